@@ -1,0 +1,6 @@
+// The headless driver; its command language arrives with the driver itself.
+#include <cstdio>
+int main() {
+    std::fputs("rondor-cli: not built yet\n", stderr);
+    return 2;
+}
