@@ -1,0 +1,387 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rondor {
+
+const char* describe(InputResult r) {
+    switch (r) {
+    case InputResult::Delivered: return "delivered";
+    case InputResult::WindowNotShown: return "the window is not shown";
+    case InputResult::WindowDisabled: return "the window is disabled";
+    case InputResult::ControlHidden: return "the control is hidden";
+    case InputResult::ControlDisabled: return "the control is disabled";
+    case InputResult::Held: return "input is held while a cue plays";
+    }
+    return "?";
+}
+
+namespace {
+
+bool takesFocus(const Control& c) {
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::HScrollBar: return true;
+    default: return false;
+    }
+}
+
+MouseArgs argsFor(const Control* c, double wx, double wy, int button, int shift) {
+    MouseArgs a;
+    a.button = button;
+    a.shift = shift;
+    if (c) {
+        Rect r = c->absoluteRect();
+        a.x = wx - r.left;
+        a.y = wy - r.top;
+    } else {
+        a.x = wx;
+        a.y = wy;
+    }
+    return a;
+}
+
+// Counts nested dispatches so that windows unloaded by a handler are destroyed
+// only when the outermost one has returned.
+struct DispatchScope {
+    Platform& p;
+    int& depth;
+    DispatchScope(Platform& platform, int& d) : p(platform), depth(d) { ++depth; }
+    ~DispatchScope() {
+        if (--depth == 0) p.afterDispatch();
+    }
+};
+
+} // namespace
+
+Platform::Platform(Scheduler& scheduler, Random& random, SoundPort& sound, Screen screen)
+    : scheduler_(scheduler), random_(random), sound_(sound), screen_(screen) {
+    scheduler_.afterTick = [this] { afterDispatch(); };
+}
+
+Platform::~Platform() {
+    scheduler_.afterTick = nullptr;
+    // Windows go first: their timers belong to the scheduler.
+    loaded_.clear();
+    graveyard_.clear();
+}
+
+void Platform::playCue(std::string_view requested, SoundMode mode) {
+    const std::string cue = bareCueName(requested);
+    bool played = false;
+    if (mode == SoundMode::NoStop) {
+        if (!sound_.busy()) {
+            played = sound_.play(cue, mode);
+            if (played) {
+                Millis len = sound_.lengthOf(cue);
+                if (len > 0) {
+                    scheduler_.hold(len);
+                    inputHeldUntil_ = scheduler_.now() + len;
+                }
+            }
+        }
+    } else {
+        played = sound_.play(cue, mode);
+    }
+    soundResult.assign(1, played ? '1' : '0');
+}
+
+void Platform::registerWindow(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+
+Window& Platform::load(const std::string& name) {
+    if (Window* w = find(name)) return *w;
+    auto it = factories_.find(name);
+    if (it == factories_.end()) {
+        std::string msg = "no window named ";
+        msg.append(name);
+        throw std::logic_error(msg);
+    }
+    std::unique_ptr<Window> w = it->second(*this);
+    Window& ref = *w;
+    loaded_.insert(loaded_.begin(), std::move(w)); // loaded hidden, under the shown ones
+    if (ref.onLoad) ref.onLoad();
+    if (onWindowsChanged) onWindowsChanged();
+    return ref;
+}
+
+Window* Platform::find(const std::string& name) const {
+    for (auto& w : loaded_)
+        if (w->name() == name && !w->unloading_) return w.get();
+    return nullptr;
+}
+
+void Platform::unload(const std::string& name) {
+    if (Window* w = find(name)) unload(*w);
+}
+
+void Platform::unload(Window& w) {
+    if (w.unloading_) return;
+    w.unloading_ = true;
+    if (w.onUnload) w.onUnload();
+    for (auto& t : w.timers_) t->stop();
+    w.visible_ = false;
+    if (captureWindow_ == &w) {
+        captureWindow_ = nullptr;
+        capture_ = nullptr;
+        pressed_ = nullptr;
+    }
+    auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](auto& p) { return p.get() == &w; });
+    if (it != loaded_.end()) {
+        graveyard_.push_back(std::move(*it));
+        loaded_.erase(it);
+    }
+    if (onWindowsChanged) onWindowsChanged();
+}
+
+std::vector<Window*> Platform::shownWindows() const {
+    std::vector<Window*> out;
+    for (auto& w : loaded_)
+        if (w->visible_) out.push_back(w.get());
+    return out;
+}
+
+std::vector<Window*> Platform::loadedWindows() const {
+    std::vector<Window*> out;
+    for (auto& w : loaded_) out.push_back(w.get());
+    return out;
+}
+
+void Platform::bringToFront(Window& w) {
+    auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](auto& p) { return p.get() == &w; });
+    if (it == loaded_.end() || it + 1 == loaded_.end()) return;
+    auto keep = std::move(*it);
+    loaded_.erase(it);
+    loaded_.push_back(std::move(keep));
+    if (onWindowsChanged) onWindowsChanged();
+}
+
+void Platform::windowShown(Window& w) {
+    bringToFront(w);
+    if (onWindowsChanged) onWindowsChanged();
+}
+
+void Platform::windowHidden(Window& w) {
+    if (captureWindow_ == &w) {
+        captureWindow_ = nullptr;
+        capture_ = nullptr;
+        pressed_ = nullptr;
+    }
+    if (onWindowsChanged) onWindowsChanged();
+}
+
+void Platform::end() {
+    if (ended_) return;
+    ended_ = true;
+    while (!loaded_.empty()) unload(*loaded_.back());
+    if (onWindowsChanged) onWindowsChanged();
+}
+
+void Platform::afterDispatch() {
+    if (dispatchDepth_ > 0 || scheduler_.inTick()) return;
+    flushGraveyard();
+}
+
+void Platform::flushGraveyard() {
+    // Destroying a window can run destructors that unload more; loop until calm.
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        dead.clear();
+    }
+}
+
+InputResult Platform::reachable(const Control& c) const {
+    const Window& w = c.window();
+    if (inputHeld()) return InputResult::Held;
+    if (ended_ || w.unloading_ || !w.visible_) return InputResult::WindowNotShown;
+    if (!w.enabled_) return InputResult::WindowDisabled;
+    if (!c.shown()) return InputResult::ControlHidden;
+    if (!c.effectivelyEnabled()) return InputResult::ControlDisabled;
+    return InputResult::Delivered;
+}
+
+// ---- pointer input from the skin ----
+
+void Platform::deliverDown(Window& w, Control* c, const MouseArgs& a) {
+    if (c) {
+        if (c->onMouseDown) c->onMouseDown(c->index(), a);
+    } else if (w.onMouseDown) {
+        w.onMouseDown(a);
+    }
+}
+
+void Platform::pointerDown(Window& w, double x, double y, int button, int shift) {
+    if (ended_ || inputHeld() || !w.visible_ || !w.enabled_) return;
+    DispatchScope scope(*this, dispatchDepth_);
+    Control* c = w.hitTest(x, y);
+    if (c && !c->effectivelyEnabled()) return; // a disabled control swallows the press
+    if (c && takesFocus(*c) && !w.setFocus(c)) return;
+    captureWindow_ = &w;
+    capture_ = c;
+    pressed_ = c;
+    deliverDown(w, c, argsFor(c, x, y, button, shift));
+}
+
+void Platform::pointerMove(Window& w, double x, double y, int button, int shift) {
+    if (ended_ || inputHeld() || !w.visible_ || !w.enabled_) return;
+    DispatchScope scope(*this, dispatchDepth_);
+    if (captureWindow_ == &w && button != 0) {
+        MouseArgs a = argsFor(capture_, x, y, button, shift);
+        if (capture_) {
+            if (capture_->onMouseMove) capture_->onMouseMove(capture_->index(), a);
+        } else if (w.onMouseMove) {
+            w.onMouseMove(a);
+        }
+        return;
+    }
+    Control* c = w.hitTest(x, y);
+    if (c && !c->effectivelyEnabled()) c = nullptr;
+    MouseArgs a = argsFor(c, x, y, button, shift);
+    if (c) {
+        if (c->onMouseMove) c->onMouseMove(c->index(), a);
+    } else if (w.onMouseMove) {
+        w.onMouseMove(a);
+    }
+}
+
+void Platform::pointerUp(Window& w, double x, double y, int button, int shift) {
+    if (ended_ || !w.visible_) return;
+    DispatchScope scope(*this, dispatchDepth_);
+    if (captureWindow_ != &w) return; // the press happened elsewhere
+    Control* c = capture_;
+    Control* pressed = pressed_;
+    captureWindow_ = nullptr;
+    capture_ = nullptr;
+    pressed_ = nullptr;
+    MouseArgs a = argsFor(c, x, y, button, shift);
+    if (c) {
+        if (c->onMouseUp) c->onMouseUp(c->index(), a);
+    } else if (w.onMouseUp) {
+        w.onMouseUp(a);
+    }
+    if (suppressClick_) {
+        suppressClick_ = false;
+        return;
+    }
+    // A click when the release happens over the control that was pressed.
+    if (find(w.name()) != &w) return; // the handler unloaded the window
+    Control* under = w.hitTest(x, y);
+    if (pressed && under == pressed && pressed->effectivelyEnabled() && pressed->shown()) {
+        if (pressed->kind() == ControlKind::CheckBox) pressed->setValue(pressed->value() == 0 ? 1 : 0);
+        if (pressed->kind() == ControlKind::OptionButton) pressed->setValue(1);
+        if (pressed->onClick) pressed->onClick(pressed->index());
+    } else if (!pressed && !under && w.onClick) {
+        w.onClick();
+    }
+}
+
+void Platform::pointerDoubleClick(Window& w, double x, double y, int button, int shift) {
+    if (ended_ || inputHeld() || !w.visible_ || !w.enabled_) return;
+    DispatchScope scope(*this, dispatchDepth_);
+    Control* c = w.hitTest(x, y);
+    if (c && !c->effectivelyEnabled()) return;
+    captureWindow_ = &w;
+    capture_ = c;
+    pressed_ = c;
+    suppressClick_ = true; // the second release of a double-click is no click
+    (void)button;
+    (void)shift;
+    if (c) {
+        if (c->onDblClick) c->onDblClick(c->index());
+    } else if (w.onDblClick) {
+        w.onDblClick();
+    }
+}
+
+// ---- whole gestures from the console ----
+
+InputResult Platform::click(Control& c, int button) {
+    InputResult r = reachable(c);
+    if (r != InputResult::Delivered) return r;
+    DispatchScope scope(*this, dispatchDepth_);
+    Window& w = c.window();
+    if (takesFocus(c) && !w.setFocus(&c)) return InputResult::Delivered;
+    MouseArgs a{button, 0, c.width() / 2, c.height() / 2};
+    if (c.onMouseDown) c.onMouseDown(c.index(), a);
+    if (reachable(c) != InputResult::Delivered) return InputResult::Delivered;
+    if (c.onMouseUp) c.onMouseUp(c.index(), a);
+    if (reachable(c) != InputResult::Delivered) return InputResult::Delivered;
+    if (c.kind() == ControlKind::CheckBox) c.setValue(c.value() == 0 ? 1 : 0);
+    if (c.kind() == ControlKind::OptionButton) c.setValue(1);
+    if (c.onClick) c.onClick(c.index());
+    return InputResult::Delivered;
+}
+
+InputResult Platform::doubleClick(Control& c) {
+    InputResult r = click(c);
+    if (r != InputResult::Delivered) return r;
+    if (reachable(c) != InputResult::Delivered) return InputResult::Delivered;
+    DispatchScope scope(*this, dispatchDepth_);
+    MouseArgs a{1, 0, c.width() / 2, c.height() / 2};
+    if (c.onDblClick) c.onDblClick(c.index());
+    if (reachable(c) != InputResult::Delivered) return InputResult::Delivered;
+    if (c.onMouseUp) c.onMouseUp(c.index(), a);
+    return InputResult::Delivered;
+}
+
+InputResult Platform::mouseDown(Control& c, double x, double y, int button) {
+    InputResult r = reachable(c);
+    if (r != InputResult::Delivered) return r;
+    DispatchScope scope(*this, dispatchDepth_);
+    if (takesFocus(c) && !c.window().setFocus(&c)) return InputResult::Delivered;
+    if (c.onMouseDown) c.onMouseDown(c.index(), MouseArgs{button, 0, x, y});
+    return InputResult::Delivered;
+}
+
+InputResult Platform::mouseMove(Control& c, double x, double y, int button) {
+    InputResult r = reachable(c);
+    if (r != InputResult::Delivered) return r;
+    DispatchScope scope(*this, dispatchDepth_);
+    if (c.onMouseMove) c.onMouseMove(c.index(), MouseArgs{button, 0, x, y});
+    return InputResult::Delivered;
+}
+
+InputResult Platform::mouseUp(Control& c, double x, double y, int button) {
+    InputResult r = reachable(c);
+    if (r != InputResult::Delivered) return r;
+    DispatchScope scope(*this, dispatchDepth_);
+    if (c.onMouseUp) c.onMouseUp(c.index(), MouseArgs{button, 0, x, y});
+    return InputResult::Delivered;
+}
+
+InputResult Platform::typeText(Control& c, const std::string& text) {
+    InputResult r = reachable(c);
+    if (r != InputResult::Delivered) return r;
+    DispatchScope scope(*this, dispatchDepth_);
+    if (!c.window().setFocus(&c)) return InputResult::Delivered;
+    c.setText(text);
+    return InputResult::Delivered;
+}
+
+InputResult Platform::pickItem(Control& c, int index) {
+    InputResult r = reachable(c);
+    if (r != InputResult::Delivered) return r;
+    DispatchScope scope(*this, dispatchDepth_);
+    if (!c.window().setFocus(&c)) return InputResult::Delivered;
+    c.setListIndex(index);
+    return InputResult::Delivered;
+}
+
+InputResult Platform::closeBox(Window& w) {
+    if (ended_ || w.unloading_ || !w.visible_) return InputResult::WindowNotShown;
+    if (!w.enabled_) return InputResult::WindowDisabled;
+    if (inputHeld()) return InputResult::Held;
+    DispatchScope scope(*this, dispatchDepth_);
+    bool cancel = false;
+    if (w.onQueryUnload) w.onQueryUnload(cancel);
+    if (!cancel && find(w.name()) == &w) unload(w);
+    return InputResult::Delivered;
+}
+
+} // namespace rondor

@@ -1,0 +1,130 @@
+#pragma once
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rondor {
+
+// The screen as the game sees it: 800 × 600 pixels at 15 twips a pixel unless
+// told otherwise. The skin scales the whole screen to its real window.
+struct Screen {
+    int widthPixels = 800;
+    int heightPixels = 600;
+    int twipsPerPixelX = 15;
+    int twipsPerPixelY = 15;
+    double widthTwips() const { return double(widthPixels) * twipsPerPixelX; }
+    double heightTwips() const { return double(heightPixels) * twipsPerPixelY; }
+};
+
+// Why an input was not delivered, for the console's messages.
+enum class InputResult { Delivered, WindowNotShown, WindowDisabled, ControlHidden, ControlDisabled, Held };
+const char* describe(InputResult r);
+
+// The services the game stands on: windows by name, timers, chance, sound, the
+// screen. One object per program run; the app and the console each make one.
+class Platform {
+public:
+    Platform(Scheduler& scheduler, Random& random, SoundPort& sound, Screen screen = {});
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Scheduler& scheduler() { return scheduler_; }
+    Random& random() { return random_; }
+    SoundPort& soundPort() { return sound_; }
+    const Screen& screen() const { return screen_; }
+    void setScreen(Screen s) { screen_ = s; }
+
+    // Whether another copy of the program is already running.
+    bool anotherCopyRunning = false;
+
+    // ---- sound ----
+    // Plays a cue by file name in one of the two modes; the result ("1" when the
+    // cue played, "0" otherwise) is kept in soundResult and read by nobody.
+    void playCue(std::string_view cue, SoundMode mode = SoundMode::Async);
+    std::string soundResult;
+
+    // ---- windows ----
+    using Factory = std::function<std::unique_ptr<Window>(Platform&)>;
+    void registerWindow(const std::string& name, Factory factory);
+    bool knowsWindow(const std::string& name) const { return factories_.count(name) != 0; }
+    // Loads the window if it is not loaded (hidden, in its design state, its
+    // load event run) and returns it. A name nobody registered is a bug.
+    Window& load(const std::string& name);
+    // The loaded window of that name, or nullptr: nothing is ever loaded by
+    // merely looking at it.
+    Window* find(const std::string& name) const;
+    bool isLoaded(const std::string& name) const { return find(name) != nullptr; }
+    // Runs the unload event and removes the window; its timers stop at once. The
+    // object itself is destroyed when the current handler has returned.
+    void unload(const std::string& name);
+    void unload(Window& w);
+    // Shown windows, bottom first.
+    std::vector<Window*> shownWindows() const;
+    std::vector<Window*> loadedWindows() const;
+    void bringToFront(Window& w);
+
+    // The program's end: every window unloaded, nothing more runs.
+    void end();
+    bool ended() const { return ended_; }
+
+    // ---- input, as a person gives it ----
+    // Pointer events in window twips; the platform finds the control, keeps the
+    // capture between a press and its release, and sends the click.
+    void pointerDown(Window& w, double x, double y, int button = 1, int shift = 0);
+    void pointerMove(Window& w, double x, double y, int button = 0, int shift = 0);
+    void pointerUp(Window& w, double x, double y, int button = 1, int shift = 0);
+    void pointerDoubleClick(Window& w, double x, double y, int button = 1, int shift = 0);
+    // A whole click on a control (press and release at its centre), as the
+    // console gives it; checks what a person could click.
+    InputResult click(Control& c, int button = 1);
+    InputResult doubleClick(Control& c);
+    InputResult mouseDown(Control& c, double x, double y, int button = 1);
+    InputResult mouseMove(Control& c, double x, double y, int button = 0);
+    InputResult mouseUp(Control& c, double x, double y, int button = 1);
+    InputResult typeText(Control& c, const std::string& text);
+    InputResult pickItem(Control& c, int index);
+    // The window's close box: asks the window, then unloads it.
+    InputResult closeBox(Window& w);
+    // Whether a person could reach this control now.
+    InputResult reachable(const Control& c) const;
+
+    // While a no-stop cue plays, input is held.
+    bool inputHeld() const { return scheduler_.now() < inputHeldUntil_; }
+
+    // Called when the set of loaded or shown windows changed (for the skin).
+    std::function<void()> onWindowsChanged;
+    // Called after every input or tick dispatch (for the skin's repaint).
+    void afterDispatch();
+
+private:
+    friend class Window;
+    void windowShown(Window& w);
+    void windowHidden(Window& w);
+    void flushGraveyard();
+    void deliverDown(Window& w, Control* c, const MouseArgs& a);
+
+    Scheduler& scheduler_;
+    Random& random_;
+    SoundPort& sound_;
+    Screen screen_;
+    std::map<std::string, Factory> factories_;
+    std::vector<std::unique_ptr<Window>> loaded_; // stacking order, bottom first
+    std::vector<std::unique_ptr<Window>> graveyard_;
+    Window* captureWindow_ = nullptr;
+    Control* capture_ = nullptr;
+    Control* pressed_ = nullptr;
+    Millis inputHeldUntil_ = 0;
+    bool ended_ = false;
+    bool suppressClick_ = false;
+    int dispatchDepth_ = 0;
+};
+
+} // namespace rondor

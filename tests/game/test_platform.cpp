@@ -1,0 +1,409 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace rondor;
+
+namespace {
+
+struct Rig {
+    VirtualScheduler clock;
+    Random random{1};
+    RecordingSoundPort sound;
+    Platform platform{clock, random, sound};
+};
+
+} // namespace
+
+// ---- scheduler ----
+
+TEST(Scheduler, FiresInTimeOrderAndTiesInStartOrder) {
+    VirtualScheduler s;
+    std::vector<std::string> log;
+    Timer a(s, "A", [&] { log.push_back("A" + std::to_string(s.now())); });
+    Timer b(s, "B", [&] { log.push_back("B" + std::to_string(s.now())); });
+    Timer c(s, "C", [&] { log.push_back("C" + std::to_string(s.now())); });
+    b.setInterval(100);
+    c.setInterval(50);
+    a.setInterval(100);
+    b.start(); // started before A: fires first at the shared instants
+    a.start();
+    c.start();
+    s.advance(200);
+    EXPECT_EQ(log, (std::vector<std::string>{"C50", "B100", "A100", "C100", "C150", "B200", "A200", "C200"}));
+    EXPECT_EQ(s.now(), 200);
+}
+
+TEST(Scheduler, ChangesInsideATickHoldFromTheNextTick) {
+    VirtualScheduler s;
+    std::vector<Millis> ticks;
+    Timer t(s, "T");
+    t.setHandler([&] {
+        ticks.push_back(s.now());
+        if (ticks.size() == 1) t.setInterval(300); // re-timed: next tick 300 later
+        if (ticks.size() == 3) t.stop();
+    });
+    t.setInterval(100);
+    t.start();
+    s.advance(2000);
+    EXPECT_EQ(ticks, (std::vector<Millis>{100, 400, 700}));
+}
+
+TEST(Scheduler, TimerStartedByATickCountsFromThatTick) {
+    VirtualScheduler s;
+    std::vector<std::string> log;
+    Timer second(s, "second", [&] { log.push_back("second@" + std::to_string(s.now())); second.stop(); });
+    second.setInterval(30);
+    Timer first(s, "first", [&] {
+        log.push_back("first@" + std::to_string(s.now()));
+        first.stop();
+        second.start();
+    });
+    first.setInterval(100);
+    first.start();
+    s.advance(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@100", "second@130"}));
+}
+
+TEST(Scheduler, StartingARunningTimerKeepsItsPhase) {
+    VirtualScheduler s;
+    std::vector<Millis> ticks;
+    Timer t(s, "T", [&] { ticks.push_back(s.now()); });
+    t.setInterval(100);
+    t.start();
+    s.advance(60);
+    t.start(); // already on: no restart
+    s.advance(60);
+    EXPECT_EQ(ticks, (std::vector<Millis>{100}));
+}
+
+TEST(Scheduler, ShortAndZeroIntervals) {
+    struct Case {
+        int interval;
+        Millis advance;
+        std::uint64_t expectedTicks;
+    };
+    // 1..15 ms run at the platform step of 16 ms; 0 never fires.
+    for (Case c : {Case{1, 160, 10}, Case{15, 160, 10}, Case{16, 160, 10}, Case{17, 170, 10}, Case{0, 1000, 0},
+                   Case{-5, 1000, 0}}) {
+        VirtualScheduler s;
+        Timer t(s, "T");
+        t.setInterval(c.interval);
+        t.start();
+        s.advance(c.advance);
+        EXPECT_EQ(t.tickCount(), c.expectedTicks) << "interval " << c.interval;
+    }
+}
+
+TEST(Scheduler, ATickIsNeverReentered) {
+    VirtualScheduler s;
+    int depth = 0, maxDepth = 0, ticks = 0;
+    Timer t(s, "T");
+    t.setHandler([&] {
+        ++depth;
+        ++ticks;
+        maxDepth = std::max(maxDepth, depth);
+        s.advance(500); // a handler that tries to run time forward does nothing
+        --depth;
+    });
+    t.setInterval(100);
+    t.start();
+    s.advance(300);
+    EXPECT_EQ(maxDepth, 1);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(Scheduler, ATimerDestroyedByItsOwnTickIsSafe) {
+    VirtualScheduler s;
+    auto t = std::make_unique<Timer>(s, "T");
+    int ticks = 0;
+    t->setHandler([&] {
+        ++ticks;
+        t.reset();
+    });
+    t->setInterval(10);
+    t->start();
+    s.advance(100);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(Scheduler, HoldDelaysEveryRunningTimer) {
+    VirtualScheduler s;
+    std::vector<Millis> ticks;
+    Timer t(s, "T", [&] { ticks.push_back(s.now()); });
+    t.setInterval(100);
+    t.start();
+    s.advance(50);
+    s.hold(500);
+    s.advance(1000);
+    EXPECT_EQ(ticks, (std::vector<Millis>{600, 700, 800, 900, 1000}));
+}
+
+TEST(Scheduler, RealTimeDoesNotBurstAfterAStall) {
+    RealTimeScheduler s;
+    int ticks = 0;
+    Timer t(s, "T", [&] { ++ticks; });
+    t.setInterval(100);
+    t.start();
+    s.pump(1050); // the program was stalled for a second
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(*s.nextDeadline(), 1150);
+}
+
+// ---- windows, controls and input ----
+
+namespace {
+
+std::unique_ptr<Window> makeTable(Platform& p, std::vector<std::string>& log) {
+    auto w = std::make_unique<Window>(p, "TestForm");
+    w->move(0, 0, 6000, 4000);
+    w->addArray(ControlKind::Picture, "ImgPCards", 1, 8);
+    for (Control* c : w->array("ImgPCards")) {
+        c->move(100 + (c->index() - 1) * 600, 1000, 500, 800);
+        c->onClick = [&log](int i) { log.push_back("click " + std::to_string(i)); };
+        c->onDblClick = [&log](int i) { log.push_back("dbl " + std::to_string(i)); };
+        c->onMouseDown = [&log](int i, const MouseArgs& a) {
+            log.push_back("down " + std::to_string(i) + " " + std::to_string(int(a.x)) + "," +
+                          std::to_string(int(a.y)) + " b" + std::to_string(a.button));
+        };
+        c->onMouseUp = [&log](int i, const MouseArgs&) { log.push_back("up " + std::to_string(i)); };
+    }
+    Control& frame = w->add(ControlKind::Frame, "FrameHand");
+    frame.move(3000, 2000, 2000, 1500);
+    Control& inner = w->add(ControlKind::Label, "LblInner");
+    inner.setContainer(&frame);
+    inner.move(100, 100, 500, 300);
+    inner.onClick = [&log](int) { log.push_back("inner"); };
+    return w;
+}
+
+} // namespace
+
+TEST(Window, ControlArraysServeOneHandlerWithTheIndexAndTwipsCoordinates) {
+    Rig r;
+    std::vector<std::string> log;
+    r.platform.registerWindow("TestForm", [&](Platform& p) { return makeTable(p, log); });
+    Window& w = r.platform.load("TestForm");
+    w.show();
+    // Card 3 sits at left 1300, top 1000: a press at (1450, 1200) is (150, 200) inside it.
+    r.platform.pointerDown(w, 1450, 1200, 1);
+    r.platform.pointerUp(w, 1450, 1200, 1);
+    // A press on card 3 released over card 4 is no click.
+    r.platform.pointerDown(w, 1450, 1200, 2);
+    r.platform.pointerUp(w, 2000, 1200, 2);
+    // A child of a frame is found through its container.
+    r.platform.pointerDown(w, 3200, 2200);
+    r.platform.pointerUp(w, 3200, 2200);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 3 150,200 b1", "up 3", "click 3", "down 3 150,200 b2", "up 3",
+                                             "inner"}));
+}
+
+TEST(Window, DoubleClickDeliversClickThenDblClick) {
+    Rig r;
+    std::vector<std::string> log;
+    r.platform.registerWindow("TestForm", [&](Platform& p) { return makeTable(p, log); });
+    Window& w = r.platform.load("TestForm");
+    w.show();
+    ASSERT_EQ(r.platform.doubleClick(w("ImgPCards", 5)), InputResult::Delivered);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 5 250,400 b1", "up 5", "click 5", "dbl 5", "up 5"}));
+    log.clear();
+    r.platform.pointerDown(w, 2550, 1100);
+    r.platform.pointerUp(w, 2550, 1100);
+    r.platform.pointerDoubleClick(w, 2550, 1100);
+    r.platform.pointerUp(w, 2550, 1100);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 5 50,100 b1", "up 5", "click 5", "dbl 5", "up 5"}));
+}
+
+TEST(Window, WhatAPersonCannotReachIsRefused) {
+    Rig r;
+    std::vector<std::string> log;
+    r.platform.registerWindow("TestForm", [&](Platform& p) { return makeTable(p, log); });
+    Window& w = r.platform.load("TestForm");
+    Control& card = w("ImgPCards", 1);
+    EXPECT_EQ(r.platform.click(card), InputResult::WindowNotShown);
+    w.show();
+    card.setVisible(false);
+    EXPECT_EQ(r.platform.click(card), InputResult::ControlHidden);
+    card.setVisible(true);
+    card.setEnabled(false);
+    EXPECT_EQ(r.platform.click(card), InputResult::ControlDisabled);
+    w("FrameHand").setEnabled(false);
+    EXPECT_EQ(r.platform.click(w("LblInner")), InputResult::ControlDisabled);
+    w.setEnabled(false);
+    EXPECT_EQ(r.platform.click(w("ImgPCards", 2)), InputResult::WindowDisabled);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(Window, ZOrderDecidesWhichControlTakesThePointer) {
+    Rig r;
+    std::vector<std::string> log;
+    r.platform.registerWindow("TestForm", [&](Platform& p) {
+        auto w = std::make_unique<Window>(p, "TestForm");
+        for (const char* n : {"ImgBottom", "ImgTop"}) {
+            Control& c = w->add(ControlKind::Picture, n);
+            c.move(0, 0, 1000, 1000);
+            c.onClick = [&log, n](int) { log.push_back(n); };
+        }
+        return w;
+    });
+    Window& w = r.platform.load("TestForm");
+    w.show();
+    auto clickAt = [&] {
+        r.platform.pointerDown(w, 500, 500);
+        r.platform.pointerUp(w, 500, 500);
+    };
+    clickAt();
+    w("ImgBottom").bringToFront();
+    clickAt();
+    w("ImgBottom").setVisible(false);
+    clickAt();
+    EXPECT_EQ(log, (std::vector<std::string>{"ImgTop", "ImgBottom", "ImgTop"}));
+}
+
+TEST(Window, UnloadingFromItsOwnHandlerIsSafeAndStopsItsTimers) {
+    Rig r;
+    int ticks = 0;
+    r.platform.registerWindow("TestForm", [&](Platform& p) {
+        auto w = std::make_unique<Window>(p, "TestForm");
+        Window* self = w.get();
+        w->addTimer("TimerTick", 100, [&ticks] { ++ticks; }).start();
+        w->add(ControlKind::Button, "CmdClose").onClick = [self](int) { self->unload(); };
+        return w;
+    });
+    Window& w = r.platform.load("TestForm");
+    w.show();
+    r.clock.advance(250);
+    EXPECT_EQ(ticks, 2);
+    r.platform.click(w("CmdClose"));
+    EXPECT_EQ(r.platform.find("TestForm"), nullptr);
+    r.clock.advance(1000);
+    EXPECT_EQ(ticks, 2);
+    // Loading again gives a fresh window in its design state.
+    Window& again = r.platform.load("TestForm");
+    EXPECT_FALSE(again.visible());
+}
+
+TEST(Window, ValidationCanKeepTheFocus) {
+    Rig r;
+    r.platform.registerWindow("TestForm", [&](Platform& p) {
+        auto w = std::make_unique<Window>(p, "TestForm");
+        Control& name = w->add(ControlKind::TextBox, "TxtName");
+        name.onValidate = [&name](int, bool& cancel) { cancel = name.text().empty(); };
+        w->add(ControlKind::ComboBox, "CboTeam");
+        return w;
+    });
+    Window& w = r.platform.load("TestForm");
+    w.show();
+    r.platform.typeText(w("TxtName"), "");
+    r.platform.pickItem(w("CboTeam"), -1);
+    EXPECT_EQ(w.focused(), &w("TxtName"));
+    r.platform.typeText(w("TxtName"), "Les Vedettes");
+    r.platform.pickItem(w("CboTeam"), -1);
+    EXPECT_EQ(w.focused(), &w("CboTeam"));
+}
+
+TEST(Window, CentresOnTheScreenAndReportsColoursInGameForm) {
+    Rig r;
+    Window w(r.platform, "W");
+    w.move(0, 0, 6000, 3000);
+    w.centre();
+    EXPECT_EQ(w.left(), 3000);
+    EXPECT_EQ(w.top(), 3000);
+    EXPECT_EQ(formatColour(0x000080FF), "&H000080FF&");
+    Colour c = 0;
+    ASSERT_TRUE(parseColour("&H00FF8000&", c));
+    EXPECT_EQ(redOf(c), 0x00);
+    EXPECT_EQ(blueOf(c), 0xFF);
+}
+
+TEST(Window, ChangesAreMarkedForRepaint) {
+    Rig r;
+    Window w(r.platform, "W");
+    Control& l = w.add(ControlKind::Label, "LblClock");
+    l.move(100, 100, 1000, 300);
+    w.takeDirty();
+    auto rev = w.revision();
+    l.setCaption("20 : 00");
+    auto d = w.takeDirty();
+    EXPECT_GT(w.revision(), rev);
+    ASSERT_FALSE(d.all);
+    ASSERT_FALSE(d.rects.empty());
+    EXPECT_EQ(d.rects[0], (Rect{100, 100, 1000, 300}));
+    l.setCaption("20 : 00"); // same value: nothing to repaint
+    EXPECT_TRUE(w.takeDirty().rects.empty());
+}
+
+// ---- sound ----
+
+namespace {
+
+// A port that is busy for a while after each cue, as a real player is.
+struct BusyPort : SoundPort {
+    VirtualScheduler& clock;
+    Millis busyUntil = 0;
+    std::vector<std::string> played;
+    explicit BusyPort(VirtualScheduler& c) : clock(c) {}
+    bool play(const std::string& cue, SoundMode) override {
+        played.push_back(cue);
+        busyUntil = clock.now() + lengthOf(cue);
+        return true;
+    }
+    bool busy() const override { return clock.now() < busyUntil; }
+    Millis lengthOf(const std::string&) const override { return 800; }
+};
+
+} // namespace
+
+TEST(Sound, AsyncReplacesAndNoStopNeverInterrupts) {
+    VirtualScheduler clock;
+    Random random(1);
+    BusyPort port(clock);
+    Platform p(clock, random, port);
+    p.playCue("VskSCRS.wav", SoundMode::Async);
+    EXPECT_EQ(p.soundResult, "1");
+    p.playCue("VskDscrd.wav", SoundMode::NoStop); // something plays: nothing happens
+    EXPECT_EQ(p.soundResult, "0");
+    p.playCue("VskBS.wav", SoundMode::Async); // replaces
+    EXPECT_EQ(port.played, (std::vector<std::string>{"VskSCRS.wav", "VskBS.wav"}));
+    clock.advance(1000);
+    p.playCue("\\OffSNDSon\\VskDscrd.wav", SoundMode::NoStop); // a path written the old way
+    EXPECT_EQ(port.played.back(), "VskDscrd.wav");
+    EXPECT_EQ(p.soundResult, "1");
+}
+
+TEST(Sound, NoStopHoldsTheGameUntilTheCueEnds) {
+    VirtualScheduler clock;
+    Random random(1);
+    BusyPort port(clock);
+    Platform p(clock, random, port);
+    p.registerWindow("W", [](Platform& pl) {
+        auto w = std::make_unique<Window>(pl, "W");
+        w->add(ControlKind::Button, "CmdOui");
+        return w;
+    });
+    Window& w = p.load("W");
+    w.show();
+    std::vector<Millis> ticks;
+    Timer t(clock, "T", [&] { ticks.push_back(clock.now()); });
+    t.setInterval(100);
+    t.start();
+    clock.advance(50);
+    p.playCue("VskFrmz.wav", SoundMode::NoStop);
+    EXPECT_EQ(p.click(w("CmdOui")), InputResult::Held);
+    clock.advance(900);
+    EXPECT_EQ(ticks, (std::vector<Millis>{900}));
+    EXPECT_EQ(p.click(w("CmdOui")), InputResult::Delivered);
+}
+
+TEST(Sound, TheRecorderKeepsEveryRequestAndNeverHolds) {
+    Rig r;
+    r.platform.playCue("VskFrmz.wav", SoundMode::NoStop);
+    r.platform.playCue("VskFrmz.wav", SoundMode::NoStop);
+    r.platform.playCue("VskSCRS.wav");
+    EXPECT_FALSE(r.platform.inputHeld());
+    EXPECT_EQ(r.sound.take(), (std::vector<std::string>{"VskFrmz.wav", "VskFrmz.wav", "VskSCRS.wav"}));
+    EXPECT_TRUE(r.sound.take().empty());
+}
