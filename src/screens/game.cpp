@@ -1,0 +1,24 @@
+#include "screens/game.h"
+
+#include "screens/rink_window.h"
+#include "screens/window_registry.h"
+
+namespace rondor {
+
+Game::Game(Platform& platform) : platform_(platform) { registerGameWindows(*this); }
+
+RinkWindow* Game::rink() const {
+    return dynamic_cast<RinkWindow*>(platform_.find(RinkWindow::windowName));
+}
+
+bool Game::callProcedure(const std::string& name) {
+    RinkWindow* r = rink();
+    if (!r) return false;
+    const auto* fn = r->procedure(name);
+    if (!fn) return false;
+    (*fn)();
+    platform_.afterDispatch();
+    return true;
+}
+
+} // namespace rondor

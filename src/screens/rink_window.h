@@ -1,0 +1,37 @@
+#pragma once
+// HockeyRDForm, the rink window: the match. This class only assembles the
+// window: it creates the timers, asks each concern to lay out its controls,
+// builds the concerns around one shared RinkContext, and publishes the public
+// procedures by name. The rules themselves live in the concerns' own files.
+
+#include "core/rink_context.h"
+#include "platform/window.h"
+
+#include <memory>
+
+namespace rondor {
+
+class Game;
+
+class RinkWindow : public Window {
+public:
+    static constexpr const char* windowName = "HockeyRDForm";
+
+    RinkWindow(Platform& platform, Game& game);
+    ~RinkWindow() override;
+
+    RinkContext& context() { return ctx_; }
+    Game& game() { return game_; }
+
+    // Every timer of the rink window, created stopped and without a tick; each
+    // concern gives the ones it drives their handler.
+    static const std::vector<std::string>& timerNames();
+
+private:
+    Game& game_;
+    RinkContext ctx_;
+    struct Concerns;
+    std::unique_ptr<Concerns> concerns_;
+};
+
+} // namespace rondor
