@@ -1,0 +1,281 @@
+#pragma once
+// The state of a match, in one record with the names the game uses.
+//
+// Two parts:
+//   - ProgramState lives for the whole run of the program: team names, home team,
+//     parity, scores and scoreboard counters, the menu options, the window-open
+//     flags. Closing a window or ending a match does not touch it.
+//   - RinkState belongs to the rink window and is put back to its period-start
+//     values at every period reset: turn, card in play, zones, deck, hands,
+//     clock, next options, the period's counters.
+//
+// Conventions of the record:
+//   - Arrays keep the game's own 1-based numbering: an array of N entries is a
+//     std::array of N + 1 whose entry 0 is never used, so `deckOrder[1]` is deck
+//     position 1 and `handNumbers[9]` is hand slot 9, as everywhere in the rules.
+//   - The game's "unsigned byte" counters are ByteCounter: they stop at 0 and 255
+//     instead of wrapping round.
+//   - Flags are bool; the game's −1/0 is only how they print.
+//   - Text states hold the tokens of core/tokens.h; "na" means none.
+//
+// To add a field: declare it here with its reset value as initialiser (reset()
+// then picks it up), and add one line to the table in state_fields.cpp so that
+// the console can read and write it.
+
+#include "core/catalogue.h"
+#include "core/tokens.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rondor {
+
+// N entries numbered 1..N; entry 0 is unused.
+template <typename T, std::size_t N> using OneBased = std::array<T, N + 1>;
+
+// One of the game's unsigned bytes. Adding past 255 stays at 255 and taking below
+// 0 stays at 0: a counter that wrapped would show a period clock of "42 : 30" or
+// a score of 0 after 255 goals, never a sensible match.
+class ByteCounter {
+  public:
+    static constexpr int maxValue = 255;
+
+    constexpr ByteCounter() = default;
+    // Implicit, so `handNumbers[s] = 66` and `penaltyStep = 0` read as in the game;
+    // a value outside 0..255 is held at the nearer bound.
+    constexpr ByteCounter(int value) : value_(clampToByte(value)) {}
+
+    constexpr operator int() const { return value_; }
+    constexpr int value() const { return value_; }
+
+    constexpr ByteCounter& operator+=(int delta) {
+        value_ = clampToByte(static_cast<long long>(value_) + delta);
+        return *this;
+    }
+    constexpr ByteCounter& operator-=(int delta) {
+        value_ = clampToByte(static_cast<long long>(value_) - delta);
+        return *this;
+    }
+    constexpr ByteCounter& operator++() { return *this += 1; }
+    constexpr ByteCounter& operator--() { return *this -= 1; }
+    constexpr ByteCounter operator++(int) {
+        ByteCounter old = *this;
+        *this += 1;
+        return old;
+    }
+    constexpr ByteCounter operator--(int) {
+        ByteCounter old = *this;
+        *this -= 1;
+        return old;
+    }
+
+  private:
+    static constexpr std::uint8_t clampToByte(long long v) {
+        return static_cast<std::uint8_t>(v < 0 ? 0 : (v > maxValue ? maxValue : v));
+    }
+    std::uint8_t value_ = 0;
+};
+
+// Adds delta (negative to take away) without wrapping; gives the new value.
+constexpr int addTo(ByteCounter& counter, int delta) {
+    counter += delta;
+    return counter.value();
+}
+
+// The look of the ice chosen in the menu. At most one style holds at a time;
+// `none` until the menu first loads and picks the aged ice.
+enum class IceStyle { none, aged, water, plain, coloured };
+
+struct ProgramState {
+    // --- teams -----------------------------------------------------------------
+    // Always exactly 11 characters (normaliseTeamName); "JOUEUR VOX " until the
+    // player types a name.
+    std::string playerTeamName{tokens::defaultPlayerTeamName};
+    std::string computerTeamName; // one of tokens::computerTeams once chosen
+    std::string homeTeamName;     // drawn at every match start; empty before the first
+
+    // --- the match --------------------------------------------------------------
+    std::string periodParity; // "ODD" or "EVEN"; empty before the first match
+    ByteCounter periodNumber; // 0 before a match, then 1 ("ODD") or 2 ("EVEN")
+    ByteCounter playerScore;
+    ByteCounter computerScore;
+    ByteCounter homeShots;
+    ByteCounter visitorShots;
+    ByteCounter homePenalties;
+    ByteCounter visitorPenalties;
+    bool periodOver = false;
+    bool scoreboardResetPending = false; // a match has ended; the next period start redraws the board
+
+    // Tallies of a match, cleared at every fresh match.
+    OneBased<ByteCounter, 6> resolutionTallies{}; // per side and family of resolution; only the sum is read
+    ByteCounter computerDiscards;
+    ByteCounter playerPowerPlayGoals;
+    ByteCounter computerPowerPlayGoals;
+
+    // --- the computer team's settings ------------------------------------------
+    // "ONEway" or "TWOways". An "AlterWays" draw keeps the previous value, which
+    // is still empty in the first match; the computer's discard draws again then.
+    std::string computerPlayStyle;
+    OneBased<ByteCounter, 18> computerStyleParams{}; // p1..p18, discard quotas drawn at every match
+
+    // --- menu options, in memory for the run ------------------------------------
+    bool fastGame = true;
+    bool shrinkPlayedCards = true;
+    bool cardDetailsOnHover = true;
+    bool rinkDetailsOnHover = true;
+    bool playerDetailsOnRink = true;
+    IceStyle iceStyle = IceStyle::none;
+    std::uint32_t iceColour = 0x00FCE9CC; // &H00BBGGRR
+    std::string cardBackToken{tokens::IceAgeBACK};
+
+    // --- window-open flags: set when a window loads, cleared when it unloads ----
+    bool menuOpen = false;
+    bool rinkOpen = false;
+    bool cardTableOpen = false;
+    bool cardViewerOpen = false;
+    bool cardDetailsOpen = false;
+    bool instructionsOpen = false;
+    bool exitWindowOpen = false;
+    bool countdownOpen = false;
+    bool spotPicturesOpen = false;
+    bool agedIcePicturesOpen = false;
+    bool colouredIcePicturesOpen = false;
+    // Set by the countdown when it loads the rink hidden; the period reset shows
+    // the rink and clears it. Kept here, not with the rink, because it is set
+    // before the period reset that reads it.
+    bool showRinkPending = false;
+
+    // The program-start values.
+    void reset() { *this = ProgramState{}; }
+    // Scores, scoreboard counts and the match tallies back to 0, as a fresh
+    // match wants them.
+    void clearMatchCounters();
+};
+
+// The hidden labels that mirror the card in play. Nothing outside the rink
+// window reads them; they are kept so that the console can show them.
+struct RinkMirror {
+    std::string LblCardName{tokens::NZCI};     // playedCardCode
+    std::string LblCardB4{tokens::CardB4};     // previousCardCode
+    std::string LblZonePuck{tokens::NEUTzone}; // puckZone
+    std::string LblPckB4{tokens::NEUTzone};    // previousPuckZone
+    std::string LblCrdVlu{tokens::CardValu};   // playedCardNumber as text
+    std::string LblWhosCard{tokens::WhozCard}; // playedCardSide
+    std::string LblPuckNow;                    // outcome of the last resolution ("Scores", …)
+    OneBased<std::string, 10> LblNextOps{};    // nextOptions 1..10 as text
+};
+
+struct RinkState {
+    // --- the turn and the card in play -----------------------------------------
+    std::string turnSide{tokens::na}; // the home side once the period reset has drawn it
+    std::string playedCardSide{tokens::na};
+    std::string lastPlaySide{tokens::na};
+    std::string playedCardCode{tokens::NZCI}; // no card yet, puck at centre ice
+    std::string previousCardCode{tokens::na};
+    std::int16_t playedCardNumber = 0; // 11..43; 35 while the period ends
+    ByteCounter cardsPlayedThisTurn;   // 0..3
+
+    // --- the puck -----------------------------------------------------------------
+    std::string puckZone{tokens::NEUTzone};
+    std::string previousPuckZone{tokens::NEUTzone};
+    std::string puckPlace; // empty from the shuffle until the opening face-off
+    std::string faceOffSpot{tokens::NZCtrIce};
+    std::string puckPathName{tokens::NoPuckMove};
+    std::string savedPathName; // the last pass or clearing path; "" for none
+
+    // --- both teams together in the period; they word the intermission summary --
+    double periodGoals = 0;
+    double periodShots = 0;
+    double periodPenalties = 0;
+
+    // --- deck and hands --------------------------------------------------------------
+    OneBased<int, deckSize> deckOrder{}; // kind index at each deck position
+    int dealtCount = 0;                  // 0..144; the next card is deckOrder[dealtCount + 1]
+    OneBased<std::string, handSlotCount> handCodes{};
+    OneBased<ByteCounter, handSlotCount> handNumbers{}; // card number, playedSlotMark once played
+    // Player pictures played or discarded since the last refill: 1..8 the hand
+    // slots, 9..16 the teammates' slots 17..24.
+    OneBased<bool, 16> playedFlags{};
+    bool refillDue = false;
+
+    // --- the clock -------------------------------------------------------------------
+    ByteCounter clockUnits = 120; // tens of seconds left: 120 is "20 : 00"
+
+    // --- what may be played next ---------------------------------------------------
+    OneBased<std::int16_t, 16> nextOptions{}; // card numbers, 0 = empty; 1..10 decide legality
+    ByteCounter optionsReady;                 // 0 not built, 1 built, 17 face-off only
+
+    // --- shows and pause --------------------------------------------------------------
+    std::string rinkShowPhase{tokens::na};
+    std::string pauseReason; // "PauseRDH CMenu" while paused for the menu
+
+    // --- the computer's pacing and discard style --------------------------------
+    std::string computerPlayState{tokens::waiting};
+    std::string computerStyleDraw; // "ONEway", "TWOways" or "AlterWays", drawn every period
+
+    // --- discards and the stall rule --------------------------------------------
+    bool discardPending = false;
+    std::string discardMarker{tokens::na};
+    std::string lastDiscardCode{tokens::none};
+    ByteCounter discardsInPeriod;
+    OneBased<ByteCounter, 27> kindCounts{}; // plays and discards of each kind group in the period
+    ByteCounter stallLimit;                 // 8..13, drawn at every period reset
+    ByteCounter stallCount;
+    bool stallPenaltyCalled = false;
+    std::string stallCardCode;
+    int talliesAtLastDiscard = 0;
+    int talliesNow = 0;
+
+    // --- penalties ---------------------------------------------------------------------
+    std::string penaltyState{tokens::finiPuni};
+    std::string penaltyTimeMarker{tokens::na};
+    ByteCounter penaltyStep; // 0..3
+
+    // --- the shuffled line-up ---------------------------------------------------------
+    OneBased<bool, kindCount> lineupPresent{};
+    ByteCounter defenceRating;
+    ByteCounter offenceRating;
+    ByteCounter roughRating;
+    ByteCounter wingRating;
+    ByteCounter centreRating;
+
+    // --- the player's goals of the period ---------------------------------------------
+    ByteCounter playerGoalsWithTeammate;
+    ByteCounter playerGoalsOwn;
+
+    RinkMirror mirror;
+
+    // The period-start values. Call it first in the period reset, before the
+    // draws of that reset (`stallLimit`, `computerStyleDraw`, `rinkShowPhase`,
+    // `turnSide`) are stored.
+    void reset() { *this = RinkState{}; }
+};
+
+struct MatchState {
+    ProgramState program;
+    RinkState rink;
+};
+
+// --- lookups that need the state --------------------------------------------------
+
+// Cards still in the deck, as shown to the player.
+int remainingCards(const RinkState& rink);
+
+inline constexpr std::string_view rightEnd = "right";
+inline constexpr std::string_view leftEnd = "left";
+// The goal a side attacks in a period: "right" for the player in "ODD" and the
+// computer in "EVEN", "left" otherwise. The goal tokens "GoalPlyr"/"GoalComp"
+// count as their team's side. An unknown side or parity gives "".
+std::string_view attackingEnd(std::string_view side, std::string_view parity);
+
+// Whether the side's team is the home team (`homeTeamName`). False for "na" and
+// for any side while no home team is drawn.
+bool isHomeSide(const ProgramState& program, std::string_view side);
+// "PlyrTurn" or "CompTurn" for the home team, "na" while none is drawn: the side
+// that plays the first card of the period.
+std::string_view homeSide(const ProgramState& program);
+
+} // namespace rondor
