@@ -1,6 +1,88 @@
-// The headless driver; its command language arrives with the driver itself.
+// rondor-cli: the game's console in virtual time. Reads commands, one a line,
+// from a script or standard input and prints one line per answer; the command
+// language itself lives in screens/console.
+//
+// Exit codes: 0 the script ran to its end; 2 bad input (an option, or a line of
+// the script); 3 the game failed while a line ran (a handler threw or a failed
+// assertion aborted).
+
+#include "screens/console.h"
+
+#include <csignal>
 #include <cstdio>
-int main() {
-    std::fputs("rondor-cli: not built yet\n", stderr);
-    return 2;
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The line running now, for the abort report: a failed assertion in the game
+// ends the process from inside a handler, where nothing else is safe to read.
+volatile std::sig_atomic_t currentLine = 0;
+
+void writeAll(const char* text, std::size_t length) {
+    while (length > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, text, length);
+        if (n <= 0) return;
+        text += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+// Only async-signal-safe calls here: the digits are written by hand.
+extern "C" void reportAbort(int) {
+    char digits[24];
+    std::size_t n = 0;
+    long line = currentLine;
+    do {
+        digits[n++] = static_cast<char>('0' + line % 10);
+        line /= 10;
+    } while (line > 0 && n < sizeof digits);
+    static constexpr char head[] = "error: line ";
+    static constexpr char tail[] = ": the game failed: an assertion failed\n";
+    writeAll(head, sizeof head - 1);
+    while (n > 0) writeAll(&digits[--n], 1);
+    writeAll(tail, sizeof tail - 1);
+    ::_exit(3);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto commandLine = rondor::parseCommandLine(args, &error);
+    if (!commandLine) {
+        std::cerr << "rondor-cli: " << error << '\n' << rondor::consoleUsage();
+        return 2;
+    }
+    if (commandLine->help) {
+        std::cout << rondor::consoleUsage();
+        return 0;
+    }
+
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (!commandLine->script.empty() && commandLine->script != "-") {
+        file.open(commandLine->script);
+        if (!file) {
+            std::cerr << "rondor-cli: cannot read the script " << commandLine->script << '\n';
+            return 2;
+        }
+        in = &file;
+    }
+
+    std::signal(SIGABRT, reportAbort);
+    rondor::ConsoleSession session(commandLine->options);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(*in, line)) {
+        currentLine = ++lineNumber;
+        const auto status = session.console.runLine(line, lineNumber, std::cout, std::cerr);
+        if (status != rondor::ConsoleStatus::Ok) return static_cast<int>(status);
+    }
+    return 0;
 }

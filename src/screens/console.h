@@ -1,0 +1,98 @@
+#pragma once
+// The game's console: the command language of the headless driver
+// (tools/rondor-cli), run one line at a time against a game in virtual time.
+//
+// It reaches the model only by name: windows through the platform's registry,
+// controls and timers through their window, fields through the state registry
+// and procedures through the window that publishes them. A window or control
+// that the game adds later is therefore reachable with no change here.
+//
+// Every printing command prints exactly one line on `out`. A bad line (unknown
+// command, window, control, property or field; a control a person could not
+// reach; a malformed number; a wrong number of arguments) prints
+// "error: line L: …" on `err`, does nothing at all and gives BadLine. A game
+// handler that throws while a line runs gives GameFailed with its message.
+
+#include "core/match_state.h"
+#include "platform/platform.h"
+#include "screens/game.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rondor {
+
+// What the command line asks of one run.
+struct ConsoleOptions {
+    std::optional<std::uint64_t> seed; // none: seeded from the clock
+    bool fastGame = false;             // --fast: the menu's fast-game option on
+    Screen screen{};                   // 800 × 600 pixels at 15 twips a pixel
+    bool anotherCopyRunning = false;   // --second-copy
+};
+
+// The driver's command line: the options and the script ("-" or empty for
+// standard input).
+struct CommandLine {
+    ConsoleOptions options;
+    std::string script;
+    bool help = false;
+};
+
+// Reads the arguments after the program name; nullopt with a message when an
+// option is unknown or its value malformed.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error);
+const char* consoleUsage();
+
+// The outcome of one line; the values are the driver's exit codes.
+enum class ConsoleStatus : int { Ok = 0, BadLine = 2, GameFailed = 3 };
+
+// A printed value made safe for the one-answer-per-line protocol: C0 and C1
+// control characters, DEL and bytes that are not UTF-8 become "\xHH" (the code
+// point for C1 characters, the byte otherwise); everything else is kept.
+std::string escapeControls(std::string_view text);
+
+class Console {
+public:
+    Console(Game& game, VirtualScheduler& clock, RecordingSoundPort& sounds);
+
+    // Runs one line of a script; lineNumber names it in messages.
+    ConsoleStatus runLine(std::string_view line, int lineNumber, std::ostream& out, std::ostream& err);
+    // Runs every line of `in` until its end or the first line that fails; gives
+    // the exit code.
+    int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+
+    bool started() const { return started_; }
+
+    // The state shared with the commands (console.cpp); public only so that the
+    // command table there can name it.
+    struct Context;
+
+private:
+    Game& game_;
+    VirtualScheduler& clock_;
+    RecordingSoundPort& sounds_;
+    bool started_ = false;
+};
+
+// One run of the driver: the virtual clock, the recording sound port, the random
+// source, the platform and the game, set up from the command-line options, and
+// the console over them. Not started: the script's `start` opens the first window.
+class ConsoleSession {
+public:
+    explicit ConsoleSession(const ConsoleOptions& options = {});
+    ConsoleSession(const ConsoleSession&) = delete;
+    ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+    VirtualScheduler clock;
+    RecordingSoundPort sounds;
+    Random random;
+    Platform platform;
+    Game game;
+    Console console;
+};
+
+} // namespace rondor
