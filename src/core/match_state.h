@@ -148,6 +148,16 @@ struct ProgramState {
     // before the period reset that reads it.
     bool showRinkPending = false;
 
+    // --- the pre-play show, kept for the whole run ---------------------------------
+    // "FO" once a period's first shuffle has prepared the opening face-off,
+    // "Face-Off" after a card that stops play, "na" otherwise. Empty only before
+    // the first shuffle of the run, which is how the parade knows to ask for the
+    // very first shuffle; a period reset leaves it as the last match left it.
+    std::string faceOffMarker;
+    // The picture series of the hovered command's animation ("BluFA", "BluUpFA",
+    // "BluDwnUpFA", …; "NA" for none).
+    std::string buttonStyle{tokens::NA};
+
     // The program-start values.
     void reset() { *this = ProgramState{}; }
     // Scores, scoreboard counts and the match tallies back to 0, as a fresh
@@ -241,6 +251,27 @@ struct RinkState {
     ByteCounter roughRating;
     ByteCounter wingRating;
     ByteCounter centreRating;
+
+    // --- the shuffle and the parade -----------------------------------------------------
+    std::string shuffleState;        // the shuffle button's tag: "" before the first shuffle, "DoneIt" after
+    bool shuffleInProgress = false;  // the shuffle's sound is playing: the next skater skates in silence
+    bool deckReady = false;          // the last shuffle was accepted ("Les Joueurs sont sur la Patinoire")
+    bool deckRefused = false;        // the last shuffle was refused: the next pass shuffles again
+    std::string starCategory;        // what the prompt asks for: "starDEF" … "starCenter", or ""
+    std::string promptRepeat;        // "", "ONE", "TWO", "THREE": passes in a row with the same prompt draw
+    std::int16_t passCount = 0;      // passes since the parade started (20..30 once it runs long)
+    ByteCounter passLane;            // lane 1..13 of the current pass
+    ByteCounter promptType;          // the prompt draw of the last pass
+    // The comet's mode: "YLWrimFirst" for the opening run of light around the
+    // boards, "RINKrimNow" for the rim light once the parade has begun.
+    std::string rimMarker;
+
+    // --- dealing -------------------------------------------------------------------------
+    ByteCounter dealSlot = 1;        // the card picture being dealt
+    ByteCounter dealFrame = 1;       // the hand frame it flies to
+    std::string cardTipText;         // what a teammate calls out on the teammate button
+    std::string goalRemarkStyle;     // "TMM" or "PGM": which goals a teammate's goal remark counts
+    ByteCounter lastCallOut;         // the call-out drawn last, for the repeat rule (0: none)
 
     // --- the player's goals of the period ---------------------------------------------
     ByteCounter playerGoalsWithTeammate;

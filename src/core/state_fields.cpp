@@ -287,6 +287,9 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, agedIcePicturesOpen, asFlag),
         FIELD(program, colouredIcePicturesOpen, asFlag),
         FIELD(program, showRinkPending, asFlag),
+        // program-wide: the pre-play show
+        FIELD(program, faceOffMarker, asText),
+        FIELD(program, buttonStyle, asText),
         // rink: the turn and the card in play
         FIELD(rink, turnSide, asText),
         FIELD(rink, playedCardSide, asText),
@@ -344,6 +347,23 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, roughRating, asByte),
         FIELD(rink, wingRating, asByte),
         FIELD(rink, centreRating, asByte),
+        // rink: the shuffle and the parade
+        FIELD(rink, shuffleState, asText),
+        FIELD(rink, shuffleInProgress, asFlag),
+        FIELD(rink, deckReady, asFlag),
+        FIELD(rink, deckRefused, asFlag),
+        FIELD(rink, starCategory, asText),
+        FIELD(rink, promptRepeat, asText),
+        FIELD(rink, passCount, asInt16),
+        FIELD(rink, passLane, asByteIn(0, 13)),
+        FIELD(rink, promptType, asByteIn(0, 9)),
+        FIELD(rink, rimMarker, asText),
+        // rink: dealing
+        FIELD(rink, dealSlot, asByteIn(1, 16)),
+        FIELD(rink, dealFrame, asByteIn(1, 8)),
+        FIELD(rink, cardTipText, asText),
+        FIELD(rink, goalRemarkStyle, asText),
+        FIELD(rink, lastCallOut, asByteIn(0, 30)),
         // rink: the player's goals of the period
         FIELD(rink, playerGoalsWithTeammate, asByte),
         FIELD(rink, playerGoalsOwn, asByte),
