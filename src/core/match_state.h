@@ -24,6 +24,7 @@
 
 #include "core/catalogue.h"
 #include "core/tokens.h"
+#include "platform/colour.h"
 
 #include <array>
 #include <cstddef>
@@ -128,7 +129,7 @@ struct ProgramState {
     bool rinkDetailsOnHover = true;
     bool playerDetailsOnRink = true;
     IceStyle iceStyle = IceStyle::none;
-    std::uint32_t iceColour = 0x00FCE9CC; // &H00BBGGRR
+    Colour iceColour = 0x00FCE9CC;
     std::string cardBackToken{tokens::IceAgeBACK};
 
     // --- window-open flags: set when a window loads, cleared when it unloads ----

@@ -1,6 +1,7 @@
 #include "core/state_fields.h"
 
 #include "core/team_name.h"
+#include "platform/colour.h"
 
 #include <array>
 #include <cctype>
@@ -130,33 +131,16 @@ struct RealCodec {
     }
 };
 
-// Colours as the game writes them, &H00BBGGRR&.
+// Colours as the game writes them, &H00BBGGRR&, as everywhere on the console.
 struct ColourCodec {
-    std::string show(std::uint32_t v) const {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        std::string out = "&H";
-        for (int shift = 28; shift >= 0; shift -= 4)
-            out += digits[(v >> shift) & 0xF];
-        return out + "&";
-    }
-    bool parse(std::string_view text, std::uint32_t& out, std::string* error) const {
-        std::string_view t = trimBlanks(text);
-        std::optional<long long> v;
-        if (t.size() > 2 && (t.substr(0, 2) == "&H" || t.substr(0, 2) == "&h")) {
-            t.remove_prefix(2);
-            if (!t.empty() && t.back() == '&') t.remove_suffix(1);
-            if (t.size() <= 8) v = parseWhole(t, 16);
-        } else if (t.size() > 2 && (t.substr(0, 2) == "0x" || t.substr(0, 2) == "0X")) {
-            t.remove_prefix(2);
-            if (t.size() <= 8) v = parseWhole(t, 16);
-        } else {
-            v = parseWhole(t);
-        }
-        if (!v || *v < 0 || *v > 0xFFFFFFFFLL) {
+    std::string show(Colour v) const { return formatColour(v); }
+    bool parse(std::string_view text, Colour& out, std::string* error) const {
+        Colour v = 0;
+        if (!parseColour(std::string(trimBlanks(text)), v)) {
             fail(error, "not a colour: \"" + std::string(text) + "\" (&H00BBGGRR&)");
             return false;
         }
-        out = static_cast<std::uint32_t>(*v);
+        out = v;
         return true;
     }
 };
