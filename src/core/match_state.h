@@ -159,6 +159,14 @@ struct ProgramState {
     // "BluDwnUpFA", …; "NA" for none).
     std::string buttonStyle{tokens::NA};
 
+    // --- the course of a match ---------------------------------------------------------
+    // The command under the pointer whose picture the button animation runs
+    // ("Shuffle", "EndTurn?", …; "NA" for none).
+    std::string hoveredCommand{tokens::NA};
+    // "AirHockey" while table hockey is open on the rink, empty otherwise; the
+    // period reset clears it.
+    std::string tableHockeyMode;
+
     // The program-start values.
     void reset() { *this = ProgramState{}; }
     // Scores, scoreboard counts and the match tallies back to 0, as a fresh
@@ -263,9 +271,6 @@ struct RinkState {
     std::int16_t passCount = 0;      // passes since the parade started (20..30 once it runs long)
     ByteCounter passLane;            // lane 1..13 of the current pass
     ByteCounter promptType;          // the prompt draw of the last pass
-    // The comet's mode: "YLWrimFirst" for the opening run of light around the
-    // boards, "RINKrimNow" for the rim light once the parade has begun.
-    std::string rimMarker;
 
     // --- dealing -------------------------------------------------------------------------
     ByteCounter dealSlot = 1;        // the card picture being dealt
@@ -273,6 +278,13 @@ struct RinkState {
     std::string cardTipText;         // what a teammate calls out on the teammate button
     std::string goalRemarkStyle;     // "TMM" or "PGM": which goals a teammate's goal remark counts
     ByteCounter lastCallOut;         // the call-out drawn last, for the repeat rule (0: none)
+
+    // --- the course of a period ---------------------------------------------------------
+    std::string soundCueName;         // the cue chosen for the card being resolved ("" for none yet)
+    bool teammateUsed = false;        // " Jouer Équipier" was asked in this turn
+    std::string cometDirection;       // "Top--->" or "<---Top": the rim lights' way round, drawn every period
+    int puckCarrierIcon = 100;        // the puck carrier's action icon; 100 for none
+    std::string faceOffRingDirection; // "ClockWise" or "CounterClock": how the face-off marker turns
 
     // --- the player's goals of the period ---------------------------------------------
     ByteCounter playerGoalsWithTeammate;

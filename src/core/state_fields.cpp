@@ -274,6 +274,9 @@ const std::vector<StateField>& stateFields() {
         // program-wide: the pre-play show
         FIELD(program, faceOffMarker, asText),
         FIELD(program, buttonStyle, asText),
+        // program-wide: the course of a match
+        FIELD(program, hoveredCommand, asText),
+        FIELD(program, tableHockeyMode, asText),
         // rink: the turn and the card in play
         FIELD(rink, turnSide, asText),
         FIELD(rink, playedCardSide, asText),
@@ -341,13 +344,18 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, passCount, asInt16),
         FIELD(rink, passLane, asByteIn(0, 13)),
         FIELD(rink, promptType, asByteIn(0, 9)),
-        FIELD(rink, rimMarker, asText),
         // rink: dealing
         FIELD(rink, dealSlot, asByteIn(1, 16)),
         FIELD(rink, dealFrame, asByteIn(1, 8)),
         FIELD(rink, cardTipText, asText),
         FIELD(rink, goalRemarkStyle, asText),
         FIELD(rink, lastCallOut, asByteIn(0, 30)),
+        // rink: the course of a period
+        FIELD(rink, soundCueName, asText),
+        FIELD(rink, teammateUsed, asFlag),
+        FIELD(rink, cometDirection, asText),
+        FIELD(rink, puckCarrierIcon, asInt),
+        FIELD(rink, faceOffRingDirection, asText),
         // rink: the player's goals of the period
         FIELD(rink, playerGoalsWithTeammate, asByte),
         FIELD(rink, playerGoalsOwn, asByte),
