@@ -1,0 +1,213 @@
+// Whole flows through the built driver, as a person at the console runs them:
+// a script in, its printed lines and exit code out. Scenario files in
+// tests/scenarios (see the README there) run here too.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DriverRun {
+    int exitCode = -1;
+    std::vector<std::string> lines; // standard output
+    std::string errors;             // standard error
+};
+
+std::string shellQuoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+fs::path scratchFile(const char* what) {
+    static int counter = 0;
+    return fs::temp_directory_path() /
+           ("rondor-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "." + what);
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the driver with these arguments (already quoted for the shell) and this
+// standard input.
+DriverRun runCli(const std::string& arguments, const std::string& input = "") {
+    const fs::path inputFile = scratchFile("in");
+    const fs::path errorFile = scratchFile("err");
+    std::ofstream(inputFile, std::ios::binary) << input;
+    const std::string command = shellQuoted(RONDOR_CLI) + " " + arguments + " < " + shellQuoted(inputFile.string()) +
+                                " 2> " + shellQuoted(errorFile.string());
+    DriverRun run;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::string out;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+        run.errors = readAll(errorFile);
+    }
+    fs::remove(inputFile);
+    fs::remove(errorFile);
+    return run;
+}
+
+// Runs the driver with `options` on `script`, given as a file.
+DriverRun runDriver(const std::string& options, const std::string& script) {
+    const fs::path scriptFile = scratchFile("scn");
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    DriverRun run = runCli(options + " " + shellQuoted(scriptFile.string()));
+    fs::remove(scriptFile);
+    return run;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(Scenarios, ScriptsPrintTheirAnswers) {
+    struct Case {
+        const char* what;
+        const char* options;
+        const char* script;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"looking loads nothing", "", "get HockeyRDForm.Loaded\nwindows\n", {"HockeyRDForm.Loaded=False", "windows="}},
+        {"start opens the rink shown, its timers stopped",
+         "--seed 4",
+         "start\nwindows\nget HockeyRDForm.Visible\nget HockeyRDForm.TimerCompSlow.Enabled\n",
+         {"windows=HockeyRDForm", "HockeyRDForm.Visible=True", "HockeyRDForm.TimerCompSlow.Enabled=False"}},
+        {"a larger screen gives a larger maximised rink",
+         "--screen 1024x768",
+         "start\nget HockeyRDForm.Width\nget HockeyRDForm.Height\n",
+         {"HockeyRDForm.Width=15360", "HockeyRDForm.Height=11520"}},
+        {"wait prints nothing; sounds tells what played", "", "start\nwait 2000\nsounds\n", {"sounds="}},
+        {"fields written and read back",
+         "",
+         "set dealtCount 12\nstate dealtCount\nset handNumbers(8) 37\nstate handNumbers(8)\n",
+         {"dealtCount=12", "handNumbers(8)=37"}},
+        {"a text value keeps its blanks after the one separating blank",
+         "",
+         "set homeTeamName  LES  ROUGES \nstate homeTeamName\n",
+         {"homeTeamName= LES  ROUGES "}},
+        {"control characters print as hex", "", "set homeTeamName a\tb\x01\nstate homeTeamName\n",
+         {"homeTeamName=a\\x09b\\x01"}},
+        {"the fast-game option", "--fast", "state fastGame\n", {"fastGame=True"}},
+        {"comments, blank lines and CR LF endings", "", "# set up\r\n\r\n  state dealtCount\r\n", {"dealtCount=0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DriverRun run = runDriver(c.options, c.script);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.lines, c.expected);
+    }
+}
+
+TEST(Scenarios, StandardInputWorksLikeAScriptFile) {
+    for (const char* script : {"-", ""}) {
+        SCOPED_TRACE(script);
+        const DriverRun run = runCli(std::string("--seed 9 ") + script, "start\nwindows\nstart\n");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.lines, Lines{"windows=HockeyRDForm"});
+        EXPECT_EQ(run.errors, "error: line 3: the program has already started\n");
+    }
+}
+
+TEST(Scenarios, BadScriptsStopWithTheirReason) {
+    struct Case {
+        const char* options;
+        const char* script;
+        int exitCode;
+        const char* errorStart;
+        Lines printedBefore;
+    };
+    const Case cases[] = {
+        {"", "start\nwindows\nskate HockeyRDForm\nwindows\n", 2, "error: line 3: unknown command: \"skate\"",
+         {"windows=HockeyRDForm"}},
+        {"", "start\nget Nowhere.Visible\n", 2, "error: line 2: unknown window: \"Nowhere\"", {}},
+        {"", "click HockeyRDForm.CmdNothing\n", 2, "error: line 1: window HockeyRDForm is not loaded", {}},
+        {"", "start\nclick HockeyRDForm.CmdNothing\n", 2, "error: line 2: HockeyRDForm has no control \"CmdNothing\"",
+         {}},
+        {"", "start\nclick HockeyRDForm.TimerCompSlow\n", 2,
+         "error: line 2: HockeyRDForm.TimerCompSlow is a timer, not a control", {}},
+        {"", "start\nget HockeyRDForm.TimerCompSlow.Colour\n", 2,
+         "error: line 2: unknown timer property: \"Colour\"", {}},
+        {"", "start\nget HockeyRDForm.Colour\n", 2, "error: line 2: unknown window property: \"Colour\"", {}},
+        {"", "state noSuchField\n", 2, "error: line 1: unknown field: \"noSuchField\"", {}},
+        {"", "set dealtCount many\nstate dealtCount\n", 2, "error: line 1: not a whole number: \"many\"", {}},
+        {"", "wait 10x\n", 2, "error: line 1: malformed number for MS: \"10x\"", {}},
+        {"", "# nothing yet\nwait\n", 2, "error: line 2: wrong number of arguments (wait MS)", {}},
+        {"", "start\nstart\n", 2, "error: line 2: the program has already started", {}},
+        {"", "start\ncall NoSuchProcedure\n", 2,
+         "error: line 2: HockeyRDForm has no public procedure \"NoSuchProcedure\"", {}},
+        {"", "start\nautoplay 3\n", 2, "error: line 2: autoplay needs the computer opponent, not built yet", {}},
+        {"--speed 3", "windows\n", 2, "rondor-cli: unknown option \"--speed\"", {}},
+        {"--screen 1024", "windows\n", 2, "rondor-cli: --screen wants a size", {}},
+        {"--seed minus-one", "windows\n", 2, "rondor-cli: --seed wants a whole number", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const DriverRun run = runDriver(c.options, c.script);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.errors.rfind(c.errorStart, 0), 0u) << run.errors;
+        EXPECT_EQ(run.lines, c.printedBefore);
+    }
+}
+
+TEST(Scenarios, TheScriptArgumentIsChecked) {
+    const DriverRun missing = runCli("/nonexistent/rondor/script.scn");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.errors.rfind("rondor-cli: cannot read the script", 0), 0u) << missing.errors;
+    const DriverRun two = runCli("a.scn b.scn");
+    EXPECT_EQ(two.exitCode, 2);
+    EXPECT_EQ(two.errors.rfind("rondor-cli: more than one script", 0), 0u) << two.errors;
+}
+
+// A scenario file: its options, its script (the file itself) and its expected lines.
+struct ScenarioFile {
+    std::string options;
+    Lines expected;
+};
+
+ScenarioFile readScenario(const fs::path& path) {
+    ScenarioFile s;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#! ", 0) == 0) s.options = line.substr(3);
+        if (line.rfind("#> ", 0) == 0) s.expected.push_back(line.substr(3));
+        if (line == "#>") s.expected.emplace_back();
+    }
+    return s;
+}
+
+TEST(Scenarios, EveryScenarioFilePrintsWhatItExpects) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(RONDOR_SCENARIO_DIR))
+        if (entry.path().extension() == ".scn") files.push_back(entry.path());
+    ASSERT_FALSE(files.empty()) << "no scenario in " << RONDOR_SCENARIO_DIR;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const ScenarioFile scenario = readScenario(file);
+        const DriverRun run = runCli(scenario.options + " " + shellQuoted(file.string()));
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.lines, scenario.expected);
+    }
+}
+
+} // namespace
