@@ -167,6 +167,12 @@ struct ProgramState {
     // period reset clears it.
     std::string tableHockeyMode;
 
+    // --- player play and the turn, kept for the run -----------------------------------
+    // The glowing marks on the legal hand cards are on screen.
+    bool validMarksShown = false;
+    // The step of the board animations, drawn with every computer prompt (100, 200 or 300 ms).
+    int boardAnimInterval = 100;
+
     // The program-start values.
     void reset() { *this = ProgramState{}; }
     // Scores, scoreboard counts and the match tallies back to 0, as a fresh
@@ -285,6 +291,46 @@ struct RinkState {
     std::string cometDirection;       // "Top--->" or "<---Top": the rim lights' way round, drawn every period
     int puckCarrierIcon = 100;        // the puck carrier's action icon; 100 for none
     std::string faceOffRingDirection; // "ClockWise" or "CounterClock": how the face-off marker turns
+
+    // --- player play, the turn hand-over and the resolution case ----------------------
+    bool playAccepted = false;          // the card of this double click is among the options
+    OneBased<bool, 8> validSlot{};      // the hand slot's card is legal now (or is the period card)
+    int discardSlot = 0;                // the hand slot 1..8 asked for discard; 0 for none
+    int discardNumber = 0;              // its card number
+    std::string discardButtonStyle{tokens::NA}; // the yes/no buttons' animation of the discard question
+    std::string dragIconTag;            // "HckyCrds" (a card) or "BckCrds" (a frame) while one is dragged
+    ByteCounter flyStepsLeft;           // the played card shrinking into its frame: 8 down to 2
+    int flyTargetLeft = 0;              // the frame it shrinks into
+    int flyTargetTop = 0;
+    std::string resolutionCase{tokens::na}; // "DefZoneC" … "NtrZoneB": which resolution the card goes to
+    std::string faceOffPhase{tokens::na};   // "NewFO" until the first card, then the last resolution case
+    bool faceOffLeft = false;           // where the puck is for the next card: the left end…
+    bool faceOffCentre = false;         // …the neutral zone…
+    bool faceOffRight = false;          // …or the right end
+    std::string outOfRinkCause{tokens::na}; // "DOZ", "SLP", "DNZ", "RBD" when the puck left the rink so, else "Finis"
+    ByteCounter playVariant = 1;        // 1 or 2, drawn before each puck animation
+    bool faceOffZoomPending = false;    // an end-zone face-off is to be zoomed
+    std::string zoneAtLastCardEnd{tokens::NEUTzone}; // the puck's zone when the last card was done
+    ByteCounter faceOffDropTarget = 1;  // the rim-show variant drawn at every face-off (1 or 2)
+
+    // --- the computer's turn as the hand-over sees it -----------------------------------
+    bool computerTurnArmed = false;     // the computer's pacing timer may run its steps
+    bool computerStepStarted = false;   // a computer step is under way
+    bool computerUsesMates = false;     // the computer played from its teammates' row this turn
+    bool computerActed = false;         // the computer played in its previous turn
+    bool computerRefillDue = false;     // the computer must take cards at its next step
+    ByteCounter cardsToSlide;           // cards the computer takes after its turn
+
+    // --- the puck animation as the hand-over drives it ------------------------------------
+    std::string carrierDirection{tokens::NA};
+    int pathStep = 0;
+    bool pathStartPending = false;      // the next path call sets the path up from the start
+    int pathFirstPace = 100;            // ms: 100, 140, 160 or 200
+    int pathPace = 50;                  // ms: 50..80, the frame tick of the quick paths
+    int pathSlowPace = 90;              // ms: 90..150, the frame tick of the slow paths
+    std::string replayMode{tokens::NA}; // "NewCard", "OldCard"; "NA" while no path runs
+    int computerPathRuns = 0;           // dispatches during the current computer step
+    bool smallPictureFlag = false;      // the puck carrier's icon blinks
 
     // --- the player's goals of the period ---------------------------------------------
     ByteCounter playerGoalsWithTeammate;
