@@ -1,0 +1,43 @@
+#include "rules/hand_over_cues.h"
+
+namespace rondor {
+
+namespace {
+
+using card_cues::Crowd;
+using card_cues::CueRow;
+
+const CueRow* cueRowOf(int card) {
+    for (const CueRow& row : card_cues::cueRows)
+        if (row.card == card) return &row;
+    return nullptr;
+}
+
+// The takes the crowd decides.
+std::string_view crowdTake(Crowd crowd, const CueCrowd& who) {
+    const bool actorHome = who.playerPlayed ? who.playerHome : who.computerHome;
+    switch (crowd) {
+    case Crowd::Check:
+        // The home crowd roars at its own team's check and boos the visitors'.
+        return actorHome ? "VskCHKCrowdRoar.wav" : "VskCHKCrowdBoo.wav";
+    case Crowd::FaceOff:
+        if (!actorHome) return "VskFO1ohh.wav";
+        return who.playerPlayed ? "VskFO2Crwd.wav" : "VskFO3Crwd.wav";
+    case Crowd::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<CardCue> chooseCardCue(int card, const CueCrowd& crowd, Random& random) {
+    const CueRow* row = cueRowOf(card);
+    if (!row) return std::nullopt;
+    const int take = row->draw > 0 ? random.Int(row->draw) : 0;
+    std::string_view cue = row->takes[static_cast<std::size_t>(take)];
+    if (cue.empty()) cue = crowdTake(row->crowd, crowd);
+    return CardCue{cue, row->playNow};
+}
+
+} // namespace rondor
