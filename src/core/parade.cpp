@@ -1,0 +1,34 @@
+#include "core/parade.h"
+
+#include <algorithm>
+
+namespace rondor::parade {
+
+const SpotPattern& spotPattern(int s) {
+    const int i = std::clamp(s - firstSpotPattern, 0, static_cast<int>(spotPatterns.size()) - 1);
+    return spotPatterns[static_cast<std::size_t>(i)];
+}
+
+int spotFrame(const SpotPattern& p, int tick) {
+    if (tick < 1) return p.start;
+    return p.frames[static_cast<std::size_t>((tick - 1) % p.count)];
+}
+
+std::string_view nextPromptRepeat(std::string_view current, bool sameDraw) {
+    if (!sameDraw) return repeatNone;
+    if (current == repeatNone) return repeatONE;
+    if (current == repeatONE) return repeatTWO;
+    return repeatTHREE;
+}
+
+bool promptVisibleAfterPass(int passCount, bool visibleBefore) {
+    bool visible = visibleBefore;
+    switch (passCount) {
+    case 1: case 4: case 6: case 8: case 10: visible = true; break;
+    case 3: case 5: case 7: case 9: case 11: visible = false; break;
+    default: break;
+    }
+    return !visible;
+}
+
+} // namespace rondor::parade
