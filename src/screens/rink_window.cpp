@@ -1,5 +1,7 @@
 #include "screens/rink_window.h"
 
+#include "core/lifecycle.h"
+#include "core/rink_layout.h"
 #include "screens/game.h"
 
 namespace rondor {
@@ -16,7 +18,10 @@ const std::vector<std::string>& RinkWindow::timerNames() {
 }
 
 // The concerns, built after the controls and timers exist.
-struct RinkWindow::Concerns {};
+struct RinkWindow::Concerns {
+    explicit Concerns(RinkContext& ctx) : lifecycle(ctx) {}
+    Lifecycle lifecycle;
+};
 
 RinkWindow::RinkWindow(Platform& platform, Game& game)
     : Window(platform, windowName), game_(game), ctx_(platform, game.state(), *this) {
@@ -25,7 +30,14 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     setBorderStyle(0);
     setMaximised(true);
     for (const auto& name : timerNames()) addTimer(name, 0);
-    concerns_ = std::make_unique<Concerns>();
+    buildLifecycleControls(*this);
+    concerns_ = std::make_unique<Concerns>(ctx_);
+
+    // The course of the match.
+    ctx_.parts.lifecycle = &concerns_->lifecycle;
+    concerns_->lifecycle.wire();
+    game.state().program.rinkOpen = true;
+    onUnload = [this] { game_.state().program.rinkOpen = false; };
 }
 
 RinkWindow::~RinkWindow() = default;

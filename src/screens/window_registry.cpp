@@ -1,6 +1,8 @@
 #include "screens/window_registry.h"
 
+#include "screens/countdown_window.h"
 #include "screens/game.h"
+#include "screens/intermission_window.h"
 #include "screens/rink_window.h"
 
 #include <memory>
@@ -11,6 +13,10 @@ void registerGameWindows(Game& game) {
     Platform& p = game.platform();
     p.registerWindow(RinkWindow::windowName,
                      [&game](Platform& pl) { return std::make_unique<RinkWindow>(pl, game); });
+    p.registerWindow(CountdownWindow::windowName,
+                     [&game](Platform& pl) { return std::make_unique<CountdownWindow>(pl, game); });
+    p.registerWindow(IntermissionWindow::windowName,
+                     [&game](Platform& pl) { return std::make_unique<IntermissionWindow>(pl, game); });
 }
 
 } // namespace rondor

@@ -1,0 +1,661 @@
+#include "core/lifecycle.h"
+
+#include "core/rink_layout.h"
+
+#include <algorithm>
+#include <string>
+
+namespace rondor {
+
+using namespace lifecycle_tables;
+using namespace rink_layout;
+
+namespace {
+
+// The cue of a period's end and of a fresh match.
+constexpr std::string_view periodCue = "VskPRD.wav";
+constexpr std::string_view menuCue = "VskMNU.wav";
+
+// Every animation and game timer of the rink that a period reset stops, and
+// that the end of a period stops again before the intermission.
+constexpr std::array<const char*, 23> gameTimers{
+    "TimerAirHcky",  "TimerCardIcoAnim", "TimerBoardz",    "TimerBoardz2",    "TimerCompSlow",  "TimerGdPck",
+    "TimerDragIco",  "TimerDragIco2",    "TimerPTY",       "TimerPTY2",       "TimerPukZoom1",  "TimerPukZoom2",
+    "TimerRechaud",  "TimerSLPandWS2",   "TimerSmPicBk1",  "TimerSmPicBk2",   "TimerToutUsage", "TimerFOCircum",
+    "TimerREFLRpx",  "TimerSzeCrdA",     "TimerRnkRimPS",  "TimerRnkShowRim", "TimerShrnkNewCrds"};
+
+// The status message lasts this long unless whoever starts it says otherwise.
+constexpr int messageMs = 4000;
+// The pre-play show's first step comes this long after the reset.
+constexpr int showStartMs = 3000;
+// The pause frame's picture animation.
+constexpr int resumeAnimationMs = 70;
+
+// The computer's discard style, by the draw 1..10.
+constexpr std::array<std::string_view, 10> styleDraws{
+    tokens::ONEway,    tokens::AlterWays, tokens::TWOways, tokens::ONEway,    tokens::AlterWays,
+    tokens::ONEway,    tokens::TWOways,   tokens::AlterWays, tokens::AlterWays, tokens::TWOways};
+// Teams that play the drawn style as drawn; the other two play the other one.
+constexpr std::array<std::string_view, 2> drawnStyleTeams{tokens::Essoreurs, tokens::VasksJouteurs};
+
+// The delay-of-game threshold, by the draw 1..12.
+constexpr std::array<int, 12> stallLimits{10, 10, 11, 11, 12, 12, 13, 13, 9, 9, 8, 8};
+
+// Which way the rim lights run, by the draw 1..6.
+constexpr std::array<std::string_view, 6> rimDirections{tokens::rimTopRight, tokens::rimTopLeft, tokens::rimTopLeft,
+                                                        tokens::rimTopRight, tokens::rimTopRight, tokens::rimTopLeft};
+
+// The colour of the rim lights, by the draw 1..10.
+constexpr std::array<std::string_view, 10> rimColours{tokens::GREY,  tokens::YELLOW, tokens::BLUE, tokens::GREEN,
+                                                      tokens::RED,   tokens::YELLOW, tokens::GREY, tokens::BLUE,
+                                                      tokens::RED,   tokens::GREEN};
+
+// Period number and parity, by the draw 1..6.
+struct ParityDraw {
+    int number;
+    std::string_view parity;
+};
+constexpr std::array<ParityDraw, 6> parityDraws{
+    {{1, tokens::ODD}, {1, tokens::ODD}, {2, tokens::EVEN}, {2, tokens::EVEN}, {1, tokens::ODD}, {2, tokens::EVEN}}};
+
+// The six resolution tallies, the computer's discards and the period number:
+// what every fresh match clears before the period starts.
+void clearMatchTallies(ProgramState& p) {
+    p.resolutionTallies.fill(0);
+    p.computerDiscards = 0;
+    p.periodNumber = 0;
+}
+
+bool contains(const auto& list, const auto& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+int cardBackIndex(std::string_view token) {
+    for (std::size_t i = 0; i < tokens::cardBackTokens.size(); ++i)
+        if (tokens::cardBackTokens[i] == token) return static_cast<int>(i);
+    return 0; // an unknown token shows the standard back
+}
+
+} // namespace
+
+Lifecycle::Lifecycle(RinkContext& context) : ctx(context) {}
+
+void Lifecycle::wire() {
+    Window& w = ctx.window;
+    Timer& period = ctx.timer("TimerPeriod");
+    period.setInterval(messageMs);
+    period.setHandler([this] { TimerPeriodTick(); });
+
+    w.addProcedure("StartFreshMatch", [this] { StartFreshMatch(ctx.platform, ctx.state); });
+    w.addProcedure("NewPeriod", [this] { NewPeriod(); });
+    w.addProcedure("IceAdvantage", [this] { IceAdvantage(); });
+    w.addProcedure("ResetMatch", [this] { ResetMatch(); });
+    w.addProcedure("EndPeriod", [this] { EndPeriod(); });
+    w.addProcedure("Pause", [this] { Pause(); });
+    w.addProcedure("ShowResumeFrame", [this] { ShowResumeFrame(); });
+    w.addProcedure("ResumePlay", [this] { ResumePlay(); });
+
+    // The menu strip's right-hand column opens the menu; "JOUER Alors" resumes.
+    ctx.c("ImgMenuezX2", 1).onClick = [this](int) { Pause(); };
+    ctx.c("FrameRsumes").onClick = [this](int) { ResumePlay(); };
+    for (Control* p : w.array("ImgRsume")) p->onClick = [this](int) { ResumePlay(); };
+}
+
+// ---- a fresh match -------------------------------------------------------------
+
+void Lifecycle::StartFreshMatch(Platform& platform, MatchState& state) {
+    ProgramState& p = state.program;
+    platform.playCue(periodCue);
+    if (!p.scoreboardResetPending) {
+        // No match has ended in this run: the warm-up countdown loads the rink
+        // and starts the period itself. The start window has already zeroed the
+        // period number; a console that starts the first match over gets a new
+        // home team all the same. (The menu locks its choices here once it exists.)
+        p.periodNumber = 0;
+        platform.load(window_names::countdown);
+        return;
+    }
+    clearMatchTallies(p);
+    Window* rink = platform.find(window_names::rink);
+    if (!rink) {
+        // After a match the rink is still loaded; should it not be, it comes
+        // back hidden and the period reset shows it.
+        rink = &platform.load(window_names::rink);
+        p.showRinkPending = true;
+    }
+    if (const auto* newPeriod = rink->procedure("NewPeriod")) (*newPeriod)();
+}
+
+void Lifecycle::NewPeriod() {
+    ProgramState& p = ctx.program;
+    Window& w = ctx.window;
+
+    // 1. Nothing of the last match's screens stays in the way.
+    if (Window* intermission = ctx.find(window_names::intermission))
+        if (Timer* replay = intermission->findTimer("TimerRevanche")) replay->stop();
+    ctx.platform.unload(window_names::menu);
+    if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
+
+    // The end of the last match left every control of the rink disabled; the
+    // new period starts from the controls' own state, as the first one does on
+    // a freshly loaded rink. The steps below disable what must wait.
+    for (const auto& c : w.controls()) c->setEnabled(true);
+
+    // 2. After a match: a clean scoreboard and both names written again.
+    if (p.scoreboardResetPending) {
+        ctx.c("LblYou").setCaption(p.playerTeamName);
+        ctx.c("LblCom").setCaption(p.computerTeamName);
+        ctx.c("LblUScr").setCaption(std::string(tokens::zeroCount));
+        ctx.c("LblCScr").setCaption(std::string(tokens::zeroCount));
+        for (const auto* names : {&homeCountLabels, &visitorCountLabels})
+            for (std::string_view n : *names) ctx.c(std::string(n)).setCaption(std::string(tokens::zeroCount));
+        ctx.rink.faceOffSpot = tokens::NZCtrIce;
+        p.homeTeamName.clear();
+        ctx.c("Line1").setVisible(false);
+        ctx.c("LblShuffle").move(shuffleLabel.left, shuffleLabel.top);
+        ctx.c("ImgShuffle").move(shufflePicture.left, shufflePicture.top);
+        p.scoreboardResetPending = false;
+    }
+
+    // 3. The deck and the card back up; the rink, the scoreboard and the last
+    // match's cards away.
+    ctx.c("imgPack").setVisible(true).setEnabled(false);
+    ctx.c("imgBack").setVisible(true);
+    ctx.c("PicBxPUCK").setVisible(false);
+    ctx.c("FrameScrBoard").setVisible(false);
+    ctx.c("LblEndTurn").setVisible(false);
+    ctx.c("ImgEndTurn").setVisible(false);
+    for (const char* n : {"ImgDscrd", "PixDscrd", "ImgScrPlyr", "ImgScrCom", "PixScrPlyr", "PixScrCom"})
+        ctx.c(n).setPicture("");
+
+    // 4. Empty frames; the player's cards back on the deck.
+    for (int k = 1; k <= 8; ++k) {
+        ctx.c("ImgPCards", k).setPicture("").setVisible(true);
+        ctx.c("imgIPyrCard", k).setVisible(false).setPicture("").move(deckLeft, deckTop, deckWidth, deckHeight);
+        ctx.c("imgICmpCard", k).setVisible(false).setPicture("");
+    }
+    // Every played flag goes, the teammates' 9..16 with the hand's 1..8: a
+    // teammate's card flagged in the last turn of a match must not be thrown
+    // away by the first refill of the next.
+    ctx.rink.playedFlags.fill(false);
+
+    // 5.
+    if (Window* intermission = ctx.find(window_names::intermission)) intermission->hide();
+
+    // 6. No puck, no carrier; the hidden mirror back to "no card yet".
+    for (std::string_view mark : puckMarks) ctx.c(std::string(mark)).setVisible(false);
+    ctx.c("ImgJoueur").setVisible(false);
+    ctx.rink.mirror = RinkMirror{};
+    refreshMirrorLabels();
+
+    // 7.
+    showRinkMessage(w, tokens::periodSoon);
+    ctx.timer("TimerPeriod").start();
+    IceAdvantage();
+}
+
+// ---- the period reset ------------------------------------------------------------
+
+void Lifecycle::IceAdvantage() {
+    ProgramState& p = ctx.program;
+    RinkState& r = ctx.rink;
+    Window& w = ctx.window;
+
+    // 1.
+    ctx.platform.unload(window_names::exitConfirmation);
+    p.tableHockeyMode.clear();
+    if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
+
+    // 2. The clock and the deck counter full; every show and game timer stops.
+    ctx.c("LblTime").setCaption(std::string(tokens::clockStart));
+    ctx.c("lblRemain").setCaption(std::to_string(deckSize));
+    stopGameTimers();
+
+    // 8 (first, so that the draws below land in a clean period). The period's
+    // state goes back to its start values: the clock at 120, no card dealt or
+    // played, no penalty or stall, the puck at centre ice, the computer waiting,
+    // and also the option list and the saved path, so that a later match opens
+    // with its face-off offered and the home team announced like the first.
+    r.reset();
+    p.periodOver = false;
+
+    // 3. The home team, drawn at every match start. A period started without
+    // the period number zeroed (the console may call NewPeriod after a match)
+    // has lost its home team: it is drawn then too, or nobody would play.
+    if (p.periodNumber == 0 || p.homeTeamName.empty()) {
+        const std::string_view order = homeOrder[ctx.Int(8) - 1];
+        const bool inSetA = contains(homeSetA, ctx.Int(40));
+        const bool playerHome = (order == tokens::FIRST) == inSetA;
+        p.homeTeamName = playerHome ? p.playerTeamName : p.computerTeamName;
+        p.scoreboardResetPending = false;
+    }
+
+    // 4. The computer's discard style for the period.
+    const std::string_view styleDraw = styleDraws[ctx.Int(10) - 1];
+    r.computerStyleDraw = styleDraw;
+    if (styleDraw != tokens::AlterWays) {
+        const bool asDrawn = contains(drawnStyleTeams, std::string_view(p.computerTeamName));
+        p.computerPlayStyle = asDrawn ? styleDraw : (styleDraw == tokens::ONEway ? tokens::TWOways : tokens::ONEway);
+    }
+
+    // 5. The default team always has home ice.
+    if (p.playerTeamName == tokens::defaultPlayerTeamName) p.homeTeamName = p.playerTeamName;
+
+    // 6. How many discards over one card make a delay of game.
+    r.stallLimit = stallLimits[ctx.Int(12) - 1];
+
+    // 7. What a teammate calls out, and which way the rim lights run.
+    r.cardTipText = tokens::mateCallOuts[ctx.Int(6) - 1];
+    r.cometDirection = rimDirections[ctx.Int(6) - 1];
+
+    // 8 (the controls). The hidden mirror shows the empty period.
+    refreshMirrorLabels();
+
+    // 9. Nothing to click before the deal but the shuffle.
+    for (const char* n : {"ImgDscrd", "PixDscrd", "ImgScrPlyr", "ImgScrCom", "PixScrPlyr", "PixScrCom"})
+        ctx.c(n).setEnabled(false);
+    ctx.c("LblNewCards").setVisible(true).setEnabled(false);
+    ctx.c("imgBack").setVisible(true);
+    ctx.c("imgPack").setVisible(true);
+    ctx.c("ShapeValide").setVisible(false);
+    ctx.c("ImgREFLR").setVisible(false);
+
+    // 10.
+    applyRinkPicture();
+
+    // 11. The rim lights' colour opens the show.
+    r.rinkShowPhase = rimColours[ctx.Int(10) - 1];
+
+    // 12.
+    ctx.c("LblTime").setForeColor(clockColours[ctx.Int(26) - 1]);
+
+    // 13. The countdown's rink comes up now. The menu that started the match
+    // goes, as NewPeriod sends it away for later matches: a pause then opens a
+    // fresh one.
+    if (p.showRinkPending) {
+        ctx.platform.unload(window_names::menu);
+        w.show();
+        p.showRinkPending = false;
+    }
+
+    // 14.
+    ResetMatch();
+}
+
+void Lifecycle::ResetMatch() {
+    ProgramState& p = ctx.program;
+    RinkState& r = ctx.rink;
+
+    // 1.
+    const ParityDraw& parity = parityDraws[ctx.Int(6) - 1];
+    p.periodNumber = parity.number;
+    p.periodParity = parity.parity;
+
+    // 2.
+    p.clearMatchCounters();
+    ctx.c("LblUScr").setCaption(std::string(tokens::zeroCount));
+    ctx.c("LblCScr").setCaption(std::string(tokens::zeroCount));
+
+    // 3.
+    placeNamesAndScores();
+    placeScoreboard();
+
+    // 4. One draw per row, in row order.
+    for (const StyleParamRow& row : styleParamRows) {
+        const int outcome = ctx.Int(row.outcomes);
+        for (int i = 0; i < row.paramCount; ++i) p.computerStyleParams[row.params[i]] = row.values[outcome - 1][i];
+    }
+
+    // 5. The back chosen in the menu on the card back, the deck and every
+    // frame; frames 7 and 8 wait a little to the left until the deal.
+    applyCardBackPictures();
+    const std::string back = ctx.c("imgBack").picture();
+    for (int k = 1; k <= 8; ++k) ctx.c("ImgPCards", k).setPicture(back);
+    ctx.c("ImgPCards", 7).setLeft(resetFrameLeft);
+    ctx.c("ImgPCards", 8).setLeft(resetFrameLeft);
+
+    // 6. The home team plays the first card.
+    r.turnSide = homeSide(p);
+
+    // 7.
+    for (std::size_t i = 0; i < puckMarks.size(); ++i)
+        ctx.c(std::string(puckMarks[i])).move(parkedPuckMarks[i].left, parkedPuckMarks[i].top);
+    r.puckCarrierIcon = 100;
+
+    // 8.
+    setHandEnabled(false);
+    setPlayerControlsEnabled(false);
+    ctx.c("LblEndTurn").setVisible(false);
+    ctx.c("ImgEndTurn").setVisible(false);
+
+    // 9. The pre-play show: the shuffle button's picture animates, the rim
+    // lights make their first run, then the skaters come out.
+    if (ctx.c("LblTime").caption() == tokens::clockStart) {
+        p.hoveredCommand = tokens::Shuffle;
+        p.buttonStyle = tokens::BluDwnUpFA;
+        Timer& show = ctx.timer("TimerToutUsage");
+        show.setInterval(showStartMs);
+        show.start();
+        ctx.c("ShapeComet").setTag(std::string(tokens::YLWrimFirst));
+        ctx.window.setEnabled(true);
+        // The referee's opening remark follows here once the turn hand-over
+        // is built.
+    }
+}
+
+// ---- the end of the period -----------------------------------------------------------
+
+void Lifecycle::EndPeriod() { EndPeriod(ctx.rink.turnSide); }
+
+void Lifecycle::EndPeriod(std::string_view side) {
+    ProgramState& p = ctx.program;
+    RinkState& r = ctx.rink;
+    const std::string periodCard = cardFaceKey(kindOfCardNumber(periodCardNumber));
+
+    // 1. The computer's period card lies in its played-card box.
+    if (side == tokens::CompTurn) {
+        ctx.c("ImgScrCom").setPicture(periodCard);
+        ctx.c("PixScrCom").setPicture(periodCard).setVisible(true);
+    }
+
+    // 2. Cards still on their way from the deck vanish with the deck.
+    for (int k = 1; k <= 8; ++k) {
+        Control& card = ctx.c("imgIPyrCard", k);
+        if (card.top() <= 1500) card.setVisible(false);
+    }
+    ctx.c("imgBack").setVisible(false);
+    ctx.c("imgPack").setVisible(false);
+
+    // 3.
+    r.playedCardNumber = periodCardNumber;
+    p.periodOver = true;
+
+    // 4.
+    if (r.soundCueName != periodCue) {
+        r.soundCueName = periodCue;
+        ctx.play(periodCue);
+    }
+
+    // 5. The period card, enlarged across the rink's top edge.
+    ctx.c("FrameScrBoard").setVisible(false);
+    for (int i : {2, 1}) ctx.c("ImgScrZoom", i).setPicture(periodCard).setVisible(true).bringToFront();
+    ctx.c(side == tokens::CompTurn ? "PixScrCom" : "PixScrPlyr").bringToFront();
+
+    // 6.
+    showRinkMessage(ctx.window, tokens::matchOver);
+    p.scoreboardResetPending = true;
+
+    // 7.
+    ctx.c("LblTime").setCaption(std::string(tokens::clockEnd));
+    ctx.c("lblRemain").setCaption(std::string(tokens::zeroCount));
+    r.puckPathName = tokens::NoPuckMove;
+
+    // 8.
+    setHandEnabled(false);
+    setPlayerControlsEnabled(false);
+    ctx.c("LblEndTurn").setVisible(false);
+    ctx.c("ImgEndTurn").setVisible(false);
+    if (Window* intermission = ctx.find(window_names::intermission))
+        if (Timer* anim = intermission->findTimer("TimerButonAnim")) anim->stop();
+
+    // 9.
+    ctx.c("LblPeriodOver").setVisible(true);
+    ctx.timer("TimerPeriod").start();
+}
+
+void Lifecycle::TimerPeriodTick() {
+    Control& banner = ctx.c("LblPeriodOver");
+    Timer& self = ctx.timer("TimerPeriod");
+
+    // Table hockey on the rink: the tick only takes its score banner down.
+    if (!ctx.program.tableHockeyMode.empty()) {
+        banner.setVisible(false);
+        self.stop();
+        return;
+    }
+
+    // 1. (No message of the game reads so; the check stays with the flag it clears.)
+    const std::string message = banner.caption();
+    if (message == tokens::mustDiscard) ctx.rink.teammateUsed = false;
+
+    // 2.
+    banner.setVisible(false);
+    Control& penaltyShot = ctx.c("LblIceAdv");
+    if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner) penaltyShot.setVisible(false);
+
+    // 3. The next-options panel comes down with the message. The tick goes on:
+    // stopping here would keep the deal button or the intermission away.
+    if (Control* panel = ctx.window.find("FrameNextOps"); panel && panel->visible()) {
+        panel->setVisible(false);
+        self.stop();
+    }
+
+    // 4. An accepted deck: the deal can start.
+    if (message == tokens::playersOnRink) {
+        ctx.c("LblNewCards").setVisible(false);
+        ctx.c("lblPlayerDeal").setVisible(true);
+        ctx.rink.discardPending = false;
+    }
+
+    // 5.
+    if (ctx.program.periodOver) {
+        openIntermission();
+        return;
+    }
+
+    // 6.
+    self.stop();
+}
+
+void Lifecycle::openIntermission() {
+    ProgramState& p = ctx.program;
+    Window& w = ctx.window;
+    for (const auto& c : w.controls()) c->setEnabled(false);
+    stopGameTimers();
+    w.setEnabled(false);
+
+    // The intermission window is loaded hidden at start-up and stays loaded.
+    Window& intermission = ctx.platform.load(window_names::intermission);
+    // The summary sentence of the period goes into `LblPeriod` here once the
+    // intermission's summary rules are built.
+    intermission("LblPlyrWins").setCaption(p.playerTeamName);
+    intermission("LblCompWins").setCaption(p.computerTeamName);
+    intermission("LblGPCombien").setCaption(std::string(tokens::zeroCount));
+    intermission("LblPlayEncore").setEnabled(true);
+    intermission("LblPctPlyr").setVisible(false);
+    intermission("LblPctCom").setVisible(false);
+    intermission.timer("TimerButonAnim").start();
+    ctx.timer("TimerPeriod").stop();
+    intermission.show();
+}
+
+// ---- pause and resume ------------------------------------------------------------------
+
+void Lifecycle::Pause() {
+    RinkState& r = ctx.rink;
+    r.pauseReason = tokens::PauseRDH_CMenu;
+    ctx.c("Rondor").setTag(std::string(tokens::PauseRDH_CMenu));
+    ctx.window.setEnabled(false);
+    ctx.platform.unload(window_names::spotPictures);
+    setHandEnabled(false);
+    setPlayerControlsEnabled(false);
+    for (const char* n : {"LblEndTurn", "LblNewCards"})
+        if (ctx.c(n).visible()) ctx.c(n).setEnabled(false);
+    ctx.play(menuCue);
+    if (ctx.platform.knowsWindow(window_names::menu)) {
+        ctx.platform.load(window_names::menu).show();
+        return;
+    }
+    // Until the menu exists there is nothing to do in it: the rink offers
+    // "JOUER Alors" at once, as it does when the menu closes.
+    ShowResumeFrame();
+}
+
+void Lifecycle::ShowResumeFrame() {
+    const ProgramState& p = ctx.program;
+    // Only over a paused match that is still running, with no other window
+    // of the menu's still open over it.
+    if (p.periodOver || p.cardTableOpen || p.cardViewerOpen || p.cardDetailsOpen || p.instructionsOpen ||
+        p.exitWindowOpen)
+        return;
+    Control& frame = ctx.c("FrameRsumes");
+    frame.move(resumeFrame.left, resumeFrame.top);
+    frame.setVisible(true).setEnabled(true);
+    frame.bringToFront();
+    for (Control* c : ctx.window.array("ImgRsume")) c->setEnabled(true);
+    // The table-hockey timer animates the frame's pictures while it shows;
+    // the frame must be clickable from the start, so the rink takes input again.
+    Timer& anim = ctx.timer("TimerAirHcky");
+    anim.setInterval(resumeAnimationMs);
+    anim.start();
+    ctx.window.setEnabled(true);
+}
+
+void Lifecycle::ResumePlay() {
+    ProgramState& p = ctx.program;
+    RinkState& r = ctx.rink;
+
+    // 1.
+    r.pauseReason.clear();
+    ctx.c("Rondor").setTag("");
+    ctx.platform.unload(window_names::cardViewer);
+    ctx.platform.unload(window_names::cardTable);
+    ctx.platform.unload(window_names::menu);
+    if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
+    ctx.c("FrameRsumes").setVisible(false);
+
+    // 2. (1 ms: as fast as the platform goes, for the next table-hockey game.)
+    Timer& tableTimer = ctx.timer("TimerAirHcky");
+    tableTimer.stop();
+    tableTimer.setInterval(1);
+
+    // 3.
+    applyRinkPicture();
+    Control& banner = ctx.c("LblPeriodOver");
+    if (banner.visible()) banner.setBackColor(p.iceColour);
+
+    // 4. A face-off whose ring was showing turns again: clockwise for the side
+    // that attacks the right-hand goal.
+    Control& ring = ctx.c("ShapeFOff");
+    if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && ring.tag() == tokens::showME) {
+        if (p.iceStyle != IceStyle::coloured) ring.setVisible(true);
+        r.faceOffRingDirection =
+            attackingEnd(r.playedCardSide, p.periodParity) == rightEnd ? tokens::ClockWise : tokens::CounterClock;
+    }
+
+    // 5.
+    applyCardBackPictures();
+
+    // 6. Waiting for new cards, only that command comes back; otherwise the
+    // whole hand does, a played slot's frame showing the back.
+    ctx.window.setEnabled(true);
+    Control& fresh = ctx.c("LblNewCards");
+    if (fresh.visible()) {
+        fresh.setEnabled(true);
+        return;
+    }
+    const std::string back = ctx.c("imgBack").picture();
+    for (int k = 1; k <= 8; ++k)
+        if (r.handNumbers[k] == playedSlotMark) ctx.c("ImgPCards", k).setPicture(back);
+    setHandEnabled(true);
+    setPlayerControlsEnabled(true);
+    if (ctx.c("LblEndTurn").visible()) ctx.c("LblEndTurn").setEnabled(true);
+}
+
+// ---- pieces --------------------------------------------------------------------------------
+
+void Lifecycle::placeNamesAndScores() {
+    const ProgramState& p = ctx.program;
+    // "ODD": the player attacks the right-hand goal from the left side of the
+    // board; "EVEN": the other way round.
+    const bool playerOnLeft = p.periodParity != tokens::EVEN;
+    const SidePlace& player = playerOnLeft ? leftSide : rightSidePlayer;
+    const SidePlace& computer = playerOnLeft ? rightSideComputer : leftSide;
+    ctx.c("LblYou").setCaption(p.playerTeamName).setLeft(player.nameLeft);
+    ctx.c("LblUScr").setCaption(std::to_string(p.playerScore.value())).setLeft(player.scoreLeft);
+    ctx.c("LblCom").setCaption(p.computerTeamName).setLeft(computer.nameLeft);
+    ctx.c("LblCScr").setCaption(std::to_string(p.computerScore.value())).setLeft(computer.scoreLeft);
+    ctx.c("LblYou").setAlignment(playerOnLeft ? Alignment::Left : Alignment::Right);
+    ctx.c("LblCom").setAlignment(playerOnLeft ? Alignment::Right : Alignment::Left);
+}
+
+void Lifecycle::placeScoreboard() {
+    const ProgramState& p = ctx.program;
+    // The home column is on the left when the home team attacks the
+    // right-hand goal in this period.
+    const bool homeOnLeft = attackingEnd(homeSide(p), p.periodParity) == rightEnd;
+    ctx.c("LblBoardTtl").setCaption(std::string(homeOnLeft ? tokens::boardTitleHomeLeft : tokens::boardTitleHomeRight));
+    const std::array<int, 3> home{p.homeShots, p.homePenalties, 0};
+    const std::array<int, 3> visitor{p.visitorShots, p.visitorPenalties, 0};
+    // Goals: the home team's goals are its own score.
+    const bool playerHome = isHomeSide(p, tokens::PlyrTurn);
+    const int homeGoals = playerHome ? p.playerScore.value() : p.computerScore.value();
+    const int visitorGoals = playerHome ? p.computerScore.value() : p.playerScore.value();
+    for (std::size_t row = 0; row < boardRows.size(); ++row) {
+        const BoardRow& b = boardRows[row];
+        const Place& homeAt = homeOnLeft ? b.leftCount : b.rightCount;
+        const Place& visitorAt = homeOnLeft ? b.rightCount : b.leftCount;
+        const int homeValue = row == 2 ? homeGoals : home[row];
+        const int visitorValue = row == 2 ? visitorGoals : visitor[row];
+        ctx.c(std::string(homeCountLabels[row])).setCaption(std::to_string(homeValue)).move(homeAt.left, homeAt.top);
+        ctx.c(std::string(visitorCountLabels[row]))
+            .setCaption(std::to_string(visitorValue))
+            .move(visitorAt.left, visitorAt.top);
+    }
+}
+
+void Lifecycle::applyRinkPicture() {
+    const ProgramState& p = ctx.program;
+    Control& rink = ctx.c("PicBxPUCK");
+    switch (p.iceStyle) {
+    case IceStyle::plain: rink.setPicture("rink/normal"); break;
+    case IceStyle::water: rink.setPicture("rink/water/1"); break;
+    case IceStyle::coloured:
+        rink.setPicture("rink/colour");
+        rink.setBackColor(p.iceColour);
+        break;
+    case IceStyle::none: // the menu chooses the aged ice when nothing is chosen
+    case IceStyle::aged: rink.setPicture("rink/aged/1"); break;
+    }
+    // Only the pictures of the chosen ice stay in memory.
+    const bool aged = p.iceStyle == IceStyle::aged || p.iceStyle == IceStyle::none;
+    ctx.platform.unload(aged ? window_names::colouredIcePictures : window_names::agedIcePictures);
+}
+
+void Lifecycle::applyCardBackPictures() {
+    const std::string back = cardBackKey(cardBackIndex(ctx.program.cardBackToken));
+    ctx.c("imgBack").setPicture(back);
+    ctx.c("imgPack").setPicture(back);
+}
+
+void Lifecycle::refreshMirrorLabels() {
+    const RinkMirror& m = ctx.rink.mirror;
+    ctx.c("LblCardName").setCaption(m.LblCardName);
+    ctx.c("LblCardB4").setCaption(m.LblCardB4);
+    ctx.c("LblZonePuck").setCaption(m.LblZonePuck);
+    ctx.c("LblPckB4").setCaption(m.LblPckB4);
+    ctx.c("LblCrdVlu").setCaption(m.LblCrdVlu);
+    ctx.c("LblWhosCard").setCaption(m.LblWhosCard);
+    ctx.c("LblPuckNow").setCaption(m.LblPuckNow);
+    for (int i = 1; i <= 10; ++i) ctx.c("LblNextOps", i).setCaption(m.LblNextOps[i]);
+}
+
+void Lifecycle::setPlayerControlsEnabled(bool on) {
+    for (const char* n : {"Rondor", "ImgDscrd", "PixDscrd", "ImgScrCom", "ImgScrPlyr", "PixScrCom", "PixScrPlyr",
+                          "imgPack"})
+        ctx.c(n).setEnabled(on);
+    for (Control* c : ctx.window.array("ImgMenuezX2")) c->setEnabled(on);
+}
+
+void Lifecycle::setHandEnabled(bool on) {
+    for (int k = 1; k <= 8; ++k) {
+        ctx.c("ImgPCards", k).setEnabled(on);
+        ctx.c("imgIPyrCard", k).setEnabled(on);
+    }
+}
+
+void Lifecycle::stopGameTimers() {
+    for (const char* name : gameTimers) ctx.timer(name).stop();
+}
+
+} // namespace rondor

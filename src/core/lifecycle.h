@@ -1,0 +1,136 @@
+#pragma once
+// The course of a match on the rink window: a fresh match, the period reset and
+// its draws (home team, parity, the computer's settings), the end of the period
+// and the way to the intermission, and the pause for the menu with its resume.
+//
+// A match is one period. The first match of a run comes in through the warm-up
+// countdown, which loads the rink hidden and calls IceAdvantage; every later
+// match goes straight to NewPeriod.
+
+#include "core/rink_context.h"
+
+#include <array>
+#include <string_view>
+
+namespace rondor {
+
+namespace tokens {
+// The face-off ring `ShapeFOff` is tagged so while it is meant to show with the drop.
+inline constexpr std::string_view showME = "show ME";
+// The intermission's table-hockey marker: set while table hockey is open on the rink.
+inline constexpr std::string_view AirHockey = "AirHockey";
+} // namespace tokens
+
+// Window names the course of a match reaches by name.
+namespace window_names {
+inline constexpr const char* rink = "HockeyRDForm";
+inline constexpr const char* countdown = "FormCountDown";
+inline constexpr const char* intermission = "FrmPeriod";
+inline constexpr const char* menu = "MenuPage2";
+inline constexpr const char* exitConfirmation = "FormSortie";
+inline constexpr const char* cardTable = "FrmCRDlist";
+inline constexpr const char* cardViewer = "FormViewCrds";
+inline constexpr const char* spotPictures = "RinkSPOTSetYLW";
+inline constexpr const char* agedIcePictures = "RinkFormAGE";
+inline constexpr const char* colouredIcePictures = "RinkArcEnCiel";
+} // namespace window_names
+
+class Lifecycle {
+public:
+    explicit Lifecycle(RinkContext& ctx);
+
+    // Gives `TimerPeriod` its tick and publishes the public procedures on the
+    // rink window, so that the console's `call NAME` reaches them.
+    void wire();
+
+    // " PARTIE FRAÎCHE" accepted. The first match of the run starts the warm-up
+    // countdown (which loads the rink); a later one clears the match and calls
+    // NewPeriod on the rink. Works with or without the rink loaded.
+    static void StartFreshMatch(Platform& platform, MatchState& state);
+
+    // Clears the rink for a new match, shows "La Période débutera bientôt" and
+    // calls IceAdvantage.
+    void NewPeriod();
+    // The period reset: timers stopped, period state back to its start values,
+    // home team, the computer's style, the stall limit, call-out, rim light and
+    // clock colour drawn; then ResetMatch.
+    void IceAdvantage();
+    // Parity, cleared scores, names and scoreboard placed, the computer's
+    // eighteen style parameters, the card back, the home side to play, and the
+    // pre-play show started.
+    void ResetMatch();
+    // The period and with it the match ends; the next `TimerPeriod` tick opens
+    // the intermission. `side` is the side that played the period card (for an
+    // exhausted deck, the side of the last card); without it, the side to play.
+    void EndPeriod();
+    void EndPeriod(std::string_view side);
+    // The status-message timer: takes the message down and, once the period is
+    // over, opens the intermission window.
+    void TimerPeriodTick();
+
+    // The menu strip pauses the match and opens the menu.
+    void Pause();
+    // The menu (or a reference window opened from it) has closed over the
+    // paused rink: show "JOUER Alors".
+    void ShowResumeFrame();
+    // "JOUER Alors": out of the pause.
+    void ResumePlay();
+
+    // Pieces other concerns reuse.
+    void placeNamesAndScores();   // by parity
+    void placeScoreboard();       // title and counts by home team and parity
+    void applyRinkPicture();      // the ice chosen in the menu
+    void applyCardBackPictures(); // the back chosen in the menu on the card back and the deck
+    void refreshMirrorLabels();   // the hidden mirror labels from the state
+    // The player's controls: hint picture, discard pile, played-card boxes,
+    // deck, menu columns.
+    void setPlayerControlsEnabled(bool on);
+    void setHandEnabled(bool on); // hand frames and the player's eight cards
+    void stopGameTimers();
+
+private:
+    void openIntermission();
+    RinkContext& ctx;
+};
+
+// The draws of a period reset, as the game's tables. Exposed for the tests and
+// the console.
+namespace lifecycle_tables {
+// Home team: a = 1..8 gives the order; with "FIRST" a b in set A makes the
+// player's team home, with "LAST" a b in set B (the other twenty of 1..40).
+inline constexpr std::array<std::string_view, 8> homeOrder{tokens::FIRST, tokens::LAST, tokens::LAST,
+                                                           tokens::FIRST, tokens::LAST, tokens::LAST,
+                                                           tokens::FIRST, tokens::FIRST};
+inline constexpr std::array<int, 20> homeSetA{1,  2,  4,  5,  8,  12, 13, 14, 17, 20,
+                                              23, 24, 25, 26, 28, 30, 31, 34, 38, 39};
+// 26 clock colours, &H00BBGGRR.
+inline constexpr std::array<Colour, 26> clockColours{
+    0x1B88FF, 0x0553F5, 0x6969FE, 0x57B7F5, 0xB5B5B5, 0x008000, 0xE0910C, 0x5AC1F4, 0xF1D6BE,
+    0xB6ABB0, 0xFBDDAC, 0x9E9EFE, 0xFCEDC0, 0xE9E9E9, 0x00FF00, 0x6CCDEA, 0xFFB800, 0xFBD27C,
+    0xFFE7D0, 0xC0C0C0, 0xE0E0E0, 0xFCE6C0, 0x0000FF, 0xADADFE, 0xFEF2DE, 0xFDE9CA};
+
+// The computer's eighteen style parameters: one draw per row, in row order;
+// a row sets one, two or three parameters at once.
+struct StyleParamRow {
+    int outcomes;   // the draw is 1..outcomes
+    int params[3];  // parameter numbers 1..18
+    int paramCount;
+    int values[8][3]; // by outcome, one value per parameter of the row
+};
+inline constexpr std::array<StyleParamRow, 12> styleParamRows{{
+    {4, {1}, 1, {{8}, {9}, {10}, {11}}},
+    {4, {2}, 1, {{6}, {7}, {8}, {9}}},
+    {4, {3}, 1, {{6}, {7}, {8}, {5}}},
+    {4, {4}, 1, {{4}, {7}, {6}, {5}}},
+    {4, {5}, 1, {{4}, {3}, {6}, {5}}},
+    {8, {10, 11, 17}, 3, {{2, 1, 2}, {1, 2, 1}, {1, 2, 1}, {2, 1, 1}, {2, 1, 2}, {2, 1, 1}, {1, 2, 2}, {1, 2, 2}}},
+    {7, {6, 8}, 2, {{2, 3}, {3, 2}, {2, 3}, {3, 2}, {1, 3}, {2, 2}, {3, 1}}},
+    {4, {7}, 1, {{4}, {3}, {2}, {5}}},
+    {4, {9}, 1, {{4}, {3}, {2}, {5}}},
+    {3, {18}, 1, {{4}, {3}, {2}}},
+    {8, {12, 13, 15}, 3, {{1, 2, 2}, {2, 1, 2}, {2, 1, 1}, {1, 2, 1}, {2, 1, 2}, {1, 2, 2}, {1, 2, 1}, {2, 1, 1}}},
+    {8, {14, 16}, 2, {{1, 1}, {1, 1}, {2, 2}, {2, 2}, {1, 2}, {2, 1}, {1, 2}, {2, 1}}},
+}};
+} // namespace lifecycle_tables
+
+} // namespace rondor

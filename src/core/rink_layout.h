@@ -1,0 +1,111 @@
+#pragma once
+// The rink window's frame of play: the controls that the course of a match
+// itself places and touches (scoreboard, names and scores, clock, deck and its
+// counter, card back, hand frames and card pictures, played-card boxes, discard
+// pile, the turn commands, the rink picture with its puck marks, the message
+// banner, the pause frame and the hidden mirror labels). Every other concern of
+// the rink window lays out its own controls in its own build function.
+//
+// Places and sizes are twips on the 12000 × 9000 rink window. Where the game
+// gives a place it is used as given; the others are our own choices, marked
+// "our place" below, chosen so that nothing the player clicks hides another.
+
+#include "platform/colour.h"
+#include "platform/window.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace rondor {
+
+namespace rink_layout {
+
+// The live rink `PicBxPUCK`: our place, the ice between the two side hand
+// frames and under the deck (the spotlight pictures stand at 2000, 1820).
+inline constexpr double rinkLeft = 2000;
+inline constexpr double rinkTop = 1815;
+inline constexpr double rinkWidth = 7995;
+inline constexpr double rinkHeight = 3675;
+
+// The deck `imgPack`, and where a card picture waits before it is dealt.
+inline constexpr double deckLeft = 3360;
+inline constexpr double deckTop = 0;
+inline constexpr double deckWidth = 1020;
+inline constexpr double deckHeight = 1815;
+
+// Hand frames `ImgPCards(1..8)`; frames 7 and 8 stand 10 twips further left
+// between the period reset and the deal.
+inline constexpr double handWidth = 1980;
+inline constexpr double handHeight = 3495;
+struct Place {
+    double left, top;
+};
+inline constexpr std::array<Place, 8> handFrames{{
+    {20, 1950}, {20, 5490}, {2010, 5490}, {4000, 5490}, {6000, 5490}, {8000, 5490}, {10000, 5490}, {10000, 1950}}};
+inline constexpr double resetFrameLeft = 9990; // frames 7 and 8 from the reset to the deal
+
+// Names and large scores on the side the parity gives. The lefts are the
+// game's; tops and sizes are our place.
+struct SidePlace {
+    double nameLeft, scoreLeft;
+};
+inline constexpr SidePlace leftSide{40, 480};
+inline constexpr SidePlace rightSideComputer{10220, 10560}; // the computer's name on the right ("ODD")
+inline constexpr SidePlace rightSidePlayer{10060, 10560};   // the player's eleven letters on the right ("EVEN")
+inline constexpr double nameTop = 60, nameWidth = 1740, nameHeight = 360;
+inline constexpr double scoreTop = 420, scoreWidth = 1020, scoreHeight = 720;
+
+// The scoreboard `FrameScrBoard` and its counts, in the frame's own twips.
+inline constexpr double boardLeft = 4860, boardTop = 0, boardWidth = 2255, boardHeight = 1575;
+struct BoardRow {
+    std::string_view caption;
+    Place leftCaption, rightCaption, leftCount, rightCount;
+    Colour countColour;
+};
+// Shots, penalties, goals: the three rows of each column.
+inline constexpr std::array<BoardRow, 3> boardRows{{
+    {"Tirs au Filet", {120, 315}, {1260, 315}, {480, 560}, {1640, 560}, 0x00FFFFFF},
+    {"Punitions", {195, 795}, {1335, 800}, {480, 1040}, {1640, 1040}, 0x000000FF},
+    {"Buts", {135, 1320}, {1275, 1320}, {720, 1320}, {1920, 1320}, 0x0000FFFF},
+}};
+// The count labels of the home and the visiting team, row by row; they move
+// to the column their team stands in.
+inline constexpr std::array<std::string_view, 3> homeCountLabels{"LblHomeShots", "LblHomePen", "LblHomeGoals"};
+inline constexpr std::array<std::string_view, 3> visitorCountLabels{"LblVisitShots", "LblVisitPen", "LblVisitGoals"};
+
+// The rink message `LblPeriodOver`: across the whole rink, text centred, at
+// this height (window twips) unless the caller names another.
+inline constexpr double messageTop = rinkTop + (rinkHeight - 480) / 2;
+inline constexpr double messageHeight = 480;
+
+// The pause frame "JOUER Alors".
+inline constexpr Place resumeFrame{5180, 2980};
+
+// The shuffle button and its picture, where a period reset puts them back.
+inline constexpr Place shuffleLabel{5340, 5610};
+inline constexpr Place shufflePicture{5340, 5520};
+
+// The three puck marks where the reset parks them (rink twips), right, middle, left.
+inline constexpr std::array<Place, 3> parkedPuckMarks{{{7800, 3600}, {5880, 3600}, {4080, 3600}}};
+inline constexpr std::array<std::string_view, 3> puckMarks{"ShpePuckRight", "ShpePuckMid", "ShpePuckLeft"};
+
+} // namespace rink_layout
+
+// Picture keys, as the picture catalogue names them.
+std::string cardFaceKey(int kind, bool english = true); // "card/en/17"
+std::string cardBackKey(int back);                      // "back/0" … "back/5"
+
+// Lays out the controls of the match's frame on a fresh rink window.
+void buildLifecycleControls(Window& rink);
+
+// Shows a text in the rink message banner `LblPeriodOver`, across the rink with
+// the text centred, at `top` (window twips). The banner keeps its font and
+// colours; callers that want other type set them first.
+void showRinkMessage(Window& rink, std::string_view text, double top = rink_layout::messageTop);
+// The banner sits on the live rink while the rink shows (so that it is drawn
+// over the ice) and on the window while the rink is hidden (so that the shows
+// still see it). Call after showing or hiding `PicBxPUCK` while it is up.
+void seatRinkMessage(Window& rink);
+
+} // namespace rondor

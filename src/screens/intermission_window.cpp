@@ -1,0 +1,112 @@
+#include "screens/intermission_window.h"
+
+#include "screens/game.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace rondor {
+
+namespace {
+
+constexpr Colour windowColour = 0x00C00000;   // dark blue
+constexpr Colour stripColour = 0x00DB59C8;    // the magenta title strip
+constexpr Colour summaryColour = 0x00FFFF00;  // cyan
+constexpr Colour darkYellow = 0x0000C0C0;
+
+constexpr std::array<std::string_view, 3> silverStyles{"SilverA", "SilverUpA", "SilverDwnUpA"};
+
+Control& at(Control& c, double left, double top, double width, double height) {
+    c.move(left, top, width, height);
+    return c;
+}
+
+} // namespace
+
+IntermissionWindow::IntermissionWindow(Platform& platform, Game& game) : Window(platform, windowName), game_(game) {
+    setCaption("Période ENTRACTE Rondor");
+    move(0, 0, 7785, 5865);
+    centre();
+    setBorderStyle(0);
+    setBackColor(windowColour);
+
+    // The title strip with its "X".
+    Control& strip = add(ControlKind::Shape, "ShpTitle");
+    at(strip, 0, 0, 7785, 300).setFillSolid(true).setFillColor(stripColour).setBorderColor(stripColour);
+    Control& title = add(ControlKind::Label, "LblTitle");
+    at(title, 360, 30, 6900, 255).setCaption("Rondor    Période -  ENTRACTE - Période");
+    title.setForeColor(colours::white).setBackTransparent(true).setFontBold(true);
+    Control& close = add(ControlKind::Button, "CmdSortie");
+    at(close, 7540, 20, 240, 240).setCaption("X").setToolTip("FIN de JEU");
+    close.setFont(Font{"Lucida Console", 8.25, true, false});
+
+    // The summary of the period.
+    Control& summary = add(ControlKind::Label, "LblPeriod");
+    at(summary, 360, 600, 6945, 1395).setFontSize(18).setForeColor(summaryColour);
+    summary.setAlignment(Alignment::Center).setBackTransparent(true).setWordWrap(true);
+
+    // The lower part: names, the replay command and table hockey.
+    Control& lower = add(ControlKind::Frame, "FrameBas");
+    at(lower, 120, 2160, 7545, 3585).setBackColor(windowColour).setBorderStyle(0);
+    auto inLower = [&](Control& c) -> Control& {
+        c.setContainer(&lower);
+        return c;
+    };
+
+    at(inLower(add(ControlKind::PictureBox, "PixNames", 0)), 0, 990, 3750, 675).setBackColor(colours::black);
+    at(inLower(add(ControlKind::PictureBox, "PixNames", 1)), 3795, 990, 3750, 675).setBackColor(colours::black);
+    Control& heading = inLower(add(ControlKind::Label, "LblWinsTtl"));
+    at(heading, 405, 990, 2600, 255).setCaption("Parties - Gagner / Perdre").setForeColor(colours::green);
+    heading.setBackColor(colours::red).setFontBold(true).setFontSize(9.75);
+    for (const char* n : {"LblPlyrWins", "LblCompWins"}) {
+        Control& name = inLower(add(ControlKind::Label, n));
+        name.setForeColor(colours::yellow).setFontBold(true).setBackTransparent(true);
+    }
+    at(control("LblPlyrWins"), 0, 2100, 1455, 285);
+    at(control("LblCompWins"), 0, 2580, 1455, 285);
+    // Room for win percentages; nothing counts wins, so they stay hidden.
+    at(inLower(add(ControlKind::Label, "LblPctPlyr")), 1500, 2100, 600, 285).setVisible(false);
+    at(inLower(add(ControlKind::Label, "LblPctCom")), 1500, 2580, 600, 285).setVisible(false);
+    Control& played = inLower(add(ControlKind::Label, "LblGPTtl"));
+    at(played, 4260, 990, 2000, 255).setCaption("Parties Jouées").setForeColor(colours::green);
+    played.setBackTransparent(true).setFontBold(true);
+    Control& count = inLower(add(ControlKind::Label, "LblGPCombien"));
+    at(count, 6405, 1185, 600, 300).setCaption("0").setForeColor(colours::yellow).setFontSize(12);
+    count.setBackTransparent(true);
+
+    Control& replayPicture = inLower(add(ControlKind::Picture, "ImgPlayEncore"));
+    at(replayPicture, 3360, 2160, 855, 795).setPicture("btn/0");
+    Control& replay = inLower(add(ControlKind::Label, "LblPlayEncore"));
+    at(replay, 3420, 2250, 735, 615).setCaption("Encore une Partie").setForeColor(colours::white);
+    replay.setFontBold(true).setAlignment(Alignment::Center).setBackTransparent(true).setWordWrap(true);
+    replay.setMousePointer(99).setMouseIcon("cursor/1");
+
+    Control& hockey = inLower(add(ControlKind::Button, "CmdAirHockey"));
+    at(hockey, 6020, 2580, 255, 240).setPicture("btn/red");
+    Control& hockeyLabel = inLower(add(ControlKind::Label, "LblAirHockey"));
+    at(hockeyLabel, 6400, 2280, 1100, 255).setCaption("Jouez au Hockey de Table").setForeColor(darkYellow);
+    hockeyLabel.setBackTransparent(true).setWordWrap(true);
+    Control& underline = inLower(add(ControlKind::Line, "LineAirHockey"));
+    underline.setLine(6000, 2940, 7320, 2940);
+    underline.setBorderColor(darkYellow);
+
+    // The shared button animation, the menu's 3000 ms warnings, the end of the
+    // start window's loading.
+    addTimer("TimerButonAnim", 80);
+    addTimer("TimerRevanche", 3000);
+    addTimer("TimerPicLibrary", 8000);
+
+    // Shown or brought in front: a new silver series for the button animation,
+    // and the two names as they stand now.
+    onActivate = [this] {
+        ProgramState& p = game_.state().program;
+        p.buttonStyle = silverStyles[this->platform().random().Int(3) - 1];
+        control("LblPlyrWins").setCaption(p.playerTeamName);
+        control("LblCompWins").setCaption(p.computerTeamName);
+        control("LblPctPlyr").setVisible(false);
+        control("LblPctCom").setVisible(false);
+    };
+}
+
+} // namespace rondor
