@@ -108,6 +108,30 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          {"homeTeamName=a\\x09b\\x01"}},
         {"the fast-game option", "--fast", "state fastGame\n", {"fastGame=True"}},
         {"comments, blank lines and CR LF endings", "", "# set up\r\n\r\n  state dealtCount\r\n", {"dealtCount=0"}},
+        {"the first match comes up after the countdown: full clock, full deck, names by parity",
+         "--seed 4",
+         "start\nwait 7999\nget HockeyRDForm.Visible\nwait 1\nget HockeyRDForm.Visible\n"
+         "get HockeyRDForm.LblTime.Caption\nget HockeyRDForm.lblRemain.Caption\nstate periodParity\n"
+         "get HockeyRDForm.LblYou.Caption\nget HockeyRDForm.LblYou.Left\nget HockeyRDForm.LblUScr.Caption\n"
+         "get HockeyRDForm.LblCom.Left\nget HockeyRDForm.LblBoardTtl.Caption\n",
+         {"HockeyRDForm.Visible=False", "HockeyRDForm.Visible=True", "HockeyRDForm.LblTime.Caption=20 : 00",
+          "HockeyRDForm.lblRemain.Caption=144", "periodParity=ODD", "HockeyRDForm.LblYou.Caption=JOUEUR VOX ",
+          "HockeyRDForm.LblYou.Left=40", "HockeyRDForm.LblUScr.Caption=0", "HockeyRDForm.LblCom.Left=10220",
+          "HockeyRDForm.LblBoardTtl.Caption=  DOMICILE     VISITEUR"}},
+        {"EndPeriod ends the match; the next status tick opens the intermission with the names",
+         "--seed 3",
+         "start\nwait 8000\ncall EndPeriod\nget HockeyRDForm.LblPeriodOver.Caption\n"
+         "get HockeyRDForm.LblTime.Caption\nget FrmPeriod.Visible\nwait 4000\nget FrmPeriod.Visible\n"
+         "get FrmPeriod.LblPlyrWins.Caption\nget FrmPeriod.LblCompWins.Caption\n",
+         {"HockeyRDForm.LblPeriodOver.Caption=PARTIE TERMINÉE", "HockeyRDForm.LblTime.Caption=00 : 00",
+          "FrmPeriod.Visible=False", "FrmPeriod.Visible=True", "FrmPeriod.LblPlyrWins.Caption=JOUEUR VOX ",
+          "FrmPeriod.LblCompWins.Caption=Essoreurs"}},
+        {"the second match of a run skips the countdown",
+         "--seed 3",
+         "start\nwait 8000\ncall EndPeriod\nwait 4000\ncall StartFreshMatch\nget FormCountDown.Loaded\n"
+         "get HockeyRDForm.LblPeriodOver.Caption\nwindows\n",
+         {"FormCountDown.Loaded=False", "HockeyRDForm.LblPeriodOver.Caption=La Période débutera bientôt",
+          "windows=HockeyRDForm"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
