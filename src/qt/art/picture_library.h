@@ -1,0 +1,60 @@
+#pragma once
+// Draws the game's pictures by key, at the pixel size the skin needs.
+//
+// Every key of the picture catalogue has a drawing here; a key nobody knows
+// draws a crossed box with the key written in it, so a wrong key shows on
+// screen instead of crashing or leaving a hole. Drawings are kept in a
+// least-recently-used cache bounded in bytes and keyed by key, logical size and
+// device pixel ratio; a change of stage scale empties it.
+
+#include <QCache>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <string>
+
+class QPainter;
+class QRectF;
+
+namespace rondor::qt {
+
+class PictureLibrary {
+public:
+    static constexpr qint64 defaultCacheBytes = 96ll * 1024 * 1024;
+
+    explicit PictureLibrary(qint64 cacheBytes = defaultCacheBytes);
+
+    // The picture of `key` at `logicalSize`, rendered for `devicePixelRatio`
+    // (the pixmap carries that ratio). `placeholder`, when given, tells whether
+    // the key was unknown and the crossed box was drawn instead.
+    QPixmap pixmap(const std::string& key, QSize logicalSize, qreal devicePixelRatio, bool* placeholder = nullptr);
+
+    // Paints `key` straight into `rect` without the cache; false when the
+    // placeholder was painted.
+    static bool paint(QPainter& painter, const std::string& key, const QRectF& rect);
+    // Whether `key` has a drawing of its own.
+    static bool knows(const std::string& key);
+
+    // The stage scale the pictures are drawn for; a new value empties the cache.
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
+    void clear();
+
+    qint64 cacheLimitBytes() const;
+    qint64 cachedBytes() const;
+    int cachedCount() const;
+
+    // The library the skin shares.
+    static PictureLibrary& shared();
+
+private:
+    struct Entry {
+        QPixmap pixmap;
+        bool placeholder = false;
+    };
+    QCache<QString, Entry> cache_; // cost in KiB
+    qreal scale_ = 0;
+};
+
+} // namespace rondor::qt
