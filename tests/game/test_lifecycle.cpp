@@ -2,6 +2,7 @@
 // period reset and its draws, the end of the period and the intermission, the
 // next match straight from NewPeriod, and the pause.
 
+#include "art/picture_catalogue.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/state_fields.h"
@@ -560,4 +561,16 @@ TEST(Lifecycle, TheBannerIsDrawnOverTheRinkWhileTheRinkShows) {
     seatRinkMessage(w);
     EXPECT_TRUE(banner.shown());
     EXPECT_EQ(banner.absoluteRect(), onIce);
+}
+
+TEST(Lifecycle, EveryPictureOfTheMatchIsOneThePictureCatalogueDraws) {
+    Rig rig(17);
+    rig.startMatch();
+    rig.endMatch();
+    for (Window* w : {&rig.rink(), &rig.intermission()})
+        for (const auto& c : w->controls()) {
+            if (c->picture().empty()) continue;
+            EXPECT_NE(art::findPicture(c->picture()), nullptr) << w->name() << "." << c->fullName() << ": "
+                                                               << c->picture();
+        }
 }
