@@ -132,6 +132,9 @@ std::vector<PictureInfo> buildTable() {
     for (int n = 0; n < buttonCount; ++n)
         t.push_back(make(buttonKey(n), PictureFamily::Button, n, std::string(buttonSeries(n)),
                          numbered("ImgBtnz(", n) + ")", "", 855, 525));
+    for (int n = 0; n < playButtonFrames; ++n)
+        t.push_back(make(numbered("playbtn/", n), PictureFamily::PlayButton, n, "", numbered("ImgBluBtn(", n) + ")",
+                         "", 1200, 645));
     t.push_back(make("btn/grn", PictureFamily::SmallButton, 0, "grn", "ImgBtnGrn", "", 255, 240));
     t.push_back(make("btn/ylw", PictureFamily::SmallButton, 1, "ylw", "ImgBtnYlw", "", 255, 240));
     t.push_back(make("btn/red", PictureFamily::SmallButton, 2, "red", "ImgBtnRed", "", 255, 240));

@@ -12,6 +12,7 @@
 //   back/<0..5>                       the six card backs, in the menu's order
 //   icon/<0..62>, iconbl/<0..62>      action icons `ImgHRA(n)` and their blink alternates `ImgHRABL(n)`
 //   btn/<0..28>, btn/grn|ylw|red      button pictures `ImgBtnz(n)`, `ImgBtnGrn`, `ImgBtnYlw`, `ImgBtnRed`
+//   playbtn/<0..9>                    the start window's play button `ImgBluBtn(n)` (0 at rest)
 //   net/x/<18..22>, net/y/<18..22>    the moving nets `ImgXMnet`, `ImgYMnet`
 //   light/<0..5>                      `ImgLght(n)`
 //   rink/normal|aged|colour           the three ice looks; rink/aged/<1..7>, rink/water/<1..3> the worn
@@ -36,6 +37,7 @@ enum class PictureFamily {
     IconBlink,
     Button,
     SmallButton,
+    PlayButton,
     Net,
     Light,
     Rink,
@@ -80,6 +82,7 @@ inline constexpr int rinkHeightTwips = 3675;
 inline constexpr int iconCount = 63;        // icons 0..62
 inline constexpr int cardBackCount = 6;     // backs 0..5
 inline constexpr int buttonCount = 29;      // buttons 0..28
+inline constexpr int playButtonFrames = 10; // playbtn/0..9
 inline constexpr int firstNetFrame = 18;    // nets 18..22
 inline constexpr int lastNetFrame = 22;
 inline constexpr int lightCount = 6;

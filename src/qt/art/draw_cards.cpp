@@ -6,6 +6,7 @@
 #include "qt/art/draw_scenes.h"
 
 #include <QLinearGradient>
+#include <QPaintDevice>
 #include <QRadialGradient>
 #include <QtMath>
 
@@ -22,8 +23,11 @@ void mapCard(QPainter& p, const QRectF& box) {
     p.scale(box.width() / cardW, box.height() / cardH);
 }
 
-qreal deviceWidth(const QPainter& p, const QRectF& box) {
-    return p.deviceTransform().mapRect(box).width();
+// The width the card covers on screen, in logical pixels: what decides whether
+// its caption can be read, whatever the screen's pixel ratio.
+qreal logicalWidth(QPainter& p, const QRectF& box) {
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    return p.deviceTransform().mapRect(box).width() / (dpr > 0 ? dpr : 1.0);
 }
 
 bool isDark(const QColor& c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 170; }
@@ -68,7 +72,7 @@ void cardFace(QPainter& p, const QRectF& box, int kind, bool french) {
     const CardKind* k = cardKind(kind);
     const Design d = cardDesign(kind);
     const QColor fam = familyColour(d.family);
-    const bool compact = deviceWidth(p, box) < 90;
+    const bool compact = logicalWidth(p, box) < 90;
     const QString code = k ? qs(k->code) : QStringLiteral("?");
     const QString caption = k ? qs(french ? k->frenchCaption : k->englishCaption) : QString();
 

@@ -109,6 +109,36 @@ void button(QPainter& p, const QRectF& box, int n) {
     p.restore();
 }
 
+void playButton(QPainter& p, const QRectF& box, int frame) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = box.adjusted(box.width() * 0.03, box.height() * 0.06, -box.width() * 0.03, -box.height() * 0.06);
+    pill(p, r, blue());
+    if (frame > 0) {
+        // A bright spot running clockwise round the rim, one ninth of the way per frame.
+        const qreal t = (frame - 1) / 9.0;
+        const qreal perimeter = 2 * (r.width() + r.height());
+        qreal d = t * perimeter;
+        QPointF at;
+        if (d < r.width()) at = QPointF(r.left() + d, r.top());
+        else if ((d -= r.width()) < r.height()) at = QPointF(r.right(), r.top() + d);
+        else if ((d -= r.height()) < r.width()) at = QPointF(r.right() - d, r.bottom());
+        else at = QPointF(r.left(), r.bottom() - (d - r.width()));
+        QPainterPath clip;
+        clip.addRoundedRect(r, r.height() * 0.32, r.height() * 0.32);
+        p.save();
+        p.setClipPath(clip, Qt::IntersectClip);
+        QRadialGradient glow(at, r.height() * 0.9);
+        glow.setColorAt(0, QColor(255, 255, 255, 230));
+        glow.setColorAt(1, QColor(160, 220, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawRect(r);
+        p.restore();
+    }
+    p.restore();
+}
+
 void smallButton(QPainter& p, const QRectF& box, int colour) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -10,6 +10,8 @@ namespace rondor::qt::draw {
 // `ImgBtnz(n)`, n 0..28: resting looks 0..5, then the frames of the blue,
 // brown, silver, sun and sun-scan series.
 void button(QPainter& p, const QRectF& box, int n);
+// The start window's play button: 0 at rest, 1..9 a glow running round its rim.
+void playButton(QPainter& p, const QRectF& box, int frame);
 // The three small round buttons: 0 green, 1 yellow, 2 red.
 void smallButton(QPainter& p, const QRectF& box, int colour);
 // `ImgLght(n)`: 0 off, 1 yellow, 2 white, 3 green, 4 red, 5 blue.

@@ -138,10 +138,10 @@ void figureAt(QPainter& p, QPointF foot, qreal scale, bool facingLeft, Body&& bo
 Kit kitOf(Family f) {
     Kit k = teamKit(familyColour(f));
     if (f == Family::Penalty) {
-        // Lighter than the card's charcoal so the offender stands out from the pants.
-        k.jersey = QColor(0x5a, 0x62, 0x6e);
+        // The offender in the yellow of the penalty band, trimmed in the card's charcoal.
+        k.jersey = QColor(0xff, 0xc9, 0x2b);
         k.helmet = QColor(0x2b, 0x30, 0x36);
-        k.trim = QColor(0xff, 0xd4, 0x3b);
+        k.trim = QColor(0x34, 0x3a, 0x40);
     }
     if (f == Family::Goal) k.jersey = QColor(0xe0, 0x8e, 0x00);
     return k;
@@ -432,16 +432,16 @@ void drawContent(QPainter& p, Scene s, Family fam, bool alt) {
     }
     case S::Recover: {
         figureAt(p, {40, ground}, 0.85, false, [&] { skater(p, pose(PoseName::Reach), kit); });
-        const QPointF loose = alt ? QPointF(88, 88) : QPointF(94, 86);
+        const QPointF loose = alt ? QPointF(84, 89) : QPointF(90, 87);
         puck(p, loose);
-        // A turning arrow: the puck changes hands.
-        p.setPen(QPen(accent, 3, Qt::SolidLine, Qt::RoundCap));
+        // A turning arrow over the loose puck: it changes hands.
+        const QRectF ring(74, 30, 22, 22);
+        p.setPen(QPen(accent, 3.2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        const QRectF ring(loose.x() - 12, loose.y() - 30, 24, 24);
-        p.drawArc(ring, 200 * 16, -250 * 16);
-        arrow(p, {QPointF(ring.center().x() + 10, ring.center().y() + 7),
-                  QPointF(ring.center().x() + 7, ring.center().y() + 11)},
-              accent, 3);
+        p.drawArc(ring, 120 * 16, 280 * 16);
+        const qreal end = qDegreesToRadians(40.0);
+        const QPointF tip = ring.center() + QPointF(std::cos(end) * 11, -std::sin(end) * 11);
+        arrow(p, {tip + QPointF(-4, -5), tip + QPointF(-1, 1)}, accent, 3.2);
         break;
     }
     case S::Rebound: {

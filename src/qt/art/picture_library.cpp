@@ -99,6 +99,7 @@ bool paintInfo(QPainter& p, const PictureInfo& info, const QRectF& rect) {
     case PictureFamily::IconBlink: icon(p, rect, info.index, true); return true;
     case PictureFamily::Button: button(p, rect, info.index); return true;
     case PictureFamily::SmallButton: smallButton(p, rect, info.index); return true;
+    case PictureFamily::PlayButton: playButton(p, rect, info.index); return true;
     case PictureFamily::Net:
         netFront(p, rect, (info.index - art::firstNetFrame) / 4.0, info.variant == "x");
         return true;
