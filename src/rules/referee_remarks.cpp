@@ -10,18 +10,30 @@ namespace rondor {
 
 namespace {
 
-bool among(int card, std::span<const int> cards) { return std::find(cards.begin(), cards.end(), card) != cards.end(); }
+bool among(int card, std::span<const int> cards) {
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
 
 } // namespace
 
-bool stopsPlay(int card) { return among(card, referee_remarks::playStoppers); }
-bool silencesReferee(int card) { return card == faceOffNumber || stopsPlay(card); }
-bool silencesRefereeFigure(int card) { return among(card, referee_remarks::figureSilencers); }
-bool takesRefereeOff(int card) { return among(card, referee_remarks::refereeOffCards); }
-bool stopsRimShow(int card) { return among(card, referee_remarks::rimShowStoppers); }
+bool stopsPlay(int card) {
+    return among(card, referee_remarks::playStoppers);
+}
+bool silencesReferee(int card) {
+    return card == faceOffNumber || stopsPlay(card);
+}
+bool silencesRefereeFigure(int card) {
+    return among(card, referee_remarks::figureSilencers);
+}
+bool takesRefereeOff(int card) {
+    return among(card, referee_remarks::refereeOffCards);
+}
+bool stopsRimShow(int card) {
+    return among(card, referee_remarks::rimShowStoppers);
+}
 
-RefereeRemark refereeRemark(int playVariant, std::string_view playedCardSide, int cardsPlayedThisTurn, int card,
-                            Random& random) {
+RefereeRemark refereeRemark(int playVariant, std::string_view playedCardSide, int cardsPlayedThisTurn,
+                            int card, Random& random) {
     if (silencesReferee(card)) return {RemarkChange::Clear, {}};
     // Only the computer's opening card of its turn draws a reaction.
     const bool computersFirst = playedCardSide == tokens::CompTurn && cardsPlayedThisTurn == 1;

@@ -16,8 +16,8 @@ namespace rondor {
 namespace referee_remarks {
 // One draw of ten picks the remark.
 inline constexpr std::array<std::string_view, 10> remarks{
-    "Je vous surveille", "J'ai tout vu",          "Patinez, vous-là", "Retenez pas",    "Prudence",
-    "On se calme",       "Ça j'ai pas vu",        "Suivez la Rondelle", "C'est légal ça", "Bâton plus bas",
+    "Je vous surveille", "J'ai tout vu",   "Patinez, vous-là",   "Retenez pas",    "Prudence",
+    "On se calme",       "Ça j'ai pas vu", "Suivez la Rondelle", "C'est légal ça", "Bâton plus bas",
 };
 
 // Cards after which play stops and a face-off follows: a deflected goal,
@@ -54,7 +54,7 @@ struct RefereeRemark {
 
 // The referee's reaction to the card being resolved. `cardsPlayedThisTurn`
 // already counts this card. Draws Int(10) only when he speaks.
-RefereeRemark refereeRemark(int playVariant, std::string_view playedCardSide, int cardsPlayedThisTurn, int card,
-                            Random& random);
+RefereeRemark refereeRemark(int playVariant, std::string_view playedCardSide, int cardsPlayedThisTurn,
+                            int card, Random& random);
 
 } // namespace rondor

@@ -74,8 +74,10 @@ std::string_view resolutionCaseFor(const FaceOffFlags& flags, std::string_view t
     // Rows run left, centre, right: a later flag overwrites an earlier one.
     for (const CaseRow& row : caseRows) {
         if (!isSet(flags, row.flag) || !plays(row.side, turnSide)) continue;
-        if (parity == tokens::ODD) result = caseToken(row.odd, continues);
-        else if (parity == tokens::EVEN) result = caseToken(row.even, continues);
+        if (parity == tokens::ODD)
+            result = caseToken(row.odd, continues);
+        else if (parity == tokens::EVEN)
+            result = caseToken(row.even, continues);
     }
     return result;
 }

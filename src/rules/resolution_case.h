@@ -19,7 +19,8 @@ inline constexpr std::string_view DefZoneB = "DefZoneB";
 inline constexpr std::string_view OffZoneB = "OffZoneB";
 inline constexpr std::string_view NtrZoneC = "NtrZoneC";
 inline constexpr std::string_view NtrZoneB = "NtrZoneB";
-inline constexpr std::array<std::string_view, 6> all{DefZoneC, OffZoneC, DefZoneB, OffZoneB, NtrZoneC, NtrZoneB};
+inline constexpr std::array<std::string_view, 6> all{DefZoneC, OffZoneC, DefZoneB,
+                                                     OffZoneB, NtrZoneC, NtrZoneB};
 } // namespace resolution_cases
 
 // `outOfRinkCause` when the puck did not leave the rink through a dump or a shot.

@@ -2,6 +2,9 @@
 
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
+#include "rules/hand_over.h"
+#include "rules/options_panel_view.h"
+#include "rules/player_play.h"
 #include "screens/game.h"
 
 namespace rondor {
@@ -19,8 +22,12 @@ const std::vector<std::string>& RinkWindow::timerNames() {
 
 // The concerns, built after the controls and timers exist.
 struct RinkWindow::Concerns {
-    explicit Concerns(RinkContext& ctx) : lifecycle(ctx) {}
+    explicit Concerns(RinkContext& ctx) : lifecycle(ctx), options(ctx), play(ctx), turn(ctx) {}
     Lifecycle lifecycle;
+    // Player play, the next options and the turn hand-over.
+    NextOptionsPanel options;
+    PlayerPlay play;
+    TurnFlow turn;
 };
 
 RinkWindow::RinkWindow(Platform& platform, Game& game)
@@ -36,6 +43,14 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     // The course of the match.
     ctx_.parts.lifecycle = &concerns_->lifecycle;
     concerns_->lifecycle.wire();
+
+    // Player play, the next options and the turn hand-over.
+    ctx_.parts.options = &concerns_->options;
+    ctx_.parts.play = &concerns_->play;
+    ctx_.parts.turn = &concerns_->turn;
+    concerns_->options.build();
+    concerns_->play.build();
+    concerns_->turn.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
 }

@@ -1,0 +1,590 @@
+#include "rules/player_play.h"
+
+#include "core/catalogue.h"
+#include "core/lifecycle.h"
+#include "core/rink_layout.h"
+#include "core/tokens.h"
+#include "rules/hand_over.h"
+#include "rules/next_options.h"
+#include "rules/options_panel_view.h"
+
+#include <array>
+#include <string>
+
+namespace rondor {
+
+namespace {
+
+using namespace play_text;
+
+constexpr int DS = 14, SCRS = 39;
+// Entry 33 of `lineupPresent` is the line-up display of the period.
+constexpr std::size_t lineupDisplayFlag = 33;
+
+// The valid mark sits on the card's top right corner.
+constexpr double validMarkOffset = 1720;
+constexpr double validMarkWidth = 210, validMarkHeight = 195;
+
+// Where a refused card opens the options panel: beside the card, further left
+// for the cards on the right of the hand.
+constexpr std::array<double, 8> panelShiftBySlot{40, 40, 260, 260, 260, 260, 700, 700};
+constexpr int panelMs = 3000;
+
+// The period-card question opens in the middle of the rink.
+constexpr double periodFrameLeft = 5200, periodFrameTop = 2980;
+
+// The played card's flight into its frame, by steps left: offset from the
+// frame's corner and size.
+struct FlyStep {
+    int stepsLeft;
+    double left, top, width, height;
+};
+constexpr std::array<FlyStep, 6> flySteps{{
+    {8, 100, 175, 1780, 3145},
+    {7, 300, 525, 1380, 2445},
+    {6, 500, 875, 980, 1745},
+    {5, 700, 1225, 580, 1045},
+    {4, 900, 1575, 180, 345},
+    {3, 945, 1660, 90, 170},
+}};
+constexpr int flyStartSteps = 8;
+constexpr int flyTickMs = 100;
+
+// Whom a penalty card in the hand would hit, by the computer's card in play.
+struct PenaltyTarget {
+    std::string_view computersCard;
+    bool breakawayFoulsOnly; // only hooking, interference and tripping
+    bool computerPenalised;
+};
+constexpr std::array<PenaltyTarget, 5> penaltyTargets{{
+    {codeOfCardNumber(13), false, true},  // a check
+    {codeOfCardNumber(37), false, true},  // a recovery
+    {codeOfCardNumber(23), false, false}, // a rush through the neutral zone
+    {codeOfCardNumber(24), false, false}, // a rush into the offensive zone
+    {codeOfCardNumber(12), true, false},  // a breakaway
+}};
+bool breakawayFoul(int card) {
+    return card == 31 || card == 32 || card == 34;
+}
+
+// The look of the discard question's buttons: Int(2) picks the series, Int(3) its animation.
+constexpr std::array<std::string_view, 2> discardButtonPictures{"btn/1", "btn/0"};
+constexpr std::array<std::array<std::string_view, 3>, 2> discardButtonStyles{{
+    {"BrwnG", "BrwnUpG", "BrwnDwnUpG"},
+    {"SilverA", "SilverUpA", "SilverDwnUpA"},
+}};
+constexpr int lineupRechaudMs = 300;
+
+constexpr int dragIconMs = 500;
+constexpr int cardIconMs = 300;
+constexpr std::string_view dragIconPicture = "drag/0";
+
+std::string frenchFace(int kind) {
+    return "card/fr/" + std::to_string(kind);
+}
+
+void setVisible(Window& w, const char* name, bool on, int index = -1) {
+    if (Control* c = w.find(name, index)) c->setVisible(on);
+}
+void startTimer(Timer& t, int usualMs) {
+    if (t.interval() <= 0) t.setInterval(usualMs);
+    t.start();
+}
+
+} // namespace
+
+PlayerPlay::PlayerPlay(RinkContext& ctx) : ctx_(ctx) {}
+
+void PlayerPlay::build() {
+    Window& w = ctx_.window;
+
+    // The valid marks light the legal cards; the prompt puts them on the cards.
+    w.addArray(ControlKind::Picture, "ImgValide", 1, 8);
+    for (int k = 1; k <= 8; ++k) {
+        const rink_layout::Place& frame = rink_layout::handFrames[static_cast<std::size_t>(k - 1)];
+        w.control("ImgValide", k)
+            .move(frame.left + validMarkOffset, frame.top, validMarkWidth, validMarkHeight)
+            .setPicture("light/1")
+            .setVisible(false);
+    }
+    // The played card flying back into its frame.
+    w.add(ControlKind::Picture, "ImgFlyGood").setStretch(true).setVisible(false);
+    // The large picture of the player's played card.
+    if (!w.find("ImgPlayedPlyr")) w.add(ControlKind::Picture, "ImgPlayedPlyr").setVisible(false);
+
+    for (int k = 1; k <= 8; ++k) {
+        Control& card = w.control("imgIPyrCard", k);
+        card.onMouseMove = [this](int slot, const MouseArgs& a) { CardMouseMove(slot, a); };
+        card.onMouseDown = [this](int slot, const MouseArgs& a) { CardMouseDown(slot, a); };
+        card.onMouseUp = [this](int slot, const MouseArgs& a) { CardMouseUp(slot, a); };
+        card.onDblClick = [this](int slot) { CardDblClick(slot); };
+        Control& frame = w.control("ImgPCards", k);
+        frame.onMouseMove = [this](int slot, const MouseArgs&) { FrameMouseMove(slot); };
+        frame.onMouseDown = [this](int slot, const MouseArgs&) { FrameMouseDown(slot); };
+    }
+    w.timer("TimerFlyGoodCrd").setHandler([this] { FlyPlayedCardTick(); });
+    w.addProcedure("CountPlayerPlay", [this] { CountPlayerPlay(); });
+    w.addProcedure("EndPlayerTurn", [this] { EndPlayerTurn(); });
+}
+
+bool PlayerPlay::accepts(int cardNumber) const {
+    NextOptions held;
+    for (int i = 1; i <= 16; ++i)
+        held.entries[static_cast<std::size_t>(i)] = ctx_.rink.nextOptions[static_cast<std::size_t>(i)];
+    // A fourth card in a turn is refused like an illegal one: the turn passes
+    // after the third.
+    return isLegalNext(held, cardNumber) && ctx_.rink.cardsPlayedThisTurn < cardsPerTurn;
+}
+
+bool PlayerPlay::newCardsTurning() const {
+    return ctx_.timer("TimerShrnkNewCrds").running();
+}
+
+// ---- hover -------------------------------------------------------------------------------------
+
+void PlayerPlay::CardMouseMove(int slot, const MouseArgs& args) {
+    if (dragSlot_ == slot && (args.button & 1)) {
+        // The card follows the pointer, held where it was picked up.
+        Control& card = ctx_.c("imgIPyrCard", slot);
+        const double dx = args.x - grabX_, dy = args.y - grabY_;
+        if (dx != 0 || dy != 0) {
+            card.move(card.left() + dx, card.top() + dy);
+            card.bringToFront();
+            dragMoved_ = true;
+        }
+        return;
+    }
+    hover(slot);
+}
+
+void PlayerPlay::hover(int slot) {
+    RinkState& r = ctx_.rink;
+    ProgramState& p = ctx_.program;
+    Window& w = ctx_.window;
+    Control& card = ctx_.c("imgIPyrCard", slot);
+    hoveredSlot_ = slot;
+
+    // 1.
+    ctx_.timer("TimerDragIco").stop();
+    ctx_.timer("TimerDragIco2").stop();
+    r.dragIconTag.clear();
+    // 2.
+    if (newCardsTurning()) return;
+    // 3, 4.
+    const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
+    card.setToolTip(p.cardDetailsOnHover ? std::string(frenchCaption(kindOfCode(code))) : std::string());
+    card.setTag(code);
+    // 5.
+    startTimer(ctx_.timer("TimerCardIcoAnim"), cardIconMs);
+    // 6.
+    if (!p.validMarksShown) {
+        for (int k = 1; k <= 8; ++k)
+            if (r.validSlot[static_cast<std::size_t>(k)]) setVisible(w, "ImgValide", true, k);
+        p.validMarksShown = true;
+    }
+    // 7. Whom the penalty would hit.
+    const int number = r.handNumbers[static_cast<std::size_t>(slot)];
+    if (isPenaltyCard(number) && r.playedCardSide == tokens::CompTurn) {
+        for (const PenaltyTarget& t : penaltyTargets) {
+            if (r.playedCardCode != t.computersCard || (t.breakawayFoulsOnly && !breakawayFoul(number)))
+                continue;
+            card.setToolTip(std::string(penaltyTo) +
+                            (t.computerPenalised ? p.computerTeamName : p.playerTeamName));
+        }
+    }
+}
+
+void PlayerPlay::FrameMouseMove(int /*slot*/) {
+    Window& w = ctx_.window;
+    ctx_.timer("TimerCardIcoAnim").stop();
+    Control* button = w.find("LblEndTurn");
+    const Control* newCards = w.find("LblNewCards");
+    if (ctx_.rink.turnSide == tokens::PlyrTurn && (!newCards || !newCards->visible()) &&
+        !ctx_.rink.teammateUsed && button && button->visible()) {
+        // The teammate button's resting look, after the card tip.
+        setVisible(w, "ImgEndTurn", true);
+        button->setBorderStyle(0).setHeight(480).setBackTransparent(true).setBackColor(colours::white);
+        button->setCaption(std::string(teammateCaption));
+    }
+}
+
+// ---- press and drag ------------------------------------------------------------------------------
+
+void PlayerPlay::FrameMouseDown(int slot) {
+    ctx_.timer("TimerCardIcoAnim").stop();
+    ctx_.c("ImgPCards", slot).setMouseIcon(std::string(dragIconPicture));
+    ctx_.rink.dragIconTag = std::string(BckCrds);
+    Timer& icons = ctx_.timer("TimerDragIco");
+    if (!icons.enabled()) startTimer(icons, dragIconMs);
+}
+
+void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    Control& card = ctx_.c("imgIPyrCard", slot);
+
+    // 1.
+    if (newCardsTurning()) return;
+    // 2. The opening prompt goes once the player touches a card.
+    Control& banner = ctx_.c("LblPeriodOver");
+    if (banner.visible() &&
+        banner.caption() == std::string(turn_text::playPrompt) + ctx_.program.playerTeamName &&
+        r.playedCardSide == tokens::na)
+        banner.setVisible(false);
+    // 3.
+    if (!r.lineupPresent[lineupDisplayFlag]) ctx_.timer("TimerRechaud").stop();
+    // 4.
+    card.setMouseIcon(std::string(dragIconPicture));
+    r.dragIconTag = std::string(HckyCrds);
+    startTimer(ctx_.timer("TimerDragIco"), dragIconMs);
+    setVisible(w, "ImgScrZoom", false, 1);
+    setVisible(w, "ImgScrZoom", false, 2);
+    setVisible(w, "FrameScrBoard", true);
+
+    if (args.button & 1) {
+        // 5. The card is picked up: it follows the pointer until released.
+        dragSlot_ = slot;
+        grabX_ = args.x;
+        grabY_ = args.y;
+        dragMoved_ = false;
+        return;
+    }
+    if (args.button & 2) requestDiscard(slot);
+}
+
+void PlayerPlay::CardMouseUp(int slot, const MouseArgs& args) {
+    if (dragSlot_ != slot) return;
+    Control& card = ctx_.c("imgIPyrCard", slot);
+    const Rect at = card.absoluteRect();
+    const double x = at.left + args.x, y = at.top + args.y;
+    const bool dropped = dragMoved_ && onPlayArea(x, y);
+    endDrag();
+    returnToFrame(slot);
+    // A card dropped on the rink is played as if double-clicked.
+    if (dropped && card.effectivelyEnabled() && card.shown()) playCard(slot);
+}
+
+void PlayerPlay::endDrag() {
+    dragSlot_ = 0;
+    dragMoved_ = false;
+    ctx_.timer("TimerDragIco").stop();
+    ctx_.timer("TimerDragIco2").stop();
+    ctx_.rink.dragIconTag.clear();
+}
+
+void PlayerPlay::returnToFrame(int slot) {
+    const Control& frame = ctx_.c("ImgPCards", slot);
+    ctx_.c("imgIPyrCard", slot).move(frame.left(), frame.top());
+}
+
+bool PlayerPlay::onPlayArea(double x, double y) const {
+    for (const char* name : {"PicBxPUCK", "PixScrPlyr"}) {
+        const Control* area = ctx_.window.find(name);
+        if (area && area->shown() && area->absoluteRect().contains(x, y)) return true;
+    }
+    return false;
+}
+
+// ---- the discard request -------------------------------------------------------------------------
+
+void PlayerPlay::requestDiscard(int slot) {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    if (r.turnSide == tokens::CompTurn) return;
+    // The discard question is a frame of its own; while it is not on the rink
+    // no discard can be asked (the refusal after a played card needs none).
+    Control* question = w.find("FrameDiscard");
+    if (!question && r.cardsPlayedThisTurn == 0) return;
+
+    Control& card = ctx_.c("imgIPyrCard", slot);
+    if (r.cardsPlayedThisTurn == 0)
+        for (int k = 1; k <= 8; ++k)
+            ctx_.c("imgIPyrCard", k).setVisible(!r.playedFlags[static_cast<std::size_t>(k)]);
+
+    const int series = ctx_.Int(2);
+    for (int i : {2, 3})
+        if (Control* b = w.find("ImgPrdCrdyn", i))
+            b->setPicture(std::string(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
+    r.discardButtonStyle = std::string(
+        discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
+    ctx_.play("VskFrmz.wav");
+    Timer& rechaud = ctx_.timer("TimerRechaud");
+    if (!r.lineupPresent[lineupDisplayFlag]) {
+        rechaud.setInterval(r.pathFirstPace);
+        rechaud.start();
+    } else {
+        rechaud.setInterval(lineupRechaudMs);
+    }
+
+    if (r.cardsPlayedThisTurn == 0 && question) {
+        const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
+        const std::string caption(frenchCaption(kindOfCode(code)));
+        ctx_.c("ImgPCards", slot).setPicture(ctx_.c("imgBack").picture());
+        question->setToolTip(caption);
+        for (const char* n : {"LblDiscard", "LblDiscardYs", "LblDiscardNo"})
+            if (Control* c = w.find(n)) c->setToolTip(caption);
+        question->move(card.left() + 120, card.top() + 400);
+        r.discardSlot = slot;
+        r.lastDiscardCode = code;
+        r.discardNumber = r.handNumbers[static_cast<std::size_t>(slot)];
+        if (Control* preview = w.find("ImgDisYN")) preview->setPicture(card.picture());
+        question->setVisible(true);
+        question->bringToFront();
+        if (ctx_.parts.turn) ctx_.parts.turn->startButtonAnimation(true);
+        // While the question is open the player answers it and nothing else.
+        if (ctx_.parts.lifecycle) ctx_.parts.lifecycle->setPlayerControlsEnabled(false);
+        if (ctx_.parts.turn) ctx_.parts.turn->hideTeammateButton();
+    } else {
+        Control& banner = ctx_.c("LblPeriodOver");
+        banner.setFontSize(10)
+            .setBackTransparent(false)
+            .setBackColor(ctx_.program.iceColour)
+            .setForeColor(colours::blue);
+        showRinkMessage(w, alreadyPlayed);
+        ctx_.timer("TimerPeriod").start();
+    }
+    if (Control* shown = w.find("LblDiscrte")) shown->setCaption(r.lastDiscardCode);
+}
+
+// ---- the play ------------------------------------------------------------------------------------------
+
+void PlayerPlay::CardDblClick(int slot) {
+    endDrag();
+    playCard(slot);
+}
+
+void PlayerPlay::showStanding() {
+    const ProgramState& p = ctx_.program;
+    const std::string_view text = p.playerScore < p.computerScore   ? losing
+                                  : p.playerScore > p.computerScore ? winning
+                                                                    : level;
+    Control& banner = ctx_.c("LblPeriodOver");
+    banner.setFontSize(10).setBackTransparent(false).setBackColor(p.iceColour).setForeColor(colours::blue);
+    showRinkMessage(ctx_.window, text);
+    ctx_.timer("TimerPeriod").start();
+}
+
+void PlayerPlay::playCard(int slot) {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    Control& card = ctx_.c("imgIPyrCard", slot);
+    const int number = r.handNumbers[static_cast<std::size_t>(slot)];
+
+    // 1. The hint picture shows the logo again.
+    if (Control* hint = w.find("Rondor"))
+        if (const Control* logo = w.find("ImgRondo")) hint->setPicture(logo->picture());
+    // 2. An open discard question is answered first.
+    if (const Control* question = w.find("FrameDiscard"); question && question->visible()) return;
+    // 3.
+    Control& banner = ctx_.c("LblPeriodOver");
+    if (banner.visible()) banner.setVisible(false);
+    for (int k = 1; k <= 8; ++k)
+        ctx_.c("imgIPyrCard", k).setEnabled(false);
+    setVisible(w, "FrameScrBoard", true);
+    r.playAccepted = false;
+
+    // 4. The period card asks whether to end the period now.
+    Control* periodQuestion = w.find("FramePeriodend");
+    if (number == periodCardNumber && periodQuestion) {
+        if (ctx_.parts.lifecycle) ctx_.parts.lifecycle->setPlayerControlsEnabled(false);
+        ctx_.play("VskFrmz.wav");
+        periodQuestion->move(periodFrameLeft, periodFrameTop);
+        periodQuestion->setVisible(true);
+        periodQuestion->bringToFront();
+        if (ctx_.parts.turn) ctx_.parts.turn->startButtonAnimation(true);
+    }
+    // 5. While it is asked, the banner gives the standing of the match.
+    const bool periodAsked = periodQuestion && periodQuestion->visible();
+    if (periodAsked) {
+        if (Control* mates = w.find("LblEndTurn"); mates && mates->visible()) mates->setEnabled(false);
+        showStanding();
+    }
+
+    // 6, 7. Only a legal card is accepted; a refused one shows what was legal.
+    if (!accepts(number)) {
+        NextOptionsPanel* panel = ctx_.parts.options;
+        ctx_.play("VskOpsNext.wav");
+        if (panel && !periodAsked) {
+            panel->showAt(card.left() - panelShiftBySlot[static_cast<std::size_t>(slot - 1)], card.top());
+            Timer& message = ctx_.timer("TimerPeriod");
+            message.setInterval(panelMs);
+            message.start();
+        }
+        for (int k = 1; k <= 8; ++k)
+            ctx_.c("imgIPyrCard", k).setEnabled(true);
+        return;
+    }
+    const int kind = kindOfCardNumber(number);
+    ctx_.c("ImgScrPlyr").setPicture(frenchFace(kind));
+    r.playAccepted = true;
+    acceptCard(slot);
+    CountPlayerPlay();
+}
+
+void PlayerPlay::acceptCard(int slot) {
+    RinkState& r = ctx_.rink;
+    ProgramState& p = ctx_.program;
+    Window& w = ctx_.window;
+    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& frame = ctx_.c("ImgPCards", slot);
+    const int number = r.handNumbers[static_cast<std::size_t>(slot)];
+    const std::string code = r.handCodes[static_cast<std::size_t>(slot)];
+    const int kind = kindOfCardNumber(number);
+
+    // 8.
+    r.playedCardNumber = static_cast<std::int16_t>(number);
+    for (int i : {1, 2})
+        ctx_.c("ImgScrZoom", i).setPicture(card.picture());
+    r.playedCardSide = r.turnSide;
+    r.mirror.LblWhosCard = r.playedCardSide;
+
+    // 9. The card shrinks back into its frame.
+    if (p.shrinkPlayedCards) {
+        Control& fly = ctx_.c("ImgFlyGood");
+        fly.setPicture(card.picture()).move(card.left(), card.top(), card.width(), card.height());
+        r.flyTargetLeft = static_cast<int>(frame.left());
+        r.flyTargetTop = static_cast<int>(frame.top());
+        r.flyStepsLeft = flyStartSteps;
+        fly.setVisible(true);
+        fly.bringToFront();
+        Timer& flight = ctx_.timer("TimerFlyGoodCrd");
+        flight.setInterval(flyTickMs);
+        flight.start();
+    }
+
+    // 10. The card leaves the hand.
+    Control& box = ctx_.c("PixScrPlyr");
+    box.bringToFront();
+    box.setPicture(ctx_.c("ImgScrPlyr").picture()).setVisible(true);
+    r.teammateUsed = false;
+    setVisible(w, "LblEndTurn", true);
+    setVisible(w, "ImgEndTurn", true);
+    if (ctx_.parts.turn) ctx_.parts.turn->startButtonAnimation(true);
+    if (Control* large = w.find("ImgPlayedPlyr")) large->setPicture("card/en/" + std::to_string(kind));
+
+    setVisible(w, "ImgValide", false, slot);
+    r.validSlot[static_cast<std::size_t>(slot)] = false;
+    frame.setPicture(ctx_.c("imgBack").picture()).setEnabled(true).setVisible(true);
+
+    ctx_.c("ImgScrPlyr").setTag("");
+    for (const char* pile : {"ImgDscrd", "PixDscrd"})
+        if (Control* c = w.find(pile)) c->setTag("");
+    box.setToolTip(p.playerTeamName + " " + std::string(frenchCaption(kind)));
+
+    r.mirror.LblCrdVlu = std::to_string(number);
+    r.handNumbers[static_cast<std::size_t>(slot)] = playedSlotMark;
+    card.setVisible(false);
+    r.playedFlags[static_cast<std::size_t>(slot)] = true;
+    r.refillDue = true;
+
+    r.previousCardCode = r.playedCardCode;
+    r.playedCardCode = code;
+    r.mirror.LblCardB4 = r.previousCardCode;
+    r.mirror.LblCardName = r.playedCardCode;
+
+    const Control& pack = ctx_.c("imgPack");
+    card.move(pack.left(), pack.top());
+    setVisible(w, "ShapeValide", false);
+}
+
+void PlayerPlay::CountPlayerPlay() {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+
+    // 1. The cards left in the hand stand in their frames again.
+    if (r.cardsPlayedThisTurn == 1)
+        for (int k = 1; k <= 8; ++k)
+            if (r.handNumbers[static_cast<std::size_t>(k)] != playedSlotMark) returnToFrame(k);
+    // 2.
+    if (ctx_.parts.turn) ctx_.parts.turn->hideValidMarks();
+    // 3. The line-up display makes way for play.
+    const Control* skater = w.find("ImgSBCIL");
+    if ((skater && skater->visible()) || r.lineupPresent[lineupDisplayFlag]) {
+        ctx_.timer("TimerRechaud").stop();
+        for (const char* s : {"ImgSBRghtT", "ImgSBRghtB", "ImgSBLftT", "ImgSBLftB", "ImgSBCIR", "ImgSBCIL"})
+            setVisible(w, s, false);
+        r.lineupPresent[lineupDisplayFlag] = false;
+    }
+    // 4.
+    if (r.playAccepted) r.cardsPlayedThisTurn += 1;
+    if (Control* name = w.find("LblCardName")) name->setTag(std::to_string(r.cardsPlayedThisTurn.value()));
+    // 5. The teammates cannot follow the third card, a goal or a penalty.
+    const int card = r.playedCardNumber;
+    const int count = r.cardsPlayedThisTurn;
+    if (count == cardsPerTurn || card == DS || card == SCRS ||
+        (count < cardsPerTurn && isPenaltyCard(card))) {
+        if (ctx_.parts.turn) {
+            ctx_.parts.turn->hideTeammateButton();
+            ctx_.parts.turn->startButtonAnimation(false);
+        }
+    }
+    // 6.
+    ctx_.timer("TimerDragIco").stop();
+    ctx_.timer("TimerDragIco2").stop();
+    r.dragIconTag.clear();
+    // 7. To the resolution.
+    if (r.puckPlace == tokens::OutRink && SetOutOfRinkReturn)
+        SetOutOfRinkReturn();
+    else if (ctx_.parts.turn)
+        ctx_.parts.turn->ResolvePlayedCard();
+}
+
+void PlayerPlay::EndPlayerTurn() {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    TurnFlow* turn = ctx_.parts.turn;
+
+    // 1. A turn is only given away once a card was played.
+    setVisible(w, "FrameScrBoard", false);
+    if (r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn == 0) return;
+    // 2.
+    if (r.cardsPlayedThisTurn == 1)
+        ctx_.play("VskEndT1.wav");
+    else if (r.cardsPlayedThisTurn > 1)
+        ctx_.play(ctx_.Int(4) <= 2 ? "VskEndT2.wav" : "VskEndT3oh.wav");
+    // 3.
+    r.optionsReady = 0;
+    if (ctx_.parts.lifecycle) {
+        ctx_.parts.lifecycle->setHandEnabled(false);
+        ctx_.parts.lifecycle->setPlayerControlsEnabled(false);
+    }
+    r.cardsPlayedThisTurn = 0;
+    r.turnSide = std::string(tokens::CompTurn);
+    // 4.
+    const bool moving = turn && (turn->pathPending() || turn->faceOffInProgress());
+    if (!moving) r.pathStartPending = false;
+    // 5. The computer's turn is announced; first it takes its cards.
+    if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {
+        if (turn) turn->showPrompt(ctx_.program.computerTeamName, colours::black);
+        const Control* board = w.find("LblBoardTtl");
+        const Control* comCards = w.find("FrameComCards");
+        const bool refillIdle = (!board || board->tag().empty()) && (!comCards || comCards->tag().empty());
+        if (r.cardsToSlide > 0 && refillIdle && turn) {
+            if (Control* order = w.find("LblPrdOT")) order->setTag(std::string(turn_text::PyrMATE));
+            turn->drawRefillSpeed();
+            turn->AfterComputerRefill();
+            return;
+        }
+    }
+    // 6.
+    if (!moving && turn) turn->HandOverTurn();
+}
+
+void PlayerPlay::FlyPlayedCardTick() {
+    RinkState& r = ctx_.rink;
+    Control& fly = ctx_.c("ImgFlyGood");
+    for (const FlyStep& step : flySteps) {
+        if (step.stepsLeft != r.flyStepsLeft) continue;
+        fly.move(r.flyTargetLeft + step.left, r.flyTargetTop + step.top, step.width, step.height);
+        break;
+    }
+    r.flyStepsLeft -= 1;
+    if (r.flyStepsLeft <= 2) {
+        fly.setVisible(false);
+        r.flyTargetLeft = r.flyTargetTop = 0;
+        r.flyStepsLeft = 0;
+        ctx_.timer("TimerFlyGoodCrd").stop();
+    }
+}
+
+} // namespace rondor

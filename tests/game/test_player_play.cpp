@@ -1,0 +1,237 @@
+// The player's hand on the rink: what a double click, a drag onto the rink and
+// a right click do, which cards are refused, and what the hover tells.
+
+#include "rink_play_fixture.h"
+
+using namespace rondor;
+using rondor::testing::RinkPlay;
+
+namespace {
+
+constexpr std::array<std::string_view, 8> openingHand{"CHK", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"};
+
+class PlayerPlayTest : public RinkPlay {};
+
+// ---- refusals ---------------------------------------------------------------------------
+
+struct Refusal {
+    const char* why;
+    std::vector<int> options; // entries 1..16
+    int slot;                 // the card double-clicked
+    double panelShift;        // the panel opens this far left of the card
+};
+
+TEST_F(PlayerPlayTest, ACardNotAmongTheFirstTenOptionsIsRefusedAndTheHandStays) {
+    const std::vector<Refusal> refusals{
+        {"face-off only, a check", {17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17}, 1, 40},
+        {"the card only in entries 11..16",
+         {13, 37, 13, 13, 13, 13, 13, 13, 13, 13, 20, 20, 20, 20, 20, 20},
+         6,
+         260},
+        {"an empty list", {}, 3, 260},
+        {"a card of the right-hand frames", {13, 37}, 8, 700},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.why);
+        restart();
+        deal(openingHand);
+        offer(c.options);
+        const auto before = handNumbers();
+        const double left = card(c.slot).left(), top = card(c.slot).top();
+
+        doubleClick(c.slot);
+
+        EXPECT_EQ(handNumbers(), before);
+        EXPECT_TRUE(card(c.slot).visible());
+        EXPECT_EQ(card(c.slot).left(), left);
+        EXPECT_EQ(r().cardsPlayedThisTurn, 0);
+        EXPECT_EQ(r().playedCardCode, tokens::NZCI);
+        EXPECT_FALSE(r().refillDue);
+        EXPECT_TRUE(played("VskOpsNext.wav"));
+        EXPECT_TRUE(panel().visible());
+        EXPECT_EQ(panel().left(), left - c.panelShift);
+        EXPECT_EQ(panel().top(), top);
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_TRUE(card(k).enabled()) << "card " << k;
+        // The banner timer takes the panel down again.
+        clock.advance(3000);
+        EXPECT_FALSE(panel().visible());
+    }
+}
+
+TEST_F(PlayerPlayTest, AFourthCardInATurnIsRefusedEvenWhenLegal) {
+    deal(openingHand);
+    offer({13, 37});
+    r().cardsPlayedThisTurn = 3;
+    const auto before = handNumbers();
+
+    doubleClick(1); // a check, legal by the list
+
+    EXPECT_EQ(handNumbers(), before);
+    EXPECT_EQ(r().cardsPlayedThisTurn, 3);
+    EXPECT_TRUE(played("VskOpsNext.wav"));
+    EXPECT_TRUE(panel().visible());
+}
+
+// ---- an accepted card ------------------------------------------------------------------------
+
+TEST_F(PlayerPlayTest, AnAcceptedCardLeavesTheHandAndShrinksIntoItsFrame) {
+    deal(openingHand);
+    openingFaceOff();
+    const int back = 3;
+    rink->control("imgBack").setPicture("back/" + std::to_string(back));
+
+    doubleClick(2); // the face-off
+
+    EXPECT_EQ(r().handNumbers[2], playedSlotMark);
+    EXPECT_FALSE(card(2).visible());
+    EXPECT_EQ(card(2).left(), rink->control("imgPack").left());
+    EXPECT_EQ(frame(2).picture(), "back/3");
+    EXPECT_TRUE(r().playedFlags[2]);
+    EXPECT_TRUE(r().refillDue);
+    EXPECT_EQ(r().playedCardCode, "FO");
+    EXPECT_EQ(r().playedCardNumber, faceOffNumber);
+    EXPECT_EQ(r().playedCardSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().cardsPlayedThisTurn, 1);
+    EXPECT_EQ(rink->control("ImgScrPlyr").picture(), "card/fr/7");
+    EXPECT_TRUE(rink->control("PixScrPlyr").visible());
+    EXPECT_EQ(rink->control("PixScrPlyr").toolTip(), p().playerTeamName + " Mise au Jeu");
+    // The other cards are untouched.
+    EXPECT_EQ(r().handNumbers[1], cardNumberOfCode("CHK"));
+    EXPECT_TRUE(card(1).visible());
+
+    Control& fly = rink->control("ImgFlyGood");
+    EXPECT_TRUE(fly.visible());
+    clock.advance(100);
+    EXPECT_EQ(fly.left(), frame(2).left() + 100);
+    EXPECT_EQ(fly.width(), 1780);
+    clock.advance(500);
+    EXPECT_FALSE(fly.visible());
+    EXPECT_FALSE(rink->timer("TimerFlyGoodCrd").enabled());
+}
+
+// ---- drag and drop -------------------------------------------------------------------------------
+
+TEST_F(PlayerPlayTest, ACardDroppedOnTheRinkIsPlayedAsIfDoubleClicked) {
+    deal(openingHand);
+    openingFaceOff();
+    const Rect from = card(2).absoluteRect();
+    const Rect ice = rink->control("PicBxPUCK").absoluteRect();
+
+    platform.pointerDown(*rink, from.left + 500, from.top + 500);
+    platform.pointerMove(*rink, ice.left + 3000, ice.top + 1500, 1);
+    // While held, the card follows the pointer.
+    EXPECT_EQ(card(2).absoluteRect().left, ice.left + 2500);
+    platform.pointerUp(*rink, ice.left + 3000, ice.top + 1500);
+
+    EXPECT_EQ(r().handNumbers[2], playedSlotMark);
+    EXPECT_EQ(r().playedCardCode, "FO");
+    EXPECT_EQ(r().cardsPlayedThisTurn, 1);
+    EXPECT_EQ(play().draggedSlot(), 0);
+}
+
+TEST_F(PlayerPlayTest, ACardDroppedOffTheRinkGoesBackToItsFrame) {
+    deal(openingHand);
+    openingFaceOff();
+    const Rect from = card(2).absoluteRect();
+
+    platform.pointerDown(*rink, from.left + 500, from.top + 500);
+    platform.pointerMove(*rink, 11000, 8500, 1); // over frame 7, not the rink
+    platform.pointerUp(*rink, 11000, 8500);
+
+    EXPECT_EQ(r().handNumbers[2], faceOffNumber);
+    EXPECT_EQ(card(2).left(), frame(2).left());
+    EXPECT_EQ(card(2).top(), frame(2).top());
+    EXPECT_EQ(r().cardsPlayedThisTurn, 0);
+}
+
+TEST_F(PlayerPlayTest, AnIllegalCardDroppedOnTheRinkIsRefusedAndReturns) {
+    deal(openingHand);
+    openingFaceOff();
+    const Rect from = card(1).absoluteRect();
+    const Rect ice = rink->control("PicBxPUCK").absoluteRect();
+
+    platform.pointerDown(*rink, from.left + 500, from.top + 500);
+    platform.pointerMove(*rink, ice.left + 4000, ice.top + 1000, 1);
+    platform.pointerUp(*rink, ice.left + 4000, ice.top + 1000);
+
+    EXPECT_EQ(r().handNumbers[1], cardNumberOfCode("CHK"));
+    EXPECT_EQ(card(1).left(), frame(1).left());
+    EXPECT_TRUE(panel().visible());
+    EXPECT_TRUE(played("VskOpsNext.wav"));
+}
+
+// ---- the right click -----------------------------------------------------------------------------
+
+TEST_F(PlayerPlayTest, ADiscardAfterPlayingInTheTurnIsRefusedWithAMessage) {
+    deal(openingHand);
+    openingFaceOff();
+    doubleClick(2);
+    ASSERT_EQ(r().cardsPlayedThisTurn, 1);
+    const Rect at = card(1).absoluteRect();
+
+    platform.pointerDown(*rink, at.left + 300, at.top + 300, 2);
+    platform.pointerUp(*rink, at.left + 300, at.top + 300, 2);
+
+    EXPECT_TRUE(banner().visible());
+    EXPECT_EQ(banner().caption(), play_text::alreadyPlayed);
+    EXPECT_EQ(r().handNumbers[1], cardNumberOfCode("CHK"));
+    EXPECT_EQ(r().discardSlot, 0);
+}
+
+TEST_F(PlayerPlayTest, ADiscardRequestOnTheComputersTurnIsIgnored) {
+    deal(openingHand);
+    r().turnSide = std::string(tokens::CompTurn);
+    r().cardsPlayedThisTurn = 1;
+    const Rect at = card(1).absoluteRect();
+    platform.pointerDown(*rink, at.left + 300, at.top + 300, 2);
+    EXPECT_FALSE(banner().visible());
+    EXPECT_FALSE(played("VskFrmz.wav"));
+}
+
+// ---- hover ------------------------------------------------------------------------------------------
+
+struct PenaltyHover {
+    const char* computersCard;
+    const char* hovered;
+    const char* expected; // "player", "computer", or the card's own caption
+};
+
+TEST_F(PlayerPlayTest, HoveringAPenaltyCardTellsWhomThePenaltyWouldHit) {
+    const std::vector<PenaltyHover> hovers{
+        {"CHK", "PTYCC", "computer"},     {"RCVR", "PTYRGH", "computer"}, {"NZ", "PTYELB", "player"},
+        {"OZ", "PTYTRP", "player"},       {"BRK", "PTYHK", "player"},     {"BRK", "PTYINT", "player"},
+        {"BRK", "PTYCC", "Double Échec"}, {"PSS", "PTYHK", "Accrochage"},
+    };
+    for (const PenaltyHover& h : hovers) {
+        SCOPED_TRACE(std::string(h.computersCard) + " / " + h.hovered);
+        restart();
+        deal({h.hovered, "FO", "PSS", "OZ", "WS", "ITCP", "CHK", "DOZ"});
+        r().playedCardSide = std::string(tokens::CompTurn);
+        r().playedCardCode = h.computersCard;
+        platform.pointerMove(*rink, card(1).left() + 100, card(1).top() + 100);
+        const std::string expected = std::string(h.expected) == "player" ? "Pénalité à " + p().playerTeamName
+                                     : std::string(h.expected) == "computer"
+                                         ? "Pénalité à " + p().computerTeamName
+                                         : std::string(h.expected);
+        EXPECT_EQ(card(1).toolTip(), expected);
+    }
+}
+
+TEST_F(PlayerPlayTest, HoveringACardLightsTheLegalCardsOnce) {
+    deal(openingHand);
+    openingFaceOff();
+    p().validMarksShown = false;
+    for (int k = 1; k <= 8; ++k)
+        rink->control("ImgValide", k).setVisible(false);
+
+    platform.pointerMove(*rink, card(1).left() + 100, card(1).top() + 100);
+
+    // The face-off and the period card glow; nothing else.
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(rink->control("ImgValide", k).visible(), k == 2 || k == 7) << "slot " << k;
+    EXPECT_TRUE(p().validMarksShown);
+    EXPECT_EQ(card(1).toolTip(), "Mise en Échec");
+}
+
+} // namespace
