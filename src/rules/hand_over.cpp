@@ -896,9 +896,14 @@ void TurnFlow::PromptComputerTurn() {
 
     // 1.
     ctx_.timer("TimerRechaud").setInterval(pick(rechaudIntervals, ctx_.Int(5)));
-    // 2. Arm the computer at the start of its turn.
-    if (computerTurn && r.computerPlayState == tokens::waiting && p.hoveredCommand != tokens::Shuffle &&
-        r.cardsPlayedThisTurn == 0 && !r.computerStepStarted) {
+    // 2. Arm the computer at the start of its turn, unless the player's pointer
+    // rests on "Brasser". The token names what is under the pointer; with the
+    // button off the rink it is only left over from the shuffle (the period
+    // start writes it, and no pointer need move before the computer's turn).
+    const Control* shuffle = ctx_.window.find("LblShuffle");
+    const bool onShuffle = p.hoveredCommand == tokens::Shuffle && shuffle && shuffle->shown();
+    if (computerTurn && r.computerPlayState == tokens::waiting && !onShuffle && r.cardsPlayedThisTurn == 0 &&
+        !r.computerStepStarted) {
         r.computerTurnArmed = true;
         if (r.computerActed) {
             r.computerActed = false;

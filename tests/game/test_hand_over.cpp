@@ -134,6 +134,24 @@ TEST_F(HandOverTest, GivingThePlayAwayAfterOneCardPassesTheTurn) {
     EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
 }
 
+TEST_F(HandOverTest, TheComputerWaitsOnlyWhileThePointerRestsOnTheShuffleButton) {
+    // The period start leaves "Shuffle" as the hovered command; once the
+    // button is off the rink it no longer holds the computer back.
+    for (const bool buttonShown : {false, true}) {
+        SCOPED_TRACE(buttonShown ? "button shown" : "button gone");
+        restart();
+        p().hoveredCommand = std::string(tokens::Shuffle);
+        rink->control("LblShuffle").setVisible(buttonShown);
+        r().turnSide = std::string(tokens::CompTurn);
+        r().cardsPlayedThisTurn = 0;
+
+        turn().HandOverTurn();
+
+        EXPECT_EQ(r().computerTurnArmed, !buttonShown);
+        EXPECT_EQ(rink->timer("TimerCompSlow").enabled(), !buttonShown);
+    }
+}
+
 TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     deal({"SCRS", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
     int goals = 0;
