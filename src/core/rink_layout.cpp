@@ -14,6 +14,8 @@ std::string cardBackKey(int back) { return "back/" + std::to_string(back); }
 
 namespace {
 
+constexpr Colour arenaColour = 0x00402818; // dark blue
+
 Control& place(Control& c, double left, double top, double width, double height) {
     c.move(left, top, width, height);
     return c;
@@ -268,6 +270,8 @@ void buildMirror(Window& w) {
 } // namespace
 
 void buildLifecycleControls(Window& w) {
+    // A dark arena round the ice, so that the white and yellow names read.
+    w.setBackColor(arenaColour);
     buildTopStrip(w);
     buildHands(w);
     buildRink(w);
