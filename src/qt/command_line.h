@@ -1,0 +1,38 @@
+#pragma once
+// The program's command line:
+//   rondor [--seed N] [--mute] [--fullscreen] [--demo] [--contact-sheet FILE.png]
+//          [--help] [--version]
+// and, for development and the skin's checks, --screenshot FILE.png with
+// --quit-after MS (grab the window after MS milliseconds of real time, then quit).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rondor::qt {
+
+struct CommandLine {
+    std::optional<std::uint64_t> seed;
+    bool mute = false;
+    bool fullscreen = false;
+    bool demo = false;
+    bool help = false;
+    bool version = false;
+    std::string contactSheet;
+    std::string screenshot;
+    std::optional<int> quitAfterMs;
+};
+
+struct ParsedCommandLine {
+    CommandLine options;
+    std::string error; // empty when the line made sense
+    bool ok() const { return error.empty(); }
+};
+
+// `args` without the program's own name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText();
+
+} // namespace rondor::qt

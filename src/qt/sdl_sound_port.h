@@ -1,0 +1,49 @@
+#pragma once
+// The game's cues through SDL2_mixer: every cue of the fixed list is read once
+// at start from the OffSNDSon folder beside the program, and played on one
+// channel, the way the game's single-sound player works: an asynchronous cue
+// halts the one playing and starts; a no-stop cue starts only when nothing
+// plays. Muted, without an audio device, or without the folder or a file, the
+// port plays nothing, says nothing and changes nothing else.
+
+#include "platform/sound.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace rondor::qt {
+
+class SdlSoundPort : public SoundPort {
+  public:
+    SdlSoundPort(const std::filesystem::path& cueFolder, bool mute);
+    ~SdlSoundPort() override;
+    SdlSoundPort(const SdlSoundPort&) = delete;
+    SdlSoundPort& operator=(const SdlSoundPort&) = delete;
+
+    bool play(const std::string& cue, SoundMode mode) override;
+    bool busy() const override;
+    Millis lengthOf(const std::string& cue) const override;
+
+    // Halts the cue, frees the cues, closes the device and quits SDL; run
+    // before Qt tears down. Safe to call twice.
+    void shutdown();
+
+    bool audioOpen() const { return open_; }
+    std::size_t loadedCues() const { return chunks_.size(); }
+
+    // A name the game may ask for: a bare file name of the fixed cue list.
+    static bool isKnownCue(std::string_view name);
+
+  private:
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    bool sdlStarted_ = false;
+    bool open_ = false;
+    int frequency_ = 0;
+    int bytesPerFrame_ = 0;
+};
+
+} // namespace rondor::qt
