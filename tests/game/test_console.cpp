@@ -298,9 +298,8 @@ TEST(ConsoleRefusals, BadLinesChangeNothing) {
 
 TEST_F(ConsoleTest, StartingTwiceIsRefused) {
     EXPECT_EQ(run("start"), ConsoleStatus::Ok) << err.str();
-    EXPECT_EQ(ask("windows"), "windows=HockeyRDForm");
     EXPECT_EQ(run("start"), ConsoleStatus::BadLine);
-    EXPECT_EQ(err.str(), "error: line 3: the program has already started\n");
+    EXPECT_EQ(err.str(), "error: line 2: the program has already started\n");
 }
 
 TEST_F(ConsoleTest, AThrowingTickEndsTheRunAsAGameFailure) {

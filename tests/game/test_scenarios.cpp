@@ -87,15 +87,20 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
     };
     const Case cases[] = {
         {"looking loads nothing", "", "get HockeyRDForm.Loaded\nwindows\n", {"HockeyRDForm.Loaded=False", "windows="}},
-        {"start opens the rink shown, its timers stopped",
+        {"the rink comes up after the countdown; on the player's turn the computer's pacing is off",
          "--seed 4",
-         "start\nwindows\nget HockeyRDForm.Visible\nget HockeyRDForm.TimerCompSlow.Enabled\n",
-         {"windows=HockeyRDForm", "HockeyRDForm.Visible=True", "HockeyRDForm.TimerCompSlow.Enabled=False"}},
+         "start\nwindows\nwait 30000\nwindows\nget HockeyRDForm.Visible\nstate turnSide\n"
+         "get HockeyRDForm.TimerCompSlow.Enabled\n",
+         {"windows=", "windows=HockeyRDForm", "HockeyRDForm.Visible=True", "turnSide=PlyrTurn",
+          "HockeyRDForm.TimerCompSlow.Enabled=False"}},
         {"a larger screen gives a larger maximised rink",
          "--screen 1024x768",
-         "start\nget HockeyRDForm.Width\nget HockeyRDForm.Height\n",
+         "start\nwait 8000\nget HockeyRDForm.Width\nget HockeyRDForm.Height\n",
          {"HockeyRDForm.Width=15360", "HockeyRDForm.Height=11520"}},
-        {"wait prints nothing; sounds tells what played", "", "start\nwait 2000\nsounds\n", {"sounds="}},
+        {"wait prints nothing; sounds tells what played since it was last asked",
+         "",
+         "start\nsounds\nsounds\nwait 2000\n",
+         {"sounds=VskPRD.wav", "sounds="}},
         {"fields written and read back",
          "",
          "set dealtCount 12\nstate dealtCount\nset handNumbers(8) 37\nstate handNumbers(8)\n",
@@ -145,10 +150,10 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
 TEST(Scenarios, StandardInputWorksLikeAScriptFile) {
     for (const char* script : {"-", ""}) {
         SCOPED_TRACE(script);
-        const DriverRun run = runCli(std::string("--seed 9 ") + script, "start\nwindows\nstart\n");
+        const DriverRun run = runCli(std::string("--seed 9 ") + script, "start\nwait 30000\nwindows\nstart\n");
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.lines, Lines{"windows=HockeyRDForm"});
-        EXPECT_EQ(run.errors, "error: line 3: the program has already started\n");
+        EXPECT_EQ(run.errors, "error: line 4: the program has already started\n");
     }
 }
 
@@ -161,24 +166,30 @@ TEST(Scenarios, BadScriptsStopWithTheirReason) {
         Lines printedBefore;
     };
     const Case cases[] = {
-        {"", "start\nwindows\nskate HockeyRDForm\nwindows\n", 2, "error: line 3: unknown command: \"skate\"",
-         {"windows=HockeyRDForm"}},
+        {"", "start\nwait 30000\nwindows\nskate HockeyRDForm\nwindows\n", 2,
+         "error: line 4: unknown command: \"skate\"", {"windows=HockeyRDForm"}},
         {"", "start\nget Nowhere.Visible\n", 2, "error: line 2: unknown window: \"Nowhere\"", {}},
         {"", "click HockeyRDForm.CmdNothing\n", 2, "error: line 1: window HockeyRDForm is not loaded", {}},
-        {"", "start\nclick HockeyRDForm.CmdNothing\n", 2, "error: line 2: HockeyRDForm has no control \"CmdNothing\"",
+        {"", "start\nwait 8000\nclick HockeyRDForm.CmdNothing\n", 2,
+         "error: line 3: HockeyRDForm has no control \"CmdNothing\"", {}},
+        {"", "start\nwait 8000\nclick HockeyRDForm.TimerCompSlow\n", 2,
+         "error: line 3: HockeyRDForm.TimerCompSlow is a timer, not a control", {}},
+        {"", "start\nwait 8000\nget HockeyRDForm.TimerCompSlow.Colour\n", 2,
+         "error: line 3: unknown timer property: \"Colour\"", {}},
+        {"", "start\nwait 8000\nget HockeyRDForm.Colour\n", 2, "error: line 3: unknown window property: \"Colour\"",
          {}},
-        {"", "start\nclick HockeyRDForm.TimerCompSlow\n", 2,
-         "error: line 2: HockeyRDForm.TimerCompSlow is a timer, not a control", {}},
-        {"", "start\nget HockeyRDForm.TimerCompSlow.Colour\n", 2,
-         "error: line 2: unknown timer property: \"Colour\"", {}},
-        {"", "start\nget HockeyRDForm.Colour\n", 2, "error: line 2: unknown window property: \"Colour\"", {}},
+        // Before the first deal the pack cannot be taken and the hand is not on the table.
+        {"", "start\nwait 8000\nclick HockeyRDForm.imgPack\n", 2,
+         "error: line 3: cannot click HockeyRDForm.imgPack: the control is disabled", {}},
+        {"", "start\nwait 8000\ndblclick HockeyRDForm.imgIPyrCard(3)\n", 2,
+         "error: line 3: cannot double-click HockeyRDForm.imgIPyrCard(3): the control is hidden", {}},
         {"", "state noSuchField\n", 2, "error: line 1: unknown field: \"noSuchField\"", {}},
         {"", "set dealtCount many\nstate dealtCount\n", 2, "error: line 1: not a whole number: \"many\"", {}},
         {"", "wait 10x\n", 2, "error: line 1: malformed number for MS: \"10x\"", {}},
         {"", "# nothing yet\nwait\n", 2, "error: line 2: wrong number of arguments (wait MS)", {}},
         {"", "start\nstart\n", 2, "error: line 2: the program has already started", {}},
-        {"", "start\ncall NoSuchProcedure\n", 2,
-         "error: line 2: HockeyRDForm has no public procedure \"NoSuchProcedure\"", {}},
+        {"", "start\nwait 8000\ncall NoSuchProcedure\n", 2,
+         "error: line 3: HockeyRDForm has no public procedure \"NoSuchProcedure\"", {}},
         {"", "start\nautoplay 3\n", 2, "error: line 2: autoplay needs the computer opponent, not built yet", {}},
         {"--speed 3", "windows\n", 2, "rondor-cli: unknown option \"--speed\"", {}},
         {"--screen 1024", "windows\n", 2, "rondor-cli: --screen wants a size", {}},
