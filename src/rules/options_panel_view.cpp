@@ -3,6 +3,7 @@
 #include "core/tokens.h"
 #include "rules/hand_over.h"
 
+#include <algorithm>
 #include <string>
 
 namespace rondor {
@@ -24,9 +25,12 @@ constexpr const char* carrierName = "ImgJoueur";
 constexpr double restingLeft = 4520;
 constexpr double restingTop = 1960;
 constexpr double titleWidth = 2160, titleHeight = 255;
-// A row label is as wide as its text: about 100 twips a letter in 8.25 bold.
-constexpr double letterWidth = 100;
+// A row label is as wide as its text: about 85 twips a letter in 8.25 bold.
+constexpr double letterWidth = 85;
 constexpr double rowHeight = 195;
+// A long play name moves left so as not to run under its icon, never past this margin.
+constexpr double labelMargin = 60;
+constexpr double iconGap = 40;
 
 std::string iconKey(int icon) {
     return "icon/" + std::to_string(icon);
@@ -174,8 +178,10 @@ void NextOptionsPanel::fillPanel(const NextOptions& options) {
         const OptionsPanelRow& row = panel.rows[static_cast<std::size_t>(i - 1)];
         Control& label = w.control(rowLabelName, i);
         label.setCaption(std::string(row.caption));
-        label.move(row.labelLeft, row.labelTop, letterWidth * std::max(1, letterCount(row.caption)),
-                   rowHeight);
+        const double width = letterWidth * std::max(1, letterCount(row.caption));
+        const double left =
+            std::max(labelMargin, std::min<double>(row.labelLeft, row.iconLeft - iconGap - width));
+        label.move(left, row.labelTop, width, rowHeight);
         label.setVisible(row.labelVisible);
         Control& icon = w.control(rowIconName, i);
         icon.setPicture(iconKey(row.icon));

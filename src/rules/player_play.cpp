@@ -78,6 +78,8 @@ constexpr int lineupRechaudMs = 300;
 constexpr int dragIconMs = 500;
 constexpr int cardIconMs = 300;
 constexpr std::string_view dragIconPicture = "drag/0";
+// The picture box that carries a dragged card over the rink.
+constexpr const char* carriedCardName = "PixDragCard";
 
 std::string frenchFace(int kind) {
     return "card/fr/" + std::to_string(kind);
@@ -107,6 +109,8 @@ void PlayerPlay::build() {
             .setPicture("light/1")
             .setVisible(false);
     }
+    // The card being dragged, above the rink.
+    w.add(ControlKind::PictureBox, carriedCardName).setBorderStyle(0).setStretch(true).setVisible(false);
     // The played card flying back into its frame.
     w.add(ControlKind::Picture, "ImgFlyGood").setStretch(true).setVisible(false);
     // The large picture of the player's played card.
@@ -144,14 +148,21 @@ bool PlayerPlay::newCardsTurning() const {
 
 void PlayerPlay::CardMouseMove(int slot, const MouseArgs& args) {
     if (dragSlot_ == slot && (args.button & 1)) {
-        // The card follows the pointer, held where it was picked up.
+        // The card follows the pointer, held where it was picked up. It is
+        // carried by a picture box of its own, which the rink does not cover;
+        // the card itself waits out of sight in its place.
         Control& card = ctx_.c("imgIPyrCard", slot);
+        Control& carried = ctx_.c(carriedCardName);
         const double dx = args.x - grabX_, dy = args.y - grabY_;
-        if (dx != 0 || dy != 0) {
-            card.move(card.left() + dx, card.top() + dy);
-            card.bringToFront();
+        if (!dragMoved_ && dx == 0 && dy == 0) return;
+        if (!dragMoved_) {
+            carried.setPicture(card.picture()).move(card.left(), card.top(), card.width(), card.height());
+            carried.setVisible(true);
+            carried.bringToFront();
+            card.setVisible(false);
             dragMoved_ = true;
         }
+        carried.move(card.left() + dx, card.top() + dy);
         return;
     }
     hover(slot);
@@ -265,6 +276,10 @@ void PlayerPlay::CardMouseUp(int slot, const MouseArgs& args) {
 }
 
 void PlayerPlay::endDrag() {
+    if (dragMoved_ && dragSlot_ != 0) {
+        ctx_.c(carriedCardName).setVisible(false);
+        ctx_.c("imgIPyrCard", dragSlot_).setVisible(true);
+    }
     dragSlot_ = 0;
     dragMoved_ = false;
     ctx_.timer("TimerDragIco").stop();

@@ -120,8 +120,12 @@ TEST_F(PlayerPlayTest, ACardDroppedOnTheRinkIsPlayedAsIfDoubleClicked) {
 
     platform.pointerDown(*rink, from.left + 500, from.top + 500);
     platform.pointerMove(*rink, ice.left + 3000, ice.top + 1500, 1);
-    // While held, the card follows the pointer.
-    EXPECT_EQ(card(2).absoluteRect().left, ice.left + 2500);
+    // While held, the card follows the pointer, carried above the rink.
+    Control& carried = rink->control("PixDragCard");
+    EXPECT_TRUE(carried.visible());
+    EXPECT_EQ(carried.picture(), card(2).picture());
+    EXPECT_EQ(carried.absoluteRect().left, ice.left + 2500);
+    EXPECT_EQ(carried.absoluteRect().top, ice.top + 1000);
     platform.pointerUp(*rink, ice.left + 3000, ice.top + 1500);
 
     EXPECT_EQ(r().handNumbers[2], playedSlotMark);
@@ -140,6 +144,8 @@ TEST_F(PlayerPlayTest, ACardDroppedOffTheRinkGoesBackToItsFrame) {
     platform.pointerUp(*rink, 11000, 8500);
 
     EXPECT_EQ(r().handNumbers[2], faceOffNumber);
+    EXPECT_TRUE(card(2).visible());
+    EXPECT_FALSE(rink->control("PixDragCard").visible());
     EXPECT_EQ(card(2).left(), frame(2).left());
     EXPECT_EQ(card(2).top(), frame(2).top());
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
