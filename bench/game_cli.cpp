@@ -33,7 +33,8 @@ std::unique_ptr<Window> makeBusyForm(Platform& p) {
     }
     Window* self = w.get();
     w->onLoad = [self] {
-        for (auto& t : self->timers()) t->start();
+        for (auto& t : self->timers())
+            t->start();
     };
     return w;
 }
@@ -56,7 +57,8 @@ void BM_WaitOverABusyStretch(benchmark::State& state) {
         }
     }
     std::uint64_t ticks = 0;
-    for (const auto& t : busy.timers()) ticks += t->tickCount();
+    for (const auto& t : busy.timers())
+        ticks += t->tickCount();
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
     state.counters["virtual_s"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

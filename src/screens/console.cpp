@@ -31,13 +31,17 @@ using Context = Console::Context;
 // A line the console refuses. Thrown only while a line is read and checked,
 // before anything is done, so a refused line changes nothing.
 class BadLine : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void refuse(const std::string& message) { throw BadLine(message); }
+[[noreturn]] void refuse(const std::string& message) {
+    throw BadLine(message);
+}
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 std::string joined(const std::vector<std::string>& parts) {
     std::string out;
@@ -48,11 +52,15 @@ std::string joined(const std::vector<std::string>& parts) {
     return out;
 }
 
-void printLine(Context& c, const std::string& line) { c.out << escapeControls(line) << '\n' << std::flush; }
+void printLine(Context& c, const std::string& line) {
+    c.out << escapeControls(line) << '\n' << std::flush;
+}
 
 // ---- values as text ---------------------------------------------------------
 
-std::string showFlag(bool b) { return b ? "True" : "False"; }
+std::string showFlag(bool b) {
+    return b ? "True" : "False";
+}
 
 // Twips and point sizes print as short as they can: "3360", "8.25".
 std::string showNumber(double v) {
@@ -89,7 +97,8 @@ std::vector<std::string_view> splitDots(std::string_view address) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t dot = address.find('.', start);
-        parts.push_back(address.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            address.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
@@ -208,7 +217,8 @@ std::string windowPropertyValue(Context& c, std::string_view windowName, std::st
     Window* w = c.platform.find(n);
     if (!w && !c.platform.knowsWindow(n)) refuse("unknown window: " + quoted(windowName));
     const WindowProperty* p = findProperty(windowProperties, property);
-    if (!p) refuse("unknown window property: " + quoted(property) + " (" + propertyList(windowProperties) + ")");
+    if (!p)
+        refuse("unknown window property: " + quoted(property) + " (" + propertyList(windowProperties) + ")");
     if (!w && p->needsLoaded) refuse("window " + n + " is not loaded");
     return p->read(w);
 }
@@ -218,13 +228,15 @@ std::string controlPropertyValue(Context& c, std::string_view windowName, std::s
     Window& w = loadedWindow(c, windowName);
     if (Control* ctl = w.findByFullName(std::string(name))) {
         const ControlProperty* p = findProperty(controlProperties, property);
-        if (!p) refuse("unknown property: " + quoted(property) + " (" + propertyList(controlProperties) + ")");
+        if (!p)
+            refuse("unknown property: " + quoted(property) + " (" + propertyList(controlProperties) + ")");
         return p->read(*ctl);
     }
     if (Timer* t = w.findTimer(std::string(name))) {
         const TimerProperty* p = findProperty(timerProperties, property);
         if (!p)
-            refuse("unknown timer property: " + quoted(property) + " (" + propertyList(timerProperties) + ")");
+            refuse("unknown timer property: " + quoted(property) + " (" + propertyList(timerProperties) +
+                   ")");
         return p->read(*t);
     }
     refuse(w.name() + " has no control or timer " + quoted(name));
@@ -266,8 +278,10 @@ struct PointerArgs {
 };
 
 PointerArgs pointerArgs(Context& c, const Args& a, bool buttonMayBeNone) {
-    PointerArgs p{&addressedControl(c, a.words[0]), parseTwips(a.words[1], "X"), parseTwips(a.words[2], "Y"), 1};
-    if (a.words.size() > 3) p.button = static_cast<int>(parseWhole(a.words[3], buttonMayBeNone ? 0 : 1, 2, "B"));
+    PointerArgs p{&addressedControl(c, a.words[0]), parseTwips(a.words[1], "X"), parseTwips(a.words[2], "Y"),
+                  1};
+    if (a.words.size() > 3)
+        p.button = static_cast<int>(parseWhole(a.words[3], buttonMayBeNone ? 0 : 1, 2, "B"));
     return p;
 }
 
@@ -311,7 +325,9 @@ void runPick(Context& c, const Args& a) {
 // About three thousand years: far beyond any soak, far from overflowing the clock.
 constexpr long long longestWait = 100'000'000'000'000LL;
 
-void runWait(Context& c, const Args& a) { c.clock.advance(parseWhole(a.words[0], 0, longestWait, "MS")); }
+void runWait(Context& c, const Args& a) {
+    c.clock.advance(parseWhole(a.words[0], 0, longestWait, "MS"));
+}
 
 void runGet(Context& c, const Args& a) {
     const auto parts = splitDots(a.words[0]);
@@ -338,12 +354,14 @@ void runState(Context& c, const Args& a) {
 
 void runSet(Context& c, const Args& a) {
     std::string why;
-    if (!writeStateField(c.game.state(), a.words[0], a.text, &why)) refuse(why); // a refused write changes nothing
+    if (!writeStateField(c.game.state(), a.words[0], a.text, &why))
+        refuse(why); // a refused write changes nothing
 }
 
 void runCall(Context& c, const Args& a) {
     const auto parts = splitDots(a.words[0]);
-    if (anyEmpty(parts) || parts.size() > 2) refuse("not a procedure name: " + quoted(a.words[0]) + " (NAME or W.NAME)");
+    if (anyEmpty(parts) || parts.size() > 2)
+        refuse("not a procedure name: " + quoted(a.words[0]) + " (NAME or W.NAME)");
     if (parts.size() == 1) {
         Window& rink = loadedWindow(c, RinkWindow::windowName);
         if (!rink.procedure(std::string(parts[0])))
@@ -359,11 +377,14 @@ void runCall(Context& c, const Args& a) {
     c.platform.afterDispatch();
 }
 
-void runSounds(Context& c, const Args&) { printLine(c, "sounds=" + joined(c.sounds.take())); }
+void runSounds(Context& c, const Args&) {
+    printLine(c, "sounds=" + joined(c.sounds.take()));
+}
 
 void runWindows(Context& c, const Args&) {
     std::vector<std::string> names;
-    for (const Window* w : c.platform.shownWindows()) names.push_back(w->name());
+    for (const Window* w : c.platform.shownWindows())
+        names.push_back(w->name());
     printLine(c, "windows=" + joined(names));
 }
 
@@ -413,14 +434,18 @@ constexpr CommandSpec commands[] = {
     {"autoplay", "autoplay N", 1, 1, false, runAutoplay},
 };
 
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
 
 // The next word of `rest`, leaving `rest` just after it.
 std::string_view nextWord(std::string_view& rest) {
     std::size_t i = 0;
-    while (i < rest.size() && isBlank(rest[i])) ++i;
+    while (i < rest.size() && isBlank(rest[i]))
+        ++i;
     std::size_t end = i;
-    while (end < rest.size() && !isBlank(rest[end])) ++end;
+    while (end < rest.size() && !isBlank(rest[end]))
+        ++end;
     const std::string_view word = rest.substr(i, end - i);
     rest.remove_prefix(end);
     return word;
@@ -430,12 +455,14 @@ Args readArgs(const CommandSpec& spec, std::string_view rest) {
     Args a;
     if (spec.takesText) {
         const std::string_view word = nextWord(rest);
-        if (word.empty() || rest.empty()) refuse("wrong number of arguments (" + std::string(spec.usage) + ")");
+        if (word.empty() || rest.empty())
+            refuse("wrong number of arguments (" + std::string(spec.usage) + ")");
         a.words.push_back(word);
         a.text = rest.substr(1); // after the one blank; further blanks belong to the text
         return a;
     }
-    for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest)) a.words.push_back(word);
+    for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest))
+        a.words.push_back(word);
     if (a.words.size() < spec.minWords || a.words.size() > spec.maxWords)
         refuse("wrong number of arguments (" + std::string(spec.usage) + ")");
     return a;
@@ -560,8 +587,8 @@ int Console::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
 // ---- the session and the command line ------------------------------------------
 
 ConsoleSession::ConsoleSession(const ConsoleOptions& options)
-    : random(options.seed ? Random(*options.seed) : Random()), platform(clock, random, sounds, options.screen),
-      game(platform), console(game, clock, sounds) {
+    : random(options.seed ? Random(*options.seed) : Random()),
+      platform(clock, random, sounds, options.screen), game(platform), console(game, clock, sounds) {
     platform.anotherCopyRunning = options.anotherCopyRunning;
     if (options.fastGame) game.state().program.fastGame = true;
 }
@@ -588,7 +615,8 @@ std::optional<Screen> parseScreen(std::string_view text) {
     const auto side = [](std::string_view s) -> std::optional<int> {
         int v = 0;
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || v < 1 || v > 100000) return std::nullopt;
+        if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || v < 1 || v > 100000)
+            return std::nullopt;
         return v;
     };
     const auto w = side(text.substr(0, x));
@@ -614,7 +642,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         const std::string& arg = args[i];
         const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
-            if (haveScript) return fail("more than one script: " + quoted(line.script) + " and " + quoted(arg));
+            if (haveScript)
+                return fail("more than one script: " + quoted(line.script) + " and " + quoted(arg));
             line.script = arg;
             haveScript = true;
             continue;

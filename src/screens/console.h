@@ -56,7 +56,7 @@ enum class ConsoleStatus : int { Ok = 0, BadLine = 2, GameFailed = 3 };
 std::string escapeControls(std::string_view text);
 
 class Console {
-public:
+  public:
     Console(Game& game, VirtualScheduler& clock, RecordingSoundPort& sounds);
 
     // Runs one line of a script; lineNumber names it in messages.
@@ -71,7 +71,7 @@ public:
     // command table there can name it.
     struct Context;
 
-private:
+  private:
     Game& game_;
     VirtualScheduler& clock_;
     RecordingSoundPort& sounds_;
@@ -82,7 +82,7 @@ private:
 // source, the platform and the game, set up from the command-line options, and
 // the console over them. Not started: the script's `start` opens the first window.
 class ConsoleSession {
-public:
+  public:
     explicit ConsoleSession(const ConsoleOptions& options = {});
     ConsoleSession(const ConsoleSession&) = delete;
     ConsoleSession& operator=(const ConsoleSession&) = delete;

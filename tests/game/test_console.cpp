@@ -63,7 +63,9 @@ std::unique_ptr<Window> makeTestForm(Platform& p, Probe& probe) {
 
     Control& teams = w->add(ControlKind::ComboBox, "CboTeam");
     teams.addItem("Boston").addItem("Montréal").addItem("Toronto");
-    teams.onClick = [&probe, &teams](int) { probe.log.push_back("pick " + std::to_string(teams.listIndex())); };
+    teams.onClick = [&probe, &teams](int) {
+        probe.log.push_back("pick " + std::to_string(teams.listIndex()));
+    };
 
     w->addArray(ControlKind::Picture, "ImgCard", 1, 3);
     w->control("ImgCard", 2).setPicture("card/fr/17");
@@ -86,7 +88,7 @@ std::unique_ptr<Window> makeTestForm(Platform& p, Probe& probe) {
 }
 
 class ConsoleTest : public testing::Test {
-protected:
+  protected:
     ConsoleTest() {
         session.platform.registerWindow("TestForm", [this](Platform& p) { return makeTestForm(p, probe); });
     }
@@ -156,7 +158,8 @@ TEST_F(ConsoleTest, AnswersOneLinePerQuestion) {
         {"get HockeyRDForm.Loaded", "HockeyRDForm.Loaded=False"},
         {"get HockeyRDForm.Visible", "HockeyRDForm.Visible=False"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ask(c.line), c.answer) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(ask(c.line), c.answer) << c.line;
 }
 
 TEST_F(ConsoleTest, SetWritesFieldsAsTheScriptSaysThem) {
@@ -168,7 +171,8 @@ TEST_F(ConsoleTest, SetWritesFieldsAsTheScriptSaysThem) {
     EXPECT_EQ(run("set periodNumber 2"), ConsoleStatus::Ok) << err.str();
     EXPECT_EQ(ask("state periodNumber"), "periodNumber=2");
     std::string deck;
-    for (int i = 1; i <= 144; ++i) deck += (i > 1 ? " " : "") + std::to_string((i % 33) + 1);
+    for (int i = 1; i <= 144; ++i)
+        deck += (i > 1 ? " " : "") + std::to_string((i % 33) + 1);
     EXPECT_EQ(run("set deckOrder " + deck), ConsoleStatus::Ok) << err.str();
     EXPECT_EQ(ask("state deckOrder"), "deckOrder=" + deck);
 }
@@ -188,13 +192,14 @@ TEST_F(ConsoleTest, GesturesReachTheControlAsAPersonGivesThem) {
         "pick TestForm.CboTeam 1",
         "call TestForm.Hide",
     };
-    for (const char* line : script) ASSERT_EQ(run(line), ConsoleStatus::Ok) << line << ": " << err.str();
+    for (const char* line : script)
+        ASSERT_EQ(run(line), ConsoleStatus::Ok) << line << ": " << err.str();
     const std::vector<std::string> expected = {
-        "down 600 200 b1", "up 600 200 b1", "click",                   // click at the centre
-        "down 600 200 b2", "up 600 200 b2", "click",                   // right button
-        "down 600 200 b1", "up 600 200 b1", "click", "dblclick", "up 600 200 b1",
-        "down 10 20 b1",   "move 2500 -30 b1", "move 15.5 20 b0", "up 40 50 b2",
-        "card 3",          "change Les  Bleus ", "pick 1",
+        "down 600 200 b1",    "up 600 200 b1",    "click", // click at the centre
+        "down 600 200 b2",    "up 600 200 b2",    "click", // right button
+        "down 600 200 b1",    "up 600 200 b1",    "click",           "dblclick",    "up 600 200 b1",
+        "down 10 20 b1",      "move 2500 -30 b1", "move 15.5 20 b0", "up 40 50 b2", "card 3",
+        "change Les  Bleus ", "pick 1",
     };
     EXPECT_EQ(probe.log, expected);
     EXPECT_EQ(ask("get TestForm.LblEcho.Caption"), "TestForm.LblEcho.Caption=Les  Bleus ");
@@ -280,7 +285,8 @@ TEST(ConsoleRefusals, BadLinesChangeNothing) {
         // Every state field as the console reads it.
         const auto fields = [&] {
             std::map<std::string, std::string> all;
-            for (const auto& name : stateFieldNames()) all[name] = *readStateField(session.game.state(), name);
+            for (const auto& name : stateFieldNames())
+                all[name] = *readStateField(session.game.state(), name);
             return all;
         };
         const auto fieldsBefore = fields();
@@ -354,12 +360,14 @@ TEST(ConsoleEscapes, ControlCharactersAndBrokenUtf8BecomeHex) {
         {"emoji\xF0\x9F\x8F\x92", "emoji\xF0\x9F\x8F\x92"},
         {"back\\slash", "back\\slash"},
     };
-    for (const auto& c : cases) EXPECT_EQ(escapeControls(c.text), c.printed) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(escapeControls(c.text), c.printed) << c.text;
 }
 
 TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     std::string error;
-    const auto line = parseCommandLine({"--seed", "42", "--fast", "--screen=1024x768", "--second-copy", "s.txt"}, &error);
+    const auto line =
+        parseCommandLine({"--seed", "42", "--fast", "--screen=1024x768", "--second-copy", "s.txt"}, &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->options.seed, 42u);
     EXPECT_TRUE(line->options.fastGame);
@@ -383,14 +391,10 @@ TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--speed"}, "unknown option \"--speed\""},
-        {{"--seed"}, "--seed needs a number"},
-        {{"--seed", "-3"}, "--seed wants a whole number"},
-        {{"--seed=12abc"}, "--seed wants a whole number"},
-        {{"--screen", "1024"}, "--screen wants a size"},
-        {{"--screen", "0x600"}, "--screen wants a size"},
-        {{"--screen=800x"}, "--screen wants a size"},
-        {{"--fast=yes"}, "--fast takes no value"},
+        {{"--speed"}, "unknown option \"--speed\""},       {{"--seed"}, "--seed needs a number"},
+        {{"--seed", "-3"}, "--seed wants a whole number"}, {{"--seed=12abc"}, "--seed wants a whole number"},
+        {{"--screen", "1024"}, "--screen wants a size"},   {{"--screen", "0x600"}, "--screen wants a size"},
+        {{"--screen=800x"}, "--screen wants a size"},      {{"--fast=yes"}, "--fast takes no value"},
         {{"a.txt", "b.txt"}, "more than one script"},
     };
     for (const auto& c : cases) {

@@ -43,7 +43,8 @@ extern "C" void reportAbort(int) {
     static constexpr char head[] = "error: line ";
     static constexpr char tail[] = ": the game failed: an assertion failed\n";
     writeAll(head, sizeof head - 1);
-    while (n > 0) writeAll(&digits[--n], 1);
+    while (n > 0)
+        writeAll(&digits[--n], 1);
     writeAll(tail, sizeof tail - 1);
     ::_exit(3);
 }
