@@ -100,8 +100,9 @@ void cardFace(QPainter& p, const QRectF& box, int kind, bool french) {
     const QRectF pic = compact ? QRectF(12, 108, cardW - 24, cardW - 24) : QRectF(16, 92, cardW - 32, cardW - 32);
     if (!compact) {
         const QString label = familyLabel(d.family, french);
-        fittedText(p, QRectF(16, 72, cardW - 32, 16), label, headText.alpha() ? QColor(headText.red(),
-                   headText.green(), headText.blue(), 200) : headText, true, false, Qt::AlignCenter, 13);
+        QColor soft = headText;
+        soft.setAlpha(200);
+        fittedText(p, QRectF(16, 72, cardW - 32, 16), label, soft, true, false, Qt::AlignCenter, 13);
     }
     if (d.family == Family::Penalty) hazardBand(p, QRectF(7, pic.top() - 7, cardW - 14, 4.5));
 

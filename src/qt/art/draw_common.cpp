@@ -25,8 +25,6 @@ QColor familyColour(Family f) {
     return {0x5c, 0x67, 0x7d};
 }
 
-QColor familyDark(Family f) { return familyColour(f).darker(150); }
-
 QColor familyLight(Family f) {
     QColor c = familyColour(f);
     return QColor((c.red() + 3 * 255) / 4, (c.green() + 3 * 255) / 4, (c.blue() + 3 * 255) / 4);

@@ -41,7 +41,6 @@ inline const QColor gold{0xf2, 0xb7, 0x05};
 } // namespace palette
 
 QColor familyColour(Family f);
-QColor familyDark(Family f);   // headers and outlines on the family colour
 QColor familyLight(Family f);  // tints behind pictures
 // A short label of the family in the card's language.
 QString familyLabel(Family f, bool french);

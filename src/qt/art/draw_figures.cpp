@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <tuple>
 
 namespace rondor::qt::draw {
 namespace {
@@ -326,18 +327,25 @@ void referee(QPainter& p, RefereeSignal signal, qreal phase) {
     limb(p, hip, along(hip, shoulder, 0.15), 16, black);
 
     skate(p, ankleF);
-    limb(p, hip, kneeF, 8.5, black);
-    limb(p, kneeF, ankleF, 6.5, black);
-    helmetHead(p, head, black);
+    limb(p, hip, kneeF, 8, black);
+    limb(p, kneeF, ankleF, 6, black);
 
     const QPointF nearElbow = elbow(shoulder, nearHand, nearBend);
     limbPath(p, {shoulder, nearElbow, nearHand}, 6.2, palette::paper);
+    // The sleeve's stripes.
+    p.setPen(QPen(black, 6.2, Qt::SolidLine, Qt::FlatCap));
+    for (const auto& [from, to, t] : {std::tuple{shoulder, nearElbow, 0.4}, std::tuple{nearElbow, nearHand, 0.35}}) {
+        const QPointF c = along(from, to, t);
+        const QPointF d = unit(to - from) * 1.3;
+        p.drawLine(c - d, c + d);
+    }
     if (signal == RefereeSignal::Penalty) {
         // The orange armband of the referee who calls the penalty.
         const QPointF band = along(nearElbow, nearHand, 0.45);
         limb(p, band - unit(nearHand - nearElbow) * 1.6, band + unit(nearHand - nearElbow) * 1.6, 6.4, orange);
     }
     disc(p, nearHand, 2.9, black);
+    helmetHead(p, head, black);
     if (signal == RefereeSignal::Whistle) whistle(p, nearHand + QPointF(3, -1), 5);
     if (signal == RefereeSignal::FaceOff) puck(p, nearHand + QPointF(1, 5), 0.8);
 }
