@@ -125,6 +125,14 @@ bool TurnFlow::pathPending() const {
     return ctx_.rink.puckPathName != tokens::NoPuckMove;
 }
 
+bool TurnFlow::pathAnimating() const {
+    // The flight, the settle between replays, the penalty-shot flash and the
+    // zoom: while one of these runs, the puck is still on its way.
+    for (const char* name : {"TimerGdPck", "TimerPukZoom1", "TimerPukZoom2", "TimerSLPandWS2"})
+        if (const Timer* t = ctx_.window.findTimer(name); t && t->enabled()) return true;
+    return false;
+}
+
 bool TurnFlow::faceOffInProgress() const {
     const Control* mark = ctx_.window.find("ShpePuckMid");
     return mark && mark->tag() == FOison;
@@ -634,8 +642,10 @@ void TurnFlow::AfterCardPlayed() {
     }
 
     // 18. The end of the player's turn: after the third card (unless it
-    // scored) or after the teammates played.
-    const bool notScoring = card != SCRS;
+    // scored) or after the teammates played. While no goal procedure exists a
+    // scoring card cannot score, and it ends the turn like any other card
+    // instead of leaving the player with three cards played and nothing to do.
+    const bool notScoring = card != SCRS || !ScoreGoal;
     if (playerTurn && notScoring && (r.cardsPlayedThisTurn == 3 || r.teammateUsed)) {
         r.optionsReady = 0;
         r.cardsPlayedThisTurn = 0;

@@ -81,7 +81,11 @@ class TurnFlow {
     void AfterComputerRefill();
 
     // The hand-over's view of the rink.
+    // A path was named by the card just resolved.
     bool pathPending() const;
+    // A puck animation is under way. The name alone is no proof: the name of a
+    // finished path stays in `puckPathName` until the next card.
+    bool pathAnimating() const;
     bool faceOffInProgress() const;
     bool lineupDisplayOn() const;
     void hideValidMarks();

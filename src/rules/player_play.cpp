@@ -566,7 +566,8 @@ void PlayerPlay::EndPlayerTurn() {
     r.cardsPlayedThisTurn = 0;
     r.turnSide = std::string(tokens::CompTurn);
     // 4.
-    const bool moving = turn && (turn->pathPending() || turn->faceOffInProgress());
+    // The running animation hands the turn on when it ends.
+    const bool moving = turn && ((turn->pathPending() && turn->pathAnimating()) || turn->faceOffInProgress());
     if (!moving) r.pathStartPending = false;
     // 5. The computer's turn is announced; first it takes its cards.
     if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {

@@ -170,6 +170,41 @@ TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     EXPECT_FALSE(rink->timer("TimerCompSlow").enabled());
 }
 
+TEST_F(HandOverTest, WithoutAGoalProcedureAThirdCardThatScoresStillEndsTheTurn) {
+    deal({"SCRS", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
+    r().lastPlaySide = std::string(tokens::PlyrTurn);
+    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().playedCardCode = "WS";
+    r().cardsPlayedThisTurn = 2;
+    offer({14, 39});
+
+    doubleClick(1);
+
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
+}
+
+TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
+    // The name of the last path stays after its animation ended.
+    for (const bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "animation running" : "animation over");
+        restart();
+        deal(hand);
+        r().cardsPlayedThisTurn = 1;
+        r().lastPlaySide = std::string(tokens::PlyrTurn);
+        r().puckPathName = "PASSRght";
+        if (moving) {
+            rink->timer("TimerPukZoom1").setInterval(4000);
+            rink->timer("TimerPukZoom1").start();
+        }
+
+        play().EndPlayerTurn();
+
+        EXPECT_EQ(r().turnSide, tokens::CompTurn);
+        EXPECT_EQ(rink->timer("TimerCompSlow").enabled(), !moving);
+    }
+}
+
 TEST_F(HandOverTest, AfterAGoalTheSideThatConcededFacesOffAtCentreIce) {
     r().turnSide = std::string(tokens::GoalPlyr);
     r().playedCardSide = std::string(tokens::PlyrTurn);
