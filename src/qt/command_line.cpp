@@ -25,7 +25,8 @@ std::string usageText() {
            "  --demo                 ouvre la fenêtre de démonstration au lieu du jeu\n"
            "  --contact-sheet F.png  dessine toutes les images du jeu dans F.png et s'arrête\n"
            "  --screenshot F.png     (développement) enregistre la fenêtre dans F.png après --quit-after\n"
-           "  --quit-after MS        (développement) quitte après MS millisecondes\n"
+           "  --quit-after MS        (développement) quitte après MS millisecondes ; avec ces deux\n"
+           "                         options, le jeu ne vérifie pas qu'une autre copie tourne\n"
            "  --help                 cette aide\n"
            "  --version              la version\n";
 }

@@ -5,14 +5,38 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <system_error>
+
+extern "C" {
+static void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
 
 namespace rondor::qt {
 
 namespace {
+
 constexpr int cueChannel = 0;
+
+// On a machine without a sound card, ALSA writes its configuration errors
+// straight to the terminal while SDL looks for a device. Nothing is wrong for
+// the game (it simply plays nothing), so the library is told to keep quiet.
+// SDL loads the same shared library, so the handler set here is the one it uses.
+void quietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&quietAlsaError);
 }
+
+} // namespace
 
 bool SdlSoundPort::isKnownCue(std::string_view name) {
     return std::find(cueNames.begin(), cueNames.end(), name) != cueNames.end();
@@ -25,6 +49,7 @@ SdlSoundPort::SdlSoundPort(const std::filesystem::path& cueFolder, bool mute) {
     // SDL must not take over the program's signals; Qt has them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rondor");
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return; // no audio here (CI, SSH): silent
     sdlStarted_ = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;

@@ -15,12 +15,14 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -46,6 +48,29 @@ TEST_F(SoundTest, MutedOrWithoutCuesPlaysNothing) {
         EXPECT_EQ(port->lengthOf("VskSCRS.wav"), 0);
     }
     EXPECT_FALSE(muted.audioOpen());
+}
+
+TEST(SoundDevice, LookingForADeviceSaysNothing) {
+    // Whatever this machine has (a card, a sound server or nothing at all),
+    // opening the port writes nothing on the terminal.
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_AUDIODRIVER");
+    QTemporaryFile capture;
+    ASSERT_TRUE(capture.open());
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(capture.handle(), 2);
+    {
+        SdlSoundPort port(RONDOR_CUE_DIR, false);
+        port.play("VskSCRS.wav", SoundMode::Async);
+        port.shutdown();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    if (!driver.isNull()) qputenv("SDL_AUDIODRIVER", driver);
+    capture.seek(0);
+    EXPECT_EQ(capture.readAll().toStdString(), "");
 }
 
 TEST_F(SoundTest, OneChannelAsyncReplacesNoStopWaits) {
