@@ -1,7 +1,9 @@
 #include "screens/rink_window.h"
 
+#include "core/dealing.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
+#include "core/shuffle.h"
 #include "rules/hand_over.h"
 #include "rules/options_panel_view.h"
 #include "rules/player_play.h"
@@ -22,8 +24,11 @@ const std::vector<std::string>& RinkWindow::timerNames() {
 
 // The concerns, built after the controls and timers exist.
 struct RinkWindow::Concerns {
-    explicit Concerns(RinkContext& ctx) : lifecycle(ctx), options(ctx), play(ctx), turn(ctx) {}
+    explicit Concerns(RinkContext& ctx) : lifecycle(ctx), shuffle(ctx), dealing(ctx), options(ctx), play(ctx), turn(ctx) {}
     Lifecycle lifecycle;
+    // The shuffle with its show, and the deal with the hands.
+    ShuffleShow shuffle;
+    Dealing dealing;
     // Player play, the next options and the turn hand-over.
     NextOptionsPanel options;
     PlayerPlay play;
@@ -43,6 +48,13 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     // The course of the match.
     ctx_.parts.lifecycle = &concerns_->lifecycle;
     concerns_->lifecycle.wire();
+
+    // The shuffle, the parade, the deal and the hands.
+    ctx_.parts.shuffle = &concerns_->shuffle;
+    ctx_.parts.dealing = &concerns_->dealing;
+    concerns_->shuffle.build();
+    concerns_->dealing.build();
+    concerns_->turn.OfferNewCards = [this] { concerns_->dealing.OfferNewCards(); };
 
     // Player play, the next options and the turn hand-over.
     ctx_.parts.options = &concerns_->options;

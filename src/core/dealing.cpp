@@ -1,0 +1,590 @@
+#include "core/dealing.h"
+
+#include "core/lifecycle.h"
+#include "core/rink_layout.h"
+#include "core/shuffle.h"
+#include "rules/hand_over.h"
+#include "rules/options_panel_view.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace rondor {
+
+namespace dt = dealing_text;
+using rink_layout::rinkLeft;
+using rink_layout::rinkTop;
+
+namespace {
+
+constexpr const char* flightTimerName = "TimerCardFlight";
+constexpr const char* stillRinkName = "imgCrdzRnk";
+constexpr int dealCards = 32;
+constexpr int handCards = 8;
+constexpr std::size_t lineupDisplayFlag = 33;
+
+// The home team's banner while the cards fly.
+constexpr int homeBannerTop = 4700;
+constexpr Colour homeBannerBack = 0x00FCE9CC;
+constexpr Colour homeBannerText = 0x00404040;
+constexpr int puckTimerDealMs = 100;
+// Messages to the player: blue on the ice.
+constexpr Colour messageBlue = 0x00FF0000;
+constexpr int messageMs = 4000;
+constexpr int newCardsMessageMs = 3500;
+constexpr int newCardsBlinkMs = 1500;
+constexpr int newCardsBlinkQuickMs = 750;
+// The next-options panel opens this far from the scoreboard's corner.
+constexpr int optionsFromBoardLeft = -340;
+constexpr int optionsFromBoardTop = 1960;
+// The six face-off spot marks, on the rink.
+struct SpotMark {
+    const char* name;
+    int left, top;
+};
+constexpr std::array<SpotMark, 6> spotMarks{{{"ImgSBRghtT", 6320, 480},
+                                             {"ImgSBRghtB", 6320, 2280},
+                                             {"ImgSBLftT", 1200, 480},
+                                             {"ImgSBLftB", 1200, 2280},
+                                             {"ImgSBCIR", 4080, 1400},
+                                             {"ImgSBCIL", 3420, 1400}}};
+// The deck ends a refill that would take it past this many cards dealt.
+constexpr int lastRefillCard = 143;
+
+const flight::Point& frameAt(int k) { return flight::frames[static_cast<std::size_t>(k - 1)]; }
+
+} // namespace
+
+Dealing::Dealing(RinkContext& ctx) : ctx_(ctx) {}
+
+void Dealing::build() {
+    Window& w = ctx_.window;
+    // A still copy of the rink, shown in its place while cards fly over it: the
+    // live rink holds the puck marks and would cover a card flying past.
+    if (!w.find(stillRinkName))
+        w.add(ControlKind::Picture, stillRinkName)
+            .move(rinkLeft, rinkTop, rink_layout::rinkWidth, rink_layout::rinkHeight)
+            .setStretch(true)
+            .setVisible(false);
+
+    w.addTimer(flightTimerName, flightTickMs).setHandler([this] { flightTick(); });
+    ctx_.timer("TimerShrnkNewCrds").setHandler([this] { turnOverTick(); });
+    ctx_.c("lblPlayerDeal").onClick = [this](int) { DealPeriod(); };
+    ctx_.c("imgPack").onClick = [this](int) { DeckClick(); };
+    ctx_.c("LblNewCards").onClick = [this](int) { NewCardsClick(); };
+
+    w.addProcedure("DealPeriod", [this] { DealPeriod(); });
+    w.addProcedure("DealPCard", [this] { DealPCard(); });
+    w.addProcedure("DealPCardR2", [this] { DealPCardR2(); });
+    w.addProcedure("RefillPlayerHand", [this] { RefillPlayerHand(); });
+    w.addProcedure("OfferNewCards", [this] { OfferNewCards(); });
+}
+
+// ---- small views of the window ----------------------------------------------------------
+
+void Dealing::showDeckCount() {
+    const int left = remainingCards(ctx_.rink);
+    ctx_.c("lblRemain").setCaption(std::to_string(left)).setVisible(true);
+}
+
+void Dealing::rinkMessage(std::string_view text, double size) {
+    ctx_.c("LblPeriodOver")
+        .setFontSize(size)
+        .setForeColor(messageBlue)
+        .setBackTransparent(false)
+        .setBackColor(ctx_.program.iceColour);
+    showRinkMessage(ctx_.window, text);
+}
+
+void Dealing::showStillRink(bool still) {
+    Control& live = ctx_.c("PicBxPUCK");
+    Control& copy = ctx_.c(stillRinkName);
+    if (still) {
+        if (copy.visible()) return;
+        copy.setPicture(live.picture()).move(live.left(), live.top(), live.width(), live.height());
+        copy.setVisible(true);
+        live.setVisible(false);
+    } else {
+        if (!copy.visible()) return;
+        copy.setVisible(false);
+        live.setVisible(true);
+        seatRinkMessage(ctx_.window);
+    }
+}
+
+// The next card of the deck goes to a hand slot.
+void Dealing::takeCard(int slot, int& kind) {
+    RinkState& r = ctx_.rink;
+    ++r.dealtCount;
+    kind = r.deckOrder[static_cast<std::size_t>(r.dealtCount)];
+    r.handCodes[static_cast<std::size_t>(slot)] = std::string(codeOfKind(kind));
+    r.handNumbers[static_cast<std::size_t>(slot)] = cardNumberOfCode(codeOfKind(kind));
+}
+
+// ---- the deal of the period ---------------------------------------------------------------
+
+void Dealing::DealPeriod() {
+    if (job_ != Job::none) return; // a deal or a refill is already under way
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+
+    // 1. The parade ends.
+    ctx_.c("ImgPCards", 7).setLeft(frameAt(7).left);
+    ctx_.c("ImgPCards", 8).setLeft(frameAt(8).left);
+    ctx_.timer("TimerGdPck").stop();
+    ctx_.timer("TimerPeriod").stop();
+    for (const char* n : {"LblShuffle", "ImgShuffle", "lblPlayerDeal", "ImgSpotzRink", "ImgPatineur", "LblPatineur",
+                          "LblOverCardz"})
+        ctx_.c(n).setVisible(false);
+    r.shuffleState.clear();
+    for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerToutUsage"}) ctx_.timer(t).stop();
+    if (ctx_.parts.shuffle) ctx_.parts.shuffle->clearParade();
+    r.defenceRating = r.offenceRating = r.roughRating = r.wingRating = r.centreRating = 0;
+    for (int i = 1; i <= 6; ++i) ctx_.c("Lbl5ChoixLineup", i).setCaption(std::string(tokens::na)).setVisible(false);
+    if (Control* penalty = w.find("LblPenalized")) penalty->setVisible(false);
+    r.lineupPresent.fill(false);
+    // Every slot is dealt afresh: no flag of the last match may throw a new card away.
+    r.playedFlags.fill(false);
+    r.refillDue = false;
+    r.deckReady = false;
+    r.deckRefused = false;
+
+    // 2.
+    Control& banner = ctx_.c("LblIceAdv");
+    banner.setCaption(std::string(tokens::homeStartsFirst))
+        .setBackTransparent(false)
+        .setBackColor(homeBannerBack)
+        .setForeColor(homeBannerText)
+        .setAlignment(Alignment::Center)
+        .move(rinkLeft, homeBannerTop, rink_layout::rinkWidth, banner.height())
+        .setVisible(true)
+        .bringToFront();
+    ctx_.timer("TimerGdPck").setInterval(puckTimerDealMs);
+
+    // 3. A deck dealt to its end is dealt again from the top. Fewer than 32
+    // cards left cannot happen in a match (the period ends first); the console
+    // can set it, and the deck is then dealt again from the top too.
+    if (r.dealtCount > deckSize - dealCards) {
+        ctx_.c("imgPack").setVisible(true);
+        r.dealtCount = 0;
+    }
+
+    // 4.
+    for (int k = 1; k <= handCards; ++k)
+        ctx_.c("imgIPyrCard", k)
+            .move(flight::deckLeft, flight::deckTop, flight::deckWidth, flight::deckHeight)
+            .setStretch(true);
+    showStillRink(true);
+
+    // 5. The player's eight cards fly one after the other.
+    job_ = Job::deal;
+    cursor_ = 0;
+    r.dealSlot = 1;
+    r.dealFrame = 1;
+    dealNextCard();
+}
+
+void Dealing::dealNextCard() {
+    ++cursor_;
+    if (cursor_ > handCards) {
+        finishDeal();
+        return;
+    }
+    RinkState& r = ctx_.rink;
+    int kind = 0;
+    takeCard(cursor_, kind);
+    ctx_.c("imgIPyrCard", cursor_).setPicture(cardFaceKey(kind));
+    r.dealSlot = cursor_;
+    r.dealFrame = cursor_;
+    startFlight(cursor_, cursor_, false);
+}
+
+void Dealing::finishDeal() {
+    RinkState& r = ctx_.rink;
+    // Slots 9..32: the computer's hand, the player's teammates, the computer's
+    // teammates. Nothing flies; the teammates' row shows at once.
+    for (int slot = handCards + 1; slot <= dealCards; ++slot) {
+        int kind = 0;
+        takeCard(slot, kind);
+        const std::string face = cardFaceKey(kind);
+        if (slot <= computerHandLastSlot)
+            ctx_.c("imgICmpCard", slot - 8).setPicture(face);
+        else if (slot <= playerMatesLastSlot)
+            ctx_.c("imgIPyrCard", slot - 8).setPicture(face);
+        else
+            ctx_.c("imgICmpCard", slot - 16).setPicture(face);
+    }
+    showStillRink(false);
+    for (int k = 1; k <= handCards; ++k) ctx_.c("ImgPCards", k).setPicture("").setVisible(true);
+
+    // 6.
+    for (const SpotMark& m : spotMarks)
+        if (Control* c = ctx_.window.find(m.name)) c->move(m.left, m.top).setVisible(true);
+    ctx_.c("LblIceAdv").setVisible(false);
+    ctx_.c("LblAsstCoach").setVisible(false);
+    showDeckCount();
+    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) + std::to_string(remainingCards(r)));
+    for (const char* n : {"PixScrCom", "PixScrPlyr"}) ctx_.c(n).setToolTip(std::string(dt::playedCardsGoHere));
+
+    // 7. Play begins with the line-up on the face-off spots.
+    r.rinkShowPhase = std::string(tokens::DanseButFini);
+    r.lineupPresent[lineupDisplayFlag] = true;
+    ctx_.timer("TimerRechaud").start();
+    job_ = Job::none;
+    handOverToTurn();
+}
+
+void Dealing::handOverToTurn() {
+    // The turn hand-over gives the opening face-off to the home side. Without
+    // it (a rink built without the turn concern) the match stays here, ready
+    // for that face-off: the show is over, `turnSide` names the home side, the
+    // options hold only the face-off and nothing has been played.
+    if (ctx_.parts.turn) ctx_.parts.turn->HandOverTurn();
+}
+
+// ---- the card flight ----------------------------------------------------------------------
+
+void Dealing::DealPCard() {
+    const int slot = std::clamp<int>(ctx_.rink.dealSlot, 1, handCards);
+    startFlight(slot, std::clamp<int>(ctx_.rink.dealFrame, 1, 3), ctx_.rink.refillDue);
+}
+
+void Dealing::DealPCardR2() {
+    const int slot = std::clamp<int>(ctx_.rink.dealSlot, 1, handCards);
+    startFlight(slot, std::clamp<int>(ctx_.rink.dealFrame, 4, 8), ctx_.rink.refillDue);
+}
+
+void Dealing::startFlight(int picture, int frame, bool turnOver) {
+    // 1. The discard pile stands in the way of the left-hand frames.
+    const bool leftSide = flight::movesLeft(frame);
+    ctx_.c("ImgDscrd").setVisible(!leftSide);
+    ctx_.c("lblRemain").setVisible(true);
+    // Every flight leaves from the deck, whatever was done to the card before.
+    Control& card = ctx_.c("imgIPyrCard", picture);
+    card.move(flight::deckLeft, flight::deckTop, flight::deckWidth, flight::deckHeight)
+        .setStretch(true)
+        .setVisible(true)
+        .bringToFront();
+    ctx_.play("VskScardeal.wav");
+
+    flight_ = Flight{true, picture, frame, {flight::deckLeft, flight::deckTop},
+                     flight::stepOf(frame, ctx_.program.fastGame), 0, turnOver};
+    Timer& t = ctx_.timer(flightTimerName);
+    t.setInterval(flightTickMs);
+    t.start();
+}
+
+void Dealing::flightTick() {
+    if (!flight_.active || ctx_.program.periodOver) {
+        // The period ended under the card: it does not land.
+        ctx_.timer(flightTimerName).stop();
+        if (flight_.active) ctx_.c("imgIPyrCard", flight_.picture).setVisible(false);
+        flight_.active = false;
+        job_ = Job::none;
+        return;
+    }
+    for (int i = 0; i < flightStepsPerTick; ++i) {
+        if (flight::arrived(flight_.frame, flight_.at) || flight_.steps >= flight::maxSteps) break;
+        flight_.at = flight::advance(flight_.frame, flight_.at, flight_.step);
+        ++flight_.steps;
+    }
+    const flight::Size size = flight::sizeOnTheWay(flight_.frame, flight_.at.left, flight_.at.top);
+    ctx_.c("imgIPyrCard", flight_.picture).move(flight_.at.left, flight_.at.top, size.width, size.height);
+    if (flight::arrived(flight_.frame, flight_.at) || flight_.steps >= flight::maxSteps) land();
+}
+
+void Dealing::land() {
+    ctx_.timer(flightTimerName).stop();
+    const Flight done = flight_;
+    flight_.active = false;
+    // The card sits in its frame, at the frame's own size.
+    const flight::Point& f = frameAt(done.frame);
+    Control& card = ctx_.c("imgIPyrCard", done.picture);
+    card.move(f.left, f.top, flight::frameWidth, flight::frameHeight).setStretch(false);
+
+    // 4.
+    RinkState& r = ctx_.rink;
+    if (r.dealFrame <= 7) ++r.dealFrame;
+
+    // 5. A new card turns face up in its frame.
+    if (done.turnOver) {
+        turning_[static_cast<std::size_t>(done.picture)] = 1;
+        Timer& t = ctx_.timer("TimerShrnkNewCrds");
+        t.setInterval(turnOverTickMs);
+        if (!t.enabled()) t.start();
+    }
+
+    if (job_ == Job::deal) {
+        showDeckCount();
+        dealNextCard();
+    } else if (job_ == Job::refill) {
+        continueRefill();
+    }
+}
+
+// ---- the turn-over of new cards -------------------------------------------------------------
+
+void Dealing::turnOverTick() {
+    bool anyTurning = false;
+    for (int k = 1; k <= handCards; ++k) {
+        int& phase = turning_[static_cast<std::size_t>(k)];
+        if (phase == 0) continue;
+        Control& card = ctx_.c("imgIPyrCard", k);
+        Control& frame = ctx_.c("ImgPCards", k);
+        if (phase == 1) {
+            // The back shrinks to its foot…
+            card.setStretch(true).setHeight(card.height() - turnOverShrink).setTop(card.top() + turnOverShrink);
+            if (card.height() <= turnOverShrink) {
+                card.setPicture(frame.picture());
+                frame.setPicture("").setVisible(true);
+                phase = 2;
+            }
+        } else {
+            // …and the face rises from it.
+            card.setHeight(card.height() + turnOverGrow).setTop(card.top() - turnOverGrow);
+            if (card.height() >= flight::frameHeight) {
+                card.setHeight(flight::frameHeight).setTop(frame.top()).setStretch(false);
+                phase = 0;
+            }
+        }
+        if (phase != 0) anyTurning = true;
+    }
+    // While a card turns, it and its neighbour of the pair 1–2, 3–4, 5–6, 7–8
+    // cannot be clicked.
+    for (int pair = 1; pair <= handCards; pair += 2) {
+        const bool busyPair = turning_[static_cast<std::size_t>(pair)] != 0 || turning_[static_cast<std::size_t>(pair + 1)] != 0;
+        ctx_.c("imgIPyrCard", pair).setEnabled(!busyPair);
+        ctx_.c("imgIPyrCard", pair + 1).setEnabled(!busyPair);
+    }
+    if (!anyTurning) ctx_.timer("TimerShrnkNewCrds").stop();
+}
+
+// ---- new cards --------------------------------------------------------------------------------
+
+void Dealing::OfferNewCards() {
+    RinkState& r = ctx_.rink;
+    if (r.turnSide != tokens::PlyrTurn || !r.refillDue) return;
+    Window& w = ctx_.window;
+
+    // 1.
+    for (int k = 1; k <= handCards; ++k) ctx_.c("imgIPyrCard", k).setEnabled(false);
+    for (const char* n : {"Rondor", "ImgDscrd", "PixDscrd", "PixScrCom", "PixScrPlyr"}) ctx_.c(n).setEnabled(true);
+    for (int i = 0; i <= 1; ++i) ctx_.c("ImgMenuezX2", i).setEnabled(true);
+
+    // 2.
+    ctx_.c("LblPeriodOver").setFontSize(12).setForeColor(messageBlue).setBackTransparent(false).setBackColor(
+        ctx_.program.iceColour);
+    showRinkMessage(w, std::string(dt::takeNewCards) + ctx_.program.playerTeamName);
+
+    // 3.
+    ctx_.c("LblNewCards")
+        .setCaption(std::string(dt::newCards))
+        .setFontSize(12)
+        .setForeColor(colours::yellow)
+        .setToolTip(std::string(dt::takeCards))
+        .setVisible(true)
+        .setEnabled(true)
+        .bringToFront();
+    ctx_.c("imgPack").setToolTip(std::string(dt::takeCards)).setEnabled(true);
+    Timer& message = ctx_.timer("TimerPeriod");
+    message.setInterval(newCardsMessageMs);
+    message.start();
+    // The blink comes quicker when no puck is still on its way.
+    Timer& blink = ctx_.timer("TimerSmPicBk1");
+    blink.setInterval(r.puckPathName == tokens::NoPuckMove ? newCardsBlinkQuickMs : newCardsBlinkMs);
+    blink.start();
+    if (!ctx_.platform.soundPort().busy()) ctx_.play("VskFrmz.wav");
+}
+
+void Dealing::noNewCards(bool fromDeck) {
+    // Why the deck has nothing for the player now, in the message banner.
+    const RinkState& r = ctx_.rink;
+    const bool played = r.cardsPlayedThisTurn > 0;
+    const bool clockStill = r.clockUnits == 120;
+    if (!played && clockStill) {
+        rinkMessage(fromDeck ? dt::noCardsShuffleDeck : dt::noCardsShuffleLabel, 10);
+    } else if (fromDeck && !played && !r.refillDue) {
+        rinkMessage(dt::noCardsUseOne, 10);
+        if (Control* panel = ctx_.window.find("FrameNextOps")) {
+            const Control& board = ctx_.c("FrameScrBoard");
+            panel->move(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop).setVisible(true).bringToFront();
+        }
+        ctx_.play("VskOpsNext.wav");
+    } else if (played) {
+        rinkMessage(dt::noCardsPlayAnother, 10);
+    } else {
+        return;
+    }
+    Timer& message = ctx_.timer("TimerPeriod");
+    message.setInterval(messageMs);
+    message.start();
+}
+
+void Dealing::DeckClick() {
+    RinkState& r = ctx_.rink;
+    ctx_.timer("TimerPeriod").stop();
+    ctx_.c("FrameScrBoard").setVisible(true);
+    ctx_.c("imgPack").setEnabled(false);
+    // The empty option icons go.
+    for (int i = 1; i <= 5; ++i)
+        if (Control* icon = ctx_.window.find("ImgNxtOppz", i); icon && icon->picture() == "icon/30")
+            icon->setVisible(false);
+    if (r.turnSide != tokens::PlyrTurn) return;
+
+    const bool played = r.cardsPlayedThisTurn > 0;
+    if (!played && r.refillDue && r.clockUnits != 120) {
+        // Taking the cards ends a penalty that is no longer being served.
+        if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {
+            r.penaltyState = std::string(tokens::finiPuni);
+            ctx_.timer("TimerPTY").stop();
+        }
+        RefillPlayerHand();
+        return;
+    }
+    noNewCards(true);
+}
+
+void Dealing::NewCardsClick() {
+    RinkState& r = ctx_.rink;
+    ctx_.timer("TimerPeriod").stop();
+    ctx_.c("FrameScrBoard").setVisible(true);
+    ctx_.c("imgPack").setEnabled(false);
+    ctx_.timer("TimerSmPicBk1").stop();
+    ctx_.timer("TimerSmPicBk2").stop();
+    showStillRink(true);
+    if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c("ImgDscrd").setVisible(false);
+    if (r.turnSide != tokens::PlyrTurn) return;
+
+    const bool played = r.cardsPlayedThisTurn > 0;
+    if (!played && r.refillDue && r.clockUnits != 120) {
+        RefillPlayerHand();
+        return;
+    }
+    showStillRink(false);
+    noNewCards(false);
+}
+
+void Dealing::RefillPlayerHand() {
+    RinkState& r = ctx_.rink;
+    if (job_ != Job::none) return; // one refill at a time
+
+    // 1.
+    ctx_.c("LblNewCards").setVisible(false);
+
+    // 2. The deck cannot give every flagged slot a card: the period is over.
+    int flagged = 0;
+    for (int k = 1; k <= 16; ++k)
+        if (r.playedFlags[static_cast<std::size_t>(k)]) ++flagged;
+    if (r.refillDue && r.dealtCount + flagged > lastRefillCard) {
+        endPeriodAtDeckEnd();
+        return;
+    }
+
+    // 3.
+    if (r.refillDue) showStillRink(true);
+
+    // 4. The flagged slots in order; the hand's new cards fly, the teammates' do not.
+    if (r.dealtCount < deckSize && r.refillDue && r.cardsPlayedThisTurn == 0) {
+        job_ = Job::refill;
+        cursor_ = 0;
+        continueRefill();
+        return;
+    }
+    finishRefill();
+}
+
+void Dealing::continueRefill() {
+    RinkState& r = ctx_.rink;
+    while (++cursor_ <= 16) {
+        const auto flag = static_cast<std::size_t>(cursor_);
+        if (!r.playedFlags[flag]) continue;
+        if (r.dealtCount >= deckSize) break; // never past the last card
+        if (cursor_ <= handCards) {
+            int kind = 0;
+            takeCard(cursor_, kind);
+            // The face waits in the frame; the card flies face down and turns over there.
+            ctx_.c("ImgPCards", cursor_).setPicture(cardFaceKey(kind)).setVisible(false);
+            ctx_.c("imgIPyrCard", cursor_).setPicture(ctx_.c("imgBack").picture());
+            r.playedFlags[flag] = false;
+            r.dealSlot = cursor_;
+            r.dealFrame = cursor_;
+            startFlight(cursor_, cursor_, true);
+            return;
+        }
+        int kind = 0;
+        takeCard(cursor_ + 8, kind);
+        ctx_.c("imgIPyrCard", cursor_).setPicture(cardFaceKey(kind));
+        r.playedFlags[flag] = false;
+        showDeckCount();
+    }
+    showDeckCount();
+    job_ = Job::none;
+    finishRefill();
+}
+
+void Dealing::finishRefill() {
+    RinkState& r = ctx_.rink;
+    if (ctx_.program.periodOver) return;
+
+    // 5.
+    bool anyFlag = false;
+    for (int k = 1; k <= 16; ++k)
+        if (r.playedFlags[static_cast<std::size_t>(k)]) anyFlag = true;
+    if (!anyFlag) r.refillDue = false;
+    showStillRink(false);
+    if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") {
+        r.lineupPresent[lineupDisplayFlag] = true;
+        ctx_.timer("TimerRechaud").start();
+    }
+    if (r.playedCardCode == "WA") {
+        ctx_.c("ImgJoueur").setVisible(true);
+        ctx_.play("VskWA.wav");
+    }
+    for (int k = 1; k <= handCards; ++k) {
+        ctx_.c("ImgPCards", k).setVisible(false).setEnabled(true);
+        ctx_.c("imgIPyrCard", k).setLeft(frameAt(k).left).setVisible(true);
+    }
+    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) + std::to_string(remainingCards(r)));
+
+    // 6. A teammate has something to say about the new cards; the ice wears.
+    CallOutInput in;
+    in.previous = r.lastCallOut;
+    in.computerCheck = r.playedCardCode == "CHK" && r.playedCardSide == tokens::CompTurn;
+    in.goalsOwn = r.playerGoalsOwn;
+    in.goalsWithTeammate = r.playerGoalsWithTeammate;
+    in.refereeVariant = r.playVariant;
+    const CallOut said = drawCallOut(ctx_.platform.random(), in);
+    r.cardTipText = said.text;
+    r.lastCallOut = said.remembered;
+    r.goalRemarkStyle = std::string(said.goalStyle);
+    if (applyIceWear) applyIceWear();
+
+    // 7. The player's options for the coming play: the follow-up table when he
+    // played last, the answer table when the computer did, the face-off alone
+    // when nobody has played since the face-off.
+    if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0 && ctx_.parts.options)
+        ctx_.parts.options->BuildNextOptions();
+}
+
+void Dealing::endPeriodAtDeckEnd() {
+    RinkState& r = ctx_.rink;
+    ctx_.window.setEnabled(false);
+    r.playedFlags.fill(false);
+    r.refillDue = false;
+    // The banner over the rink says why; the message label then tells the match is over.
+    ctx_.c("LblIceAdv")
+        .setCaption(std::string(tokens::periodFinished))
+        .setFontSize(14)
+        .setForeColor(messageBlue)
+        .setBackTransparent(false)
+        .setBackColor(ctx_.program.iceColour)
+        .setAlignment(Alignment::Center)
+        .move(rinkLeft, rinkTop, rink_layout::rinkWidth, ctx_.c("LblIceAdv").height())
+        .setVisible(true)
+        .bringToFront();
+    ctx_.program.periodOver = true;
+    if (ctx_.parts.lifecycle) ctx_.parts.lifecycle->EndPeriod(r.playedCardSide);
+}
+
+} // namespace rondor

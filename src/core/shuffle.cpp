@@ -1,0 +1,546 @@
+#include "core/shuffle.h"
+
+#include "art/picture_catalogue.h"
+#include "core/coach.h"
+#include "core/parade.h"
+#include "core/rink_layout.h"
+
+#include <cstddef>
+#include <string>
+
+namespace rondor {
+
+// ---- the deck -------------------------------------------------------------------------------
+
+DeckOrder drawDeckOrder(Random& random) {
+    // Every position draws a slot of its own; a slot already dealt out is simply
+    // drawn again, so each of the 144 cards lands exactly once.
+    std::array<bool, deckSize + 1> taken{};
+    DeckOrder deck{};
+    for (int n = 1; n <= deckSize; ++n) {
+        int slot = random.Int(deckSize);
+        while (taken[static_cast<std::size_t>(slot)]) slot = random.Int(deckSize);
+        taken[static_cast<std::size_t>(slot)] = true;
+        deck[static_cast<std::size_t>(n)] = kindOfDeckSlot(slot);
+    }
+    return deck;
+}
+
+bool deckIsReady(const DeckOrder& deck) {
+    constexpr int faceOff = faceOffNumber - 10;
+    constexpr int periodCard = periodCardNumber - 10;
+    bool faceOffDealt = false;
+    for (int n = 1; n <= faceOffWithin; ++n)
+        if (deck[static_cast<std::size_t>(n)] == faceOff) faceOffDealt = true;
+    for (int n = 1; n <= periodCardNotWithin; ++n)
+        if (deck[static_cast<std::size_t>(n)] == periodCard) return false;
+    return faceOffDealt;
+}
+
+namespace {
+
+namespace st = shuffle_text;
+
+std::string iconPicture(int n) { return art::iconKey(n); }
+std::string spotPicture(int n) { return art::spotlightKey(n); }
+
+// The shuffle button, its picture and the controls that only the shuffle and
+// the parade use.
+using rink_layout::rinkHeight;
+using rink_layout::rinkLeft;
+using rink_layout::rinkWidth;
+constexpr int skaterSize = 855;
+// The home team's banner over the rink, cleared after a while.
+constexpr int bannerTop = 4740;
+constexpr int bannerClearMs = 4000;
+// After an accepted shuffle the message shows for this long before "RÉPARTIR CARTES".
+constexpr int playersReadyMessageMs = 3000;
+// The first tick of the show after the opening run, and the phases after it.
+constexpr int afterOpeningRunMs = 1500;
+// The opening run of light around the boards starts at this pace.
+constexpr int openingRunMs = 500;
+constexpr int openingRunRestMs = 50;
+constexpr int blankOptionIcon = 30;
+constexpr int faceOffIcon = 11;
+constexpr int optionRows = 5;
+
+// The line-up display of the period (entry 33 of `lineupPresent`): the deal and
+// the end of a show switch it on.
+constexpr std::size_t lineupDisplayFlag = 33;
+
+// The name of the skater picture of the parade and of its play name under the rink.
+constexpr const char* skaterName = "ImgPatineur";
+constexpr const char* skaterCaptionName = "LblPatineur";
+// The banner's own clearing timer.
+constexpr const char* bannerTimerName = "TimerIceAdvBanner";
+
+// The comet's mode is kept in the tag of `ShapeComet`.
+Control& comet(const RinkContext& ctx) { return ctx.c("ShapeComet"); }
+
+} // namespace
+
+ShuffleShow::ShuffleShow(RinkContext& ctx) : ctx_(ctx) {}
+
+void ShuffleShow::build() {
+    Window& w = ctx_.window;
+
+    // "Brasser" stands with the rink's base controls; the click is the shuffle's.
+    ctx_.c("LblShuffle").onClick = [this](int) { ShuffleClick(); };
+
+    // The spotlight over the darkened rink, and the parade's skater with its play name.
+    w.add(ControlKind::Picture, "ImgSpotzRink").move(parade::spotLeft, parade::spotTop, rinkWidth, rinkHeight).setVisible(false);
+    w.add(ControlKind::Picture, skaterName).move(parade::firstSkaterLeft, 2040, skaterSize, skaterSize).setVisible(false);
+    w.add(ControlKind::Label, skaterCaptionName)
+        .move(parade::nameLeft - 1000, parade::nameTop, 2000 + skaterSize, 285)
+        .setAlignment(Alignment::Center)
+        .setBackTransparent(true)
+        .setForeColor(colours::white)
+        .setFont({"MS Sans Serif", parade::nameFontSize, true, false})
+        .setVisible(false);
+
+    // The prompt that tells the player what to shuffle for.
+    w.add(ControlKind::Label, "LblOverCardz")
+        .move(rinkLeft, 7800, rinkWidth, 660)
+        .setCaption(std::string(parade::firstPrompt) + " # ")
+        .setAlignment(Alignment::Center)
+        .setBackTransparent(true)
+        .setForeColor(colours::yellow)
+        .setFont({"Arial", parade::promptFontSize, true, false})
+        .setVisible(false);
+
+    // The six line-up labels and the coach.
+    for (int i = 1; i <= 6; ++i) {
+        const LineupLabelPlace& p = lineupLabelPlaces[static_cast<std::size_t>(i - 1)];
+        w.add(ControlKind::Label, "Lbl5ChoixLineup", i)
+            .move(p.left, p.top, p.width, p.height)
+            .setFont({std::string(p.font), p.size, p.bold, false})
+            .setAlignment(Alignment::Center)
+            .setWordWrap(true)
+            .setBackTransparent(true)
+            .setVisible(false);
+    }
+    w.add(ControlKind::Label, "LblAsstCoach")
+        .move(coach::noteLeft, coach::top, coach::width, coach::height)
+        .setFont({std::string(coach::font), coach::fontSize, true, true})
+        .setForeColor(colours::white)
+        .setWordWrap(true)
+        .setBackTransparent(true)
+        .setVisible(false);
+
+    ctx_.timer("TimerToutUsage").setHandler([this] { ShowTick(); });
+    ctx_.timer("TimerBoardz2").setHandler([this] { PassTick(); });
+    // Until the run of light around the boards is drawn, its timer only ends
+    // the opening run at its first tick, so the parade still comes on time.
+    ctx_.timer("TimerRnkShowRim").setHandler([this] {
+        if (comet(ctx_).tag() == st::YLWrimFirst) EndOpeningRun();
+    });
+    Timer& bannerTimer = w.addTimer(bannerTimerName, 0);
+    bannerTimer.setHandler([this, &bannerTimer] {
+        bannerTimer.stop();
+        ctx_.c("LblIceAdv").setVisible(false);
+    });
+
+    w.addProcedure("ShuffleDeck", [this] { ShuffleDeck(); });
+    w.addProcedure("AsstCOACH", [this] { AsstCOACH(); });
+    w.addProcedure("StartPass", [this] { StartPass(); });
+}
+
+// ---- small views of the window ----------------------------------------------------------
+
+bool ShuffleShow::afterGoal() const { return ctx_.rink.mirror.LblPuckNow == st::Scores; }
+
+bool ShuffleShow::dealLabelShowing() const { return ctx_.c("lblPlayerDeal").visible(); }
+
+void ShuffleShow::setButtonAnimation(bool run) {
+    // The hovered command's animation belongs to the intermission window; it
+    // only runs while that window is loaded.
+    if (Window* w = ctx_.find("FrmPeriod"))
+        if (Timer* t = w->findTimer("TimerButonAnim")) t->setEnabled(run);
+}
+
+void ShuffleShow::clearParade() {
+    passTicks_ = 0;
+    pictureIndex_ = 0;
+    spotFrame_ = 0;
+}
+
+void ShuffleShow::startPrompt(std::string_view text, double size) {
+    ctx_.c("LblOverCardz").setCaption(std::string(text)).setFontSize(size);
+}
+
+void ShuffleShow::showIceAdvantageBanner() {
+    const ProgramState& p = ctx_.program;
+    const bool playerHome = isHomeSide(p, tokens::PlyrTurn);
+    const std::string text = playerHome ? std::string(tokens::playerHomePrefix) + p.homeTeamName +
+                                              std::string(tokens::playerHomeSuffix)
+                                        : std::string(tokens::computerHomePrefix) + p.homeTeamName +
+                                              std::string(tokens::computerHomeSuffix);
+    ctx_.c("LblIceAdv")
+        .setCaption(text)
+        .setForeColor(colours::yellow)
+        .setBackTransparent(true)
+        .setAlignment(Alignment::Center)
+        .move(rinkLeft, bannerTop, rinkWidth, ctx_.c("LblIceAdv").height())
+        .setVisible(true)
+        .bringToFront();
+}
+
+void ShuffleShow::showLineup(bool show) {
+    LineupCategory asked{};
+    const bool askedFor = categoryOfStar(ctx_.rink.starCategory, asked);
+    if (!show || !askedFor) {
+        for (int i = 1; i <= 6; ++i) ctx_.c("Lbl5ChoixLineup", i).setVisible(false);
+        return;
+    }
+    const RinkState& r = ctx_.rink;
+    const LineupRatings ratings{r.defenceRating, r.offenceRating, r.roughRating, r.wingRating, r.centreRating};
+    const auto labels = lineupLabels(asked, ratings);
+    for (int i = 1; i <= 6; ++i) {
+        const LineupLabelPlace& p = lineupLabelPlaces[static_cast<std::size_t>(i - 1)];
+        ctx_.c("Lbl5ChoixLineup", i)
+            .setCaption(labels[static_cast<std::size_t>(i - 1)].caption)
+            .setForeColor(labels[static_cast<std::size_t>(i - 1)].colour)
+            .move(p.left, p.top)
+            .setVisible(true);
+    }
+}
+
+// ---- "Brasser" ------------------------------------------------------------------------------
+
+void ShuffleShow::ShuffleClick() {
+    RinkState& r = ctx_.rink;
+    r.shuffleState = std::string(st::DoneIt);
+    ctx_.c("LblShuffle").setEnabled(false);
+    ctx_.c("ImgShuffle").setEnabled(false);
+    ctx_.timer("TimerAirHcky").stop();
+    // The shuffle's own sound must not be cut by the next skater's.
+    r.shuffleInProgress = true;
+    // Until the deck is accepted and its message has run, the deal waits; the
+    // message's end clears the pending discard that the shuffle sets.
+    r.discardPending = true;
+    ctx_.c("lblPlayerDeal").setVisible(false);
+    ctx_.play("VskSshuffle.wav");
+
+    // The first shuffle of the period announces the home team (the period reset
+    // empties the option list, so an empty list means no shuffle yet).
+    bool firstShuffle = true;
+    for (int i = 1; i <= 16; ++i)
+        if (r.nextOptions[static_cast<std::size_t>(i)] != 0) firstShuffle = false;
+    Timer& bannerTimer = ctx_.timer(bannerTimerName);
+    if (firstShuffle) {
+        showIceAdvantageBanner();
+        bannerTimer.setInterval(bannerClearMs);
+        bannerTimer.start();
+    } else {
+        bannerTimer.stop();
+    }
+
+    // The period opens with a face-off at centre ice, and nothing else may be played.
+    for (int i = 1; i <= 16; ++i) r.nextOptions[static_cast<std::size_t>(i)] = faceOffNumber;
+    for (int i = 1; i <= optionRows; ++i) {
+        if (Control* icon = ctx_.window.find("ImgNxtOppz", i)) icon->setPicture(iconPicture(blankOptionIcon));
+        if (Control* row = ctx_.window.find("LblOpsNxt1", i)) row->setCaption(i == 1 ? std::string(st::faceOffCaption) : "Hide");
+    }
+    if (Control* icon = ctx_.window.find("ImgNxtOppz", 1)) icon->setPicture(iconPicture(faceOffIcon));
+    ctx_.program.faceOffMarker = std::string(st::faceOffPending);
+    r.faceOffSpot = std::string(tokens::NZCtrIce);
+
+    ctx_.c("LblNewCards").setCaption(std::string(st::newCardsWaiting)).setFontSize(10);
+    r.dealSlot = 1;
+    r.dealFrame = 1;
+    r.puckPlace.clear();
+    r.faceOffLeft = r.faceOffCentre = r.faceOffRight = false;
+    r.refillDue = false;
+    r.computerRefillDue = false;
+    r.lastDiscardCode = std::string(tokens::none);
+    r.faceOffPhase = std::string(st::NewFO);
+
+    ShuffleDeck();
+}
+
+// ---- the shuffle itself ---------------------------------------------------------------------
+
+void ShuffleShow::ShuffleDeck() {
+    RinkState& r = ctx_.rink;
+    r.deckOrder = drawDeckOrder(ctx_.platform.random());
+    ctx_.c("imgPack").setEnabled(false);
+
+    const bool ready = deckIsReady(r.deckOrder);
+    r.deckReady = ready;
+    r.deckRefused = !ready;
+
+    Timer& period = ctx_.timer("TimerPeriod");
+    period.setInterval(playersReadyMessageMs);
+    if (!ready) {
+        // Nobody sees it: the next pass of the parade shuffles again.
+        ctx_.c("LblPeriodOver").setCaption(std::string(tokens::playersNotReady));
+        ctx_.c("lblPlayerDeal").setVisible(false);
+    } else {
+        showRinkMessage(ctx_.window, tokens::playersOnRink);
+        period.start();
+    }
+
+    // The line-up of the coming hand.
+    const LineupPresence present = lineupPresence(r.deckOrder);
+    for (int k = 1; k <= kindCount; ++k) r.lineupPresent[static_cast<std::size_t>(k)] = present[static_cast<std::size_t>(k)];
+    const LineupRatings ratings = rateLineup(present);
+    r.defenceRating = ratings.defence;
+    r.offenceRating = ratings.offence;
+    r.roughRating = ratings.rough;
+    r.wingRating = ratings.wingers;
+    r.centreRating = ratings.centres;
+    showLineup(ready);
+
+    startPrompt(parade::dealPrompt, parade::promptFontSize);
+    r.passCount = 21; // the prompt blinks from now on
+
+    if (r.starCategory.empty() || !ready)
+        ctx_.c("LblAsstCoach").setVisible(false);
+    else
+        AsstCOACH();
+}
+
+void ShuffleShow::AsstCOACH() {
+    const RinkState& r = ctx_.rink;
+    const LineupRatings ratings{r.defenceRating, r.offenceRating, r.roughRating, r.wingRating, r.centreRating};
+    const CoachPlacement place = drawCoachPlacement(ctx_.platform.random());
+    ctx_.c("LblAsstCoach").setCaption(coachRemark(ratings)).move(place.coachLeft, place.coachTop).setVisible(true);
+    ctx_.c("Lbl5ChoixLineup", 6).move(place.noteLeft, place.noteTop);
+}
+
+// ---- the show's phases ----------------------------------------------------------------------
+
+void ShuffleShow::EndOpeningRun() {
+    Timer& rim = ctx_.timer("TimerRnkShowRim");
+    rim.stop();
+    rim.setInterval(openingRunRestMs);
+    ctx_.c("ImgShuffle").setVisible(true).setEnabled(true);
+    ctx_.c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
+    setButtonAnimation(true);
+    ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
+    if (Control* hi = ctx_.window.find("ImgHiYlw")) hi->move(parade::spotLeft, parade::spotTop);
+    comet(ctx_).setTag(std::string(st::RINKrimNow));
+    Timer& show = ctx_.timer("TimerToutUsage");
+    show.setInterval(afterOpeningRunMs);
+    show.start();
+}
+
+void ShuffleShow::ShowTick() {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    auto hideHands = [&] {
+        for (int i = 1; i <= 8; ++i) {
+            ctx_.c("ImgPCards", i).setVisible(false);
+            ctx_.c("imgIPyrCard", i).setVisible(false);
+        }
+    };
+
+    if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") ctx_.timer("TimerSmPicBk1").stop();
+
+    if (r.rinkShowPhase == tokens::LanceCompte) {
+        for (const char* name : {"PixScrCom", "PixScrPlyr", "imgPack", "ImgDscrd", "PixDscrd"})
+            if (Control* c = w.find(name)) c->setEnabled(false);
+        for (int i = 0; i <= 1; ++i)
+            if (Control* c = w.find("ImgMenuezX2", i)) c->setEnabled(false);
+        hideHands();
+        ctx_.c("LblNewCards").setVisible(false);
+        r.passCount = 0;
+    }
+
+    if (r.rinkShowPhase == tokens::DanseButFini) {
+        // A show has ended: the hands come back and play goes on.
+        ctx_.timer("TimerBoardz2").stop();
+        r.puckPathName = std::string(tokens::NoPuckMove);
+        for (int i = 1; i <= 8; ++i) {
+            ctx_.c("ImgPCards", i).setVisible(true);
+            if (!r.playedFlags[static_cast<std::size_t>(i)]) ctx_.c("imgIPyrCard", i).setVisible(true);
+        }
+        if (Control* rink = w.find("PicBxPUCK")) rink->setVisible(true);
+        r.lineupPresent[lineupDisplayFlag] = true;
+        ctx_.c(skaterName).setVisible(false);
+        ctx_.c(skaterCaptionName).setVisible(false);
+        ctx_.c("ImgSpotzRink").setVisible(false);
+        r.passCount = 0;
+        Timer& rechaud = ctx_.timer("TimerRechaud");
+        if (!rechaud.enabled()) rechaud.start();
+        ctx_.timer("TimerToutUsage").stop();
+        return;
+    }
+
+    if (r.rinkShowPhase == tokens::Patinez) {
+        hideHands();
+        r.passCount = 0;
+    }
+
+    if (comet(ctx_).tag() == st::YLWrimFirst) {
+        // The run of light around the boards opens the show; this timer waits for it.
+        Timer& rim = ctx_.timer("TimerRnkShowRim");
+        rim.setInterval(openingRunMs);
+        rim.start();
+        ctx_.timer("TimerToutUsage").stop();
+    }
+
+    if (r.rinkShowPhase == tokens::Vedettes) {
+        r.rinkShowPhase = std::string(tokens::Patinez);
+        return;
+    }
+
+    const bool parade = r.rinkShowPhase == tokens::Patinez;
+    const bool goalShow = r.rinkShowPhase == tokens::LanceCompte;
+    if (parade || goalShow) {
+        passTicks_ = 0;
+        spotFrame_ = 5;
+        pictureIndex_ = 0;
+        r.passCount = 0;
+        ctx_.timer("TimerBoardz").stop();
+        ctx_.timer("TimerBoardz2").stop();
+        ctx_.c(skaterName).setLeft(parade::firstSkaterLeft);
+        if (goalShow) {
+            ctx_.c(skaterName).setPicture(iconPicture(parade::scorerPictureA));
+            if (Control* rink = w.find("PicBxPUCK")) rink->setVisible(false);
+        }
+        StartPass();
+    }
+}
+
+// ---- the parade -----------------------------------------------------------------------------
+
+void ShuffleShow::StartPass() {
+    RinkState& r = ctx_.rink;
+    const bool parade = r.rinkShowPhase == tokens::Patinez;
+    const bool goalShow = r.rinkShowPhase == tokens::LanceCompte;
+    const bool goal = afterGoal();
+
+    ctx_.timer("TimerToutUsage").stop();
+    ctx_.c("ImgSpotzRink").setVisible(false);
+
+    // 2. The lane.
+    const int lane = ctx_.Int(static_cast<int>(parade::laneStarts.size()));
+    r.passLane = lane;
+    laneStart_ = parade::laneStarts[static_cast<std::size_t>(lane - 1)];
+
+    // 3. The pass count.
+    if (r.passCount > 30) r.passCount = 20;
+    if (parade || goalShow) ++r.passCount;
+
+    // 4. A new look for the shuffle button's animation.
+    if (lane <= parade::lastStyleLane && !goal)
+        ctx_.program.buttonStyle = std::string(parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)]);
+
+    // 5. The shuffle button only in the lanes that keep clear of it.
+    Control& button = ctx_.c("LblShuffle");
+    Control& buttonPic = ctx_.c("ImgShuffle");
+    if (lane >= parade::firstShuffleLane) {
+        if (!goal && (r.shuffleState.empty() || (r.shuffleState == st::DoneIt && dealLabelShowing()))) {
+            buttonPic.setVisible(true).setEnabled(true);
+            button.setVisible(true).setEnabled(true).bringToFront();
+            setButtonAnimation(true);
+        }
+    } else {
+        button.setVisible(false);
+        buttonPic.setVisible(false);
+        setButtonAnimation(false);
+    }
+
+    // 6. The prompt blinks.
+    Control& prompt = ctx_.c("LblOverCardz");
+    if (parade) prompt.setVisible(parade::promptVisibleAfterPass(r.passCount, prompt.visible()));
+
+    // 7. The prompt: what to shuffle for.
+    int t = 0;
+    if (!goal) {
+        t = ctx_.Int(9);
+        if (r.promptRepeat == parade::repeatTHREE) t = parade::forcedPromptDraw;
+        const std::string& marker = ctx_.program.faceOffMarker;
+        if (marker == st::faceOffPending) {
+            if (t <= parade::lastDealDraw && r.deckReady) {
+                r.starCategory.clear();
+                r.promptRepeat.clear();
+                startPrompt(parade::dealPrompt, parade::promptFontSize);
+            } else if (t == parade::opponentDraw) {
+                startPrompt(parade::opponentPrompt, parade::opponentPromptFontSize);
+            } else {
+                for (const parade::CategoryPrompt& p : parade::categoryPrompts)
+                    if (p.t == t) {
+                        r.starCategory = std::string(p.starCategory);
+                        startPrompt(p.text, parade::promptFontSize);
+                    }
+            }
+        } else if (marker.empty()) {
+            // Before the first shuffle of the run there is only one thing to do.
+            r.starCategory.clear();
+            startPrompt(parade::firstPrompt, parade::promptFontSize);
+        }
+    }
+
+    // 8. A refused deck is shuffled again, pass after pass, until the players are
+    // ready. The skater stays at the end of his lane, so the pass timer's next
+    // tick comes straight back here.
+    Timer& pass = ctx_.timer("TimerBoardz2");
+    pass.setInterval(goalShow ? parade::goalPassTickMs : parade::passTickMs);
+    if (r.deckRefused) {
+        ShuffleDeck();
+        passTicks_ = parade::passSteps;
+        pass.start();
+        return;
+    }
+
+    // 9. The repeat count of the prompt draw.
+    if (!goal) {
+        r.promptRepeat = std::string(parade::nextPromptRepeat(r.promptRepeat, t == r.promptType));
+        if (parade) r.promptType = t;
+    }
+
+    // 10. The skater's lane and height.
+    ctx_.c("LblPeriodOver").setVisible(false);
+    const int top = parade::skaterTops[static_cast<std::size_t>(ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
+
+    // 11. The skating sound, unless the shuffle's own is playing.
+    if (parade && !r.shuffleInProgress) ctx_.play("VskPSTxxx.wav");
+    r.shuffleInProgress = false;
+
+    // 12. The deal label blinks against the prompt.
+    Control& deal = ctx_.c("lblPlayerDeal");
+    if (prompt.visible())
+        deal.setBackColor(colours::black).setForeColor(colours::yellow);
+    else
+        deal.setBackColor(colours::yellow).setForeColor(colours::black);
+
+    // 13. The spotlight's pattern for this pass.
+    spotPatternNumber_ = parade::firstSpotPattern - 1 + ctx_.Int(static_cast<int>(parade::spotPatterns.size()));
+    spotFrame_ = parade::spotPattern(spotPatternNumber_).start;
+
+    // The skater of this pass.
+    Control& skater = ctx_.c(skaterName);
+    skater.move(laneStart_, top).setVisible(true).bringToFront();
+    Control& name = ctx_.c(skaterCaptionName);
+    if (goalShow) {
+        skater.setPicture(iconPicture(parade::scorerPictureA));
+    } else {
+        const int picture = parade::skaterPictures[static_cast<std::size_t>(pictureIndex_)];
+        pictureIndex_ = (pictureIndex_ + 1) % static_cast<int>(parade::skaterPictures.size());
+        skater.setPicture(iconPicture(picture));
+        skater.setTag(std::string(art::iconName(picture)));
+        name.setCaption(skater.tag()).setVisible(true);
+    }
+    passTicks_ = 0;
+    pass.start();
+
+    if (goalShow && onGoalPass) onGoalPass();
+}
+
+void ShuffleShow::PassTick() {
+    Control& skater = ctx_.c(skaterName);
+    if (passTicks_ >= parade::passSteps) {
+        StartPass();
+        return;
+    }
+    ++passTicks_;
+    skater.setLeft(laneStart_ + parade::stepTwips * passTicks_);
+    if (ctx_.rink.rinkShowPhase == tokens::LanceCompte)
+        skater.setPicture(iconPicture(passTicks_ % 2 ? parade::scorerPictureB : parade::scorerPictureA));
+    spotFrame_ = parade::spotFrame(parade::spotPattern(spotPatternNumber_), passTicks_);
+    ctx_.c("ImgSpotzRink").setPicture(spotPicture(spotFrame_)).setVisible(true);
+}
+
+} // namespace rondor

@@ -1,0 +1,100 @@
+#pragma once
+// The shuffle before the period and the show around it: "Brasser", the deck's
+// order and whether the players are ready with it, the line-up rating and the
+// assistant coach, the skater parade with its prompts, and the phases of the
+// rink show (`TimerToutUsage`).
+//
+// A refused deck is never dealt: the next pass of the parade shuffles again by
+// itself until a deck comes up with a face-off among the first 32 cards and
+// the period card past the 47th.
+
+#include "core/lineup.h"
+#include "core/rink_context.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace rondor {
+
+// ---- the deck -------------------------------------------------------------------------------
+
+using DeckOrder = std::array<int, deckSize + 1>; // kind index at positions 1..144
+
+// Draws a new order: for each position 1..144 a deck slot Int(144), drawn again
+// while it is taken; the position holds the slot's kind.
+DeckOrder drawDeckOrder(Random& random);
+
+// The readiness rule: a face-off among positions 1..32 (the cards of the deal)
+// and the period card not among positions 1..47.
+inline constexpr int faceOffWithin = 32;
+inline constexpr int periodCardNotWithin = 47;
+bool deckIsReady(const DeckOrder& deck);
+
+// ---- texts and tokens -------------------------------------------------------------------------
+
+namespace shuffle_text {
+inline constexpr std::string_view shuffleCaption = "Brasser";
+inline constexpr std::string_view DoneIt = "DoneIt";       // `shuffleState` after the first click
+inline constexpr std::string_view faceOffPending = "FO";   // `faceOffMarker`: the opening face-off
+inline constexpr std::string_view NewFO = "NewFO";         // the face-off is a new one
+inline constexpr std::string_view faceOffCaption = "Mise au Jeu";
+inline constexpr std::string_view newCardsWaiting = "......";
+inline constexpr std::string_view YLWrimFirst = "YLWrimFirst";
+inline constexpr std::string_view RINKrimNow = "RINKrimNow";
+inline constexpr std::string_view Scores = "Scores"; // the last outcome right after a goal
+} // namespace shuffle_text
+
+// ---- the concern --------------------------------------------------------------------------
+
+class ShuffleShow {
+public:
+    explicit ShuffleShow(RinkContext& ctx);
+
+    // Lays out the controls only the shuffle and the parade use, gives the show
+    // timers their ticks and publishes the public procedures.
+    void build();
+
+    // "Brasser": prepares the opening face-off and shuffles.
+    void ShuffleClick();
+    // A new deck order, the readiness rule, the line-up rating and the coach.
+    void ShuffleDeck();
+    // The coach's remark and where he stands.
+    void AsstCOACH();
+    // One pass of the parade (also the post-goal show's passes).
+    void StartPass();
+    // `TimerToutUsage`: moves the rink show from phase to phase.
+    void ShowTick();
+    // `TimerBoardz2`: one step of the skater in the current pass.
+    void PassTick();
+    // The end of the opening run of light around the boards: the shuffle button
+    // appears and the parade is announced.
+    void EndOpeningRun();
+    // The deal ends the parade: its counters start again at the next one.
+    void clearParade();
+
+    // The post-goal show adds its own effects to each pass; it returns true when
+    // its pass ended the show (the goal's own code stops the passes then).
+    std::function<bool()> onGoalPass;
+
+    // The current pass, for the console and the tests.
+    int passTicks() const { return passTicks_; }
+    int spotPatternNumber() const { return spotPatternNumber_; }
+
+private:
+    bool afterGoal() const;
+    bool dealLabelShowing() const;
+    void showLineup(bool show);
+    void setButtonAnimation(bool run);
+    void startPrompt(std::string_view text, double size);
+    void showIceAdvantageBanner();
+
+    RinkContext& ctx_;
+    int passTicks_ = 0;         // ticks of the current pass
+    int laneStart_ = 0;         // left edge the skater started from
+    int pictureIndex_ = 0;      // next play picture of the parade
+    int spotPatternNumber_ = 66;
+    int spotFrame_ = 5;
+};
+
+} // namespace rondor
