@@ -127,6 +127,9 @@ void Dealing::takeCard(int slot, int& kind) {
 void Dealing::DealPeriod() {
     if (job_ != Job::none) return; // a deal or a refill is already under way
     RinkState& r = ctx_.rink;
+    // The players are not ready with this deck: it is never dealt, the parade
+    // shuffles it again.
+    if (!deckIsReady(r.deckOrder)) return;
     Window& w = ctx_.window;
 
     // 1. The parade ends.
@@ -147,8 +150,6 @@ void Dealing::DealPeriod() {
     // Every slot is dealt afresh: no flag of the last match may throw a new card away.
     r.playedFlags.fill(false);
     r.refillDue = false;
-    r.deckReady = false;
-    r.deckRefused = false;
 
     // 2.
     Control& banner = ctx_.c("LblIceAdv");

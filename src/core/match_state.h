@@ -270,8 +270,6 @@ struct RinkState {
     // --- the shuffle and the parade -----------------------------------------------------
     std::string shuffleState;        // the shuffle button's tag: "" before the first shuffle, "DoneIt" after
     bool shuffleInProgress = false;  // the shuffle's sound is playing: the next skater skates in silence
-    bool deckReady = false;          // the last shuffle was accepted ("Les Joueurs sont sur la Patinoire")
-    bool deckRefused = false;        // the last shuffle was refused: the next pass shuffles again
     std::string starCategory;        // what the prompt asks for: "starDEF" … "starCenter", or ""
     std::string promptRepeat;        // "", "ONE", "TWO", "THREE": passes in a row with the same prompt draw
     std::int16_t passCount = 0;      // passes since the parade started (20..30 once it runs long)

@@ -147,6 +147,15 @@ void ShuffleShow::build() {
 
 // ---- small views of the window ----------------------------------------------------------
 
+// Whether the players are ready is read from the deck itself, so a deck put in
+// place from the console is judged like a shuffled one.
+bool ShuffleShow::deckAccepted() const {
+    return ctx_.rink.shuffleState == st::DoneIt && deckIsReady(ctx_.rink.deckOrder);
+}
+bool ShuffleShow::deckRefused() const {
+    return ctx_.rink.shuffleState == st::DoneIt && !deckIsReady(ctx_.rink.deckOrder);
+}
+
 bool ShuffleShow::afterGoal() const { return ctx_.rink.mirror.LblPuckNow == st::Scores; }
 
 bool ShuffleShow::dealLabelShowing() const { return ctx_.c("lblPlayerDeal").visible(); }
@@ -266,8 +275,6 @@ void ShuffleShow::ShuffleDeck() {
     ctx_.c("imgPack").setEnabled(false);
 
     const bool ready = deckIsReady(r.deckOrder);
-    r.deckReady = ready;
-    r.deckRefused = !ready;
 
     Timer& period = ctx_.timer("TimerPeriod");
     period.setInterval(playersReadyMessageMs);
@@ -453,7 +460,7 @@ void ShuffleShow::StartPass() {
         if (r.promptRepeat == parade::repeatTHREE) t = parade::forcedPromptDraw;
         const std::string& marker = ctx_.program.faceOffMarker;
         if (marker == st::faceOffPending) {
-            if (t <= parade::lastDealDraw && r.deckReady) {
+            if (t <= parade::lastDealDraw && deckAccepted()) {
                 r.starCategory.clear();
                 r.promptRepeat.clear();
                 startPrompt(parade::dealPrompt, parade::promptFontSize);
@@ -478,7 +485,7 @@ void ShuffleShow::StartPass() {
     // tick comes straight back here.
     Timer& pass = ctx_.timer("TimerBoardz2");
     pass.setInterval(goalShow ? parade::goalPassTickMs : parade::passTickMs);
-    if (r.deckRefused) {
+    if (deckRefused()) {
         ShuffleDeck();
         passTicks_ = parade::passSteps;
         pass.start();

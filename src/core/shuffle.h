@@ -83,6 +83,8 @@ public:
 
 private:
     bool afterGoal() const;
+    bool deckAccepted() const;
+    bool deckRefused() const;
     bool dealLabelShowing() const;
     void showLineup(bool show);
     void setButtonAnimation(bool run);

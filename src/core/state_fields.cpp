@@ -340,8 +340,6 @@ const std::vector<StateField>& stateFields() {
         // rink: the shuffle and the parade
         FIELD(rink, shuffleState, asText),
         FIELD(rink, shuffleInProgress, asFlag),
-        FIELD(rink, deckReady, asFlag),
-        FIELD(rink, deckRefused, asFlag),
         FIELD(rink, starCategory, asText),
         FIELD(rink, promptRepeat, asText),
         FIELD(rink, passCount, asInt16),

@@ -4,10 +4,14 @@
 #include "core/lineup.h"
 #include "core/parade.h"
 #include "core/shuffle.h"
+#include "platform/platform.h"
+#include "screens/game.h"
+#include "screens/rink_window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -286,6 +290,196 @@ TEST(Parade, SpotlightPatternsCycleFromTheirStart) {
             EXPECT_GE(f, 1) << s;
             EXPECT_LE(f, 19) << s;
         }
+}
+
+// ---- the show on the rink ----------------------------------------------------------------
+
+// One run of the program on a virtual clock, from its first window to the parade.
+struct ShowRig {
+    explicit ShowRig(std::uint64_t seed) : random(seed) { game.start(); }
+
+    VirtualScheduler clock;
+    Random random;
+    RecordingSoundPort sound;
+    Platform platform{clock, random, sound};
+    Game game{platform};
+
+    Window& rink() { return *platform.find(RinkWindow::windowName); }
+    Control& c(const std::string& name, int index = -1) { return rink().control(name, index); }
+    RinkState& r() { return game.state().rink; }
+    ProgramState& p() { return game.state().program; }
+
+    bool advanceUntil(const std::function<bool()>& done, Millis limitMs, Millis stepMs = 10) {
+        for (Millis t = 0; t <= limitMs; t += stepMs) {
+            if (done()) return true;
+            clock.advance(stepMs);
+        }
+        return done();
+    }
+    bool shuffleOffered() {
+        return platform.find(RinkWindow::windowName) && c("LblShuffle").shown() && c("LblShuffle").effectivelyEnabled();
+    }
+    // Waits for the parade's first pass.
+    void toParade() {
+        ASSERT_TRUE(advanceUntil([&] { return platform.find(RinkWindow::windowName) &&
+                                              r().rinkShowPhase == tokens::Patinez && r().passCount >= 1; },
+                                 60000));
+    }
+    void clickShuffle() {
+        ASSERT_TRUE(advanceUntil([&] { return shuffleOffered(); }, 60000));
+        ASSERT_EQ(platform.click(c("LblShuffle")), InputResult::Delivered);
+    }
+};
+
+TEST(ShuffleShow, ARefusedDeckIsNeverDealtAndIsShuffledAgainAtTheNextPass) {
+    ShowRig rig(40);
+    rig.toParade();
+    // Shuffle (again, while the deal waits) until the players refuse a deck.
+    int tries = 0;
+    do {
+        rig.clickShuffle();
+        if (deckIsReady(rig.r().deckOrder)) {
+            ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown(); }, 10000));
+        }
+    } while (deckIsReady(rig.r().deckOrder) && ++tries < 30);
+    ASSERT_FALSE(deckIsReady(rig.r().deckOrder));
+    EXPECT_EQ(rig.c("LblPeriodOver").caption(), "Les joueurs sont pas prêts");
+    EXPECT_FALSE(rig.c("lblPlayerDeal").visible());
+
+    // Not even the console can deal it.
+    const DeckOrder refused = rig.r().deckOrder;
+    rig.game.callProcedure("DealPeriod");
+    EXPECT_EQ(rig.r().dealtCount, 0);
+
+    // The next pass shuffles it again, without a click; the deal waits for a
+    // deck the players accept.
+    // (A pass lasts nine ticks of 110 ms.)
+    ASSERT_TRUE(rig.advanceUntil([&] { return rig.r().deckOrder != refused; }, 9 * 110, 1));
+    ASSERT_TRUE(rig.advanceUntil(
+        [&] {
+            EXPECT_FALSE(rig.c("lblPlayerDeal").visible() && !deckIsReady(rig.r().deckOrder));
+            return rig.c("lblPlayerDeal").shown();
+        },
+        20000));
+    EXPECT_TRUE(deckIsReady(rig.r().deckOrder));
+    EXPECT_EQ(rig.r().dealtCount, 0);
+}
+
+TEST(ShuffleShow, BeforeTheFirstShuffleOfTheRunThereIsOnlyOnePrompt) {
+    ShowRig rig(9);
+    rig.toParade();
+    for (int pass = 0; pass < 12; ++pass) {
+        const int at = rig.r().passCount;
+        ASSERT_TRUE(rig.advanceUntil([&] { return rig.r().passCount != at; }, 2000));
+        EXPECT_EQ(rig.c("LblOverCardz").caption(), "BRASSEZ les cartes et débutez la période");
+        EXPECT_EQ(rig.r().starCategory, "");
+        EXPECT_FALSE(rig.c("LblAsstCoach").visible());
+        for (int i = 1; i <= 6; ++i) EXPECT_FALSE(rig.c("Lbl5ChoixLineup", i).visible()) << i;
+    }
+}
+
+TEST(ShuffleShow, TheLineupShowsOnlyWhenACategoryWasAskedAndTheDeckAccepted) {
+    ShowRig rig(13);
+    rig.toParade();
+    rig.clickShuffle();
+    struct Case {
+        std::string_view star;
+        std::string_view firstLabelStarts;
+    };
+    const Case cases[] = {{"", ""}, {"starDEF", "DÉFENSE"}, {"starCenter", "CENTRES"}, {"starRough", "ROBUSTE"}};
+    for (const Case& c : cases) {
+        rig.r().starCategory = std::string(c.star);
+        for (int tries = 0; tries < 50; ++tries) {
+            rig.game.callProcedure("ShuffleDeck");
+            const bool accepted = deckIsReady(rig.r().deckOrder);
+            const bool shown = !c.star.empty() && accepted;
+            for (int i = 1; i <= 6; ++i) EXPECT_EQ(rig.c("Lbl5ChoixLineup", i).visible(), shown) << c.star << " " << i;
+            EXPECT_EQ(rig.c("LblAsstCoach").visible(), shown) << c.star;
+            if (shown) {
+                EXPECT_EQ(rig.c("Lbl5ChoixLineup", 1).caption().rfind(c.firstLabelStarts, 0), 0u) << c.star;
+                EXPECT_EQ(rig.c("LblAsstCoach").caption().rfind("Assistant Entraîneur, ", 0), 0u);
+                const RinkState& r = rig.r();
+                EXPECT_EQ(rig.c("LblAsstCoach").caption(),
+                          coachRemark({r.defenceRating, r.offenceRating, r.roughRating, r.wingRating, r.centreRating}));
+                break;
+            }
+            if (accepted) break;
+        }
+    }
+}
+
+TEST(ShuffleShow, EachPassSkatesALaneAndTheButtonKeepsClearOfTheSkater) {
+    ShowRig rig(31);
+    rig.toParade();
+    rig.sound.clear();
+    int passes = 0;
+    int shownInLowLanes = 0, hiddenInHighLanes = 0, lowLanes = 0, highLanes = 0;
+    while (passes < 40) {
+        const int at = rig.r().passCount;
+        ASSERT_TRUE(rig.advanceUntil([&] { return rig.r().passCount != at; }, 2000));
+        ++passes;
+        const int lane = rig.r().passLane;
+        ASSERT_GE(lane, 1);
+        ASSERT_LE(lane, 13);
+        // The skater starts from his lane, at one of the eleven heights.
+        const Control& skater = rig.c("ImgPatineur");
+        EXPECT_EQ(skater.left(), parade::laneStarts[static_cast<std::size_t>(lane - 1)]);
+        EXPECT_NE(std::find(parade::skaterTops.begin(), parade::skaterTops.end(), int(skater.top())),
+                  parade::skaterTops.end());
+        if (lane <= 4) {
+            ++lowLanes;
+            if (rig.c("LblShuffle").visible()) ++shownInLowLanes;
+        } else {
+            ++highLanes;
+            if (!rig.c("LblShuffle").visible()) ++hiddenInHighLanes;
+        }
+    }
+    EXPECT_GT(lowLanes, 0);
+    EXPECT_GT(highLanes, 0);
+    EXPECT_EQ(shownInLowLanes, 0);
+    EXPECT_EQ(hiddenInHighLanes, 0);
+    // One skating cue per pass.
+    int skating = 0;
+    for (const auto& [cue, mode] : rig.sound.played()) skating += cue == "VskPSTxxx.wav";
+    EXPECT_GE(skating, passes - 1);
+    EXPECT_LE(skating, passes);
+}
+
+TEST(ShuffleShow, AFourthRepeatOfThePromptDrawGivesTheDealPrompt) {
+    ShowRig rig(17);
+    rig.toParade();
+    rig.clickShuffle();
+    ASSERT_TRUE(rig.advanceUntil([&] { return deckIsReady(rig.r().deckOrder); }, 5000));
+    rig.r().promptRepeat = "THREE";
+    rig.r().starCategory = "starWing";
+    rig.game.callProcedure("StartPass");
+    EXPECT_EQ(rig.c("LblOverCardz").caption(), "Distribuez les cartes plus haut");
+    EXPECT_EQ(rig.c("LblOverCardz").font().size, 24);
+    EXPECT_EQ(rig.r().starCategory, "");
+    EXPECT_EQ(rig.r().promptType, 2);
+}
+
+TEST(ShuffleShow, TheFirstShuffleAnnouncesTheHomeTeamAndPreparesTheFaceOff) {
+    ShowRig rig(23);
+    rig.toParade();
+    rig.clickShuffle();
+    const RinkState& r = rig.r();
+    EXPECT_EQ(r.shuffleState, "DoneIt");
+    EXPECT_FALSE(rig.c("LblShuffle").enabled());
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(r.nextOptions[static_cast<std::size_t>(i)], 17);
+    EXPECT_EQ(rig.p().faceOffMarker, "FO");
+    EXPECT_EQ(r.faceOffSpot, "NZCtrIce");
+    Control& banner = rig.c("LblIceAdv");
+    EXPECT_TRUE(banner.visible());
+    const std::string home = rig.p().homeTeamName;
+    const bool playerHome = home == rig.p().playerTeamName;
+    EXPECT_EQ(banner.caption(), playerHome ? "L'Équipe à Domicile sont les " + home + ", hourra!"
+                                           : "Les " + home + " sont l'Équipe à Domicile, hourra!");
+    bool shuffled = false;
+    for (const auto& [cue, mode] : rig.sound.played()) shuffled |= cue == "VskSshuffle.wav";
+    EXPECT_TRUE(shuffled);
+    // The banner goes after a while.
+    EXPECT_TRUE(rig.advanceUntil([&] { return !banner.visible(); }, 4500));
 }
 
 } // namespace
