@@ -100,8 +100,11 @@ void Stage::refresh() {
             for (const Rect& r : dirty.rects)
                 v->update(m.rect(r).toAlignedRect().adjusted(-2, -2, 2, 2));
         }
-        if (moved || v->syncedRevision != w->revision()) {
+        // A window's enabled flag is not a visible change of the model, but its
+        // widgets must follow it.
+        if (moved || v->syncedRevision != w->revision() || v->syncedEnabled != w->enabled()) {
             v->syncedRevision = w->revision();
+            v->syncedEnabled = w->enabled();
             v->widgets().sync();
         }
     }

@@ -35,6 +35,7 @@ class WindowView : public QWidget {
 
     ControlWidgets& widgets() { return *widgets_; }
     std::uint64_t syncedRevision = ~std::uint64_t(0);
+    bool syncedEnabled = true;
 
     // What the paints since the last forgetPainted() covered, for the repaint checks.
     const QRegion& paintedRegion() const { return painted_; }

@@ -143,7 +143,9 @@ TEST_F(SkinTest, ScalesTheWholeScreenUniformly) {
             diff +=
                 std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
         }
-    EXPECT_LT(diff / (800.0 * 600 * 3), 4.0) << "the large picture is not the small one scaled";
+    // Text and widget edges rasterise a little differently at each size (about
+    // 3.5 here); the same picture shifted by 3 pixels differs by about 14.
+    EXPECT_LT(diff / (800.0 * 600 * 3), 6.0) << "the large picture is not the small one scaled";
 
     // A wide window letterboxes: the screen keeps its proportions, centred.
     stage->resize(1200, 600);

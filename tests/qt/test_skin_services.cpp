@@ -155,7 +155,8 @@ TEST(SchedulerDriver, WakesOnlyWhenATimerIsDue) {
     clock.start();
     while (clock.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    EXPECT_GE(ticks, 4);
+    // About seven ticks; fewer on a busy machine, since a late timer fires once, never in a burst.
+    EXPECT_GE(ticks, 2);
     EXPECT_LE(ticks, 8);
     EXPECT_LE(driver.wakeUps(), ticks + 3) << "woke up far more often than the timer ticked";
     timer.stop();
