@@ -69,12 +69,6 @@ int main(int argc, char** argv) {
         instance.emplace();
         anotherCopy = !instance->acquire();
     }
-    if (anotherCopy) {
-        // The start window will show this itself; until it exists, say it here.
-        std::fputs("Le Jeu est déjà actif ...\n", stderr);
-        return 0;
-    }
-
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rondor"));
     QApplication::setApplicationVersion(QStringLiteral(RONDOR_VERSION));
@@ -82,13 +76,19 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path cues = std::filesystem::path(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("OffSNDSon")).toStdString());
-    qt::SdlSoundPort sound(cues, options.mute);
+    qt::SdlSoundPort sound(cues, options.mute || anotherCopy);
     RealTimeScheduler scheduler;
     Random random = options.seed ? Random(*options.seed) : Random();
     // The game sees an 800 × 600 screen at 15 twips a pixel whatever the real
     // one is: the stage scales that screen to its window.
     Platform platform(scheduler, random, sound, Screen{800, 600, 15, 15});
     platform.anotherCopyRunning = anotherCopy;
+    if (platform.anotherCopyRunning) {
+        // The start window will show this itself and end; until it exists,
+        // the message goes to the terminal and this copy ends at once.
+        std::fputs("Le Jeu est déjà actif ...\n", stderr);
+        return 0;
+    }
     Game game(platform);
     registerDemoWindow(platform);
 
