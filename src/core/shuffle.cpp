@@ -50,6 +50,9 @@ using rink_layout::rinkHeight;
 using rink_layout::rinkLeft;
 using rink_layout::rinkWidth;
 constexpr int skaterSize = 855;
+// The prompt runs along the foot of the window, under the line-up labels.
+constexpr int promptTop = 8460;
+constexpr int promptHeight = 540;
 // The home team's banner over the rink, cleared after a while.
 constexpr int bannerTop = 4740;
 constexpr int bannerClearMs = 4000;
@@ -100,7 +103,7 @@ void ShuffleShow::build() {
 
     // The prompt that tells the player what to shuffle for.
     w.add(ControlKind::Label, "LblOverCardz")
-        .move(rinkLeft, 7800, rinkWidth, 660)
+        .move(rinkLeft, promptTop, rinkWidth, promptHeight)
         .setCaption(std::string(parade::firstPrompt) + " # ")
         .setAlignment(Alignment::Center)
         .setBackTransparent(true)
@@ -402,10 +405,12 @@ void ShuffleShow::ShowTick() {
         ctx_.timer("TimerBoardz").stop();
         ctx_.timer("TimerBoardz2").stop();
         ctx_.c(skaterName).setLeft(parade::firstSkaterLeft);
-        if (goalShow) {
-            ctx_.c(skaterName).setPicture(iconPicture(parade::scorerPictureA));
-            if (Control* rink = w.find("PicBxPUCK")) rink->setVisible(false);
-        }
+        if (goalShow) ctx_.c(skaterName).setPicture(iconPicture(parade::scorerPictureA));
+        // The skaters come out on the darkened rink: the spotlight pictures take
+        // the live rink's place until the show ends (a later match's period
+        // start has hidden it already; the first match's rink is still up).
+        ctx_.c("PicBxPUCK").setVisible(false);
+        seatRinkMessage(w);
         StartPass();
     }
 }
