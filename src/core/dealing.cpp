@@ -407,9 +407,9 @@ void Dealing::noNewCards(bool fromDeck) {
         rinkMessage(fromDeck ? dt::noCardsShuffleDeck : dt::noCardsShuffleLabel, 10);
     } else if (fromDeck && !played && !r.refillDue) {
         rinkMessage(dt::noCardsUseOne, 10);
-        if (Control* panel = ctx_.window.find("FrameNextOps")) {
+        if (ctx_.parts.options) {
             const Control& board = ctx_.c("FrameScrBoard");
-            panel->move(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop).setVisible(true).bringToFront();
+            ctx_.parts.options->showAt(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop);
         }
         ctx_.play("VskOpsNext.wav");
     } else if (played) {

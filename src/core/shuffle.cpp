@@ -4,6 +4,7 @@
 #include "core/coach.h"
 #include "core/parade.h"
 #include "core/rink_layout.h"
+#include "rules/options_panel_view.h"
 
 #include <cstddef>
 #include <string>
@@ -63,9 +64,6 @@ constexpr int afterOpeningRunMs = 1500;
 // The opening run of light around the boards starts at this pace.
 constexpr int openingRunMs = 500;
 constexpr int openingRunRestMs = 50;
-constexpr int blankOptionIcon = 30;
-constexpr int faceOffIcon = 11;
-constexpr int optionRows = 5;
 
 // The line-up display of the period (entry 33 of `lineupPresent`): the deal and
 // the end of a show switch it on.
@@ -248,12 +246,12 @@ void ShuffleShow::ShuffleClick() {
     }
 
     // The period opens with a face-off at centre ice, and nothing else may be played.
-    for (int i = 1; i <= 16; ++i) r.nextOptions[static_cast<std::size_t>(i)] = faceOffNumber;
-    for (int i = 1; i <= optionRows; ++i) {
-        if (Control* icon = ctx_.window.find("ImgNxtOppz", i)) icon->setPicture(iconPicture(blankOptionIcon));
-        if (Control* row = ctx_.window.find("LblOpsNxt1", i)) row->setCaption(i == 1 ? std::string(st::faceOffCaption) : "Hide");
-    }
-    if (Control* icon = ctx_.window.find("ImgNxtOppz", 1)) icon->setPicture(iconPicture(faceOffIcon));
+    // The panel shows "Mise au Jeu" alone; the options are not built yet, so
+    // their readiness stays as the period reset left it.
+    if (ctx_.parts.options)
+        ctx_.parts.options->setFaceOffOnly(r.optionsReady);
+    else
+        for (int i = 1; i <= 16; ++i) r.nextOptions[static_cast<std::size_t>(i)] = faceOffNumber;
     ctx_.program.faceOffMarker = std::string(st::faceOffPending);
     r.faceOffSpot = std::string(tokens::NZCtrIce);
 

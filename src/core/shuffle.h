@@ -38,7 +38,6 @@ inline constexpr std::string_view shuffleCaption = "Brasser";
 inline constexpr std::string_view DoneIt = "DoneIt";       // `shuffleState` after the first click
 inline constexpr std::string_view faceOffPending = "FO";   // `faceOffMarker`: the opening face-off
 inline constexpr std::string_view NewFO = "NewFO";         // the face-off is a new one
-inline constexpr std::string_view faceOffCaption = "Mise au Jeu";
 inline constexpr std::string_view newCardsWaiting = "......";
 inline constexpr std::string_view YLWrimFirst = "YLWrimFirst";
 inline constexpr std::string_view RINKrimNow = "RINKrimNow";
