@@ -137,6 +137,42 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "get HockeyRDForm.LblPeriodOver.Caption\nwindows\n",
          {"FormCountDown.Loaded=False", "HockeyRDForm.LblPeriodOver.Caption=La Période débutera bientôt",
           "windows=HockeyRDForm"}},
+        // Player play and the turn hand-over, from a real shuffle and deal; the cards the
+        // rows use are set by name so that they do not hang on the deal's draws.
+        {"a double click on a card that is not among the options is refused; the hand stays",
+         "--seed 3",
+         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "wait 20000\nset handCodes(1) CHK\nset handNumbers(1) 13\ndblclick HockeyRDForm.imgIPyrCard(1)\n"
+         "state handNumbers(1)\nget HockeyRDForm.imgIPyrCard(1).Visible\nget HockeyRDForm.FrameNextOps.Visible\n"
+         "state cardsPlayedThisTurn\n",
+         {"handNumbers(1)=13", "HockeyRDForm.imgIPyrCard(1).Visible=True", "HockeyRDForm.FrameNextOps.Visible=True",
+          "cardsPlayedThisTurn=0"}},
+        {"a fourth card in a turn is refused, even a legal one",
+         "--seed 3",
+         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\nset cardsPlayedThisTurn 3\n"
+         "dblclick HockeyRDForm.imgIPyrCard(7)\nstate handNumbers(7)\nstate cardsPlayedThisTurn\n"
+         "get HockeyRDForm.FrameNextOps.Visible\n",
+         {"handNumbers(7)=17", "cardsPlayedThisTurn=3", "HockeyRDForm.FrameNextOps.Visible=True"}},
+        {"after the opening face-off the turn passes to the computer, which (no opponent yet) passes it back",
+         "--seed 3",
+         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\nstate turnSide\n"
+         "dblclick HockeyRDForm.imgIPyrCard(7)\nstate lastPlaySide\ncall EndPlayerTurn\nstate turnSide\n"
+         "get HockeyRDForm.LblPeriodOver.Caption\nget HockeyRDForm.TimerCompSlow.Enabled\nwait 1500\n"
+         "state turnSide\n",
+         {"turnSide=PlyrTurn", "lastPlaySide=PlyrTurn", "turnSide=CompTurn",
+          "HockeyRDForm.LblPeriodOver.Caption=JOUÉZ, Essoreurs", "HockeyRDForm.TimerCompSlow.Enabled=True",
+          "turnSide=PlyrTurn"}},
+        {"the played card's cue, and the referee's remark on the computer's first card",
+         "--seed 3",
+         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\ndblclick HockeyRDForm.imgIPyrCard(7)\n"
+         "state soundCueName\nset turnSide CompTurn\nset lastPlaySide CompTurn\nset playedCardSide CompTurn\n"
+         "set cardsPlayedThisTurn 1\nset playVariant 2\nset playedCardNumber 13\nset playedCardCode CHK\n"
+         "call ResolvePlayedCard\nget HockeyRDForm.ImgREFLR.ToolTipText\nstate soundCueName\n",
+         {"soundCueName=VskFO2Crwd.wav", "HockeyRDForm.ImgREFLR.ToolTipText=Je vous surveille",
+          "soundCueName=VskCHKCrowdBoo.wav"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
