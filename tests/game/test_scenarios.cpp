@@ -173,6 +173,78 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "call ResolvePlayedCard\nget HockeyRDForm.ImgREFLR.ToolTipText\nstate soundCueName\n",
          {"soundCueName=VskFO2Crwd.wav", "HockeyRDForm.ImgREFLR.ToolTipText=Je vous surveille",
           "soundCueName=VskCHKCrowdBoo.wav"}},
+        // The shuffle and the deal. The decks are set by name: the cards in slot order (a deck the
+        // players accept) and the same reversed (the period card among the first 47, no face-off
+        // among the first 32), so that the rows do not hang on the shuffle's draws.
+        {"a deck the players refuse is never dealt, and the next pass of the parade shuffles it again",
+         "--seed 1",
+         "start\nwait 30000\nset shuffleState DoneIt\n"
+         "set deckOrder 33 33 33 33 33 33 33 32 32 31 31 30 30 30 30 30 30 30 29 29 29 29 29 29 29 28 28 27 27 27 27 27 "
+         "27 27 27 27 27 26 26 25 24 23 22 21 20 19 18 17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 16 16 "
+         "16 15 15 15 14 14 14 14 14 14 13 13 13 12 12 12 12 11 11 10 10 10 10 10 10 10 10 9 9 9 8 8 7 7 7 "
+         "7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 6 6 6 5 5 5 4 4 4 4 4 3 3 3 3 3 3 3 3 3 3 3 3 2 2 2 1 1 1 1\n"
+         "call DealPeriod\nstate dealtCount\nwait 5000\nget HockeyRDForm.LblPeriodOver.Caption\n"
+         "get HockeyRDForm.lblPlayerDeal.Visible\nstate dealtCount\n",
+         {"dealtCount=0",
+          "HockeyRDForm.LblPeriodOver.Caption=Les Joueurs sont sur la Patinoire",
+          "HockeyRDForm.lblPlayerDeal.Visible=True",
+          "dealtCount=0"}},
+        {"after the deal 112 cards remain, on the deck counter and in its tooltip",
+         "--seed 1",
+         "start\nwait 30000\n"
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
+         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
+         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
+         "call DealPeriod\nwait 6000\n"
+         "state dealtCount\nget HockeyRDForm.lblRemain.Caption\nget HockeyRDForm.imgPack.ToolTipText\n",
+         {"dealtCount=32",
+          "HockeyRDForm.lblRemain.Caption=112",
+          "HockeyRDForm.imgPack.ToolTipText=Restent 112"}},
+        {"a refill replaces only the flagged slots, from the top of the deck",
+         "--seed 1",
+         "start\nwait 30000\n"
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
+         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
+         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
+         "call DealPeriod\nwait 6000\n"
+         "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
+         "set playedFlags(2) True\nset playedFlags(5) True\nclick HockeyRDForm.imgPack\nwait 3000\n"
+         "state handCodes\nstate dealtCount\nget HockeyRDForm.imgPack.ToolTipText\n",
+         {"handCodes=BS FO BS BS FO BRK BRK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK DS DS DS DS DS DNZ DNZ DNZ "
+          "DOZ DOZ DOZ FO FO",
+          "dealtCount=34",
+          "HockeyRDForm.imgPack.ToolTipText=Restent 110"}},
+        {"a teammate's slot takes its card at once, without a flight",
+         "--seed 1",
+         "start\nwait 30000\n"
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
+         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
+         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
+         "call DealPeriod\nwait 6000\n"
+         "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
+         "set playedFlags(12) True\nclick HockeyRDForm.imgPack\nstate handCodes(20)\n"
+         "get HockeyRDForm.imgIPyrCard(12).Picture\nget HockeyRDForm.TimerCardFlight.Enabled\nstate refillDue\n",
+         {"handCodes(20)=FO",
+          "HockeyRDForm.imgIPyrCard(12).Picture=card/en/7",
+          "HockeyRDForm.TimerCardFlight.Enabled=False",
+          "refillDue=False"}},
+        {"three cards played and a refill with 142 cards dealt end the period",
+         "--seed 1",
+         "start\nwait 30000\n"
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
+         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
+         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
+         "call DealPeriod\nwait 6000\n"
+         "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
+         "set dealtCount 142\nset playedFlags(1) True\nset playedFlags(2) True\nset playedFlags(3) True\n"
+         "click HockeyRDForm.imgPack\nget HockeyRDForm.LblIceAdv.Caption\nstate periodOver\nstate dealtCount\n",
+         {"HockeyRDForm.LblIceAdv.Caption=La PÉRIODE est Terminée",
+          "periodOver=True",
+          "dealtCount=142"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
