@@ -181,6 +181,7 @@ void Dealing::DealPeriod() {
     // 5. The player's eight cards fly one after the other.
     job_ = Job::deal;
     cursor_ = 0;
+    turning_.fill(0); // a period reset stops the turn-over timer wherever it was
     r.dealSlot = 1;
     r.dealFrame = 1;
     dealNextCard();
