@@ -52,7 +52,9 @@ constexpr std::array<SpotMark, 6> spotMarks{{{"ImgSBRghtT", 6320, 480},
 // The deck ends a refill that would take it past this many cards dealt.
 constexpr int lastRefillCard = 143;
 
-const flight::Point& frameAt(int k) { return flight::frames[static_cast<std::size_t>(k - 1)]; }
+const flight::Point& frameAt(int k) {
+    return flight::frames[static_cast<std::size_t>(k - 1)];
+}
 
 } // namespace
 
@@ -137,14 +139,16 @@ void Dealing::DealPeriod() {
     ctx_.c("ImgPCards", 8).setLeft(frameAt(8).left);
     ctx_.timer("TimerGdPck").stop();
     ctx_.timer("TimerPeriod").stop();
-    for (const char* n : {"LblShuffle", "ImgShuffle", "lblPlayerDeal", "ImgSpotzRink", "ImgPatineur", "LblPatineur",
-                          "LblOverCardz"})
+    for (const char* n : {"LblShuffle", "ImgShuffle", "lblPlayerDeal", "ImgSpotzRink", "ImgPatineur",
+                          "LblPatineur", "LblOverCardz"})
         ctx_.c(n).setVisible(false);
     r.shuffleState.clear();
-    for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerToutUsage"}) ctx_.timer(t).stop();
+    for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerToutUsage"})
+        ctx_.timer(t).stop();
     if (ctx_.parts.shuffle) ctx_.parts.shuffle->clearParade();
     r.defenceRating = r.offenceRating = r.roughRating = r.wingRating = r.centreRating = 0;
-    for (int i = 1; i <= 6; ++i) ctx_.c("Lbl5ChoixLineup", i).setCaption(std::string(tokens::na)).setVisible(false);
+    for (int i = 1; i <= 6; ++i)
+        ctx_.c("Lbl5ChoixLineup", i).setCaption(std::string(tokens::na)).setVisible(false);
     if (Control* penalty = w.find("LblPenalized")) penalty->setVisible(false);
     r.lineupPresent.fill(false);
     // Every slot is dealt afresh: no flag of the last match may throw a new card away.
@@ -218,7 +222,8 @@ void Dealing::finishDeal() {
             ctx_.c("imgICmpCard", slot - 16).setPicture(face);
     }
     showStillRink(false);
-    for (int k = 1; k <= handCards; ++k) ctx_.c("ImgPCards", k).setPicture("").setVisible(true);
+    for (int k = 1; k <= handCards; ++k)
+        ctx_.c("ImgPCards", k).setPicture("").setVisible(true);
 
     // 6.
     for (const SpotMark& m : spotMarks)
@@ -226,8 +231,10 @@ void Dealing::finishDeal() {
     ctx_.c("LblIceAdv").setVisible(false);
     ctx_.c("LblAsstCoach").setVisible(false);
     showDeckCount();
-    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) + std::to_string(remainingCards(r)));
-    for (const char* n : {"PixScrCom", "PixScrPlyr"}) ctx_.c(n).setToolTip(std::string(dt::playedCardsGoHere));
+    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) +
+                                                  std::to_string(remainingCards(r)));
+    for (const char* n : {"PixScrCom", "PixScrPlyr"})
+        ctx_.c(n).setToolTip(std::string(dt::playedCardsGoHere));
 
     // 7. Play begins with the line-up on the face-off spots.
     r.rinkShowPhase = std::string(tokens::DanseButFini);
@@ -270,8 +277,13 @@ void Dealing::startFlight(int picture, int frame, bool turnOver) {
         .bringToFront();
     ctx_.play("VskScardeal.wav");
 
-    flight_ = Flight{true, picture, frame, {flight::deckLeft, flight::deckTop},
-                     flight::stepOf(frame, ctx_.program.fastGame), 0, turnOver};
+    flight_ = Flight{true,
+                     picture,
+                     frame,
+                     {flight::deckLeft, flight::deckTop},
+                     flight::stepOf(frame, ctx_.program.fastGame),
+                     0,
+                     turnOver};
     Timer& t = ctx_.timer(flightTimerName);
     t.setInterval(flightTickMs);
     t.start();
@@ -336,7 +348,9 @@ void Dealing::turnOverTick() {
         Control& frame = ctx_.c("ImgPCards", k);
         if (phase == 1) {
             // The back shrinks to its foot…
-            card.setStretch(true).setHeight(card.height() - turnOverShrink).setTop(card.top() + turnOverShrink);
+            card.setStretch(true)
+                .setHeight(card.height() - turnOverShrink)
+                .setTop(card.top() + turnOverShrink);
             if (card.height() <= turnOverShrink) {
                 card.setPicture(frame.picture());
                 frame.setPicture("").setVisible(true);
@@ -355,7 +369,8 @@ void Dealing::turnOverTick() {
     // While a card turns, it and its neighbour of the pair 1–2, 3–4, 5–6, 7–8
     // cannot be clicked.
     for (int pair = 1; pair <= handCards; pair += 2) {
-        const bool busyPair = turning_[static_cast<std::size_t>(pair)] != 0 || turning_[static_cast<std::size_t>(pair + 1)] != 0;
+        const bool busyPair = turning_[static_cast<std::size_t>(pair)] != 0 ||
+                              turning_[static_cast<std::size_t>(pair + 1)] != 0;
         ctx_.c("imgIPyrCard", pair).setEnabled(!busyPair);
         ctx_.c("imgIPyrCard", pair + 1).setEnabled(!busyPair);
     }
@@ -370,13 +385,19 @@ void Dealing::OfferNewCards() {
     Window& w = ctx_.window;
 
     // 1.
-    for (int k = 1; k <= handCards; ++k) ctx_.c("imgIPyrCard", k).setEnabled(false);
-    for (const char* n : {"Rondor", "ImgDscrd", "PixDscrd", "PixScrCom", "PixScrPlyr"}) ctx_.c(n).setEnabled(true);
-    for (int i = 0; i <= 1; ++i) ctx_.c("ImgMenuezX2", i).setEnabled(true);
+    for (int k = 1; k <= handCards; ++k)
+        ctx_.c("imgIPyrCard", k).setEnabled(false);
+    for (const char* n : {"Rondor", "ImgDscrd", "PixDscrd", "PixScrCom", "PixScrPlyr"})
+        ctx_.c(n).setEnabled(true);
+    for (int i = 0; i <= 1; ++i)
+        ctx_.c("ImgMenuezX2", i).setEnabled(true);
 
     // 2.
-    ctx_.c("LblPeriodOver").setFontSize(12).setForeColor(messageBlue).setBackTransparent(false).setBackColor(
-        ctx_.program.iceColour);
+    ctx_.c("LblPeriodOver")
+        .setFontSize(12)
+        .setForeColor(messageBlue)
+        .setBackTransparent(false)
+        .setBackColor(ctx_.program.iceColour);
     showRinkMessage(w, std::string(dt::takeNewCards) + ctx_.program.playerTeamName);
 
     // 3.
@@ -410,7 +431,8 @@ void Dealing::noNewCards(bool fromDeck) {
         rinkMessage(dt::noCardsUseOne, 10);
         if (ctx_.parts.options) {
             const Control& board = ctx_.c("FrameScrBoard");
-            ctx_.parts.options->showAt(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop);
+            ctx_.parts.options->showAt(board.left() + optionsFromBoardLeft,
+                                       board.top() + optionsFromBoardTop);
         }
         ctx_.play("VskOpsNext.wav");
     } else if (played) {
@@ -547,7 +569,8 @@ void Dealing::finishRefill() {
         ctx_.c("ImgPCards", k).setVisible(false).setEnabled(true);
         ctx_.c("imgIPyrCard", k).setLeft(frameAt(k).left).setVisible(true);
     }
-    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) + std::to_string(remainingCards(r)));
+    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) +
+                                                  std::to_string(remainingCards(r)));
 
     // 6. A teammate has something to say about the new cards; the ice wears.
     CallOutInput in;

@@ -36,16 +36,18 @@ inline constexpr std::string_view takeCards = "Prendre Cartes";
 inline constexpr std::string_view newCards = " CARTES NEUVES";
 inline constexpr std::string_view playedCardsGoHere = "Cartes jouées vont ici";
 inline constexpr std::string_view takeNewCards = "prends de nouvelles cartes, ";
-inline constexpr std::string_view noCardsShuffleDeck = "pas de nouvelles cartes... BRASSEZ le paquet pour débuter la période";
+inline constexpr std::string_view noCardsShuffleDeck =
+    "pas de nouvelles cartes... BRASSEZ le paquet pour débuter la période";
 inline constexpr std::string_view noCardsShuffleLabel =
     "pas de nouvelles cartes... BRASSER le paquet pour débuter la période";
-inline constexpr std::string_view noCardsUseOne = "pas de nouvelles cartes... Utilisez une de ceux-là... ou Jeters-en une";
+inline constexpr std::string_view noCardsUseOne =
+    "pas de nouvelles cartes... Utilisez une de ceux-là... ou Jeters-en une";
 inline constexpr std::string_view noCardsPlayAnother =
     "pas de nouvelles cartes... Servez-vous d'une Autre carte ou de l'ÉQUIPIER...";
 } // namespace dealing_text
 
 class Dealing {
-public:
+  public:
     explicit Dealing(RinkContext& ctx);
 
     // Lays out the still copy of the rink, gives the flight and turn-over
@@ -72,7 +74,7 @@ public:
     // Set by the clock's concern: the ice wears as the period runs.
     std::function<void()> applyIceWear;
 
-private:
+  private:
     enum class Job { none, deal, refill };
     struct Flight {
         bool active = false;

@@ -8,19 +8,20 @@ namespace rondor {
 namespace {
 
 constexpr int callOutCount = 30;
-constexpr int firstGoalRemark = 28;   // 28..30 are goal remarks
+constexpr int firstGoalRemark = 28; // 28..30 are goal remarks
 constexpr int goalRemarkRemembered = 30;
-constexpr int forgottenCallOut = 17;  // " # ! # ! # ouch" leaves nothing to repeat
+constexpr int forgottenCallOut = 17; // " # ! # ! # ouch" leaves nothing to repeat
 constexpr int checkRemarkRemembered = 12;
 
 // c = 1..27.
 constexpr std::array<std::string_view, 27> callOuts{
-    "Écoute bien",        "   PAR   ICI",      "C'est le moment",      "peut-être que ? ? ?", "Sans Relâche",
-    "Comptes à rendre",   "Bien ESSAYÉ",       "Je suis à découvert",  "Laisse moi faire",    " FAUT TENTÉ",
-    "c'est vite dit !",   "J'ai Ton Numéro",   "à Savoir Si ?",        "quel Match !",        "donne-la MOI",
-    "Je Peut Bien ...",   " # ! # ! # ouch",   " Prends  ça calme",    "qu'est-ce que ?",     "ici mon vieux",
-    "ON S'Y RENDRA",      "  Tu Dis   ?..HEH..?", "Voyons Donc",       " FAIS VOIRE!",        " IL ME Cherche",
-    "J'vais la trouver",  "J'tomberai dessus",
+    "Écoute bien",      "   PAR   ICI",         "C'est le moment",   "peut-être que ? ? ?",
+    "Sans Relâche",     "Comptes à rendre",     "Bien ESSAYÉ",       "Je suis à découvert",
+    "Laisse moi faire", " FAUT TENTÉ",          "c'est vite dit !",  "J'ai Ton Numéro",
+    "à Savoir Si ?",    "quel Match !",         "donne-la MOI",      "Je Peut Bien ...",
+    " # ! # ! # ouch",  " Prends  ça calme",    "qu'est-ce que ?",   "ici mon vieux",
+    "ON S'Y RENDRA",    "  Tu Dis   ?..HEH..?", "Voyons Donc",       " FAIS VOIRE!",
+    " IL ME Cherche",   "J'vais la trouver",    "J'tomberai dessus",
 };
 
 // After a heavy check by the opponent some numbers say what the bench saw.

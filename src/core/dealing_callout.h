@@ -16,17 +16,17 @@ inline constexpr std::string_view goalStylePGM = "PGM";
 inline constexpr std::string_view goalStyleTMM = "TMM";
 
 struct CallOutInput {
-    int previous = 0;               // the number remembered from the last call-out (0: none)
-    bool computerCheck = false;     // the card being resolved is a check played by the computer
-    int goalsOwn = 0;               // the player's goals of the period without a teammate
-    int goalsWithTeammate = 0;      // … and with one
-    int refereeVariant = 1;         // 1 or 2, the variant of the current referee remark
+    int previous = 0;           // the number remembered from the last call-out (0: none)
+    bool computerCheck = false; // the card being resolved is a check played by the computer
+    int goalsOwn = 0;           // the player's goals of the period without a teammate
+    int goalsWithTeammate = 0;  // … and with one
+    int refereeVariant = 1;     // 1 or 2, the variant of the current referee remark
 };
 
 struct CallOut {
     std::string text;
-    int remembered = 0;             // what the next draw compares with
-    std::string_view goalStyle;     // the style drawn first
+    int remembered = 0;         // what the next draw compares with
+    std::string_view goalStyle; // the style drawn first
 };
 
 // The two draws: the goal-remark style Int(6) ({1, 5, 6} "TMM", {2, 3, 4}

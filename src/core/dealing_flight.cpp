@@ -6,12 +6,14 @@
 namespace rondor::flight {
 namespace {
 
-const Point& frameAt(int frame) { return frames[static_cast<std::size_t>(std::clamp(frame, 1, 8) - 1)]; }
+const Point& frameAt(int frame) {
+    return frames[static_cast<std::size_t>(std::clamp(frame, 1, 8) - 1)];
+}
 
 // Frames 1 and 2: bands of the left edge, from the deck towards the left wall.
 constexpr std::array<int, 5> leftBands{2900, 2300, 1700, 1130, 570}; // size 1 at ≥ 2900 … size 5 at ≥ 570
 // Frame 3: bands of the top edge, from the deck down.
-constexpr std::array<int, 5> topBands{915, 1830, 2745, 3660, 4575};  // size 2 from 915 … size 6 from 4575
+constexpr std::array<int, 5> topBands{915, 1830, 2745, 3660, 4575}; // size 2 from 915 … size 6 from 4575
 constexpr int frameOneTwoFullSize = 560; // at or left of this a card of frames 1 and 2 is full size
 constexpr int finerBands = 10;
 

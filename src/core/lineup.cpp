@@ -8,27 +8,28 @@ namespace {
 // The kinds each category counts. A penalty card is a defender's as much as a
 // rough player's; the shots and the goal cards belong to the forwards.
 constexpr std::array<std::string_view, 18> defenceKinds{
-    "MN", "HP", "RBD", "SVE", "DNZ", "DOZ", "ICG", "TLP", "MP", "ITCP", "OS", "OOR",
-    "PTYCC", "PTYELB", "PTYHK", "PTYINT", "PTYRGH", "PTYTRP"};
-constexpr std::array<std::string_view, 12> offenceKinds{"SLP", "BS", "WA", "WS", "NZ", "OZ",
+    "MN",   "HP", "RBD", "SVE",   "DNZ",    "DOZ",   "ICG",    "TLP",    "MP",
+    "ITCP", "OS", "OOR", "PTYCC", "PTYELB", "PTYHK", "PTYINT", "PTYRGH", "PTYTRP"};
+constexpr std::array<std::string_view, 12> offenceKinds{"SLP",  "BS",  "WA",  "WS", "NZ",   "OZ",
                                                         "RCVR", "BRK", "PSS", "DS", "SCRS", "PST"};
-constexpr std::array<std::string_view, 15> roughKinds{"PTYCC", "PTYELB", "PTYHK", "PTYINT", "PTYRGH",
-                                                      "PTYTRP", "CHK", "MP", "ITCP", "ICG",
-                                                      "RCVR", "OS", "OOR", "DS", "SCRS"};
-constexpr std::array<std::string_view, 13> wingKinds{"PSS", "RCVR", "NZ", "OZ", "ITCP", "OS", "OOR",
-                                                     "BS", "SLP", "WA", "WS", "DS", "SCRS"};
-constexpr std::array<std::string_view, 15> centreKinds{"NZ", "FO", "OZ", "MP", "OOR", "OS", "RCVR", "BRK",
-                                                       "PSS", "BS", "SLP", "WA", "WS", "DS", "SCRS"};
+constexpr std::array<std::string_view, 15> roughKinds{"PTYCC",  "PTYELB", "PTYHK", "PTYINT", "PTYRGH",
+                                                      "PTYTRP", "CHK",    "MP",    "ITCP",   "ICG",
+                                                      "RCVR",   "OS",     "OOR",   "DS",     "SCRS"};
+constexpr std::array<std::string_view, 13> wingKinds{"PSS", "RCVR", "NZ", "OZ", "ITCP", "OS",  "OOR",
+                                                     "BS",  "SLP",  "WA", "WS", "DS",   "SCRS"};
+constexpr std::array<std::string_view, 15> centreKinds{"NZ",  "FO", "OZ",  "MP", "OOR", "OS", "RCVR", "BRK",
+                                                       "PSS", "BS", "SLP", "WA", "WS",  "DS", "SCRS"};
 
 template <std::size_t N> constexpr bool allKnown(const std::array<std::string_view, N>& codes) {
     for (std::string_view c : codes)
         if (kindOfCode(c) == 0) return false;
     return true;
 }
-static_assert(allKnown(defenceKinds) && allKnown(offenceKinds) && allKnown(roughKinds) && allKnown(wingKinds) &&
-              allKnown(centreKinds));
+static_assert(allKnown(defenceKinds) && allKnown(offenceKinds) && allKnown(roughKinds) &&
+              allKnown(wingKinds) && allKnown(centreKinds));
 
-template <std::size_t N> int countPresent(const std::array<std::string_view, N>& codes, const LineupPresence& present) {
+template <std::size_t N>
+int countPresent(const std::array<std::string_view, N>& codes, const LineupPresence& present) {
     int n = 0;
     for (std::string_view c : codes)
         if (present[static_cast<std::size_t>(kindOfCode(c))]) ++n;
@@ -67,20 +68,27 @@ constexpr std::array<CategoryTexts, lineupCategoryCount> categoryTexts{{
 // Level 1 red, 2 mauve, 3 blue, 4 cyan, 5 green.
 constexpr std::array<Colour, 5> levelColours{0x000000FF, 0x00AC66B9, 0x00FF0000, 0x00FFFF00, 0x0000FF00};
 
-constexpr std::array<std::string_view, lineupCategoryCount> starTokens{star::starDEF, star::starOFF, star::starRough,
-                                                                       star::starWing, star::starCenter};
+constexpr std::array<std::string_view, lineupCategoryCount> starTokens{
+    star::starDEF, star::starOFF, star::starRough, star::starWing, star::starCenter};
 
-const CategoryTexts& textsOf(LineupCategory c) { return categoryTexts[static_cast<std::size_t>(c)]; }
+const CategoryTexts& textsOf(LineupCategory c) {
+    return categoryTexts[static_cast<std::size_t>(c)];
+}
 
 } // namespace
 
 int LineupRatings::of(LineupCategory c) const {
     switch (c) {
-    case LineupCategory::defence: return defence;
-    case LineupCategory::offence: return offence;
-    case LineupCategory::rough: return rough;
-    case LineupCategory::wingers: return wingers;
-    case LineupCategory::centres: return centres;
+    case LineupCategory::defence:
+        return defence;
+    case LineupCategory::offence:
+        return offence;
+    case LineupCategory::rough:
+        return rough;
+    case LineupCategory::wingers:
+        return wingers;
+    case LineupCategory::centres:
+        return centres;
     }
     return 0;
 }
@@ -95,8 +103,9 @@ LineupPresence lineupPresence(const std::array<int, deckSize + 1>& deckOrder) {
 }
 
 LineupRatings rateLineup(const LineupPresence& present) {
-    return {countPresent(defenceKinds, present), countPresent(offenceKinds, present), countPresent(roughKinds, present),
-            countPresent(wingKinds, present), countPresent(centreKinds, present)};
+    return {countPresent(defenceKinds, present), countPresent(offenceKinds, present),
+            countPresent(roughKinds, present), countPresent(wingKinds, present),
+            countPresent(centreKinds, present)};
 }
 
 int ratingLevel(LineupCategory category, int rating) {
@@ -132,7 +141,8 @@ std::array<LineupLabel, 6> lineupLabels(LineupCategory asked, const LineupRating
     for (int i = 0; i < lineupCategoryCount; ++i) {
         const auto c = static_cast<LineupCategory>((first + i) % lineupCategoryCount);
         const int rating = ratings.of(c);
-        labels[static_cast<std::size_t>(i)].caption = std::string(ratingText(c, rating)) + std::string(lineupLabelSuffix);
+        labels[static_cast<std::size_t>(i)].caption =
+            std::string(ratingText(c, rating)) + std::string(lineupLabelSuffix);
         labels[static_cast<std::size_t>(i)].colour = levelColour(ratingLevel(c, rating));
     }
     labels[5].caption = std::string(textsOf(asked).sampleNote);

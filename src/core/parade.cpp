@@ -24,9 +24,22 @@ std::string_view nextPromptRepeat(std::string_view current, bool sameDraw) {
 bool promptVisibleAfterPass(int passCount, bool visibleBefore) {
     bool visible = visibleBefore;
     switch (passCount) {
-    case 1: case 4: case 6: case 8: case 10: visible = true; break;
-    case 3: case 5: case 7: case 9: case 11: visible = false; break;
-    default: break;
+    case 1:
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+        visible = true;
+        break;
+    case 3:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+        visible = false;
+        break;
+    default:
+        break;
     }
     return !visible;
 }

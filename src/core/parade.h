@@ -33,7 +33,8 @@ inline constexpr int lastStyleLane = 2;
 inline constexpr std::array<std::string_view, 3> buttonStyles{"BluFA", "BluUpFA", "BluDwnUpFA"};
 
 // The skater's height on the rink, Int(11).
-inline constexpr std::array<int, 11> skaterTops{2040, 2240, 2440, 2640, 2840, 3040, 3240, 3440, 3640, 3840, 4000};
+inline constexpr std::array<int, 11> skaterTops{2040, 2240, 2440, 2640, 2840, 3040,
+                                                3240, 3440, 3640, 3840, 4000};
 
 // The play pictures (action icons) of successive passes; then round again.
 inline constexpr std::array<int, 22> skaterPictures{0,  2,  4,  8,  9,  11, 14, 15, 17, 19, 20,
@@ -64,18 +65,18 @@ struct SpotPattern {
 // Patterns 66..77, drawn as 65 + Int(12).
 inline constexpr int firstSpotPattern = 66;
 inline constexpr std::array<SpotPattern, 12> spotPatterns{{
-    {5, {6, 7, 8, 9}, 4},     // 66
-    {10, {9, 8, 7, 6}, 4},    // 67
-    {2, {3, 2, 0, 0}, 2},     // 68
-    {10, {11, 12, 0, 0}, 2},  // 69
-    {16, {17, 18, 0, 0}, 2},  // 70
+    {5, {6, 7, 8, 9}, 4},      // 66
+    {10, {9, 8, 7, 6}, 4},     // 67
+    {2, {3, 2, 0, 0}, 2},      // 68
+    {10, {11, 12, 0, 0}, 2},   // 69
+    {16, {17, 18, 0, 0}, 2},   // 70
     {12, {13, 14, 15, 16}, 4}, // 71
     {17, {16, 15, 14, 13}, 4}, // 72
-    {3, {4, 10, 0, 0}, 2},    // 73
-    {11, {12, 18, 0, 0}, 2},  // 74
-    {9, {10, 18, 0, 0}, 2},   // 75
-    {4, {5, 11, 0, 0}, 2},    // 76
-    {0, {1, 4, 0, 0}, 2},     // 77
+    {3, {4, 10, 0, 0}, 2},     // 73
+    {11, {12, 18, 0, 0}, 2},   // 74
+    {9, {10, 18, 0, 0}, 2},    // 75
+    {4, {5, 11, 0, 0}, 2},     // 76
+    {0, {1, 4, 0, 0}, 2},      // 77
 }};
 const SpotPattern& spotPattern(int s);
 // The frame shown at tick `tick` (1 for the first tick of the pass).

@@ -20,7 +20,8 @@ DeckOrder drawDeckOrder(Random& random) {
     DeckOrder deck{};
     for (int n = 1; n <= deckSize; ++n) {
         int slot = random.Int(deckSize);
-        while (taken[static_cast<std::size_t>(slot)]) slot = random.Int(deckSize);
+        while (taken[static_cast<std::size_t>(slot)])
+            slot = random.Int(deckSize);
         taken[static_cast<std::size_t>(slot)] = true;
         deck[static_cast<std::size_t>(n)] = kindOfDeckSlot(slot);
     }
@@ -42,8 +43,12 @@ namespace {
 
 namespace st = shuffle_text;
 
-std::string iconPicture(int n) { return art::iconKey(n); }
-std::string spotPicture(int n) { return art::spotlightKey(n); }
+std::string iconPicture(int n) {
+    return art::iconKey(n);
+}
+std::string spotPicture(int n) {
+    return art::spotlightKey(n);
+}
 
 // The shuffle button, its picture and the controls that only the shuffle and
 // the parade use.
@@ -76,7 +81,9 @@ constexpr const char* skaterCaptionName = "LblPatineur";
 constexpr const char* bannerTimerName = "TimerIceAdvBanner";
 
 // The comet's mode is kept in the tag of `ShapeComet`.
-Control& comet(const RinkContext& ctx) { return ctx.c("ShapeComet"); }
+Control& comet(const RinkContext& ctx) {
+    return ctx.c("ShapeComet");
+}
 
 } // namespace
 
@@ -89,8 +96,12 @@ void ShuffleShow::build() {
     ctx_.c("LblShuffle").onClick = [this](int) { ShuffleClick(); };
 
     // The spotlight over the darkened rink, and the parade's skater with its play name.
-    w.add(ControlKind::Picture, "ImgSpotzRink").move(parade::spotLeft, parade::spotTop, rinkWidth, rinkHeight).setVisible(false);
-    w.add(ControlKind::Picture, skaterName).move(parade::firstSkaterLeft, 2040, skaterSize, skaterSize).setVisible(false);
+    w.add(ControlKind::Picture, "ImgSpotzRink")
+        .move(parade::spotLeft, parade::spotTop, rinkWidth, rinkHeight)
+        .setVisible(false);
+    w.add(ControlKind::Picture, skaterName)
+        .move(parade::firstSkaterLeft, 2040, skaterSize, skaterSize)
+        .setVisible(false);
     w.add(ControlKind::Label, skaterCaptionName)
         .move(parade::nameLeft - 1000, parade::nameTop, 2000 + skaterSize, 285)
         .setAlignment(Alignment::Center)
@@ -157,9 +168,13 @@ bool ShuffleShow::deckRefused() const {
     return ctx_.rink.shuffleState == st::DoneIt && !deckIsReady(ctx_.rink.deckOrder);
 }
 
-bool ShuffleShow::afterGoal() const { return ctx_.rink.mirror.LblPuckNow == st::Scores; }
+bool ShuffleShow::afterGoal() const {
+    return ctx_.rink.mirror.LblPuckNow == st::Scores;
+}
 
-bool ShuffleShow::dealLabelShowing() const { return ctx_.c("lblPlayerDeal").visible(); }
+bool ShuffleShow::dealLabelShowing() const {
+    return ctx_.c("lblPlayerDeal").visible();
+}
 
 void ShuffleShow::setButtonAnimation(bool run) {
     // The hovered command's animation belongs to the intermission window; it
@@ -199,11 +214,13 @@ void ShuffleShow::showLineup(bool show) {
     LineupCategory asked{};
     const bool askedFor = categoryOfStar(ctx_.rink.starCategory, asked);
     if (!show || !askedFor) {
-        for (int i = 1; i <= 6; ++i) ctx_.c("Lbl5ChoixLineup", i).setVisible(false);
+        for (int i = 1; i <= 6; ++i)
+            ctx_.c("Lbl5ChoixLineup", i).setVisible(false);
         return;
     }
     const RinkState& r = ctx_.rink;
-    const LineupRatings ratings{r.defenceRating, r.offenceRating, r.roughRating, r.wingRating, r.centreRating};
+    const LineupRatings ratings{r.defenceRating, r.offenceRating, r.roughRating, r.wingRating,
+                                r.centreRating};
     const auto labels = lineupLabels(asked, ratings);
     for (int i = 1; i <= 6; ++i) {
         const LineupLabelPlace& p = lineupLabelPlaces[static_cast<std::size_t>(i - 1)];
@@ -251,7 +268,8 @@ void ShuffleShow::ShuffleClick() {
     if (ctx_.parts.options)
         ctx_.parts.options->setFaceOffOnly(r.optionsReady);
     else
-        for (int i = 1; i <= 16; ++i) r.nextOptions[static_cast<std::size_t>(i)] = faceOffNumber;
+        for (int i = 1; i <= 16; ++i)
+            r.nextOptions[static_cast<std::size_t>(i)] = faceOffNumber;
     ctx_.program.faceOffMarker = std::string(st::faceOffPending);
     r.faceOffSpot = std::string(tokens::NZCtrIce);
 
@@ -290,7 +308,8 @@ void ShuffleShow::ShuffleDeck() {
 
     // The line-up of the coming hand.
     const LineupPresence present = lineupPresence(r.deckOrder);
-    for (int k = 1; k <= kindCount; ++k) r.lineupPresent[static_cast<std::size_t>(k)] = present[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= kindCount; ++k)
+        r.lineupPresent[static_cast<std::size_t>(k)] = present[static_cast<std::size_t>(k)];
     const LineupRatings ratings = rateLineup(present);
     r.defenceRating = ratings.defence;
     r.offenceRating = ratings.offence;
@@ -310,9 +329,13 @@ void ShuffleShow::ShuffleDeck() {
 
 void ShuffleShow::AsstCOACH() {
     const RinkState& r = ctx_.rink;
-    const LineupRatings ratings{r.defenceRating, r.offenceRating, r.roughRating, r.wingRating, r.centreRating};
+    const LineupRatings ratings{r.defenceRating, r.offenceRating, r.roughRating, r.wingRating,
+                                r.centreRating};
     const CoachPlacement place = drawCoachPlacement(ctx_.platform.random());
-    ctx_.c("LblAsstCoach").setCaption(coachRemark(ratings)).move(place.coachLeft, place.coachTop).setVisible(true);
+    ctx_.c("LblAsstCoach")
+        .setCaption(coachRemark(ratings))
+        .move(place.coachLeft, place.coachTop)
+        .setVisible(true);
     ctx_.c("Lbl5ChoixLineup", 6).move(place.noteLeft, place.noteTop);
 }
 
@@ -435,7 +458,8 @@ void ShuffleShow::StartPass() {
 
     // 4. A new look for the shuffle button's animation.
     if (lane <= parade::lastStyleLane && !goal)
-        ctx_.program.buttonStyle = std::string(parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)]);
+        ctx_.program.buttonStyle =
+            std::string(parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)]);
 
     // 5. The shuffle button only in the lanes that keep clear of it.
     Control& button = ctx_.c("LblShuffle");
@@ -503,7 +527,8 @@ void ShuffleShow::StartPass() {
 
     // 10. The skater's lane and height.
     ctx_.c("LblPeriodOver").setVisible(false);
-    const int top = parade::skaterTops[static_cast<std::size_t>(ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
+    const int top = parade::skaterTops[static_cast<std::size_t>(
+        ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
 
     // 11. The skating sound, unless the shuffle's own is playing.
     if (parade && !r.shuffleInProgress) ctx_.play("VskPSTxxx.wav");
@@ -517,7 +542,8 @@ void ShuffleShow::StartPass() {
         deal.setBackColor(colours::yellow).setForeColor(colours::black);
 
     // 13. The spotlight's pattern for this pass.
-    spotPatternNumber_ = parade::firstSpotPattern - 1 + ctx_.Int(static_cast<int>(parade::spotPatterns.size()));
+    spotPatternNumber_ =
+        parade::firstSpotPattern - 1 + ctx_.Int(static_cast<int>(parade::spotPatterns.size()));
     spotFrame_ = parade::spotPattern(spotPatternNumber_).start;
 
     // The skater of this pass.

@@ -35,9 +35,9 @@ bool deckIsReady(const DeckOrder& deck);
 
 namespace shuffle_text {
 inline constexpr std::string_view shuffleCaption = "Brasser";
-inline constexpr std::string_view DoneIt = "DoneIt";       // `shuffleState` after the first click
-inline constexpr std::string_view faceOffPending = "FO";   // `faceOffMarker`: the opening face-off
-inline constexpr std::string_view NewFO = "NewFO";         // the face-off is a new one
+inline constexpr std::string_view DoneIt = "DoneIt";     // `shuffleState` after the first click
+inline constexpr std::string_view faceOffPending = "FO"; // `faceOffMarker`: the opening face-off
+inline constexpr std::string_view NewFO = "NewFO";       // the face-off is a new one
 inline constexpr std::string_view newCardsWaiting = "......";
 inline constexpr std::string_view YLWrimFirst = "YLWrimFirst";
 inline constexpr std::string_view RINKrimNow = "RINKrimNow";
@@ -47,7 +47,7 @@ inline constexpr std::string_view Scores = "Scores"; // the last outcome right a
 // ---- the concern --------------------------------------------------------------------------
 
 class ShuffleShow {
-public:
+  public:
     explicit ShuffleShow(RinkContext& ctx);
 
     // Lays out the controls only the shuffle and the parade use, gives the show
@@ -80,7 +80,7 @@ public:
     int passTicks() const { return passTicks_; }
     int spotPatternNumber() const { return spotPatternNumber_; }
 
-private:
+  private:
     bool afterGoal() const;
     bool deckAccepted() const;
     bool deckRefused() const;
@@ -91,9 +91,9 @@ private:
     void showIceAdvantageBanner();
 
     RinkContext& ctx_;
-    int passTicks_ = 0;         // ticks of the current pass
-    int laneStart_ = 0;         // left edge the skater started from
-    int pictureIndex_ = 0;      // next play picture of the parade
+    int passTicks_ = 0;    // ticks of the current pass
+    int laneStart_ = 0;    // left edge the skater started from
+    int pictureIndex_ = 0; // next play picture of the parade
     int spotPatternNumber_ = 66;
     int spotFrame_ = 5;
 };

@@ -45,13 +45,18 @@ struct Rig {
         return done();
     }
 
-    void click(Control& control) { ASSERT_EQ(platform.click(control), InputResult::Delivered) << control.fullName(); }
+    void click(Control& control) {
+        ASSERT_EQ(platform.click(control), InputResult::Delivered) << control.fullName();
+    }
 
     // From the start of the program to "RÉPARTIR CARTES" on show.
     void toDealLabel() {
-        ASSERT_TRUE(advanceUntil([&] { return platform.find(RinkWindow::windowName) && c("LblShuffle").shown() &&
-                                              c("LblShuffle").effectivelyEnabled(); },
-                                 60000));
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return platform.find(RinkWindow::windowName) && c("LblShuffle").shown() &&
+                       c("LblShuffle").effectivelyEnabled();
+            },
+            60000));
         click(c("LblShuffle"));
         ASSERT_TRUE(advanceUntil([&] { return c("lblPlayerDeal").shown(); }, 60000));
     }
@@ -67,7 +72,8 @@ struct Rig {
     // The situation after a turn in which the player played or discarded the
     // cards of these flags (1..8 hand, 9..16 teammates), with the clock running.
     void afterPlayerTurn(std::initializer_list<int> flags) {
-        for (int f : flags) r().playedFlags[static_cast<std::size_t>(f)] = true;
+        for (int f : flags)
+            r().playedFlags[static_cast<std::size_t>(f)] = true;
         r().refillDue = true;
         r().turnSide = std::string(tokens::PlyrTurn);
         r().cardsPlayedThisTurn = 0;
@@ -158,11 +164,13 @@ TEST(Dealing, CardsGrowAsTheyComeNearer) {
         int frame, left, top, width;
     };
     const Case cases[] = {
-        {1, 3360, 0, 1020},    {1, 2300, 600, 1212}, {1, 1700, 900, 1404}, {1, 1130, 1200, 1596},
-        {1, 565, 1500, 1788},  {1, 560, 1600, 1980}, {3, 3000, 900, 1020},  {3, 2500, 915, 1212},
+        {1, 3360, 0, 1020},    {1, 2300, 600, 1212}, {1, 1700, 900, 1404},   {1, 1130, 1200, 1596},
+        {1, 565, 1500, 1788},  {1, 560, 1600, 1980}, {3, 3000, 900, 1020},   {3, 2500, 915, 1212},
         {3, 2300, 4575, 1980}, {7, 3360, 0, 1020},   {7, 10000, 5490, 1980},
     };
-    for (const Case& c : cases) EXPECT_EQ(flight::sizeOnTheWay(c.frame, c.left, c.top).width, c.width) << c.frame << " at " << c.left << "," << c.top;
+    for (const Case& c : cases)
+        EXPECT_EQ(flight::sizeOnTheWay(c.frame, c.left, c.top).width, c.width)
+            << c.frame << " at " << c.left << "," << c.top;
     // Frames 4..8 grow steadily on the way.
     int last = 0;
     for (int step = 0; step <= 10; ++step) {
@@ -189,10 +197,12 @@ TEST(Dealing, ARefillReplacesOnlyTheFlaggedSlots) {
     EXPECT_EQ(r.handCodes[19], codeAt(r, 35)); // teammate picture 11 is slot 19
     for (int slot = 1; slot <= 32; ++slot) {
         if (slot != 2 && slot != 5 && slot != 19) {
-            EXPECT_EQ(r.handCodes[static_cast<std::size_t>(slot)], before[static_cast<std::size_t>(slot)]) << slot;
+            EXPECT_EQ(r.handCodes[static_cast<std::size_t>(slot)], before[static_cast<std::size_t>(slot)])
+                << slot;
         }
     }
-    for (int f = 1; f <= 16; ++f) EXPECT_FALSE(r.playedFlags[static_cast<std::size_t>(f)]) << f;
+    for (int f = 1; f <= 16; ++f)
+        EXPECT_FALSE(r.playedFlags[static_cast<std::size_t>(f)]) << f;
     EXPECT_FALSE(r.refillDue);
     EXPECT_EQ(rig.c("lblRemain").caption(), "109");
     EXPECT_EQ(rig.c("imgPack").toolTip(), "Restent 109");
@@ -202,7 +212,8 @@ TEST(Dealing, ARefillReplacesOnlyTheFlaggedSlots) {
     ASSERT_TRUE(rig.advanceUntil([&] { return !rig.rink().timer("TimerShrnkNewCrds").running(); }, 5000));
     for (int k : {2, 5}) {
         const Control& card = rig.c("imgIPyrCard", k);
-        EXPECT_EQ(card.picture(), "card/en/" + std::to_string(kindOfCode(r.handCodes[static_cast<std::size_t>(k)])));
+        EXPECT_EQ(card.picture(),
+                  "card/en/" + std::to_string(kindOfCode(r.handCodes[static_cast<std::size_t>(k)])));
         EXPECT_EQ(card.height(), 3495);
         EXPECT_EQ(card.top(), rig.c("ImgPCards", k).top());
         EXPECT_TRUE(card.enabled());
@@ -248,7 +259,8 @@ TEST(Dealing, TheDeckEndEndsThePeriod) {
         rig.deal();
         RinkState& r = rig.r();
         r.dealtCount = c.dealt;
-        for (int f : c.flags) r.playedFlags[static_cast<std::size_t>(f)] = true;
+        for (int f : c.flags)
+            r.playedFlags[static_cast<std::size_t>(f)] = true;
         rig.afterPlayerTurn({});
         const auto before = r.handCodes;
         rig.click(rig.c("imgPack"));
@@ -260,7 +272,8 @@ TEST(Dealing, TheDeckEndEndsThePeriod) {
             EXPECT_TRUE(rig.c("LblIceAdv").visible()) << c.what;
             EXPECT_EQ(rig.c("LblIceAdv").font().size, 14) << c.what;
             EXPECT_EQ(r.handCodes, before) << c.what;
-            for (int f = 1; f <= 16; ++f) EXPECT_FALSE(r.playedFlags[static_cast<std::size_t>(f)]) << c.what;
+            for (int f = 1; f <= 16; ++f)
+                EXPECT_FALSE(r.playedFlags[static_cast<std::size_t>(f)]) << c.what;
             EXPECT_FALSE(r.refillDue) << c.what;
             EXPECT_EQ(rig.c("LblPeriodOver").caption(), "PARTIE TERMINÉE") << c.what;
         }
@@ -276,7 +289,8 @@ TEST(Dealing, NoNewCardsWhenNoneAreDue) {
         std::string_view message;
     };
     const Case cases[] = {
-        {"deck before the first card", true, 0, 120, "pas de nouvelles cartes... BRASSEZ le paquet pour débuter la période"},
+        {"deck before the first card", true, 0, 120,
+         "pas de nouvelles cartes... BRASSEZ le paquet pour débuter la période"},
         {"label before the first card", false, 0, 120,
          "pas de nouvelles cartes... BRASSER le paquet pour débuter la période"},
         {"deck with nothing played and nothing due", true, 0, 100,

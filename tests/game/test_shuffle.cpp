@@ -25,7 +25,8 @@ namespace {
 // slot order (so it still holds every card once).
 DeckOrder deckStartingWith(std::initializer_list<std::string_view> codes) {
     std::array<int, kindCount + 1> left{};
-    for (const CardKind& k : cardKinds) left[static_cast<std::size_t>(k.kind)] = k.copies;
+    for (const CardKind& k : cardKinds)
+        left[static_cast<std::size_t>(k.kind)] = k.copies;
     DeckOrder deck{};
     int pos = 0;
     for (std::string_view code : codes) {
@@ -35,13 +36,15 @@ DeckOrder deckStartingWith(std::initializer_list<std::string_view> codes) {
         deck[static_cast<std::size_t>(++pos)] = kind;
     }
     for (int kind = 1; kind <= kindCount; ++kind)
-        while (left[static_cast<std::size_t>(kind)]-- > 0) deck[static_cast<std::size_t>(++pos)] = kind;
+        while (left[static_cast<std::size_t>(kind)]-- > 0)
+            deck[static_cast<std::size_t>(++pos)] = kind;
     return deck;
 }
 
 std::map<int, int> kindCounts(const DeckOrder& deck) {
     std::map<int, int> counts;
-    for (int n = 1; n <= deckSize; ++n) ++counts[deck[static_cast<std::size_t>(n)]];
+    for (int n = 1; n <= deckSize; ++n)
+        ++counts[deck[static_cast<std::size_t>(n)]];
     return counts;
 }
 
@@ -49,7 +52,8 @@ std::map<int, int> kindCounts(const DeckOrder& deck) {
 
 TEST(ShuffleDeck, EveryDrawIsAPermutationOfTheDeck) {
     std::map<int, int> expected;
-    for (const CardKind& k : cardKinds) expected[k.kind] = k.copies;
+    for (const CardKind& k : cardKinds)
+        expected[k.kind] = k.copies;
     Random random(7);
     DeckOrder previous{};
     for (int i = 0; i < 50; ++i) {
@@ -101,7 +105,8 @@ TEST(ShuffleDeck, ReadinessRule) {
     for (const Case& c : cases) {
         // Fill with checks, then place the face-offs and the period card.
         DeckOrder deck{};
-        for (int n = 1; n <= deckSize; ++n) deck[static_cast<std::size_t>(n)] = kindOfCode("CHK");
+        for (int n = 1; n <= deckSize; ++n)
+            deck[static_cast<std::size_t>(n)] = kindOfCode("CHK");
         for (int n = 33; n <= deckSize; ++n)
             if (n != c.faceOffAt) deck[static_cast<std::size_t>(n)] = kindOfCode("FO");
         if (c.faceOffAt) deck[static_cast<std::size_t>(c.faceOffAt)] = kindOfCode("FO");
@@ -153,10 +158,11 @@ TEST(Lineup, RatingsAndCoachRemarkOfAHand) {
     };
     for (const LineupCase& c : cases) {
         DeckOrder deck{};
-        for (std::size_t i = 0; i < c.hand.size(); ++i) deck[i + 1] = kindOfCode(c.hand[i]);
+        for (std::size_t i = 0; i < c.hand.size(); ++i)
+            deck[i + 1] = kindOfCode(c.hand[i]);
         const LineupRatings r = rateLineup(lineupPresence(deck));
-        EXPECT_EQ(r, c.ratings) << c.what << ": D" << r.defence << " O" << r.offence << " R" << r.rough << " W"
-                                << r.wingers << " C" << r.centres;
+        EXPECT_EQ(r, c.ratings) << c.what << ": D" << r.defence << " O" << r.offence << " R" << r.rough
+                                << " W" << r.wingers << " C" << r.centres;
         EXPECT_EQ(coachRemark(r), std::string(coachTitle) + std::string(c.remark)) << c.what;
     }
 }
@@ -257,7 +263,8 @@ TEST(Coach, StandsInOneOfThreePlaces) {
         }
     }
     EXPECT_EQ(seen.size(), 3u);
-    for (int left : {10300, 400, 8000}) EXPECT_NEAR(seen[left], 200, 50) << left;
+    for (int left : {10300, 400, 8000})
+        EXPECT_NEAR(seen[left], 200, 50) << left;
 }
 
 // ---- the parade's small rules ---------------------------------------------------------------
@@ -276,7 +283,8 @@ TEST(Parade, SpotlightPatternsCycleFromTheirStart) {
     const parade::SpotPattern& p66 = parade::spotPattern(66);
     EXPECT_EQ(p66.start, 5);
     std::vector<int> frames;
-    for (int tick = 1; tick <= 5; ++tick) frames.push_back(parade::spotFrame(p66, tick));
+    for (int tick = 1; tick <= 5; ++tick)
+        frames.push_back(parade::spotFrame(p66, tick));
     EXPECT_EQ(frames, (std::vector<int>{6, 7, 8, 9, 6}));
     const parade::SpotPattern& p77 = parade::spotPattern(77);
     EXPECT_EQ(p77.start, 0);
@@ -317,13 +325,17 @@ struct ShowRig {
         return done();
     }
     bool shuffleOffered() {
-        return platform.find(RinkWindow::windowName) && c("LblShuffle").shown() && c("LblShuffle").effectivelyEnabled();
+        return platform.find(RinkWindow::windowName) && c("LblShuffle").shown() &&
+               c("LblShuffle").effectivelyEnabled();
     }
     // Waits for the parade's first pass.
     void toParade() {
-        ASSERT_TRUE(advanceUntil([&] { return platform.find(RinkWindow::windowName) &&
-                                              r().rinkShowPhase == tokens::Patinez && r().passCount >= 1; },
-                                 60000));
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return platform.find(RinkWindow::windowName) && r().rinkShowPhase == tokens::Patinez &&
+                       r().passCount >= 1;
+            },
+            60000));
     }
     void clickShuffle() {
         ASSERT_TRUE(advanceUntil([&] { return shuffleOffered(); }, 60000));
@@ -374,7 +386,8 @@ TEST(ShuffleShow, BeforeTheFirstShuffleOfTheRunThereIsOnlyOnePrompt) {
         EXPECT_EQ(rig.c("LblOverCardz").caption(), "BRASSEZ les cartes et débutez la période");
         EXPECT_EQ(rig.r().starCategory, "");
         EXPECT_FALSE(rig.c("LblAsstCoach").visible());
-        for (int i = 1; i <= 6; ++i) EXPECT_FALSE(rig.c("Lbl5ChoixLineup", i).visible()) << i;
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_FALSE(rig.c("Lbl5ChoixLineup", i).visible()) << i;
     }
 }
 
@@ -386,21 +399,24 @@ TEST(ShuffleShow, TheLineupShowsOnlyWhenACategoryWasAskedAndTheDeckAccepted) {
         std::string_view star;
         std::string_view firstLabelStarts;
     };
-    const Case cases[] = {{"", ""}, {"starDEF", "DÉFENSE"}, {"starCenter", "CENTRES"}, {"starRough", "ROBUSTE"}};
+    const Case cases[] = {
+        {"", ""}, {"starDEF", "DÉFENSE"}, {"starCenter", "CENTRES"}, {"starRough", "ROBUSTE"}};
     for (const Case& c : cases) {
         rig.r().starCategory = std::string(c.star);
         for (int tries = 0; tries < 50; ++tries) {
             rig.game.callProcedure("ShuffleDeck");
             const bool accepted = deckIsReady(rig.r().deckOrder);
             const bool shown = !c.star.empty() && accepted;
-            for (int i = 1; i <= 6; ++i) EXPECT_EQ(rig.c("Lbl5ChoixLineup", i).visible(), shown) << c.star << " " << i;
+            for (int i = 1; i <= 6; ++i)
+                EXPECT_EQ(rig.c("Lbl5ChoixLineup", i).visible(), shown) << c.star << " " << i;
             EXPECT_EQ(rig.c("LblAsstCoach").visible(), shown) << c.star;
             if (shown) {
                 EXPECT_EQ(rig.c("Lbl5ChoixLineup", 1).caption().rfind(c.firstLabelStarts, 0), 0u) << c.star;
                 EXPECT_EQ(rig.c("LblAsstCoach").caption().rfind("Assistant Entraîneur, ", 0), 0u);
                 const RinkState& r = rig.r();
                 EXPECT_EQ(rig.c("LblAsstCoach").caption(),
-                          coachRemark({r.defenceRating, r.offenceRating, r.roughRating, r.wingRating, r.centreRating}));
+                          coachRemark({r.defenceRating, r.offenceRating, r.roughRating, r.wingRating,
+                                       r.centreRating}));
                 break;
             }
             if (accepted) break;
@@ -440,7 +456,8 @@ TEST(ShuffleShow, EachPassSkatesALaneAndTheButtonKeepsClearOfTheSkater) {
     EXPECT_EQ(hiddenInHighLanes, 0);
     // One skating cue per pass.
     int skating = 0;
-    for (const auto& [cue, mode] : rig.sound.played()) skating += cue == "VskPSTxxx.wav";
+    for (const auto& [cue, mode] : rig.sound.played())
+        skating += cue == "VskPSTxxx.wav";
     EXPECT_GE(skating, passes - 1);
     EXPECT_LE(skating, passes);
 }
@@ -466,7 +483,8 @@ TEST(ShuffleShow, TheFirstShuffleAnnouncesTheHomeTeamAndPreparesTheFaceOff) {
     const RinkState& r = rig.r();
     EXPECT_EQ(r.shuffleState, "DoneIt");
     EXPECT_FALSE(rig.c("LblShuffle").enabled());
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(r.nextOptions[static_cast<std::size_t>(i)], 17);
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(r.nextOptions[static_cast<std::size_t>(i)], 17);
     EXPECT_EQ(rig.p().faceOffMarker, "FO");
     EXPECT_EQ(r.faceOffSpot, "NZCtrIce");
     Control& banner = rig.c("LblIceAdv");
@@ -476,7 +494,8 @@ TEST(ShuffleShow, TheFirstShuffleAnnouncesTheHomeTeamAndPreparesTheFaceOff) {
     EXPECT_EQ(banner.caption(), playerHome ? "L'Équipe à Domicile sont les " + home + ", hourra!"
                                            : "Les " + home + " sont l'Équipe à Domicile, hourra!");
     bool shuffled = false;
-    for (const auto& [cue, mode] : rig.sound.played()) shuffled |= cue == "VskSshuffle.wav";
+    for (const auto& [cue, mode] : rig.sound.played())
+        shuffled |= cue == "VskSshuffle.wav";
     EXPECT_TRUE(shuffled);
     // The banner goes after a while.
     EXPECT_TRUE(rig.advanceUntil([&] { return !banner.visible(); }, 4500));
