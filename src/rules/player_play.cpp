@@ -264,15 +264,13 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
 }
 
 void PlayerPlay::CardMouseUp(int slot, const MouseArgs& args) {
+    (void)args;
     if (dragSlot_ != slot) return;
-    Control& card = ctx_.c("imgIPyrCard", slot);
-    const Rect at = card.absoluteRect();
-    const double x = at.left + args.x, y = at.top + args.y;
-    const bool dropped = dragMoved_ && onPlayArea(x, y);
+    // A press only picks the card up for show: dropping it has no effect
+    // anywhere, on the rink or off it. The card goes back to its frame; a card
+    // is played by a double click.
     endDrag();
     returnToFrame(slot);
-    // A card dropped on the rink is played as if double-clicked.
-    if (dropped && card.effectivelyEnabled() && card.shown()) playCard(slot);
 }
 
 void PlayerPlay::endDrag() {
@@ -290,14 +288,6 @@ void PlayerPlay::endDrag() {
 void PlayerPlay::returnToFrame(int slot) {
     const Control& frame = ctx_.c("ImgPCards", slot);
     ctx_.c("imgIPyrCard", slot).move(frame.left(), frame.top());
-}
-
-bool PlayerPlay::onPlayArea(double x, double y) const {
-    for (const char* name : {"PicBxPUCK", "PixScrPlyr"}) {
-        const Control* area = ctx_.window.find(name);
-        if (area && area->shown() && area->absoluteRect().contains(x, y)) return true;
-    }
-    return false;
 }
 
 // ---- the discard request -------------------------------------------------------------------------

@@ -72,7 +72,6 @@ class PlayerPlay {
     void showStanding();
     void returnToFrame(int slot);
     void endDrag();
-    bool onPlayArea(double x, double y) const;
     bool newCardsTurning() const;
 
     RinkContext& ctx_;

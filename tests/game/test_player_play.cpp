@@ -112,7 +112,7 @@ TEST_F(PlayerPlayTest, AnAcceptedCardLeavesTheHandAndShrinksIntoItsFrame) {
 
 // ---- drag and drop -------------------------------------------------------------------------------
 
-TEST_F(PlayerPlayTest, ACardDroppedOnTheRinkIsPlayedAsIfDoubleClicked) {
+TEST_F(PlayerPlayTest, ACarriedCardFollowsThePointerAndADropOnTheRinkPlaysNothing) {
     deal(openingHand);
     openingFaceOff();
     const Rect from = card(2).absoluteRect();
@@ -128,9 +128,12 @@ TEST_F(PlayerPlayTest, ACardDroppedOnTheRinkIsPlayedAsIfDoubleClicked) {
     EXPECT_EQ(carried.absoluteRect().top, ice.top + 1000);
     platform.pointerUp(*rink, ice.left + 3000, ice.top + 1500);
 
-    EXPECT_EQ(r().handNumbers[2], playedSlotMark);
-    EXPECT_EQ(r().playedCardCode, "FO");
-    EXPECT_EQ(r().cardsPlayedThisTurn, 1);
+    // Dropping has no effect: a card is played by a double click only.
+    EXPECT_EQ(r().handNumbers[2], faceOffNumber);
+    EXPECT_EQ(r().cardsPlayedThisTurn, 0);
+    EXPECT_FALSE(carried.visible());
+    EXPECT_EQ(card(2).left(), frame(2).left());
+    EXPECT_EQ(card(2).top(), frame(2).top());
     EXPECT_EQ(play().draggedSlot(), 0);
 }
 
@@ -151,7 +154,7 @@ TEST_F(PlayerPlayTest, ACardDroppedOffTheRinkGoesBackToItsFrame) {
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
 }
 
-TEST_F(PlayerPlayTest, AnIllegalCardDroppedOnTheRinkIsRefusedAndReturns) {
+TEST_F(PlayerPlayTest, AnIllegalCardDroppedOnTheRinkJustReturnsWithoutARefusal) {
     deal(openingHand);
     openingFaceOff();
     const Rect from = card(1).absoluteRect();
@@ -163,8 +166,8 @@ TEST_F(PlayerPlayTest, AnIllegalCardDroppedOnTheRinkIsRefusedAndReturns) {
 
     EXPECT_EQ(r().handNumbers[1], cardNumberOfCode("CHK"));
     EXPECT_EQ(card(1).left(), frame(1).left());
-    EXPECT_TRUE(panel().visible());
-    EXPECT_TRUE(played("VskOpsNext.wav"));
+    EXPECT_FALSE(panel().visible());
+    EXPECT_FALSE(played("VskOpsNext.wav"));
 }
 
 // ---- the right click -----------------------------------------------------------------------------
