@@ -403,7 +403,7 @@ void runAutoplay(Context&, const Args& a) {
     refuse("autoplay needs the computer opponent, not built yet");
 }
 
-struct CommandSpec {
+struct CommandForm {
     std::string_view name;
     std::string_view usage;
     std::size_t minWords;
@@ -412,7 +412,7 @@ struct CommandSpec {
     void (*run)(Context&, const Args&);
 };
 
-constexpr CommandSpec commands[] = {
+constexpr CommandForm commands[] = {
     {"start", "start", 0, 0, false, runStart},
     {"click", "click W.C", 1, 1, false, runClick},
     {"dblclick", "dblclick W.C", 1, 1, false, runDoubleClick},
@@ -451,26 +451,26 @@ std::string_view nextWord(std::string_view& rest) {
     return word;
 }
 
-Args readArgs(const CommandSpec& spec, std::string_view rest) {
+Args readArgs(const CommandForm& form, std::string_view rest) {
     Args a;
-    if (spec.takesText) {
+    if (form.takesText) {
         const std::string_view word = nextWord(rest);
         if (word.empty() || rest.empty())
-            refuse("wrong number of arguments (" + std::string(spec.usage) + ")");
+            refuse("wrong number of arguments (" + std::string(form.usage) + ")");
         a.words.push_back(word);
         a.text = rest.substr(1); // after the one blank; further blanks belong to the text
         return a;
     }
     for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest))
         a.words.push_back(word);
-    if (a.words.size() < spec.minWords || a.words.size() > spec.maxWords)
-        refuse("wrong number of arguments (" + std::string(spec.usage) + ")");
+    if (a.words.size() < form.minWords || a.words.size() > form.maxWords)
+        refuse("wrong number of arguments (" + std::string(form.usage) + ")");
     return a;
 }
 
-const CommandSpec& commandNamed(std::string_view name) {
-    for (const auto& spec : commands)
-        if (spec.name == name) return spec;
+const CommandForm& commandNamed(std::string_view name) {
+    for (const auto& form : commands)
+        if (form.name == name) return form;
     refuse("unknown command: " + quoted(name));
 }
 
@@ -558,9 +558,9 @@ ConsoleStatus Console::runLine(std::string_view line, int lineNumber, std::ostre
 
     Context context{game_, game_.platform(), clock_, sounds_, started_, out};
     try {
-        const CommandSpec& spec = commandNamed(command);
-        const Args args = readArgs(spec, rest);
-        spec.run(context, args);
+        const CommandForm& form = commandNamed(command);
+        const Args args = readArgs(form, rest);
+        form.run(context, args);
         return ConsoleStatus::Ok;
     } catch (const BadLine& e) {
         report(err, lineNumber, e.what());

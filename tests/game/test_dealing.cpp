@@ -4,6 +4,7 @@
 #include "core/dealing.h"
 #include "core/dealing_callout.h"
 #include "core/dealing_flight.h"
+#include "game_rig.h"
 #include "platform/platform.h"
 #include "screens/game.h"
 #include "screens/rink_window.h"
@@ -18,32 +19,13 @@ namespace rondor {
 namespace {
 
 // One run of the program on a virtual clock, from its first window.
-struct Rig {
-    explicit Rig(std::uint64_t seed, bool fastGame = true) : random(seed) {
+struct Rig : rondor::testing::GameRig {
+    explicit Rig(std::uint64_t seed, bool fastGame = true) : GameRig(seed) {
         game.state().program.fastGame = fastGame;
         game.start();
     }
 
-    VirtualScheduler clock;
-    Random random;
-    RecordingSoundPort sound;
-    Platform platform{clock, random, sound};
-    Game game{platform};
-
-    Window& rink() { return *platform.find(RinkWindow::windowName); }
-    Control& c(const std::string& name, int index = -1) { return rink().control(name, index); }
-    RinkState& r() { return game.state().rink; }
-    ProgramState& p() { return game.state().program; }
     Dealing& dealing() { return *game.rink()->context().parts.dealing; }
-
-    // Advances the clock in small steps until `done` holds; false after `limitMs`.
-    bool advanceUntil(const std::function<bool()>& done, Millis limitMs, Millis stepMs = 10) {
-        for (Millis t = 0; t <= limitMs; t += stepMs) {
-            if (done()) return true;
-            clock.advance(stepMs);
-        }
-        return done();
-    }
 
     void click(Control& control) {
         ASSERT_EQ(platform.click(control), InputResult::Delivered) << control.fullName();

@@ -7,6 +7,7 @@
 #include "core/rink_layout.h"
 #include "core/state_fields.h"
 #include "core/team_name.h"
+#include "game_rig.h"
 #include "screens/game.h"
 #include "screens/rink_window.h"
 
@@ -27,21 +28,13 @@ namespace {
 constexpr Millis rinkComesUpMs = 8000;
 constexpr Millis countdownClosesMs = 9000;
 
-struct Rig {
-    explicit Rig(std::uint64_t seed = 1) : random(seed) {}
-
-    VirtualScheduler clock;
-    Random random;
-    RecordingSoundPort sound;
-    Platform platform{clock, random, sound};
-    Game game{platform};
+struct Rig : rondor::testing::GameRig {
+    explicit Rig(std::uint64_t seed = 1) : GameRig(seed) {}
 
     ProgramState& program() { return game.state().program; }
     RinkState& rinkState() { return game.state().rink; }
-    Window& rink() { return *platform.find("HockeyRDForm"); }
     Window& intermission() { return *platform.find("FrmPeriod"); }
     Lifecycle& life() { return *game.rink()->context().parts.lifecycle; }
-    Control& c(const std::string& name, int index = -1) { return rink().control(name, index); }
     std::string field(const char* name) { return readStateField(game.state(), name).value_or("<no field>"); }
 
     // The program starts and the first match comes up through the countdown.

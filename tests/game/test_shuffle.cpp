@@ -4,6 +4,7 @@
 #include "core/lineup.h"
 #include "core/parade.h"
 #include "core/shuffle.h"
+#include "game_rig.h"
 #include "platform/platform.h"
 #include "screens/game.h"
 #include "screens/rink_window.h"
@@ -303,27 +304,9 @@ TEST(Parade, SpotlightPatternsCycleFromTheirStart) {
 // ---- the show on the rink ----------------------------------------------------------------
 
 // One run of the program on a virtual clock, from its first window to the parade.
-struct ShowRig {
-    explicit ShowRig(std::uint64_t seed) : random(seed) { game.start(); }
+struct ShowRig : rondor::testing::GameRig {
+    explicit ShowRig(std::uint64_t seed) : GameRig(seed) { game.start(); }
 
-    VirtualScheduler clock;
-    Random random;
-    RecordingSoundPort sound;
-    Platform platform{clock, random, sound};
-    Game game{platform};
-
-    Window& rink() { return *platform.find(RinkWindow::windowName); }
-    Control& c(const std::string& name, int index = -1) { return rink().control(name, index); }
-    RinkState& r() { return game.state().rink; }
-    ProgramState& p() { return game.state().program; }
-
-    bool advanceUntil(const std::function<bool()>& done, Millis limitMs, Millis stepMs = 10) {
-        for (Millis t = 0; t <= limitMs; t += stepMs) {
-            if (done()) return true;
-            clock.advance(stepMs);
-        }
-        return done();
-    }
     bool shuffleOffered() {
         return platform.find(RinkWindow::windowName) && c("LblShuffle").shown() &&
                c("LblShuffle").effectivelyEnabled();
