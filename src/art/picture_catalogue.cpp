@@ -1,6 +1,6 @@
 #include "art/picture_catalogue.h"
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 
 #include <array>
 #include <unordered_map>
@@ -14,24 +14,79 @@ namespace {
 // window's wandering skater never shows them); 48 and 49 the two looks of the
 // penalty box's no-go sign; 52 to 55 the line-up skaters on the face-off spots.
 constexpr std::array<std::string_view, iconCount> iconNames{{
-    "BS",          "BRKleft",       "BRKright",     "CHKleft",     "CHKright",    // 0..4
-    "DSright",     "DSleft",        "DNleft",       "DNright",     "DOZleft",     // 5..9
-    "DOZright",    "FO",            "HitPostleft",  "HitPostright", "IcingL",     // 10..14
-    "Intercptright", "Intercptleft", "MPass",       "MNright",     "MNleft",      // 15..19
-    "NZright",     "NZleft",        "OS",           "OOR",         "OZright",     // 20..24
-    "OZleft",      "PASSleft",      "PASSright",    "PTYright",    "PTYleft",     // 25..29
-    "Period",      "PSHOT",         "RCVRleft",     "RCVRright",   "RBDright",    // 30..34
-    "RBDleft",     "SAVEleft",      "SAVEright",    "SCRSright",   "SCRSleft",    // 35..39
-    "GoalieRight", "GoalieLeft",    "2LPleft",      "2LPright",    "WAright",     // 40..44
-    "WAleft",      "WSright",       "WSleft",       "NoGo",        "NoGo2",       // 45..49
-    "WSZleft",     "WSZright",      "StkUpRght",    "ScrsStkL",    "ScrsStkR",    // 50..54
-    "StkUpLeft",   "OORleft",       "BSright",      "IcingR",      "CHKERleft",   // 55..59
-    "CHKERright",  "SLAPright",     "SSLft",                                      // 60..62
+    "BS",
+    "BRKleft",
+    "BRKright",
+    "CHKleft",
+    "CHKright", // 0..4
+    "DSright",
+    "DSleft",
+    "DNleft",
+    "DNright",
+    "DOZleft", // 5..9
+    "DOZright",
+    "FO",
+    "HitPostleft",
+    "HitPostright",
+    "IcingL", // 10..14
+    "Intercptright",
+    "Intercptleft",
+    "MPass",
+    "MNright",
+    "MNleft", // 15..19
+    "NZright",
+    "NZleft",
+    "OS",
+    "OOR",
+    "OZright", // 20..24
+    "OZleft",
+    "PASSleft",
+    "PASSright",
+    "PTYright",
+    "PTYleft", // 25..29
+    "Period",
+    "PSHOT",
+    "RCVRleft",
+    "RCVRright",
+    "RBDright", // 30..34
+    "RBDleft",
+    "SAVEleft",
+    "SAVEright",
+    "SCRSright",
+    "SCRSleft", // 35..39
+    "GoalieRight",
+    "GoalieLeft",
+    "2LPleft",
+    "2LPright",
+    "WAright", // 40..44
+    "WAleft",
+    "WSright",
+    "WSleft",
+    "NoGo",
+    "NoGo2", // 45..49
+    "WSZleft",
+    "WSZright",
+    "StkUpRght",
+    "ScrsStkL",
+    "ScrsStkR", // 50..54
+    "StkUpLeft",
+    "OORleft",
+    "BSright",
+    "IcingR",
+    "CHKERleft", // 55..59
+    "CHKERright",
+    "SLAPright",
+    "SSLft", // 60..62
 }};
 
 // The menu's back tokens, in the order of the back pictures 0..5.
 constexpr std::array<std::string_view, cardBackCount> backTokens{{
-    "IceAge BACK", "Mirror BACK", "PShot BACK", "Recover BACK", "Scores BACK", "REF BACK",
+    "IceAge BACK",
+    "Mirror BACK",
+    "PShot BACK",
+    "Recover BACK",
+    "Scores BACK",
+    "REF BACK",
 }};
 
 // The series of `ImgBtnz`: 0..5 resting looks, then the animation frames.
@@ -110,9 +165,9 @@ std::vector<PictureInfo> buildTable() {
     for (CardLanguage lang : {CardLanguage::English, CardLanguage::French}) {
         const bool english = lang == CardLanguage::English;
         for (const CardKind& k : cardKinds) {
-            PictureInfo info = make(cardKey(k.kind, lang), PictureFamily::CardFace, k.kind, english ? "en" : "fr",
-                                    english ? "CardDeck" : "SmPlyrCrds", std::string(k.code),
-                                    english ? cardWidthTwips : smallCardWidthTwips,
+            PictureInfo info = make(cardKey(k.kind, lang), PictureFamily::CardFace, k.kind,
+                                    english ? "en" : "fr", english ? "CardDeck" : "SmPlyrCrds",
+                                    std::string(k.code), english ? cardWidthTwips : smallCardWidthTwips,
                                     english ? cardHeightTwips : smallCardHeightTwips);
             info.caption = std::string(english ? k.englishCaption : k.frenchCaption);
             t.push_back(std::move(info));
@@ -133,8 +188,8 @@ std::vector<PictureInfo> buildTable() {
         t.push_back(make(buttonKey(n), PictureFamily::Button, n, std::string(buttonSeries(n)),
                          numbered("ImgBtnz(", n) + ")", "", 855, 525));
     for (int n = 0; n < playButtonFrames; ++n)
-        t.push_back(make(numbered("playbtn/", n), PictureFamily::PlayButton, n, "", numbered("ImgBluBtn(", n) + ")",
-                         "", 1200, 645));
+        t.push_back(make(numbered("playbtn/", n), PictureFamily::PlayButton, n, "",
+                         numbered("ImgBluBtn(", n) + ")", "", 1200, 645));
     t.push_back(make("btn/grn", PictureFamily::SmallButton, 0, "grn", "ImgBtnGrn", "", 255, 240));
     t.push_back(make("btn/ylw", PictureFamily::SmallButton, 1, "ylw", "ImgBtnYlw", "", 255, 240));
     t.push_back(make("btn/red", PictureFamily::SmallButton, 2, "red", "ImgBtnRed", "", 255, 240));
@@ -142,27 +197,29 @@ std::vector<PictureInfo> buildTable() {
     for (bool left : {true, false})
         for (int f = firstNetFrame; f <= lastNetFrame; ++f)
             t.push_back(make(netKey(left, f), PictureFamily::Net, f, left ? "x" : "y",
-                             numbered(left ? "ImgXMnet(" : "ImgYMnet(", f) + ")", left ? "LeftGoal" : "RightGoal",
-                             900, 900));
+                             numbered(left ? "ImgXMnet(" : "ImgYMnet(", f) + ")",
+                             left ? "LeftGoal" : "RightGoal", 900, 900));
     for (int n = 0; n < lightCount; ++n)
-        t.push_back(make(lightKey(n), PictureFamily::Light, n, "", numbered("ImgLght(", n) + ")", "", 240, 240));
+        t.push_back(
+            make(lightKey(n), PictureFamily::Light, n, "", numbered("ImgLght(", n) + ")", "", 240, 240));
 
     // The ice looks: the plain ice carries the token the menu marks it with.
-    t.push_back(make("rink/normal", PictureFamily::Rink, 0, "normal", "ImgPlayMatO", "ImgPlayMatO", rinkWidthTwips,
-                     rinkHeightTwips));
-    t.push_back(make("rink/aged", PictureFamily::Rink, 1, "aged", "ImgGlce(1)", "", rinkWidthTwips, rinkHeightTwips));
+    t.push_back(make("rink/normal", PictureFamily::Rink, 0, "normal", "ImgPlayMatO", "ImgPlayMatO",
+                     rinkWidthTwips, rinkHeightTwips));
+    t.push_back(
+        make("rink/aged", PictureFamily::Rink, 1, "aged", "ImgGlce(1)", "", rinkWidthTwips, rinkHeightTwips));
     t.push_back(make("rink/colour", PictureFamily::Rink, 0, "colour", "ImgCHXGlce", "", rinkWidthTwips,
                      rinkHeightTwips));
     for (int n = 1; n <= 7; ++n)
-        t.push_back(make(numbered("rink/aged/", n), PictureFamily::Rink, n, "aged", numbered("ImgGlce(", n) + ")",
-                         "", rinkWidthTwips, rinkHeightTwips));
+        t.push_back(make(numbered("rink/aged/", n), PictureFamily::Rink, n, "aged",
+                         numbered("ImgGlce(", n) + ")", "", rinkWidthTwips, rinkHeightTwips));
     for (int n = 1; n <= 3; ++n)
         t.push_back(make(numbered("rink/water/", n), PictureFamily::Rink, n, "water",
                          numbered("ImgEauGlce(", n) + ")", "", rinkWidthTwips, rinkHeightTwips));
 
     for (int f = 0; f < spotlightFrames; ++f)
-        t.push_back(make(spotlightKey(f), PictureFamily::Spotlight, f, "", numbered("ImgSpotsRnk(", f) + ")", "",
-                         rinkWidthTwips, rinkHeightTwips));
+        t.push_back(make(spotlightKey(f), PictureFamily::Spotlight, f, "", numbered("ImgSpotsRnk(", f) + ")",
+                         "", rinkWidthTwips, rinkHeightTwips));
     for (int f = 0; f < lampFrames; ++f)
         t.push_back(make(lampKey(f), PictureFamily::Lamp, f, "", "ImgGoalLight(0)", "", 480, 480));
 
@@ -170,18 +227,20 @@ std::vector<PictureInfo> buildTable() {
         t.push_back(make(refereeKey(f), PictureFamily::Referee, f, f <= 37 ? "left" : "right",
                          numbered("ImgREFwho(", f) + ")", "", 855, 855));
     for (const FigurePicture& fig : figurePictures)
-        t.push_back(make(std::string(fig.key), fig.family, -1, "", std::string(fig.name), "", fig.width, fig.height));
+        t.push_back(
+            make(std::string(fig.key), fig.family, -1, "", std::string(fig.name), "", fig.width, fig.height));
 
     t.push_back(make("puck", PictureFamily::Puck, -1, "", "puck", "", 195, 195));
-    t.push_back(make("faceoff/spot", PictureFamily::FaceOffMark, 0, "spot", "face-off spot mark", "", 495, 495));
+    t.push_back(
+        make("faceoff/spot", PictureFamily::FaceOffMark, 0, "spot", "face-off spot mark", "", 495, 495));
     t.push_back(make("faceoff/circle", PictureFamily::FaceOffMark, 1, "circle", "ShapeFOff", "", 1335, 1335));
     t.push_back(make("logo", PictureFamily::Logo, -1, "", "ImgRondo", "Indices", 1500, 900));
     for (int n = 0; n <= 5; ++n)
-        t.push_back(make(numbered("drag/", n), PictureFamily::DragIcon, n, "", numbered("ImgDDIco(", n) + ")", "",
-                         480, 480));
+        t.push_back(make(numbered("drag/", n), PictureFamily::DragIcon, n, "", numbered("ImgDDIco(", n) + ")",
+                         "", 480, 480));
     for (int n = 1; n <= 6; ++n)
-        t.push_back(make(numbered("cursor/", n), PictureFamily::Cursor, n, "", numbered("ImgAnimCur(", n) + ")", "",
-                         480, 480));
+        t.push_back(make(numbered("cursor/", n), PictureFamily::Cursor, n, "",
+                         numbered("ImgAnimCur(", n) + ")", "", 480, 480));
     for (int c = 1; c <= 2; ++c)
         for (std::string_view look : {"dark", "white"}) {
             std::string control = numbered("ImgColumn", c) + (look == "dark" ? "bck" : "wht");
@@ -190,9 +249,9 @@ std::vector<PictureInfo> buildTable() {
         }
     for (std::size_t i = 0; i < penaltyPictures.size(); ++i) {
         const PenaltyPicture& p = penaltyPictures[i];
-        PictureInfo info = make("penalty/" + std::string(p.code), PictureFamily::PenaltyName,
-                                cardNumberOfCode(p.code), std::string(p.code), std::string(p.control),
-                                std::string(p.name), 1800, 420);
+        PictureInfo info =
+            make("penalty/" + std::string(p.code), PictureFamily::PenaltyName, cardNumberOfCode(p.code),
+                 std::string(p.code), std::string(p.control), std::string(p.name), 1800, 420);
         t.push_back(std::move(info));
     }
     return t;
@@ -203,7 +262,8 @@ struct Index {
     std::unordered_map<std::string_view, const PictureInfo*> byKey;
     Index() {
         byKey.reserve(table.size());
-        for (const PictureInfo& info : table) byKey.emplace(info.key, &info);
+        for (const PictureInfo& info : table)
+            byKey.emplace(info.key, &info);
     }
 };
 
@@ -214,7 +274,9 @@ const Index& index() {
 
 } // namespace
 
-const std::vector<PictureInfo>& allPictures() { return index().table; }
+const std::vector<PictureInfo>& allPictures() {
+    return index().table;
+}
 
 const PictureInfo* findPicture(std::string_view key) {
     const auto& map = index().byKey;
@@ -225,15 +287,33 @@ const PictureInfo* findPicture(std::string_view key) {
 std::string cardKey(int kind, CardLanguage language) {
     return numbered(language == CardLanguage::English ? "card/en/" : "card/fr/", kind);
 }
-std::string backKey(int n) { return numbered("back/", n); }
-std::string iconKey(int n) { return numbered("icon/", n); }
-std::string iconBlinkKey(int n) { return numbered("iconbl/", n); }
-std::string buttonKey(int n) { return numbered("btn/", n); }
-std::string netKey(bool leftGoal, int frame) { return numbered(leftGoal ? "net/x/" : "net/y/", frame); }
-std::string lightKey(int n) { return numbered("light/", n); }
-std::string spotlightKey(int frame) { return numbered("spot/", frame); }
-std::string lampKey(int frame) { return numbered("lamp/", frame); }
-std::string refereeKey(int frame) { return numbered("referee/", frame); }
+std::string backKey(int n) {
+    return numbered("back/", n);
+}
+std::string iconKey(int n) {
+    return numbered("icon/", n);
+}
+std::string iconBlinkKey(int n) {
+    return numbered("iconbl/", n);
+}
+std::string buttonKey(int n) {
+    return numbered("btn/", n);
+}
+std::string netKey(bool leftGoal, int frame) {
+    return numbered(leftGoal ? "net/x/" : "net/y/", frame);
+}
+std::string lightKey(int n) {
+    return numbered("light/", n);
+}
+std::string spotlightKey(int frame) {
+    return numbered("spot/", frame);
+}
+std::string lampKey(int frame) {
+    return numbered("lamp/", frame);
+}
+std::string refereeKey(int frame) {
+    return numbered("referee/", frame);
+}
 
 std::string_view iconName(int n) {
     return (n >= 0 && n < iconCount) ? iconNames[static_cast<std::size_t>(n)] : std::string_view{};

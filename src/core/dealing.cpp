@@ -1,10 +1,10 @@
 #include "core/dealing.h"
 
+#include "art/picture_catalogue.h"
+#include "core/game_clock.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/shuffle.h"
-#include "rules/hand_over.h"
-#include "rules/options_panel_view.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,7 +22,6 @@ constexpr const char* flightTimerName = "TimerCardFlight";
 constexpr const char* stillRinkName = "imgCrdzRnk";
 constexpr int dealCards = 32;
 constexpr int handCards = 8;
-constexpr std::size_t lineupDisplayFlag = 33;
 
 // The home team's banner while the cards fly.
 constexpr int homeBannerTop = 4700;
@@ -145,7 +144,7 @@ void Dealing::DealPeriod() {
     r.shuffleState.clear();
     for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerToutUsage"})
         ctx_.timer(t).stop();
-    if (ctx_.parts.shuffle) ctx_.parts.shuffle->clearParade();
+    ctx_.shuffle().clearParade();
     r.defenceRating = r.offenceRating = r.roughRating = r.wingRating = r.centreRating = 0;
     for (int i = 1; i <= 6; ++i)
         ctx_.c("Lbl5ChoixLineup", i).setCaption(std::string(tokens::na)).setVisible(false);
@@ -200,7 +199,7 @@ void Dealing::dealNextCard() {
     RinkState& r = ctx_.rink;
     int kind = 0;
     takeCard(cursor_, kind);
-    ctx_.c("imgIPyrCard", cursor_).setPicture(cardFaceKey(kind));
+    ctx_.c("imgIPyrCard", cursor_).setPicture(art::cardKey(kind, art::CardLanguage::English));
     r.dealSlot = cursor_;
     r.dealFrame = cursor_;
     startFlight(cursor_, cursor_, false);
@@ -213,7 +212,7 @@ void Dealing::finishDeal() {
     for (int slot = handCards + 1; slot <= dealCards; ++slot) {
         int kind = 0;
         takeCard(slot, kind);
-        const std::string face = cardFaceKey(kind);
+        const std::string face = art::cardKey(kind, art::CardLanguage::English);
         if (slot <= computerHandLastSlot)
             ctx_.c("imgICmpCard", slot - 8).setPicture(face);
         else if (slot <= playerMatesLastSlot)
@@ -249,7 +248,7 @@ void Dealing::handOverToTurn() {
     // it (a rink built without the turn concern) the match stays here, ready
     // for that face-off: the show is over, `turnSide` names the home side, the
     // options hold only the face-off and nothing has been played.
-    if (ctx_.parts.turn) ctx_.parts.turn->HandOverTurn();
+    ctx_.turn().HandOverTurn();
 }
 
 // ---- the card flight ----------------------------------------------------------------------
@@ -429,11 +428,8 @@ void Dealing::noNewCards(bool fromDeck) {
         rinkMessage(fromDeck ? dt::noCardsShuffleDeck : dt::noCardsShuffleLabel, 10);
     } else if (fromDeck && !played && !r.refillDue) {
         rinkMessage(dt::noCardsUseOne, 10);
-        if (ctx_.parts.options) {
-            const Control& board = ctx_.c("FrameScrBoard");
-            ctx_.parts.options->showAt(board.left() + optionsFromBoardLeft,
-                                       board.top() + optionsFromBoardTop);
-        }
+        const Control& board = ctx_.c("FrameScrBoard");
+        ctx_.options().showAt(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop);
         ctx_.play("VskOpsNext.wav");
     } else if (played) {
         rinkMessage(dt::noCardsPlayAnother, 10);
@@ -528,7 +524,9 @@ void Dealing::continueRefill() {
             int kind = 0;
             takeCard(cursor_, kind);
             // The face waits in the frame; the card flies face down and turns over there.
-            ctx_.c("ImgPCards", cursor_).setPicture(cardFaceKey(kind)).setVisible(false);
+            ctx_.c("ImgPCards", cursor_)
+                .setPicture(art::cardKey(kind, art::CardLanguage::English))
+                .setVisible(false);
             ctx_.c("imgIPyrCard", cursor_).setPicture(ctx_.c("imgBack").picture());
             r.playedFlags[flag] = false;
             r.dealSlot = cursor_;
@@ -538,7 +536,7 @@ void Dealing::continueRefill() {
         }
         int kind = 0;
         takeCard(cursor_ + 8, kind);
-        ctx_.c("imgIPyrCard", cursor_).setPicture(cardFaceKey(kind));
+        ctx_.c("imgIPyrCard", cursor_).setPicture(art::cardKey(kind, art::CardLanguage::English));
         r.playedFlags[flag] = false;
         showDeckCount();
     }
@@ -583,13 +581,12 @@ void Dealing::finishRefill() {
     r.cardTipText = said.text;
     r.lastCallOut = said.remembered;
     r.goalRemarkStyle = std::string(said.goalStyle);
-    if (applyIceWear) applyIceWear();
+    ctx_.clock().applyIceWear();
 
     // 7. The player's options for the coming play: the follow-up table when he
     // played last, the answer table when the computer did, the face-off alone
     // when nobody has played since the face-off.
-    if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0 && ctx_.parts.options)
-        ctx_.parts.options->BuildNextOptions();
+    if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0) ctx_.options().BuildNextOptions();
 }
 
 void Dealing::endPeriodAtDeckEnd() {
@@ -609,7 +606,7 @@ void Dealing::endPeriodAtDeckEnd() {
         .setVisible(true)
         .bringToFront();
     ctx_.program.periodOver = true;
-    if (ctx_.parts.lifecycle) ctx_.parts.lifecycle->EndPeriod(r.playedCardSide);
+    ctx_.lifecycle().EndPeriod(r.playedCardSide);
 }
 
 } // namespace rondor

@@ -13,7 +13,6 @@
 #include "core/rink_context.h"
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 namespace rondor {
@@ -70,9 +69,6 @@ class Dealing {
 
     // A card is in the air (a deal or a refill is running).
     bool busy() const { return job_ != Job::none || flight_.active; }
-
-    // Set by the clock's concern: the ice wears as the period runs.
-    std::function<void()> applyIceWear;
 
   private:
     enum class Job { none, deal, refill };

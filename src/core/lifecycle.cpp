@@ -1,5 +1,6 @@
 #include "core/lifecycle.h"
 
+#include "art/picture_catalogue.h"
 #include "core/rink_layout.h"
 
 #include <algorithm>
@@ -19,10 +20,11 @@ constexpr std::string_view menuCue = "VskMNU.wav";
 // Every animation and game timer of the rink that a period reset stops, and
 // that the end of a period stops again before the intermission.
 constexpr std::array<const char*, 23> gameTimers{
-    "TimerAirHcky",  "TimerCardIcoAnim", "TimerBoardz",    "TimerBoardz2",    "TimerCompSlow",  "TimerGdPck",
-    "TimerDragIco",  "TimerDragIco2",    "TimerPTY",       "TimerPTY2",       "TimerPukZoom1",  "TimerPukZoom2",
-    "TimerRechaud",  "TimerSLPandWS2",   "TimerSmPicBk1",  "TimerSmPicBk2",   "TimerToutUsage", "TimerFOCircum",
-    "TimerREFLRpx",  "TimerSzeCrdA",     "TimerRnkRimPS",  "TimerRnkShowRim", "TimerShrnkNewCrds"};
+    "TimerAirHcky",  "TimerCardIcoAnim", "TimerBoardz",      "TimerBoardz2",   "TimerCompSlow",
+    "TimerGdPck",    "TimerDragIco",     "TimerDragIco2",    "TimerPTY",       "TimerPTY2",
+    "TimerPukZoom1", "TimerPukZoom2",    "TimerRechaud",     "TimerSLPandWS2", "TimerSmPicBk1",
+    "TimerSmPicBk2", "TimerToutUsage",   "TimerFOCircum",    "TimerREFLRpx",   "TimerSzeCrdA",
+    "TimerRnkRimPS", "TimerRnkShowRim",  "TimerShrnkNewCrds"};
 
 // The status message lasts this long unless whoever starts it says otherwise.
 constexpr int messageMs = 4000;
@@ -33,8 +35,8 @@ constexpr int resumeAnimationMs = 70;
 
 // The computer's discard style, by the draw 1..10.
 constexpr std::array<std::string_view, 10> styleDraws{
-    tokens::ONEway,    tokens::AlterWays, tokens::TWOways, tokens::ONEway,    tokens::AlterWays,
-    tokens::ONEway,    tokens::TWOways,   tokens::AlterWays, tokens::AlterWays, tokens::TWOways};
+    tokens::ONEway, tokens::AlterWays, tokens::TWOways,   tokens::ONEway,    tokens::AlterWays,
+    tokens::ONEway, tokens::TWOways,   tokens::AlterWays, tokens::AlterWays, tokens::TWOways};
 // Teams that play the drawn style as drawn; the other two play the other one.
 constexpr std::array<std::string_view, 2> drawnStyleTeams{tokens::Essoreurs, tokens::VasksJouteurs};
 
@@ -42,21 +44,26 @@ constexpr std::array<std::string_view, 2> drawnStyleTeams{tokens::Essoreurs, tok
 constexpr std::array<int, 12> stallLimits{10, 10, 11, 11, 12, 12, 13, 13, 9, 9, 8, 8};
 
 // Which way the rim lights run, by the draw 1..6.
-constexpr std::array<std::string_view, 6> rimDirections{tokens::rimTopRight, tokens::rimTopLeft, tokens::rimTopLeft,
-                                                        tokens::rimTopRight, tokens::rimTopRight, tokens::rimTopLeft};
+constexpr std::array<std::string_view, 6> rimDirections{tokens::rimTopRight, tokens::rimTopLeft,
+                                                        tokens::rimTopLeft,  tokens::rimTopRight,
+                                                        tokens::rimTopRight, tokens::rimTopLeft};
 
 // The colour of the rim lights, by the draw 1..10.
-constexpr std::array<std::string_view, 10> rimColours{tokens::GREY,  tokens::YELLOW, tokens::BLUE, tokens::GREEN,
-                                                      tokens::RED,   tokens::YELLOW, tokens::GREY, tokens::BLUE,
-                                                      tokens::RED,   tokens::GREEN};
+constexpr std::array<std::string_view, 10> rimColours{
+    tokens::GREY,   tokens::YELLOW, tokens::BLUE, tokens::GREEN, tokens::RED,
+    tokens::YELLOW, tokens::GREY,   tokens::BLUE, tokens::RED,   tokens::GREEN};
 
 // Period number and parity, by the draw 1..6.
 struct ParityDraw {
     int number;
     std::string_view parity;
 };
-constexpr std::array<ParityDraw, 6> parityDraws{
-    {{1, tokens::ODD}, {1, tokens::ODD}, {2, tokens::EVEN}, {2, tokens::EVEN}, {1, tokens::ODD}, {2, tokens::EVEN}}};
+constexpr std::array<ParityDraw, 6> parityDraws{{{1, tokens::ODD},
+                                                 {1, tokens::ODD},
+                                                 {2, tokens::EVEN},
+                                                 {2, tokens::EVEN},
+                                                 {1, tokens::ODD},
+                                                 {2, tokens::EVEN}}};
 
 // The six resolution tallies, the computer's discards and the period number:
 // what every fresh match clears before the period starts.
@@ -98,7 +105,8 @@ void Lifecycle::wire() {
     // The menu strip's right-hand column opens the menu; "JOUER Alors" resumes.
     ctx.c("ImgMenuezX2", 1).onClick = [this](int) { Pause(); };
     ctx.c("FrameRsumes").onClick = [this](int) { ResumePlay(); };
-    for (Control* p : w.array("ImgRsume")) p->onClick = [this](int) { ResumePlay(); };
+    for (Control* p : w.array("ImgRsume"))
+        p->onClick = [this](int) { ResumePlay(); };
 }
 
 // ---- a fresh match -------------------------------------------------------------
@@ -131,15 +139,15 @@ void Lifecycle::NewPeriod() {
     Window& w = ctx.window;
 
     // 1. Nothing of the last match's screens stays in the way.
-    if (Window* intermission = ctx.find(window_names::intermission))
-        if (Timer* replay = intermission->findTimer("TimerRevanche")) replay->stop();
+    ctx.intermission().stopReplayOffer();
     ctx.platform.unload(window_names::menu);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
 
     // The end of the last match left every control of the rink disabled; the
     // new period starts from the controls' own state, as the first one does on
     // a freshly loaded rink. The steps below disable what must wait.
-    for (const auto& c : w.controls()) c->setEnabled(true);
+    for (const auto& c : w.controls())
+        c->setEnabled(true);
 
     // 2. After a match: a clean scoreboard and both names written again.
     if (p.scoreboardResetPending) {
@@ -148,7 +156,8 @@ void Lifecycle::NewPeriod() {
         ctx.c("LblUScr").setCaption(std::string(tokens::zeroCount));
         ctx.c("LblCScr").setCaption(std::string(tokens::zeroCount));
         for (const auto* names : {&homeCountLabels, &visitorCountLabels})
-            for (std::string_view n : *names) ctx.c(std::string(n)).setCaption(std::string(tokens::zeroCount));
+            for (std::string_view n : *names)
+                ctx.c(std::string(n)).setCaption(std::string(tokens::zeroCount));
         ctx.rink.faceOffSpot = tokens::NZCtrIce;
         p.homeTeamName.clear();
         ctx.c("Line1").setVisible(false);
@@ -171,7 +180,10 @@ void Lifecycle::NewPeriod() {
     // 4. Empty frames; the player's cards back on the deck.
     for (int k = 1; k <= 8; ++k) {
         ctx.c("ImgPCards", k).setPicture("").setVisible(true);
-        ctx.c("imgIPyrCard", k).setVisible(false).setPicture("").move(deckLeft, deckTop, deckWidth, deckHeight);
+        ctx.c("imgIPyrCard", k)
+            .setVisible(false)
+            .setPicture("")
+            .move(deckLeft, deckTop, deckWidth, deckHeight);
         ctx.c("imgICmpCard", k).setVisible(false).setPicture("");
     }
     // Every played flag goes, the teammates' 9..16 with the hand's 1..8: a
@@ -180,10 +192,11 @@ void Lifecycle::NewPeriod() {
     ctx.rink.playedFlags.fill(false);
 
     // 5.
-    if (Window* intermission = ctx.find(window_names::intermission)) intermission->hide();
+    ctx.intermission().hide();
 
     // 6. No puck, no carrier; the hidden mirror back to "no card yet".
-    for (std::string_view mark : puckMarks) ctx.c(std::string(mark)).setVisible(false);
+    for (std::string_view mark : puckMarks)
+        ctx.c(std::string(mark)).setVisible(false);
     ctx.c("ImgJoueur").setVisible(false);
     ctx.rink.mirror = RinkMirror{};
     refreshMirrorLabels();
@@ -235,7 +248,8 @@ void Lifecycle::IceAdvantage() {
     r.computerStyleDraw = styleDraw;
     if (styleDraw != tokens::AlterWays) {
         const bool asDrawn = contains(drawnStyleTeams, std::string_view(p.computerTeamName));
-        p.computerPlayStyle = asDrawn ? styleDraw : (styleDraw == tokens::ONEway ? tokens::TWOways : tokens::ONEway);
+        p.computerPlayStyle =
+            asDrawn ? styleDraw : (styleDraw == tokens::ONEway ? tokens::TWOways : tokens::ONEway);
     }
 
     // 5. The default team always has home ice.
@@ -303,14 +317,16 @@ void Lifecycle::ResetMatch() {
     // 4. One draw per row, in row order.
     for (const StyleParamRow& row : styleParamRows) {
         const int outcome = ctx.Int(row.outcomes);
-        for (int i = 0; i < row.paramCount; ++i) p.computerStyleParams[row.params[i]] = row.values[outcome - 1][i];
+        for (int i = 0; i < row.paramCount; ++i)
+            p.computerStyleParams[row.params[i]] = row.values[outcome - 1][i];
     }
 
     // 5. The back chosen in the menu on the card back, the deck and every
     // frame; frames 7 and 8 wait a little to the left until the deal.
     applyCardBackPictures();
     const std::string back = ctx.c("imgBack").picture();
-    for (int k = 1; k <= 8; ++k) ctx.c("ImgPCards", k).setPicture(back);
+    for (int k = 1; k <= 8; ++k)
+        ctx.c("ImgPCards", k).setPicture(back);
     ctx.c("ImgPCards", 7).setLeft(resetFrameLeft);
     ctx.c("ImgPCards", 8).setLeft(resetFrameLeft);
 
@@ -345,12 +361,15 @@ void Lifecycle::ResetMatch() {
 
 // ---- the end of the period -----------------------------------------------------------
 
-void Lifecycle::EndPeriod() { EndPeriod(ctx.rink.turnSide); }
+void Lifecycle::EndPeriod() {
+    EndPeriod(ctx.rink.turnSide);
+}
 
 void Lifecycle::EndPeriod(std::string_view side) {
     ProgramState& p = ctx.program;
     RinkState& r = ctx.rink;
-    const std::string periodCard = cardFaceKey(kindOfCardNumber(periodCardNumber));
+    const std::string periodCard =
+        art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
 
     // 1. The computer's period card lies in its played-card box.
     if (side == tokens::CompTurn) {
@@ -378,7 +397,8 @@ void Lifecycle::EndPeriod(std::string_view side) {
 
     // 5. The period card, enlarged across the rink's top edge.
     ctx.c("FrameScrBoard").setVisible(false);
-    for (int i : {2, 1}) ctx.c("ImgScrZoom", i).setPicture(periodCard).setVisible(true).bringToFront();
+    for (int i : {2, 1})
+        ctx.c("ImgScrZoom", i).setPicture(periodCard).setVisible(true).bringToFront();
     ctx.c(side == tokens::CompTurn ? "PixScrCom" : "PixScrPlyr").bringToFront();
 
     // 6.
@@ -395,8 +415,7 @@ void Lifecycle::EndPeriod(std::string_view side) {
     setPlayerControlsEnabled(false);
     ctx.c("LblEndTurn").setVisible(false);
     ctx.c("ImgEndTurn").setVisible(false);
-    if (Window* intermission = ctx.find(window_names::intermission))
-        if (Timer* anim = intermission->findTimer("TimerButonAnim")) anim->stop();
+    ctx.intermission().setButtonAnimation(false);
 
     // 9.
     ctx.c("LblPeriodOver").setVisible(true);
@@ -421,7 +440,8 @@ void Lifecycle::TimerPeriodTick() {
     // 2.
     banner.setVisible(false);
     Control& penaltyShot = ctx.c("LblIceAdv");
-    if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner) penaltyShot.setVisible(false);
+    if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner)
+        penaltyShot.setVisible(false);
 
     // 3. The next-options panel comes down with the message. The tick goes on:
     // stopping here would keep the deal button or the intermission away.
@@ -450,23 +470,13 @@ void Lifecycle::TimerPeriodTick() {
 void Lifecycle::openIntermission() {
     ProgramState& p = ctx.program;
     Window& w = ctx.window;
-    for (const auto& c : w.controls()) c->setEnabled(false);
+    for (const auto& c : w.controls())
+        c->setEnabled(false);
     stopGameTimers();
     w.setEnabled(false);
 
-    // The intermission window is loaded hidden at start-up and stays loaded.
-    Window& intermission = ctx.platform.load(window_names::intermission);
-    // The summary sentence of the period goes into `LblPeriod` here once the
-    // intermission's summary rules are built.
-    intermission("LblPlyrWins").setCaption(p.playerTeamName);
-    intermission("LblCompWins").setCaption(p.computerTeamName);
-    intermission("LblGPCombien").setCaption(std::string(tokens::zeroCount));
-    intermission("LblPlayEncore").setEnabled(true);
-    intermission("LblPctPlyr").setVisible(false);
-    intermission("LblPctCom").setVisible(false);
-    intermission.timer("TimerButonAnim").start();
     ctx.timer("TimerPeriod").stop();
-    intermission.show();
+    ctx.intermission().openAfterPeriod(p.playerTeamName, p.computerTeamName);
 }
 
 // ---- pause and resume ------------------------------------------------------------------
@@ -502,7 +512,8 @@ void Lifecycle::ShowResumeFrame() {
     frame.move(resumeFrame.left, resumeFrame.top);
     frame.setVisible(true).setEnabled(true);
     frame.bringToFront();
-    for (Control* c : ctx.window.array("ImgRsume")) c->setEnabled(true);
+    for (Control* c : ctx.window.array("ImgRsume"))
+        c->setEnabled(true);
     // The table-hockey timer animates the frame's pictures while it shows;
     // the frame must be clickable from the start, so the rink takes input again.
     Timer& anim = ctx.timer("TimerAirHcky");
@@ -539,8 +550,9 @@ void Lifecycle::ResumePlay() {
     Control& ring = ctx.c("ShapeFOff");
     if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && ring.tag() == tokens::showME) {
         if (p.iceStyle != IceStyle::coloured) ring.setVisible(true);
-        r.faceOffRingDirection =
-            attackingEnd(r.playedCardSide, p.periodParity) == rightEnd ? tokens::ClockWise : tokens::CounterClock;
+        r.faceOffRingDirection = attackingEnd(r.playedCardSide, p.periodParity) == rightEnd
+                                     ? tokens::ClockWise
+                                     : tokens::CounterClock;
     }
 
     // 5.
@@ -584,7 +596,8 @@ void Lifecycle::placeScoreboard() {
     // The home column is on the left when the home team attacks the
     // right-hand goal in this period.
     const bool homeOnLeft = attackingEnd(homeSide(p), p.periodParity) == rightEnd;
-    ctx.c("LblBoardTtl").setCaption(std::string(homeOnLeft ? tokens::boardTitleHomeLeft : tokens::boardTitleHomeRight));
+    ctx.c("LblBoardTtl")
+        .setCaption(std::string(homeOnLeft ? tokens::boardTitleHomeLeft : tokens::boardTitleHomeRight));
     const std::array<int, 3> home{p.homeShots, p.homePenalties, 0};
     const std::array<int, 3> visitor{p.visitorShots, p.visitorPenalties, 0};
     // Goals: the home team's goals are its own score.
@@ -597,7 +610,9 @@ void Lifecycle::placeScoreboard() {
         const Place& visitorAt = homeOnLeft ? b.rightCount : b.leftCount;
         const int homeValue = row == 2 ? homeGoals : home[row];
         const int visitorValue = row == 2 ? visitorGoals : visitor[row];
-        ctx.c(std::string(homeCountLabels[row])).setCaption(std::to_string(homeValue)).move(homeAt.left, homeAt.top);
+        ctx.c(std::string(homeCountLabels[row]))
+            .setCaption(std::to_string(homeValue))
+            .move(homeAt.left, homeAt.top);
         ctx.c(std::string(visitorCountLabels[row]))
             .setCaption(std::to_string(visitorValue))
             .move(visitorAt.left, visitorAt.top);
@@ -608,14 +623,20 @@ void Lifecycle::applyRinkPicture() {
     const ProgramState& p = ctx.program;
     Control& rink = ctx.c("PicBxPUCK");
     switch (p.iceStyle) {
-    case IceStyle::plain: rink.setPicture("rink/normal"); break;
-    case IceStyle::water: rink.setPicture("rink/water/1"); break;
+    case IceStyle::plain:
+        rink.setPicture("rink/normal");
+        break;
+    case IceStyle::water:
+        rink.setPicture("rink/water/1");
+        break;
     case IceStyle::coloured:
         rink.setPicture("rink/colour");
         rink.setBackColor(p.iceColour);
         break;
     case IceStyle::none: // the menu chooses the aged ice when nothing is chosen
-    case IceStyle::aged: rink.setPicture("rink/aged/1"); break;
+    case IceStyle::aged:
+        rink.setPicture("rink/aged/1");
+        break;
     }
     // Only the pictures of the chosen ice stay in memory.
     const bool aged = p.iceStyle == IceStyle::aged || p.iceStyle == IceStyle::none;
@@ -623,7 +644,7 @@ void Lifecycle::applyRinkPicture() {
 }
 
 void Lifecycle::applyCardBackPictures() {
-    const std::string back = cardBackKey(cardBackIndex(ctx.program.cardBackToken));
+    const std::string back = art::backKey(cardBackIndex(ctx.program.cardBackToken));
     ctx.c("imgBack").setPicture(back);
     ctx.c("imgPack").setPicture(back);
 }
@@ -637,14 +658,16 @@ void Lifecycle::refreshMirrorLabels() {
     ctx.c("LblCrdVlu").setCaption(m.LblCrdVlu);
     ctx.c("LblWhosCard").setCaption(m.LblWhosCard);
     ctx.c("LblPuckNow").setCaption(m.LblPuckNow);
-    for (int i = 1; i <= 10; ++i) ctx.c("LblNextOps", i).setCaption(m.LblNextOps[i]);
+    for (int i = 1; i <= 10; ++i)
+        ctx.c("LblNextOps", i).setCaption(m.LblNextOps[i]);
 }
 
 void Lifecycle::setPlayerControlsEnabled(bool on) {
-    for (const char* n : {"Rondor", "ImgDscrd", "PixDscrd", "ImgScrCom", "ImgScrPlyr", "PixScrCom", "PixScrPlyr",
-                          "imgPack"})
+    for (const char* n :
+         {"Rondor", "ImgDscrd", "PixDscrd", "ImgScrCom", "ImgScrPlyr", "PixScrCom", "PixScrPlyr", "imgPack"})
         ctx.c(n).setEnabled(on);
-    for (Control* c : ctx.window.array("ImgMenuezX2")) c->setEnabled(on);
+    for (Control* c : ctx.window.array("ImgMenuezX2"))
+        c->setEnabled(on);
 }
 
 void Lifecycle::setHandEnabled(bool on) {
@@ -655,7 +678,8 @@ void Lifecycle::setHandEnabled(bool on) {
 }
 
 void Lifecycle::stopGameTimers() {
-    for (const char* name : gameTimers) ctx.timer(name).stop();
+    for (const char* name : gameTimers)
+        ctx.timer(name).stop();
 }
 
 } // namespace rondor

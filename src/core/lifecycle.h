@@ -14,13 +14,6 @@
 
 namespace rondor {
 
-namespace tokens {
-// The face-off ring `ShapeFOff` is tagged so while it is meant to show with the drop.
-inline constexpr std::string_view showME = "show ME";
-// The intermission's table-hockey marker: set while table hockey is open on the rink.
-inline constexpr std::string_view AirHockey = "AirHockey";
-} // namespace tokens
-
 // Window names the course of a match reaches by name.
 namespace window_names {
 inline constexpr const char* rink = "HockeyRDForm";
@@ -36,7 +29,7 @@ inline constexpr const char* colouredIcePictures = "RinkArcEnCiel";
 } // namespace window_names
 
 class Lifecycle {
-public:
+  public:
     explicit Lifecycle(RinkContext& ctx);
 
     // Gives `TimerPeriod` its tick and publishes the public procedures on the
@@ -88,7 +81,7 @@ public:
     void setHandEnabled(bool on); // hand frames and the player's eight cards
     void stopGameTimers();
 
-private:
+  private:
     void openIntermission();
     RinkContext& ctx;
 };
@@ -112,8 +105,8 @@ inline constexpr std::array<Colour, 26> clockColours{
 // The computer's eighteen style parameters: one draw per row, in row order;
 // a row sets one, two or three parameters at once.
 struct StyleParamRow {
-    int outcomes;   // the draw is 1..outcomes
-    int params[3];  // parameter numbers 1..18
+    int outcomes;  // the draw is 1..outcomes
+    int params[3]; // parameter numbers 1..18
     int paramCount;
     int values[8][3]; // by outcome, one value per parameter of the row
 };
@@ -123,12 +116,18 @@ inline constexpr std::array<StyleParamRow, 12> styleParamRows{{
     {4, {3}, 1, {{6}, {7}, {8}, {5}}},
     {4, {4}, 1, {{4}, {7}, {6}, {5}}},
     {4, {5}, 1, {{4}, {3}, {6}, {5}}},
-    {8, {10, 11, 17}, 3, {{2, 1, 2}, {1, 2, 1}, {1, 2, 1}, {2, 1, 1}, {2, 1, 2}, {2, 1, 1}, {1, 2, 2}, {1, 2, 2}}},
+    {8,
+     {10, 11, 17},
+     3,
+     {{2, 1, 2}, {1, 2, 1}, {1, 2, 1}, {2, 1, 1}, {2, 1, 2}, {2, 1, 1}, {1, 2, 2}, {1, 2, 2}}},
     {7, {6, 8}, 2, {{2, 3}, {3, 2}, {2, 3}, {3, 2}, {1, 3}, {2, 2}, {3, 1}}},
     {4, {7}, 1, {{4}, {3}, {2}, {5}}},
     {4, {9}, 1, {{4}, {3}, {2}, {5}}},
     {3, {18}, 1, {{4}, {3}, {2}}},
-    {8, {12, 13, 15}, 3, {{1, 2, 2}, {2, 1, 2}, {2, 1, 1}, {1, 2, 1}, {2, 1, 2}, {1, 2, 2}, {1, 2, 1}, {2, 1, 1}}},
+    {8,
+     {12, 13, 15},
+     3,
+     {{1, 2, 2}, {2, 1, 2}, {2, 1, 1}, {1, 2, 1}, {2, 1, 2}, {1, 2, 2}, {1, 2, 1}, {2, 1, 1}}},
     {8, {14, 16}, 2, {{1, 1}, {1, 1}, {2, 2}, {2, 2}, {1, 2}, {2, 1}, {1, 2}, {2, 1}}},
 }};
 } // namespace lifecycle_tables

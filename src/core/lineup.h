@@ -7,7 +7,7 @@
 // Everything here is a pure function of the deck order, so the console, the
 // tests and the shuffle all read the same rules.
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 #include "platform/colour.h"
 
 #include <array>

@@ -19,6 +19,12 @@ int remainingCards(const RinkState& rink) {
     return deckSize - rink.dealtCount;
 }
 
+void resetComputerFlags(RinkState& r) {
+    r.computerTurnArmed = false;
+    r.computerStepStarted = false;
+    r.computerPlayState = std::string(tokens::waiting);
+}
+
 namespace {
 
 enum class Team { none, player, computer };

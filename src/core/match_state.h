@@ -22,7 +22,7 @@
 // then picks it up), and add one line to the table in state_fields.cpp so that
 // the console can read and write it.
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 #include "core/tokens.h"
 #include "platform/colour.h"
 
@@ -193,6 +193,17 @@ struct RinkMirror {
     OneBased<std::string, 10> LblNextOps{};    // nextOptions 1..10 as text
 };
 
+// The computer's refill under way: what asked for the cards and how far the
+// taking has gone.
+struct ComputerRefill {
+    std::string order;   // what asked: "PyrMATE", "PyrPTY", "PyrDiscard", "MATErebut", "Comz1stCard"
+    std::string board;   // "OK" once the refill may start its animation
+    std::string offer;   // "GiveCardsNow" once the animation is drawn
+    std::string taken;   // "GAVECards" once the cards are in the computer's row
+    std::string sliding; // not empty while cards slide into the row
+    std::string slideMs, secondSlideMs; // how long each of the two cards slides
+};
+
 struct RinkState {
     // --- the turn and the card in play -----------------------------------------
     std::string turnSide{tokens::na}; // the home side once the period reset has drawn it
@@ -268,20 +279,20 @@ struct RinkState {
     ByteCounter centreRating;
 
     // --- the shuffle and the parade -----------------------------------------------------
-    std::string shuffleState;        // the shuffle button's tag: "" before the first shuffle, "DoneIt" after
-    bool shuffleInProgress = false;  // the shuffle's sound is playing: the next skater skates in silence
-    std::string starCategory;        // what the prompt asks for: "starDEF" … "starCenter", or ""
-    std::string promptRepeat;        // "", "ONE", "TWO", "THREE": passes in a row with the same prompt draw
-    std::int16_t passCount = 0;      // passes since the parade started (20..30 once it runs long)
-    ByteCounter passLane;            // lane 1..13 of the current pass
-    ByteCounter promptType;          // the prompt draw of the last pass
+    std::string shuffleState;       // the shuffle button's tag: "" before the first shuffle, "DoneIt" after
+    bool shuffleInProgress = false; // the shuffle's sound is playing: the next skater skates in silence
+    std::string starCategory;       // what the prompt asks for: "starDEF" … "starCenter", or ""
+    std::string promptRepeat;       // "", "ONE", "TWO", "THREE": passes in a row with the same prompt draw
+    std::int16_t passCount = 0;     // passes since the parade started (20..30 once it runs long)
+    ByteCounter passLane;           // lane 1..13 of the current pass
+    ByteCounter promptType;         // the prompt draw of the last pass
 
     // --- dealing -------------------------------------------------------------------------
-    ByteCounter dealSlot = 1;        // the card picture being dealt
-    ByteCounter dealFrame = 1;       // the hand frame it flies to
-    std::string cardTipText;         // what a teammate calls out on the teammate button
-    std::string goalRemarkStyle;     // "TMM" or "PGM": which goals a teammate's goal remark counts
-    ByteCounter lastCallOut;         // the call-out drawn last, for the repeat rule (0: none)
+    ByteCounter dealSlot = 1;    // the card picture being dealt
+    ByteCounter dealFrame = 1;   // the hand frame it flies to
+    std::string cardTipText;     // what a teammate calls out on the teammate button
+    std::string goalRemarkStyle; // "TMM" or "PGM": which goals a teammate's goal remark counts
+    ByteCounter lastCallOut;     // the call-out drawn last, for the repeat rule (0: none)
 
     // --- the course of a period ---------------------------------------------------------
     std::string soundCueName;         // the cue chosen for the card being resolved ("" for none yet)
@@ -291,33 +302,35 @@ struct RinkState {
     std::string faceOffRingDirection; // "ClockWise" or "CounterClock": how the face-off marker turns
 
     // --- player play, the turn hand-over and the resolution case ----------------------
-    bool playAccepted = false;          // the card of this double click is among the options
-    OneBased<bool, 8> validSlot{};      // the hand slot's card is legal now (or is the period card)
-    int discardSlot = 0;                // the hand slot 1..8 asked for discard; 0 for none
-    int discardNumber = 0;              // its card number
+    bool playAccepted = false;                  // the card of this double click is among the options
+    OneBased<bool, 8> validSlot{};              // the hand slot's card is legal now (or is the period card)
+    int discardSlot = 0;                        // the hand slot 1..8 asked for discard; 0 for none
+    int discardNumber = 0;                      // its card number
     std::string discardButtonStyle{tokens::NA}; // the yes/no buttons' animation of the discard question
-    std::string dragIconTag;            // "HckyCrds" (a card) or "BckCrds" (a frame) while one is dragged
-    ByteCounter flyStepsLeft;           // the played card shrinking into its frame: 8 down to 2
-    int flyTargetLeft = 0;              // the frame it shrinks into
+    std::string dragIconTag;  // "HckyCrds" (a card) or "BckCrds" (a frame) while one is dragged
+    ByteCounter flyStepsLeft; // the played card shrinking into its frame: 8 down to 2
+    int flyTargetLeft = 0;    // the frame it shrinks into
     int flyTargetTop = 0;
     std::string resolutionCase{tokens::na}; // "DefZoneC" … "NtrZoneB": which resolution the card goes to
     std::string faceOffPhase{tokens::na};   // "NewFO" until the first card, then the last resolution case
-    bool faceOffLeft = false;           // where the puck is for the next card: the left end…
-    bool faceOffCentre = false;         // …the neutral zone…
-    bool faceOffRight = false;          // …or the right end
-    std::string outOfRinkCause{tokens::na}; // "DOZ", "SLP", "DNZ", "RBD" when the puck left the rink so, else "Finis"
-    ByteCounter playVariant = 1;        // 1 or 2, drawn before each puck animation
-    bool faceOffZoomPending = false;    // an end-zone face-off is to be zoomed
+    bool faceOffLeft = false;               // where the puck is for the next card: the left end…
+    bool faceOffCentre = false;             // …the neutral zone…
+    bool faceOffRight = false;              // …or the right end
+    std::string outOfRinkCause{
+        tokens::na};             // "DOZ", "SLP", "DNZ", "RBD" when the puck left the rink so, else "Finis"
+    ByteCounter playVariant = 1; // 1 or 2, drawn before each puck animation
+    bool faceOffZoomPending = false;                 // an end-zone face-off is to be zoomed
     std::string zoneAtLastCardEnd{tokens::NEUTzone}; // the puck's zone when the last card was done
-    ByteCounter faceOffDropTarget = 1;  // the rim-show variant drawn at every face-off (1 or 2)
+    ByteCounter faceOffDropTarget = 1;               // the rim-show variant drawn at every face-off (1 or 2)
 
     // --- the computer's turn as the hand-over sees it -----------------------------------
-    bool computerTurnArmed = false;     // the computer's pacing timer may run its steps
-    bool computerStepStarted = false;   // a computer step is under way
-    bool computerUsesMates = false;     // the computer played from its teammates' row this turn
-    bool computerActed = false;         // the computer played in its previous turn
-    bool computerRefillDue = false;     // the computer must take cards at its next step
-    ByteCounter cardsToSlide;           // cards the computer takes after its turn
+    bool computerTurnArmed = false;   // the computer's pacing timer may run its steps
+    bool computerStepStarted = false; // a computer step is under way
+    bool computerUsesMates = false;   // the computer played from its teammates' row this turn
+    bool computerActed = false;       // the computer played in its previous turn
+    bool computerRefillDue = false;   // the computer must take cards at its next step
+    ByteCounter cardsToSlide;         // cards the computer takes after its turn
+    ComputerRefill computerRefill;
 
     // --- the puck animation as the hand-over drives it ------------------------------------
     std::string carrierDirection{tokens::NA};
@@ -351,6 +364,21 @@ struct MatchState {
 
 // Cards still in the deck, as shown to the player.
 int remainingCards(const RinkState& rink);
+
+// Entry 33 of `lineupPresent` doubles as the line-up display of the period.
+inline constexpr std::size_t lineupDisplayFlag = 33;
+inline bool lineupDisplayOn(const RinkState& rink) {
+    return rink.lineupPresent[lineupDisplayFlag];
+}
+
+// A path was named by the card just resolved (its name stays after the
+// animation until the next card: this is no proof that the puck still moves).
+inline bool pathPending(const RinkState& rink) {
+    return rink.puckPathName != tokens::NoPuckMove;
+}
+
+// The computer's turn is neither armed nor started, and it waits.
+void resetComputerFlags(RinkState& rink);
 
 inline constexpr std::string_view rightEnd = "right";
 inline constexpr std::string_view leftEnd = "left";

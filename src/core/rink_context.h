@@ -1,14 +1,19 @@
 #pragma once
 // The small context that every concern of the rink window shares: the match
-// state, the rink window's controls and timers, the random source and the sound
-// port. Each concern (lifecycle, shuffle, dealing, player play, next options,
-// hand-over, resolution, penalties, referee, computer, puck paths, decorations)
-// is its own object holding a RinkContext&; they reach one another through
-// `parts`, which the rink window fills when it is built.
+// state, the rink window's controls and timers, the random source, the sound
+// port, and the typed ways to the other concerns.
+//
+// Concerns of the core (the match's course, the shuffle, the deal, the clock)
+// reach one another directly; the rules, the computer team and the rink's puck
+// are reached through their ports (core/ports.h). The rink window wires all of
+// them once, when it is built; asking for one that was never wired is a bug and
+// fails loudly.
 
 #include "core/match_state.h"
+#include "core/ports.h"
 #include "platform/platform.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,22 +22,28 @@ namespace rondor {
 class Lifecycle;
 class ShuffleShow;
 class Dealing;
-class PlayerPlay;
-class NextOptionsPanel;
-class TurnFlow;
+class GameClock;
+class RinkMessage;
 
-// The concerns of the rink window; a null entry is a concern not built yet.
-struct RinkParts {
+struct RinkWiring {
+    // The core's own concerns.
     Lifecycle* lifecycle = nullptr;
     ShuffleShow* shuffle = nullptr;
     Dealing* dealing = nullptr;
-    PlayerPlay* play = nullptr;
-    NextOptionsPanel* options = nullptr;
-    TurnFlow* turn = nullptr;
+    GameClock* clock = nullptr;
+    RinkMessage* message = nullptr;
+    // The ports of the rooms above and beside.
+    TurnPort* turn = nullptr;
+    OptionsPort* options = nullptr;
+    ComputerPort* computer = nullptr;
+    PuckPort* puck = nullptr;
+    GoalPort* goals = nullptr;
+    PenaltyPort* penalties = nullptr;
+    IntermissionPort* intermission = nullptr;
 };
 
 class RinkContext {
-public:
+  public:
     RinkContext(Platform& platform, MatchState& state, Window& window)
         : platform(platform), state(state), program(state.program), rink(state.rink), window(window) {}
 
@@ -41,7 +52,20 @@ public:
     ProgramState& program;
     RinkState& rink;
     Window& window; // HockeyRDForm
-    RinkParts parts;
+    RinkWiring wiring;
+
+    Lifecycle& lifecycle() const { return need(wiring.lifecycle, "the match's course"); }
+    ShuffleShow& shuffle() const { return need(wiring.shuffle, "the shuffle"); }
+    Dealing& dealing() const { return need(wiring.dealing, "the deal"); }
+    GameClock& clock() const { return need(wiring.clock, "the clock"); }
+    RinkMessage& message() const { return need(wiring.message, "the rink's message"); }
+    TurnPort& turn() const { return need(wiring.turn, "the hand-over"); }
+    OptionsPort& options() const { return need(wiring.options, "the next options"); }
+    ComputerPort& computer() const { return need(wiring.computer, "the computer team"); }
+    PuckPort& puck() const { return need(wiring.puck, "the puck"); }
+    GoalPort& goals() const { return need(wiring.goals, "the goals"); }
+    PenaltyPort& penalties() const { return need(wiring.penalties, "the penalties"); }
+    IntermissionPort& intermission() const { return need(wiring.intermission, "the intermission"); }
 
     // A control or timer of the rink window; a missing one is a bug.
     Control& c(const std::string& name, int index = -1) const { return window.control(name, index); }
@@ -52,6 +76,12 @@ public:
     void play(std::string_view cue, SoundMode mode = SoundMode::Async) const { platform.playCue(cue, mode); }
     // Another window, only when it is loaded (looking never loads a window).
     Window* find(const std::string& name) const { return platform.find(name); }
+
+  private:
+    template <class T> static T& need(T* wired, const char* what) {
+        if (!wired) throw std::logic_error(std::string("the rink window never wired ") + what);
+        return *wired;
+    }
 };
 
 } // namespace rondor

@@ -1,16 +1,12 @@
 #include "core/rink_layout.h"
 
+#include "art/picture_catalogue.h"
+
 #include "core/tokens.h"
 
 namespace rondor {
 
 using namespace rink_layout;
-
-std::string cardFaceKey(int kind, bool english) {
-    return std::string(english ? "card/en/" : "card/fr/") + std::to_string(kind);
-}
-
-std::string cardBackKey(int back) { return "back/" + std::to_string(back); }
 
 namespace {
 
@@ -21,7 +17,9 @@ Control& place(Control& c, double left, double top, double width, double height)
     return c;
 }
 
-Control& label(Window& w, const std::string& name, int index = -1) { return w.add(ControlKind::Label, name, index); }
+Control& label(Window& w, const std::string& name, int index = -1) {
+    return w.add(ControlKind::Label, name, index);
+}
 
 Control& picture(Window& w, const std::string& name, int index = -1) {
     Control& c = w.add(ControlKind::Picture, name, index);
@@ -48,8 +46,8 @@ void buildScoreboard(Window& w) {
     place(board, boardLeft, boardTop, boardWidth, boardHeight);
     board.setBackColor(colours::black).setBorderStyle(0);
 
-    Control& title = textLabel(w, "LblBoardTtl", tokens::boardTitleHomeLeft, font("MS Sans Serif", 8.25, true),
-                               colours::green);
+    Control& title = textLabel(w, "LblBoardTtl", tokens::boardTitleHomeLeft,
+                               font("MS Sans Serif", 8.25, true), colours::green);
     title.setContainer(&board);
     place(title, 60, 0, 2160, 240);
 
@@ -91,11 +89,15 @@ void buildScoreboard(Window& w) {
 void buildTopStrip(Window& w) {
     // Names and large scores; ResetMatch moves them to the sides of the period.
     textLabel(w, "LblYou", "", font("Perdy", 12, true), colours::white);
-    textLabel(w, "LblUScr", tokens::zeroCount, font("LongIsland", 24, true), colours::white, Alignment::Center);
+    textLabel(w, "LblUScr", tokens::zeroCount, font("LongIsland", 24, true), colours::white,
+              Alignment::Center);
     textLabel(w, "LblCom", "", font("Perdy", 12, true), colours::yellow);
-    textLabel(w, "LblCScr", tokens::zeroCount, font("LongIsland", 24, true), colours::yellow, Alignment::Center);
-    for (const char* n : {"LblYou", "LblCom"}) w(n).setWidth(nameWidth).setHeight(nameHeight).setTop(nameTop);
-    for (const char* n : {"LblUScr", "LblCScr"}) w(n).setWidth(scoreWidth).setHeight(scoreHeight).setTop(scoreTop);
+    textLabel(w, "LblCScr", tokens::zeroCount, font("LongIsland", 24, true), colours::yellow,
+              Alignment::Center);
+    for (const char* n : {"LblYou", "LblCom"})
+        w(n).setWidth(nameWidth).setHeight(nameHeight).setTop(nameTop);
+    for (const char* n : {"LblUScr", "LblCScr"})
+        w(n).setWidth(scoreWidth).setHeight(scoreHeight).setTop(scoreTop);
 
     // The discard pile: our place, left of the deck, where the cards for the
     // left-hand frames fly past it.
@@ -106,7 +108,7 @@ void buildTopStrip(Window& w) {
     // The card back (stacked just behind the deck), the deck and its counter.
     place(picture(w, "imgBack"), deckLeft + 60, deckTop + 60, deckWidth, deckHeight);
     Control& deck = place(picture(w, "imgPack"), deckLeft, deckTop, deckWidth, deckHeight);
-    deck.setPicture(cardBackKey(0)).setBorderStyle(1);
+    deck.setPicture(art::backKey(0)).setBorderStyle(1);
     Control& remain = textLabel(w, "lblRemain", "144", font("MS Sans Serif", 9.75, true), colours::white,
                                 Alignment::Center);
     place(remain, deckLeft, deckTop + deckHeight - 300, deckWidth, 300); // our place: on the foot of the deck
@@ -120,8 +122,8 @@ void buildTopStrip(Window& w) {
 
     buildScoreboard(w);
 
-    Control& clock = textLabel(w, "LblTime", tokens::clockStart, font("MS Sans Serif", 9.75, true), colours::white,
-                               Alignment::Center);
+    Control& clock = textLabel(w, "LblTime", tokens::clockStart, font("MS Sans Serif", 9.75, true),
+                               colours::white, Alignment::Center);
     place(clock, 4860, 1560, 2250, 285);
     clock.setBackTransparent(false);
     clock.setBackColor(colours::black);
@@ -146,8 +148,8 @@ void buildTopStrip(Window& w) {
     }
 
     // " CARTES NEUVES": our place, under the played cards, clear of frame 8.
-    Control& fresh = textLabel(w, "LblNewCards", " CARTES NEUVES", font("MS Sans Serif", 12, true), colours::yellow,
-                               Alignment::Center);
+    Control& fresh = textLabel(w, "LblNewCards", " CARTES NEUVES", font("MS Sans Serif", 12, true),
+                               colours::yellow, Alignment::Center);
     place(fresh, 9780, 1440, 2160, 360).setToolTip("Prendre Cartes").setVisible(false);
 }
 
@@ -161,8 +163,10 @@ void buildHands(Window& w) {
     w.addArray(ControlKind::Picture, "imgIPyrCard", 1, 16);
     w.addArray(ControlKind::Picture, "imgICmpCard", 1, 16);
     for (const char* n : {"imgIPyrCard", "imgICmpCard"})
-        for (Control* c : w.array(n)) place(*c, deckLeft, deckTop, deckWidth, deckHeight).setVisible(false);
-    for (int k = 1; k <= 8; ++k) w("imgIPyrCard", k).setMousePointer(99).setMouseIcon("cursor/1");
+        for (Control* c : w.array(n))
+            place(*c, deckLeft, deckTop, deckWidth, deckHeight).setVisible(false);
+    for (int k = 1; k <= 8; ++k)
+        w("imgIPyrCard", k).setMousePointer(99).setMouseIcon("cursor/1");
 
     Control& valid = w.add(ControlKind::Shape, "ShapeValide");
     place(valid, 0, 0, 1980, 3510).setBorderWidth(3).setBorderStyle(1).setVisible(false);
@@ -206,8 +210,8 @@ void buildRink(Window& w) {
     place(w("ImgScrZoom", 2), 5010, 0, handWidth, handHeight).setVisible(false);
 
     // The rink message; showRinkMessage() seats it on the rink or the window.
-    Control& banner = textLabel(w, "LblPeriodOver", "", font("MS Sans Serif", 12, true), 0x00800000,
-                                Alignment::Center);
+    Control& banner =
+        textLabel(w, "LblPeriodOver", "", font("MS Sans Serif", 12, true), 0x00800000, Alignment::Center);
     banner.setBackTransparent(false);
     banner.setBackColor(0x00FCE9CC);
     place(banner, rinkLeft, messageTop, rinkWidth, messageHeight).setVisible(false);
@@ -231,8 +235,8 @@ void buildCommands(Window& w) {
         .setPicture("btn/6")
         .setStretch(false)
         .setVisible(false);
-    Control& shuffle = textLabel(w, "LblShuffle", "Brasser", font("MS Sans Serif", 9.75, true), colours::white,
-                                 Alignment::Center);
+    Control& shuffle = textLabel(w, "LblShuffle", "Brasser", font("MS Sans Serif", 9.75, true),
+                                 colours::white, Alignment::Center);
     place(shuffle, shuffleLabel.left, shuffleLabel.top, 1335, 480).setVisible(false);
 
     // "RÉPARTIR CARTES": our place, under the shuffle button, where the hand
@@ -259,12 +263,13 @@ void buildCommands(Window& w) {
 // The hidden labels that mirror the card in play.
 void buildMirror(Window& w) {
     double top = 8700;
-    for (const char* n : {"LblCardName", "LblCardB4", "LblZonePuck", "LblPckB4", "LblCrdVlu", "LblWhosCard",
-                          "LblPuckNow"}) {
+    for (const char* n :
+         {"LblCardName", "LblCardB4", "LblZonePuck", "LblPckB4", "LblCrdVlu", "LblWhosCard", "LblPuckNow"}) {
         place(label(w, n), 0, top, 1200, 240).setVisible(false);
     }
     w.addArray(ControlKind::Label, "LblNextOps", 1, 10);
-    for (Control* c : w.array("LblNextOps")) place(*c, 1200 + 300 * c->index(), top, 300, 240).setVisible(false);
+    for (Control* c : w.array("LblNextOps"))
+        place(*c, 1200 + 300 * c->index(), top, 300, 240).setVisible(false);
 }
 
 } // namespace
@@ -300,6 +305,11 @@ void showRinkMessage(Window& w, std::string_view text, double top) {
     banner.move(rinkLeft, top, rinkWidth, messageHeight);
     seatRinkMessage(w);
     banner.setVisible(true);
+}
+
+bool faceOffInProgress(const Window& w) {
+    const Control* mark = w.find("ShpePuckMid");
+    return mark && mark->tag() == turn_text::FOison;
 }
 
 } // namespace rondor

@@ -41,8 +41,14 @@ inline constexpr double handHeight = 3495;
 struct Place {
     double left, top;
 };
-inline constexpr std::array<Place, 8> handFrames{{
-    {20, 1950}, {20, 5490}, {2010, 5490}, {4000, 5490}, {6000, 5490}, {8000, 5490}, {10000, 5490}, {10000, 1950}}};
+inline constexpr std::array<Place, 8> handFrames{{{20, 1950},
+                                                  {20, 5490},
+                                                  {2010, 5490},
+                                                  {4000, 5490},
+                                                  {6000, 5490},
+                                                  {8000, 5490},
+                                                  {10000, 5490},
+                                                  {10000, 1950}}};
 inline constexpr double resetFrameLeft = 9990; // frames 7 and 8 from the reset to the deal
 
 // Names and large scores on the side the parity gives. The lefts are the
@@ -52,7 +58,7 @@ struct SidePlace {
 };
 inline constexpr SidePlace leftSide{40, 480};
 inline constexpr SidePlace rightSideComputer{10220, 10560}; // the computer's name on the right ("ODD")
-inline constexpr SidePlace rightSidePlayer{10060, 10560};   // the player's eleven letters on the right ("EVEN")
+inline constexpr SidePlace rightSidePlayer{10060, 10560}; // the player's eleven letters on the right ("EVEN")
 inline constexpr double nameTop = 60, nameWidth = 1740, nameHeight = 360;
 inline constexpr double scoreTop = 420, scoreWidth = 1020, scoreHeight = 720;
 
@@ -71,8 +77,10 @@ inline constexpr std::array<BoardRow, 3> boardRows{{
 }};
 // The count labels of the home and the visiting team, row by row; they move
 // to the column their team stands in.
-inline constexpr std::array<std::string_view, 3> homeCountLabels{"LblHomeShots", "LblHomePen", "LblHomeGoals"};
-inline constexpr std::array<std::string_view, 3> visitorCountLabels{"LblVisitShots", "LblVisitPen", "LblVisitGoals"};
+inline constexpr std::array<std::string_view, 3> homeCountLabels{"LblHomeShots", "LblHomePen",
+                                                                 "LblHomeGoals"};
+inline constexpr std::array<std::string_view, 3> visitorCountLabels{"LblVisitShots", "LblVisitPen",
+                                                                    "LblVisitGoals"};
 
 // The rink message `LblPeriodOver`: across the whole rink, text centred, at
 // this height (window twips) unless the caller names another.
@@ -92,10 +100,6 @@ inline constexpr std::array<std::string_view, 3> puckMarks{"ShpePuckRight", "Shp
 
 } // namespace rink_layout
 
-// Picture keys, as the picture catalogue names them.
-std::string cardFaceKey(int kind, bool english = true); // "card/en/17"
-std::string cardBackKey(int back);                      // "back/0" … "back/5"
-
 // Lays out the controls of the match's frame on a fresh rink window.
 void buildLifecycleControls(Window& rink);
 
@@ -107,5 +111,9 @@ void showRinkMessage(Window& rink, std::string_view text, double top = rink_layo
 // over the ice) and on the window while the rink is hidden (so that the shows
 // still see it). Call after showing or hiding `PicBxPUCK` while it is up.
 void seatRinkMessage(Window& rink);
+
+// A face-off is under way: the centre puck mark carries "FOison" from the
+// face-off card until the puck is dropped.
+bool faceOffInProgress(const Window& rink);
 
 } // namespace rondor

@@ -4,7 +4,6 @@
 #include "core/coach.h"
 #include "core/parade.h"
 #include "core/rink_layout.h"
-#include "rules/options_panel_view.h"
 
 #include <cstddef>
 #include <string>
@@ -72,7 +71,6 @@ constexpr int openingRunRestMs = 50;
 
 // The line-up display of the period (entry 33 of `lineupPresent`): the deal and
 // the end of a show switch it on.
-constexpr std::size_t lineupDisplayFlag = 33;
 
 // The name of the skater picture of the parade and of its play name under the rink.
 constexpr const char* skaterName = "ImgPatineur";
@@ -265,11 +263,7 @@ void ShuffleShow::ShuffleClick() {
     // The period opens with a face-off at centre ice, and nothing else may be played.
     // The panel shows "Mise au Jeu" alone; the options are not built yet, so
     // their readiness stays as the period reset left it.
-    if (ctx_.parts.options)
-        ctx_.parts.options->setFaceOffOnly(r.optionsReady);
-    else
-        for (int i = 1; i <= 16; ++i)
-            r.nextOptions[static_cast<std::size_t>(i)] = faceOffNumber;
+    ctx_.options().setFaceOffOnly(r.optionsReady);
     ctx_.program.faceOffMarker = std::string(st::faceOffPending);
     r.faceOffSpot = std::string(tokens::NZCtrIce);
 
@@ -562,7 +556,7 @@ void ShuffleShow::StartPass() {
     passTicks_ = 0;
     pass.start();
 
-    if (goalShow && onGoalPass) onGoalPass();
+    if (goalShow) ctx_.goals().goalShowPass();
 }
 
 void ShuffleShow::PassTick() {

@@ -72,10 +72,6 @@ class ShuffleShow {
     // The deal ends the parade: its counters start again at the next one.
     void clearParade();
 
-    // The post-goal show adds its own effects to each pass; it returns true when
-    // its pass ended the show (the goal's own code stops the passes then).
-    std::function<bool()> onGoalPass;
-
     // The current pass, for the console and the tests.
     int passTicks() const { return passTicks_; }
     int spotPatternNumber() const { return spotPatternNumber_; }

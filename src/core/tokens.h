@@ -165,5 +165,43 @@ inline constexpr std::string_view resumePlay = "JOUER Alors";
 // right-hand goal in this period.
 inline constexpr std::string_view boardTitleHomeLeft = "  DOMICILE     VISITEUR";
 inline constexpr std::string_view boardTitleHomeRight = "  VISITEUR     DOMICILE";
+// The face-off ring `ShapeFOff` is tagged so while it is meant to show with the drop.
+inline constexpr std::string_view showME = "show ME";
+// The intermission's table-hockey marker: set while table hockey is open on the rink.
+inline constexpr std::string_view AirHockey = "AirHockey";
 
 } // namespace rondor::tokens
+
+namespace rondor {
+
+// Tokens of the turn: marks some rink controls carry while a face-off or a
+// penalty shot is under way, the last outcome, the replay mode, and the steps
+// of the computer's refill.
+namespace turn_text {
+using tokens::showME;
+inline constexpr std::string_view playPrompt = "JOUÉZ, ";
+inline constexpr std::string_view FOison = "FOison";       // the centre puck mark: a face-off in progress
+inline constexpr std::string_view PSHOT = "PSHOT";         // `LblIceAdv`: a penalty shot was taken
+inline constexpr std::string_view OffSide = "OffSide";     // last outcome: an off-side
+inline constexpr std::string_view FOdone = "FOdone";       // last outcome: the opening face-off is done
+inline constexpr std::string_view Scores = "Scores";       // last outcome: a goal
+inline constexpr std::string_view AfterGoal = "AfterGoal"; // last outcome: the goal's show is over
+inline constexpr std::string_view FaceOffAfterStop =
+    "Face-Off";                                        // `faceOffMarker` after a card that stops play
+inline constexpr std::string_view NewCard = "NewCard"; // `replayMode` with the normal game speed
+inline constexpr std::string_view OldCard = "OldCard"; // `replayMode` in a fast game
+inline constexpr std::string_view invisible = "invisible";
+// Tokens of the computer's refill in the tags of a few rink controls.
+inline constexpr std::string_view PyrMATE = "PyrMATE";
+inline constexpr std::string_view PyrPTY = "PyrPTY";
+inline constexpr std::string_view PyrDiscard = "PyrDiscard";
+inline constexpr std::string_view MATErebut = "MATErebut";
+inline constexpr std::string_view Comz1stCard = "Comz1stCard";
+inline constexpr std::string_view OK = "OK";
+inline constexpr std::string_view GAVECards = "GAVECards";
+inline constexpr std::string_view GiveCardsNow = "GiveCardsNow";
+inline constexpr std::string_view PyrTeamPTY = "PyrTeamPTY";
+inline constexpr std::string_view ComTeamPTY = "ComTeamPTY";
+} // namespace turn_text
+
+} // namespace rondor

@@ -1,6 +1,6 @@
 #include "rules/next_options.h"
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 #include "core/tokens.h"
 
 #include <algorithm>
@@ -23,11 +23,7 @@ using tokens::RghtPck;
 using tokens::RIGHTzone;
 using tokens::waiting;
 
-// Card numbers by code, so that a row reads like the card it names.
-constexpr int BS = 11, BRK = 12, CHK = 13, DS = 14, DNZ = 15, DOZ = 16, FO = 17, HP = 18, ICG = 19, ITCP = 20,
-              MN = 21, MP = 22, NZ = 23, OZ = 24, OS = 25, OOR = 26, PSS = 27, PST = 28, PTYCC = 29,
-              PTYELB = 30, PTYHK = 31, PTYINT = 32, PTYRGH = 33, PTYTRP = 34, PRD = 35, RBD = 36, RCVR = 37,
-              SVE = 38, SCRS = 39, SLP = 40, TLP = 41, WA = 42, WS = 43;
+using namespace cards;
 
 // In a stored list, PTY stands for the six penalty cards 29..34 in that order; in
 // the rows it is the single row "Carte PUNITION" with the penalty icon.

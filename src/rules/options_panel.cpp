@@ -1,6 +1,6 @@
 #include "rules/options_panel.h"
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 
 #include <algorithm>
 

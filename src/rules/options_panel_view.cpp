@@ -1,7 +1,6 @@
 #include "rules/options_panel_view.h"
 
 #include "core/tokens.h"
-#include "rules/hand_over.h"
 
 #include <algorithm>
 #include <string>
@@ -225,10 +224,10 @@ bool NextOptionsPanel::shown() const {
 void NextOptionsPanel::handOver(HandOver handOver) {
     switch (handOver) {
     case HandOver::PromptPlayerTurn:
-        if (ctx_.parts.turn) ctx_.parts.turn->PromptPlayerTurn();
+        ctx_.turn().PromptPlayerTurn();
         break;
     case HandOver::ComputerAnswer:
-        if (ComputerAnswer) ComputerAnswer();
+        ctx_.computer().ComputerAnswer();
         break;
     case HandOver::None:
         break;

@@ -14,11 +14,9 @@
 #include "rules/next_options.h"
 #include "rules/options_panel.h"
 
-#include <functional>
-
 namespace rondor {
 
-class NextOptionsPanel {
+class NextOptionsPanel final : public OptionsPort {
   public:
     explicit NextOptionsPanel(RinkContext& ctx);
 
@@ -29,16 +27,16 @@ class NextOptionsPanel {
     // The callers' rule: the follow-up table when the side to play played last,
     // the answer table when the other side did, face-off only at a fresh
     // face-off on the player's turn; only while `optionsReady` is 0.
-    void BuildNextOptions();
+    void BuildNextOptions() override;
     // The two tables with their zone steps, each ending in the hand-over they ask for.
     void BuildAnswerOptions();
-    void BuildFollowUpOptions();
+    void BuildFollowUpOptions() override;
 
     // Face-off only: all sixteen entries 17, one row "Mise au Jeu", with this
     // readiness. The panel follows; nothing is handed over.
-    void setFaceOffOnly(int ready);
+    void setFaceOffOnly(int ready) override;
     // Every row hidden (the resolution clears the display before it resolves).
-    void clearRows();
+    void clearRows() override;
 
     // What the tables read, taken from the match state and the rink.
     NextOptionsInput input() const;
@@ -53,13 +51,9 @@ class NextOptionsPanel {
     void fillPanel(const NextOptions& options);
 
     // Shows the panel at (left, top), brought to the front; hides it.
-    void showAt(double left, double top);
-    void hide();
+    void showAt(double left, double top) override;
+    void hide() override;
     bool shown() const;
-
-    // The computer's answer once its options are built (the computer opponent
-    // sets it; until then a computer list hands over to nobody).
-    std::function<void()> ComputerAnswer;
 
   private:
     void build(NextOptions (*table)(const NextOptionsInput&));

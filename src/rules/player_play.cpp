@@ -1,10 +1,10 @@
 #include "rules/player_play.h"
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
+#include "core/rink_message.h"
 #include "core/tokens.h"
-#include "rules/hand_over.h"
 #include "rules/next_options.h"
 #include "rules/options_panel_view.h"
 
@@ -17,9 +17,7 @@ namespace {
 
 using namespace play_text;
 
-constexpr int DS = 14, SCRS = 39;
-// Entry 33 of `lineupPresent` is the line-up display of the period.
-constexpr std::size_t lineupDisplayFlag = 33;
+using namespace cards;
 
 // The valid mark sits on the card's top right corner.
 constexpr double validMarkOffset = 1720;
@@ -335,10 +333,10 @@ void PlayerPlay::requestDiscard(int slot) {
         if (Control* preview = w.find("ImgDisYN")) preview->setPicture(card.picture());
         question->setVisible(true);
         question->bringToFront();
-        if (ctx_.parts.turn) ctx_.parts.turn->startButtonAnimation(true);
+        ctx_.turn().startButtonAnimation(true);
         // While the question is open the player answers it and nothing else.
-        if (ctx_.parts.lifecycle) ctx_.parts.lifecycle->setPlayerControlsEnabled(false);
-        if (ctx_.parts.turn) ctx_.parts.turn->hideTeammateButton();
+        ctx_.lifecycle().setPlayerControlsEnabled(false);
+        ctx_.turn().hideTeammateButton();
     } else {
         Control& banner = ctx_.c("LblPeriodOver");
         banner.setFontSize(10)
@@ -391,12 +389,12 @@ void PlayerPlay::playCard(int slot) {
     // 4. The period card asks whether to end the period now.
     Control* periodQuestion = w.find("FramePeriodend");
     if (number == periodCardNumber && periodQuestion) {
-        if (ctx_.parts.lifecycle) ctx_.parts.lifecycle->setPlayerControlsEnabled(false);
+        ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.play("VskFrmz.wav");
         periodQuestion->move(periodFrameLeft, periodFrameTop);
         periodQuestion->setVisible(true);
         periodQuestion->bringToFront();
-        if (ctx_.parts.turn) ctx_.parts.turn->startButtonAnimation(true);
+        ctx_.turn().startButtonAnimation(true);
     }
     // 5. While it is asked, the banner gives the standing of the match.
     const bool periodAsked = periodQuestion && periodQuestion->visible();
@@ -407,10 +405,10 @@ void PlayerPlay::playCard(int slot) {
 
     // 6, 7. Only a legal card is accepted; a refused one shows what was legal.
     if (!accepts(number)) {
-        NextOptionsPanel* panel = ctx_.parts.options;
         ctx_.play("VskOpsNext.wav");
-        if (panel && !periodAsked) {
-            panel->showAt(card.left() - panelShiftBySlot[static_cast<std::size_t>(slot - 1)], card.top());
+        if (!periodAsked) {
+            ctx_.options().showAt(card.left() - panelShiftBySlot[static_cast<std::size_t>(slot - 1)],
+                                  card.top());
             Timer& message = ctx_.timer("TimerPeriod");
             message.setInterval(panelMs);
             message.start();
@@ -464,7 +462,7 @@ void PlayerPlay::acceptCard(int slot) {
     r.teammateUsed = false;
     setVisible(w, "LblEndTurn", true);
     setVisible(w, "ImgEndTurn", true);
-    if (ctx_.parts.turn) ctx_.parts.turn->startButtonAnimation(true);
+    ctx_.turn().startButtonAnimation(true);
     if (Control* large = w.find("ImgPlayedPlyr")) large->setPicture("card/en/" + std::to_string(kind));
 
     setVisible(w, "ImgValide", false, slot);
@@ -501,7 +499,7 @@ void PlayerPlay::CountPlayerPlay() {
         for (int k = 1; k <= 8; ++k)
             if (r.handNumbers[static_cast<std::size_t>(k)] != playedSlotMark) returnToFrame(k);
     // 2.
-    if (ctx_.parts.turn) ctx_.parts.turn->hideValidMarks();
+    ctx_.turn().hideValidMarks();
     // 3. The line-up display makes way for play.
     const Control* skater = w.find("ImgSBCIL");
     if ((skater && skater->visible()) || r.lineupPresent[lineupDisplayFlag]) {
@@ -518,26 +516,22 @@ void PlayerPlay::CountPlayerPlay() {
     const int count = r.cardsPlayedThisTurn;
     if (count == cardsPerTurn || card == DS || card == SCRS ||
         (count < cardsPerTurn && isPenaltyCard(card))) {
-        if (ctx_.parts.turn) {
-            ctx_.parts.turn->hideTeammateButton();
-            ctx_.parts.turn->startButtonAnimation(false);
-        }
+        ctx_.turn().hideTeammateButton();
+        ctx_.turn().startButtonAnimation(false);
     }
     // 6.
     ctx_.timer("TimerDragIco").stop();
     ctx_.timer("TimerDragIco2").stop();
     r.dragIconTag.clear();
     // 7. To the resolution.
-    if (r.puckPlace == tokens::OutRink && SetOutOfRinkReturn)
-        SetOutOfRinkReturn();
-    else if (ctx_.parts.turn)
-        ctx_.parts.turn->ResolvePlayedCard();
+    if (r.puckPlace != tokens::OutRink || !ctx_.computer().SetOutOfRinkReturn())
+        ctx_.turn().ResolvePlayedCard();
 }
 
 void PlayerPlay::EndPlayerTurn() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    TurnFlow* turn = ctx_.parts.turn;
+    TurnPort& turn = ctx_.turn();
 
     // 1. A turn is only given away once a card was played.
     setVisible(w, "FrameScrBoard", false);
@@ -549,31 +543,28 @@ void PlayerPlay::EndPlayerTurn() {
         ctx_.play(ctx_.Int(4) <= 2 ? "VskEndT2.wav" : "VskEndT3oh.wav");
     // 3.
     r.optionsReady = 0;
-    if (ctx_.parts.lifecycle) {
-        ctx_.parts.lifecycle->setHandEnabled(false);
-        ctx_.parts.lifecycle->setPlayerControlsEnabled(false);
-    }
+    ctx_.lifecycle().setHandEnabled(false);
+    ctx_.lifecycle().setPlayerControlsEnabled(false);
     r.cardsPlayedThisTurn = 0;
     r.turnSide = std::string(tokens::CompTurn);
     // 4.
     // The running animation hands the turn on when it ends.
-    const bool moving = turn && ((turn->pathPending() && turn->pathAnimating()) || turn->faceOffInProgress());
+    const bool moving = (pathPending(r) && ctx_.puck().pathAnimating()) || faceOffInProgress(w);
     if (!moving) r.pathStartPending = false;
     // 5. The computer's turn is announced; first it takes its cards.
     if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {
-        if (turn) turn->showPrompt(ctx_.program.computerTeamName, colours::black);
-        const Control* board = w.find("LblBoardTtl");
-        const Control* comCards = w.find("FrameComCards");
-        const bool refillIdle = (!board || board->tag().empty()) && (!comCards || comCards->tag().empty());
-        if (r.cardsToSlide > 0 && refillIdle && turn) {
-            if (Control* order = w.find("LblPrdOT")) order->setTag(std::string(turn_text::PyrMATE));
-            turn->drawRefillSpeed();
-            turn->AfterComputerRefill();
+        ctx_.message().showPrompt(ctx_.program.computerTeamName, colours::black);
+        ComputerRefill& refill = r.computerRefill;
+        const bool refillIdle = refill.board.empty() && refill.sliding.empty();
+        if (r.cardsToSlide > 0 && refillIdle) {
+            refill.order = std::string(turn_text::PyrMATE);
+            ctx_.computer().drawRefillSpeed();
+            ctx_.computer().AfterComputerRefill();
             return;
         }
     }
     // 6.
-    if (!moving && turn) turn->HandOverTurn();
+    if (!moving) turn.HandOverTurn();
 }
 
 void PlayerPlay::FlyPlayedCardTick() {

@@ -11,7 +11,6 @@
 
 #include "core/rink_context.h"
 
-#include <functional>
 #include <string_view>
 
 namespace rondor {
@@ -59,10 +58,6 @@ class PlayerPlay {
     // The slot being dragged (0 for none) and the hand slot hovered last.
     int draggedSlot() const { return dragSlot_; }
     int hoveredSlot() const { return hoveredSlot_; }
-
-    // A puck out of the rink comes back through the computer's return rule
-    // when that exists; until then the card is resolved directly.
-    std::function<void()> SetOutOfRinkReturn;
 
   private:
     void hover(int slot);

@@ -1,6 +1,6 @@
 #include "rules/referee_remarks.h"
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 #include "core/tokens.h"
 
 #include <algorithm>

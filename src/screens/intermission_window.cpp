@@ -1,5 +1,6 @@
 #include "screens/intermission_window.h"
 
+#include "core/tokens.h"
 #include "screens/game.h"
 
 #include <array>
@@ -10,9 +11,9 @@ namespace rondor {
 
 namespace {
 
-constexpr Colour windowColour = 0x00C00000;   // dark blue
-constexpr Colour stripColour = 0x00DB59C8;    // the magenta title strip
-constexpr Colour summaryColour = 0x00FFFF00;  // cyan
+constexpr Colour windowColour = 0x00C00000;  // dark blue
+constexpr Colour stripColour = 0x00DB59C8;   // the magenta title strip
+constexpr Colour summaryColour = 0x00FFFF00; // cyan
 constexpr Colour darkYellow = 0x0000C0C0;
 
 constexpr std::array<std::string_view, 3> silverStyles{"SilverA", "SilverUpA", "SilverDwnUpA"};
@@ -24,7 +25,8 @@ Control& at(Control& c, double left, double top, double width, double height) {
 
 } // namespace
 
-IntermissionWindow::IntermissionWindow(Platform& platform, Game& game) : Window(platform, windowName), game_(game) {
+IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
+    : Window(platform, windowName), game_(game) {
     setCaption("Période ENTRACTE Rondor");
     move(0, 0, 7785, 5865);
     centre();
@@ -55,7 +57,8 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game) : Window(
     };
 
     at(inLower(add(ControlKind::PictureBox, "PixNames", 0)), 0, 990, 3750, 675).setBackColor(colours::black);
-    at(inLower(add(ControlKind::PictureBox, "PixNames", 1)), 3795, 990, 3750, 675).setBackColor(colours::black);
+    at(inLower(add(ControlKind::PictureBox, "PixNames", 1)), 3795, 990, 3750, 675)
+        .setBackColor(colours::black);
     Control& heading = inLower(add(ControlKind::Label, "LblWinsTtl"));
     at(heading, 405, 990, 2600, 255).setCaption("Parties - Gagner / Perdre").setForeColor(colours::green);
     heading.setBackColor(colours::red).setFontBold(true).setFontSize(9.75);
@@ -107,6 +110,36 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game) : Window(
         control("LblPctPlyr").setVisible(false);
         control("LblPctCom").setVisible(false);
     };
+}
+
+// ---- the intermission as the match reaches it -------------------------------------
+
+void IntermissionHost::stopReplayOffer() {
+    if (Window* w = platform_.find(IntermissionWindow::windowName)) w->timer("TimerRevanche").stop();
+}
+
+void IntermissionHost::setButtonAnimation(bool run) {
+    if (Window* w = platform_.find(IntermissionWindow::windowName))
+        w->timer("TimerButonAnim").setEnabled(run);
+}
+
+void IntermissionHost::openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) {
+    // The intermission window is loaded hidden at start-up and stays loaded.
+    Window& w = platform_.load(IntermissionWindow::windowName);
+    // The summary sentence of the period goes into `LblPeriod` here once the
+    // intermission's summary rules are built.
+    w("LblPlyrWins").setCaption(std::string(playerTeam));
+    w("LblCompWins").setCaption(std::string(computerTeam));
+    w("LblGPCombien").setCaption(std::string(tokens::zeroCount));
+    w("LblPlayEncore").setEnabled(true);
+    w("LblPctPlyr").setVisible(false);
+    w("LblPctCom").setVisible(false);
+    w.timer("TimerButonAnim").start();
+    w.show();
+}
+
+void IntermissionHost::hide() {
+    if (Window* w = platform_.find(IntermissionWindow::windowName)) w->hide();
 }
 
 } // namespace rondor

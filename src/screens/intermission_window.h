@@ -9,6 +9,7 @@
 // the replay, table-hockey and exit commands, and the ticks of `TimerButonAnim`
 // and `TimerRevanche`.
 
+#include "core/ports.h"
 #include "platform/window.h"
 
 namespace rondor {
@@ -16,13 +17,28 @@ namespace rondor {
 class Game;
 
 class IntermissionWindow : public Window {
-public:
+  public:
     static constexpr const char* windowName = "FrmPeriod";
 
     IntermissionWindow(Platform& platform, Game& game);
 
-private:
+  private:
     Game& game_;
+};
+
+// The intermission as the match reaches it: the window is found (or loaded)
+// by this object, never by the match's own code.
+class IntermissionHost final : public IntermissionPort {
+  public:
+    explicit IntermissionHost(Platform& platform) : platform_(platform) {}
+
+    void stopReplayOffer() override;
+    void setButtonAnimation(bool run) override;
+    void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) override;
+    void hide() override;
+
+  private:
+    Platform& platform_;
 };
 
 } // namespace rondor

@@ -1,38 +1,64 @@
 #include "screens/rink_window.h"
 
 #include "core/dealing.h"
+#include "core/game_clock.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
+#include "core/rink_message.h"
 #include "core/shuffle.h"
+#include "opponent/computer_pacing.h"
+#include "rink/puck_timing.h"
+#include "rules/after_card.h"
 #include "rules/hand_over.h"
 #include "rules/options_panel_view.h"
 #include "rules/player_play.h"
+#include "rules/resolution.h"
+#include "rules/stand_in_resolution.h"
+#include "rules/stand_ins.h"
 #include "screens/game.h"
+#include "screens/intermission_window.h"
 
 namespace rondor {
 
 const std::vector<std::string>& RinkWindow::timerNames() {
     static const std::vector<std::string> names = {
-        "TimerPeriod",    "TimerRechaud",   "TimerPukZoom1",     "TimerPukZoom2",   "TimerToutUsage",
-        "TimerBoardz",    "TimerBoardz2",   "TimerRnkRimPS",     "TimerRnkShowRim", "TimerPTY",
-        "TimerPTY2",      "TimerCompSlow",  "TimerSzeCrdA",      "TimerSLPandWS2",  "TimerAirHcky",
-        "TimerGdPck",     "TimerFOCircum",  "TimerSmPicBk1",     "TimerSmPicBk2",   "TimerREFLRpx",
-        "TimerDragIco",   "TimerDragIco2",  "TimerCardIcoAnim",  "TimerShrnkNewCrds", "TimerFlyGoodCrd",
+        "TimerPeriod",  "TimerRechaud",  "TimerPukZoom1",    "TimerPukZoom2",     "TimerToutUsage",
+        "TimerBoardz",  "TimerBoardz2",  "TimerRnkRimPS",    "TimerRnkShowRim",   "TimerPTY",
+        "TimerPTY2",    "TimerCompSlow", "TimerSzeCrdA",     "TimerSLPandWS2",    "TimerAirHcky",
+        "TimerGdPck",   "TimerFOCircum", "TimerSmPicBk1",    "TimerSmPicBk2",     "TimerREFLRpx",
+        "TimerDragIco", "TimerDragIco2", "TimerCardIcoAnim", "TimerShrnkNewCrds", "TimerFlyGoodCrd",
     };
     return names;
 }
 
 // The concerns, built after the controls and timers exist.
 struct RinkWindow::Concerns {
-    explicit Concerns(RinkContext& ctx) : lifecycle(ctx), shuffle(ctx), dealing(ctx), options(ctx), play(ctx), turn(ctx) {}
+    explicit Concerns(RinkContext& ctx, Platform& platform)
+        : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), message(ctx), options(ctx), play(ctx),
+          resolution(ctx), standInResolution(ctx, resolution), afterCard(ctx),
+          turn(ctx, resolution, afterCard), computer(ctx), puck(ctx), intermission(platform) {}
+    // The core: the course of the match, the shuffle with its show, the deal
+    // with the hands, the clock and the rink's message.
     Lifecycle lifecycle;
-    // The shuffle with its show, and the deal with the hands.
     ShuffleShow shuffle;
     Dealing dealing;
-    // Player play, the next options and the turn hand-over.
+    GameClock clock;
+    RinkMessage message;
+    // The rules: the next options, the player's play, the resolution, what
+    // follows a card and the hand-over.
     NextOptionsPanel options;
     PlayerPlay play;
+    Resolution resolution;
+    StandInResolution standInResolution;
+    AfterCard afterCard;
     TurnFlow turn;
+    NoGoals goals;
+    NoPenaltySteps penalties;
+    // The computer team and the puck on the rink.
+    ComputerPacing computer;
+    PuckTiming puck;
+    // The intermission, as the match reaches it.
+    IntermissionHost intermission;
 };
 
 RinkWindow::RinkWindow(Platform& platform, Game& game)
@@ -41,30 +67,67 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     move(0, 0, platform.screen().widthTwips(), platform.screen().heightTwips());
     setBorderStyle(0);
     setMaximised(true);
-    for (const auto& name : timerNames()) addTimer(name, 0);
+    for (const auto& name : timerNames())
+        addTimer(name, 0);
     buildLifecycleControls(*this);
-    concerns_ = std::make_unique<Concerns>(ctx_);
+    concerns_ = std::make_unique<Concerns>(ctx_, platform);
+    Concerns& c = *concerns_;
 
-    // The course of the match.
-    ctx_.parts.lifecycle = &concerns_->lifecycle;
-    concerns_->lifecycle.wire();
+    // Every concern and port is wired before any of them is built, so that
+    // none can reach a neighbour that is not there.
+    RinkWiring& wiring = ctx_.wiring;
+    wiring.lifecycle = &c.lifecycle;
+    wiring.shuffle = &c.shuffle;
+    wiring.dealing = &c.dealing;
+    wiring.clock = &c.clock;
+    wiring.message = &c.message;
+    wiring.turn = &c.turn;
+    wiring.options = &c.options;
+    wiring.computer = &c.computer;
+    wiring.puck = &c.puck;
+    wiring.goals = &c.goals;
+    wiring.penalties = &c.penalties;
+    wiring.intermission = &c.intermission;
+    c.resolution.setResolver(c.standInResolution);
 
-    // The shuffle, the parade, the deal and the hands.
-    ctx_.parts.shuffle = &concerns_->shuffle;
-    ctx_.parts.dealing = &concerns_->dealing;
-    concerns_->shuffle.build();
-    concerns_->dealing.build();
-    concerns_->turn.OfferNewCards = [this] { concerns_->dealing.OfferNewCards(); };
-
-    // Player play, the next options and the turn hand-over.
-    ctx_.parts.options = &concerns_->options;
-    ctx_.parts.play = &concerns_->play;
-    ctx_.parts.turn = &concerns_->turn;
-    concerns_->options.build();
-    concerns_->play.build();
-    concerns_->turn.build();
+    c.lifecycle.wire();
+    c.shuffle.build();
+    c.dealing.build();
+    c.options.build();
+    c.play.build();
+    c.turn.build();
+    c.computer.build();
+    c.puck.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
+}
+
+Lifecycle& RinkWindow::lifecycle() {
+    return concerns_->lifecycle;
+}
+ShuffleShow& RinkWindow::shuffle() {
+    return concerns_->shuffle;
+}
+Dealing& RinkWindow::dealing() {
+    return concerns_->dealing;
+}
+NextOptionsPanel& RinkWindow::options() {
+    return concerns_->options;
+}
+PlayerPlay& RinkWindow::play() {
+    return concerns_->play;
+}
+Resolution& RinkWindow::resolution() {
+    return concerns_->resolution;
+}
+TurnFlow& RinkWindow::turn() {
+    return concerns_->turn;
+}
+ComputerPacing& RinkWindow::computer() {
+    return concerns_->computer;
+}
+PuckTiming& RinkWindow::puck() {
+    return concerns_->puck;
 }
 
 RinkWindow::~RinkWindow() = default;

@@ -12,9 +12,18 @@
 namespace rondor {
 
 class Game;
+class Lifecycle;
+class ShuffleShow;
+class Dealing;
+class NextOptionsPanel;
+class PlayerPlay;
+class Resolution;
+class TurnFlow;
+class ComputerPacing;
+class PuckTiming;
 
 class RinkWindow : public Window {
-public:
+  public:
     static constexpr const char* windowName = "HockeyRDForm";
 
     RinkWindow(Platform& platform, Game& game);
@@ -23,11 +32,22 @@ public:
     RinkContext& context() { return ctx_; }
     Game& game() { return game_; }
 
+    // The concerns, for the tests and the console.
+    Lifecycle& lifecycle();
+    ShuffleShow& shuffle();
+    Dealing& dealing();
+    NextOptionsPanel& options();
+    PlayerPlay& play();
+    Resolution& resolution();
+    TurnFlow& turn();
+    ComputerPacing& computer();
+    PuckTiming& puck();
+
     // Every timer of the rink window, created stopped and without a tick; each
     // concern gives the ones it drives their handler.
     static const std::vector<std::string>& timerNames();
 
-private:
+  private:
     Game& game_;
     RinkContext ctx_;
     struct Concerns;

@@ -4,7 +4,7 @@
 // recorder and a seeded random source; situations are set up by writing the
 // match state and the hand directly, as if the deal had just happened.
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 #include "core/rink_context.h"
 #include "core/tokens.h"
 #include "platform/platform.h"
@@ -64,9 +64,9 @@ class RinkPlay : public ::testing::Test {
     RinkState& r() { return game.state().rink; }
     ProgramState& p() { return game.state().program; }
     RinkContext& ctx() { return rink->context(); }
-    TurnFlow& turn() { return *ctx().parts.turn; }
-    PlayerPlay& play() { return *ctx().parts.play; }
-    NextOptionsPanel& options() { return *ctx().parts.options; }
+    TurnFlow& turn() { return rink->turn(); }
+    PlayerPlay& play() { return rink->play(); }
+    NextOptionsPanel& options() { return rink->options(); }
     Control& card(int slot) { return rink->control("imgIPyrCard", slot); }
     Control& frame(int slot) { return rink->control("ImgPCards", slot); }
     Control& banner() { return rink->control("LblPeriodOver"); }

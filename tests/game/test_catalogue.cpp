@@ -1,4 +1,4 @@
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 
 #include <gtest/gtest.h>
 

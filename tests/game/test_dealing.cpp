@@ -25,7 +25,7 @@ struct Rig : rondor::testing::GameRig {
         game.start();
     }
 
-    Dealing& dealing() { return *game.rink()->context().parts.dealing; }
+    Dealing& dealing() { return game.rink()->dealing(); }
 
     void click(Control& control) {
         ASSERT_EQ(platform.click(control), InputResult::Delivered) << control.fullName();

@@ -84,9 +84,6 @@ TEST_F(HandOverTest, AfterTheFaceOffThePanelOffersItsFollowUps) {
 TEST_F(HandOverTest, TheThirdCardHandsTheTurnToTheComputer) {
     deal(hand);
     openingFaceOff();
-    int offered = 0;
-    turn().OfferNewCards = [&] { ++offered; };
-
     doubleClick(2); // face-off
     EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
     doubleClick(4); // into the offensive zone
@@ -113,7 +110,8 @@ TEST_F(HandOverTest, TheThirdCardHandsTheTurnToTheComputer) {
     clock.advance(1500);
     EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
     EXPECT_FALSE(pacing.enabled());
-    EXPECT_EQ(offered, 1);
+    EXPECT_TRUE(rink->control("LblNewCards").visible());
+    EXPECT_EQ(banner().caption(), "prends de nouvelles cartes, " + p().playerTeamName);
 }
 
 TEST_F(HandOverTest, GivingThePlayAwayAfterOneCardPassesTheTurn) {
@@ -154,8 +152,14 @@ TEST_F(HandOverTest, TheComputerWaitsOnlyWhileThePointerRestsOnTheShuffleButton)
 
 TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     deal({"SCRS", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
-    int goals = 0;
-    turn().ScoreGoal = [&] { ++goals; };
+    struct CountingGoals final : GoalPort {
+        int goals = 0;
+        bool scoresGoals() const override { return true; }
+        void ScoreGoal() override { ++goals; }
+        bool goalShowPass() override { return false; }
+    } fake;
+    ctx().wiring.goals = &fake;
+    const int& goals = fake.goals;
     r().lastPlaySide = std::string(tokens::PlyrTurn);
     r().playedCardSide = std::string(tokens::PlyrTurn);
     r().playedCardCode = "WS";
@@ -451,12 +455,26 @@ TEST(ResolutionCase, APuckOutOfTheRinkComesBackAtTheLastFlagsPlace) {
 }
 
 TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {
-    std::string resolved;
-    turn().resolution.ResolveNeutZoneFollowUp = [&] { resolved = r().resolutionCase; };
+    // A resolver that only notes which procedure was asked for, with the case.
+    struct NotingResolver final : CaseResolver {
+        explicit NotingResolver(RinkState& r) : r(r) {}
+        RinkState& r;
+        std::string resolved;
+        void note(const char* procedure) { resolved = std::string(procedure) + " " + r.resolutionCase; }
+        void ResolveOffZoneAnswer() override { note("OffZoneAnswer"); }
+        void ResolveOffZoneFollowUp() override { note("OffZoneFollowUp"); }
+        void ResolveDefZoneAnswer() override { note("DefZoneAnswer"); }
+        void ResolveDefZoneFollowUp() override { note("DefZoneFollowUp"); }
+        void ResolveNeutZoneAnswer() override { note("NeutZoneAnswer"); }
+        void ResolveNeutZoneFollowUp() override { note("NeutZoneFollowUp"); }
+        void resolveWithoutCase() override { note("none"); }
+    } fake(r());
+    rink->resolution().setResolver(fake);
+    const std::string& resolved = fake.resolved;
     deal(hand);
     openingFaceOff();
     doubleClick(2);
-    EXPECT_EQ(resolved, "NtrZoneC");
+    EXPECT_EQ(resolved, "NeutZoneFollowUp NtrZoneC");
     EXPECT_EQ(r().faceOffPhase, "NtrZoneC");
     EXPECT_TRUE(r().faceOffCentre);
     EXPECT_EQ(r().lastPlaySide, tokens::PlyrTurn);

@@ -34,7 +34,7 @@ struct Rig : rondor::testing::GameRig {
     ProgramState& program() { return game.state().program; }
     RinkState& rinkState() { return game.state().rink; }
     Window& intermission() { return *platform.find("FrmPeriod"); }
-    Lifecycle& life() { return *game.rink()->context().parts.lifecycle; }
+    Lifecycle& life() { return game.rink()->lifecycle(); }
     std::string field(const char* name) { return readStateField(game.state(), name).value_or("<no field>"); }
 
     // The program starts and the first match comes up through the countdown.
@@ -53,7 +53,9 @@ struct Rig : rondor::testing::GameRig {
     }
 };
 
-bool playerHome(const ProgramState& p) { return p.homeTeamName == p.playerTeamName; }
+bool playerHome(const ProgramState& p) {
+    return p.homeTeamName == p.playerTeamName;
+}
 
 } // namespace
 
@@ -99,8 +101,8 @@ TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
     EXPECT_EQ(rig.c("LblCScr").caption(), "0");
     EXPECT_EQ(rig.c("LblYou").caption(), "JOUEUR VOX ");
     EXPECT_EQ(rig.c("LblCom").caption(), "Essoreurs");
-    for (const char* count : {"LblHomeShots", "LblVisitShots", "LblHomePen", "LblVisitPen", "LblHomeGoals",
-                              "LblVisitGoals"})
+    for (const char* count :
+         {"LblHomeShots", "LblVisitShots", "LblHomePen", "LblVisitPen", "LblHomeGoals", "LblVisitGoals"})
         EXPECT_EQ(rig.c(count).caption(), "0") << count;
     // The default team plays at home and so opens the period.
     EXPECT_EQ(rig.program().homeTeamName, "JOUEUR VOX ");
@@ -111,7 +113,8 @@ TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
     EXPECT_FALSE(rig.c("imgPack").enabled());
     EXPECT_TRUE(rig.c("LblNewCards").visible());
     EXPECT_FALSE(rig.c("LblNewCards").enabled());
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(rig.c("ImgPCards", k).picture(), "back/0");
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(rig.c("ImgPCards", k).picture(), "back/0");
     EXPECT_EQ(rig.c("ImgPCards", 7).left(), 9990);
     // The pre-play show starts: the first step in three seconds, the shuffle
     // button's picture animating, the rim lights' opening run marked.
@@ -190,7 +193,8 @@ TEST(Lifecycle, EndPeriodCallsTheMatchAndTheNextTickOpensTheIntermission) {
     EXPECT_FALSE(message.running());
     EXPECT_FALSE(rig.rink().enabled());
     EXPECT_FALSE(rig.c("LblShuffle").enabled());
-    for (const auto& t : rig.rink().timers()) EXPECT_FALSE(t->running()) << t->name();
+    for (const auto& t : rig.rink().timers())
+        EXPECT_FALSE(t->running()) << t->name();
 }
 
 TEST(Lifecycle, AComputerPeriodCardLiesInFrontInTheComputersBox) {
@@ -307,10 +311,12 @@ TEST(Lifecycle, ANewPeriodPutsThePeriodBackToItsStart) {
     rig.endMatch();
     for (const Case& c : cases) {
         std::string error;
-        ASSERT_TRUE(writeStateField(rig.game.state(), c.field, c.leftOver, &error)) << c.field << ": " << error;
+        ASSERT_TRUE(writeStateField(rig.game.state(), c.field, c.leftOver, &error))
+            << c.field << ": " << error;
     }
     Lifecycle::StartFreshMatch(rig.platform, rig.game.state());
-    for (const Case& c : cases) EXPECT_EQ(rig.field(c.field), c.fresh) << c.field;
+    for (const Case& c : cases)
+        EXPECT_EQ(rig.field(c.field), c.fresh) << c.field;
     for (const char* score : {"LblUScr", "LblCScr", "LblHomeGoals", "LblVisitPen"})
         EXPECT_EQ(rig.c(score).caption(), "0") << score;
 }
@@ -337,7 +343,8 @@ TEST(Lifecycle, TheCardBackChosenInTheMenuIsOnTheDeckAndEveryFrame) {
     Lifecycle::StartFreshMatch(rig.platform, rig.game.state());
     EXPECT_EQ(rig.c("imgPack").picture(), "back/5");
     EXPECT_EQ(rig.c("imgBack").picture(), "back/5");
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(rig.c("ImgPCards", k).picture(), "back/5") << k;
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(rig.c("ImgPCards", k).picture(), "back/5") << k;
 }
 
 TEST(Lifecycle, HomeAndParityComeUpHalfTheTime) {
@@ -378,9 +385,10 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
         {11, {1, 2}},        {12, {1, 2}},      {13, {1, 2}},      {14, {1, 2}},      {15, {1, 2}},
         {16, {1, 2}},        {17, {1, 2}},      {18, {2, 3, 4}}};
     const std::set<std::string> rimColours{"GREY", "YELLOW", "BLUE", "GREEN", "RED"};
-    const std::set<std::string> callOuts{"   PAR   ICI",  "Laisse moi faire", "Je suis à découvert",
-                                         "donne-la MOI",  "C'est le moment",  "ici mon vieux"};
-    const std::set<Colour> clockColours(lifecycle_tables::clockColours.begin(), lifecycle_tables::clockColours.end());
+    const std::set<std::string> callOuts{"   PAR   ICI", "Laisse moi faire", "Je suis à découvert",
+                                         "donne-la MOI", "C'est le moment",  "ici mon vieux"};
+    const std::set<Colour> clockColours(lifecycle_tables::clockColours.begin(),
+                                        lifecycle_tables::clockColours.end());
 
     Rig rig(31);
     rig.startMatch();
@@ -397,7 +405,8 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
         const RinkState& r = rig.rinkState();
 
         for (int n = 1; n <= 18; ++n) {
-            ASSERT_TRUE(paramValues.at(n).count(p.computerStyleParams[n])) << "p" << n << "=" << int(p.computerStyleParams[n]);
+            ASSERT_TRUE(paramValues.at(n).count(p.computerStyleParams[n]))
+                << "p" << n << "=" << int(p.computerStyleParams[n]);
             paramsSeen[n].insert(p.computerStyleParams[n]);
         }
         // One draw sets the parameters of a row together.
@@ -425,10 +434,12 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
             ASSERT_EQ(p.computerPlayStyle, styleBefore);
         } else {
             const bool drawnOne = r.computerStyleDraw == "ONEway";
-            ASSERT_EQ(p.computerPlayStyle, (drawnOne == firstPair) ? "ONEway" : "TWOways") << r.computerStyleDraw;
+            ASSERT_EQ(p.computerPlayStyle, (drawnOne == firstPair) ? "ONEway" : "TWOways")
+                << r.computerStyleDraw;
         }
     }
-    for (const auto& [n, values] : paramValues) EXPECT_EQ(paramsSeen[n], values) << "p" << n;
+    for (const auto& [n, values] : paramValues)
+        EXPECT_EQ(paramsSeen[n], values) << "p" << n;
     EXPECT_EQ(stallLimits, (std::set<int>{8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(coloursSeen, rimColours);
     EXPECT_EQ(directionsSeen.size(), 2u);
@@ -483,7 +494,8 @@ TEST(Lifecycle, ThePauseOffersJouerAlorsAndResumesWhereItStopped) {
             EXPECT_FALSE(rig.c("ImgPCards", 1).enabled());
             EXPECT_FALSE(rig.c("imgPack").enabled());
         } else {
-            for (int k = 1; k <= 8; ++k) EXPECT_TRUE(rig.c("imgIPyrCard", k).enabled()) << k;
+            for (int k = 1; k <= 8; ++k)
+                EXPECT_TRUE(rig.c("imgIPyrCard", k).enabled()) << k;
             EXPECT_TRUE(rig.c("imgPack").enabled());
             EXPECT_TRUE(rig.c("ImgMenuezX2", 0).enabled());
             EXPECT_EQ(rig.c("ImgPCards", 3).picture(), "back/0"); // the played slot shows the back
@@ -512,7 +524,8 @@ TEST(Lifecycle, TheStatusTimerTakesItsMessageDown) {
     // Any other message only goes.
     rig.c("lblPlayerDeal").setVisible(false);
     rig.c("LblIceAdv").setVisible(true);
-    showRinkMessage(rig.rink(), "pas de nouvelles cartes... Servez-vous d'une Autre carte ou de l'ÉQUIPIER...");
+    showRinkMessage(rig.rink(),
+                    "pas de nouvelles cartes... Servez-vous d'une Autre carte ou de l'ÉQUIPIER...");
     message.start();
     rig.clock.advance(3000);
     EXPECT_FALSE(rig.c("LblPeriodOver").visible());
@@ -538,7 +551,9 @@ TEST(Lifecycle, TheBannerIsDrawnOverTheRinkWhileTheRinkShows) {
     Control& ice = rig.c("PicBxPUCK");
     auto drawnAfterTheRink = [&] {
         const auto order = w.paintOrder();
-        const auto at = [&](const Control* x) { return std::find(order.begin(), order.end(), x) - order.begin(); };
+        const auto at = [&](const Control* x) {
+            return std::find(order.begin(), order.end(), x) - order.begin();
+        };
         return at(&banner) > at(&ice);
     };
     ice.setVisible(true);
@@ -563,7 +578,7 @@ TEST(Lifecycle, EveryPictureOfTheMatchIsOneThePictureCatalogueDraws) {
     for (Window* w : {&rig.rink(), &rig.intermission()})
         for (const auto& c : w->controls()) {
             if (c->picture().empty()) continue;
-            EXPECT_NE(art::findPicture(c->picture()), nullptr) << w->name() << "." << c->fullName() << ": "
-                                                               << c->picture();
+            EXPECT_NE(art::findPicture(c->picture()), nullptr)
+                << w->name() << "." << c->fullName() << ": " << c->picture();
         }
 }

@@ -1,6 +1,6 @@
 #include "art/picture_catalogue.h"
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 
 TEST(PictureCatalogue, KeysAreUnique) {
     std::set<std::string> keys;
-    for (const PictureInfo& info : allPictures()) EXPECT_TRUE(keys.insert(info.key).second) << info.key;
+    for (const PictureInfo& info : allPictures())
+        EXPECT_TRUE(keys.insert(info.key).second) << info.key;
     EXPECT_EQ(keys.size(), allPictures().size());
 }
 
@@ -45,7 +46,8 @@ TEST(PictureCatalogue, BothCardListsHoldEveryKindWithCodeAndCaption) {
 }
 
 TEST(PictureCatalogue, SixBacksInTheMenuOrder) {
-    const char* tokens[] = {"IceAge BACK", "Mirror BACK", "PShot BACK", "Recover BACK", "Scores BACK", "REF BACK"};
+    const char* tokens[] = {"IceAge BACK",  "Mirror BACK", "PShot BACK",
+                            "Recover BACK", "Scores BACK", "REF BACK"};
     for (int n = 0; n < 6; ++n) {
         const PictureInfo* back = findPicture(backKey(n));
         ASSERT_NE(back, nullptr) << n;
@@ -74,12 +76,12 @@ TEST(PictureCatalogue, EveryIconHasItsPictureAndBlinkAlternate) {
 // The short names that the rink and the options panel compare as tokens.
 TEST(PictureCatalogue, IconNamesAreTheGamesTokens) {
     const std::pair<int, const char*> named[] = {
-        {0, "BS"},          {2, "BRKright"},      {4, "CHKright"}, {5, "DSright"},   {8, "DNright"},
-        {9, "DOZleft"},     {11, "FO"},           {13, "HitPostright"}, {14, "IcingL"}, {16, "Intercptleft"},
-        {17, "MPass"},      {19, "MNleft"},       {20, "NZright"}, {22, "OS"},        {23, "OOR"},
-        {24, "OZright"},    {26, "PASSleft"},     {29, "PTYleft"}, {30, "Period"},    {31, "PSHOT"},
-        {32, "RCVRleft"},   {33, "RCVRright"},    {35, "RBDleft"}, {36, "SAVEleft"},  {42, "2LPleft"},
-        {44, "WAright"},    {47, "WSleft"},       {53, "ScrsStkL"}, {62, "SSLft"},
+        {0, "BS"},        {2, "BRKright"},   {4, "CHKright"},      {5, "DSright"},   {8, "DNright"},
+        {9, "DOZleft"},   {11, "FO"},        {13, "HitPostright"}, {14, "IcingL"},   {16, "Intercptleft"},
+        {17, "MPass"},    {19, "MNleft"},    {20, "NZright"},      {22, "OS"},       {23, "OOR"},
+        {24, "OZright"},  {26, "PASSleft"},  {29, "PTYleft"},      {30, "Period"},   {31, "PSHOT"},
+        {32, "RCVRleft"}, {33, "RCVRright"}, {35, "RBDleft"},      {36, "SAVEleft"}, {42, "2LPleft"},
+        {44, "WAright"},  {47, "WSleft"},    {53, "ScrsStkL"},     {62, "SSLft"},
     };
     for (const auto& [n, name] : named) {
         EXPECT_EQ(iconName(n), name) << n;
@@ -88,22 +90,27 @@ TEST(PictureCatalogue, IconNamesAreTheGamesTokens) {
 }
 
 TEST(PictureCatalogue, ButtonNetAndLightStoresAreComplete) {
-    for (int n = 0; n <= 28; ++n) EXPECT_NE(findPicture(buttonKey(n)), nullptr) << n;
+    for (int n = 0; n <= 28; ++n)
+        EXPECT_NE(findPicture(buttonKey(n)), nullptr) << n;
     EXPECT_EQ(findPicture(buttonKey(29)), nullptr);
-    for (const char* key : {"btn/grn", "btn/ylw", "btn/red"}) EXPECT_NE(findPicture(key), nullptr) << key;
+    for (const char* key : {"btn/grn", "btn/ylw", "btn/red"})
+        EXPECT_NE(findPicture(key), nullptr) << key;
     for (int f = 18; f <= 22; ++f) {
         EXPECT_NE(findPicture(netKey(true, f)), nullptr) << f;
         EXPECT_NE(findPicture(netKey(false, f)), nullptr) << f;
     }
     EXPECT_EQ(findPicture(netKey(true, 17)), nullptr);
-    for (int n = 0; n <= 5; ++n) EXPECT_NE(findPicture(lightKey(n)), nullptr) << n;
-    for (const char* key : {"rink/normal", "rink/aged", "rink/colour"}) EXPECT_NE(findPicture(key), nullptr) << key;
-    for (int f = 1; f <= 19; ++f) EXPECT_NE(findPicture(spotlightKey(f)), nullptr) << f;
+    for (int n = 0; n <= 5; ++n)
+        EXPECT_NE(findPicture(lightKey(n)), nullptr) << n;
+    for (const char* key : {"rink/normal", "rink/aged", "rink/colour"})
+        EXPECT_NE(findPicture(key), nullptr) << key;
+    for (int f = 1; f <= 19; ++f)
+        EXPECT_NE(findPicture(spotlightKey(f)), nullptr) << f;
 }
 
 TEST(PictureCatalogue, UnknownKeysAreNotFound) {
-    for (const char* key : {"", "card", "card/en/", "card/de/3", "icon/", "icon/-1", "icon/07", "back/one", "btn/blu",
-                            "CARD/EN/1", "card/en/1 "})
+    for (const char* key : {"", "card", "card/en/", "card/de/3", "icon/", "icon/-1", "icon/07", "back/one",
+                            "btn/blu", "CARD/EN/1", "card/en/1 "})
         EXPECT_EQ(findPicture(key), nullptr) << '"' << key << '"';
 }
 

@@ -1,6 +1,6 @@
 #include "qt/art/draw_cards.h"
 
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 #include "qt/art/draw_common.h"
 #include "qt/art/draw_figures.h"
 #include "qt/art/draw_scenes.h"
@@ -30,9 +30,13 @@ qreal logicalWidth(QPainter& p, const QRectF& box) {
     return p.deviceTransform().mapRect(box).width() / (dpr > 0 ? dpr : 1.0);
 }
 
-bool isDark(const QColor& c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 170; }
+bool isDark(const QColor& c) {
+    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 170;
+}
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 void hazardBand(QPainter& p, const QRectF& r) {
     p.save();
@@ -61,9 +65,10 @@ void wordmark(QPainter& p, QPointF c, qreal width, const QColor& plate, const QC
     shape(p, body, plate, 2.2);
     p.setPen(QPen(text, 1.4));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(c.x() - width / 2 + 4, c.y() - h / 2 + 4, width - 8, h - 8), h / 2 - 4, h / 2 - 4);
-    fittedText(p, QRectF(c.x() - width / 2 + 12, c.y() - h / 2 + 6, width - 24, h - 12), QStringLiteral("RONDOR"),
-               text);
+    p.drawRoundedRect(QRectF(c.x() - width / 2 + 4, c.y() - h / 2 + 4, width - 8, h - 8), h / 2 - 4,
+                      h / 2 - 4);
+    fittedText(p, QRectF(c.x() - width / 2 + 12, c.y() - h / 2 + 6, width - 24, h - 12),
+               QStringLiteral("RONDOR"), text);
 }
 
 } // namespace
@@ -97,7 +102,8 @@ void cardFace(QPainter& p, const QRectF& box, int kind, bool french) {
     const QRectF codeBox = compact ? QRectF(12, 10, cardW - 24, 92) : QRectF(16, 14, cardW - 32, 56);
     fittedText(p, codeBox, code, headText, true, true, Qt::AlignCenter);
 
-    const QRectF pic = compact ? QRectF(12, 108, cardW - 24, cardW - 24) : QRectF(16, 92, cardW - 32, cardW - 32);
+    const QRectF pic =
+        compact ? QRectF(12, 108, cardW - 24, cardW - 24) : QRectF(16, 92, cardW - 32, cardW - 32);
     if (!compact) {
         const QString label = familyLabel(d.family, french);
         QColor soft = headText;
@@ -252,7 +258,8 @@ void cardBack(QPainter& p, const QRectF& box, int n) {
         p.fillRect(inner, palette::paper);
         p.setBrush(QColor(0x1e, 0x21, 0x26));
         p.setPen(Qt::NoPen);
-        for (qreal x = c.x() - 7 - 28 * 4; x < inner.right(); x += 28) p.drawRect(QRectF(x, inner.top(), 14, inner.height()));
+        for (qreal x = c.x() - 7 - 28 * 4; x < inner.right(); x += 28)
+            p.drawRect(QRectF(x, inner.top(), 14, inner.height()));
         p.setBrush(QColor(0xff, 0x7a, 0x1a));
         p.drawRect(QRectF(inner.left(), inner.top() + 34, inner.width(), 14));
         p.drawRect(QRectF(inner.left(), inner.bottom() - 48, inner.width(), 14));

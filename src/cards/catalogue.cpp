@@ -1,4 +1,4 @@
-#include "core/catalogue.h"
+#include "cards/catalogue.h"
 
 // The deck composition is checked when the game is built: a typo in the kind
 // table would otherwise deal a deck of the wrong size or leave a slot with no

@@ -35,12 +35,53 @@ inline constexpr int deckSize = 144;
 inline constexpr int firstCardNumber = 11;
 inline constexpr int lastCardNumber = 43;
 
+// Card numbers by code, so that a rule reads like the card it names
+// (`cards::SCRS`). The one spelling of a card number in the game: rules
+// write these, never the bare number.
+namespace cards {
+enum CardNumber : int {
+    BS = 11,
+    BRK,
+    CHK,
+    DS,
+    DNZ,
+    DOZ,
+    FO,
+    HP,
+    ICG,
+    ITCP,
+    MN,
+    MP,
+    NZ,
+    OZ,
+    OS,
+    OOR,
+    PSS,
+    PST,
+    PTYCC,
+    PTYELB,
+    PTYHK,
+    PTYINT,
+    PTYRGH,
+    PTYTRP,
+    PRD,
+    RBD,
+    RCVR,
+    SVE,
+    SCRS,
+    SLP,
+    TLP,
+    WA,
+    WS,
+};
+} // namespace cards
+
 // Card numbers that several rules test directly.
-inline constexpr int faceOffNumber = 17;      // "FO"
-inline constexpr int penaltyShotNumber = 28;  // "PST"
-inline constexpr int firstPenaltyNumber = 29; // "PTYCC"
-inline constexpr int lastPenaltyNumber = 34;  // "PTYTRP"
-inline constexpr int periodCardNumber = 35;   // "PRD": playing it ends the period
+inline constexpr int faceOffNumber = cards::FO;
+inline constexpr int penaltyShotNumber = cards::PST;
+inline constexpr int firstPenaltyNumber = cards::PTYCC;
+inline constexpr int lastPenaltyNumber = cards::PTYTRP;
+inline constexpr int periodCardNumber = cards::PRD; // playing it ends the period
 // A hand slot whose card has been played holds this instead of a card number.
 inline constexpr int playedSlotMark = 66;
 
@@ -168,5 +209,8 @@ constexpr bool isPenaltyCard(int cardNumber) {
 constexpr bool isCardNumber(int cardNumber) {
     return cardNumber >= firstCardNumber && cardNumber <= lastCardNumber;
 }
+
+static_assert(cardNumberOfCode("WS") == cards::WS && cardNumberOfCode("SCRS") == cards::SCRS,
+              "the card numbers follow the table");
 
 } // namespace rondor

@@ -1,0 +1,33 @@
+#include "core/game_clock.h"
+
+#include "core/tokens.h"
+
+#include <cstdio>
+
+namespace rondor {
+
+GameClock::GameClock(RinkContext& ctx) : ctx_(ctx) {}
+
+std::string GameClock::clockText(int units) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d : %02d", units / 6, (units % 6) * 10);
+    return text;
+}
+
+void GameClock::stepForCard() {
+    RinkState& r = ctx_.rink;
+    int units = r.clockUnits;
+    if (units > 55)
+        units -= (r.penaltyTimeMarker == tokens::Ptygive || r.penaltyTimeMarker == tokens::Ptytake) ? 2 : 1;
+    if (units < 54) units -= 1;
+    if (units == 54 || units == 55) units = remainingCards(r);
+    if (units < 0) units = 0;
+    r.clockUnits = units;
+    if (Control* clock = ctx_.window.find("LblTime")) clock->setCaption(clockText(r.clockUnits));
+}
+
+void GameClock::RunClockStep() {}
+
+void GameClock::applyIceWear() {}
+
+} // namespace rondor

@@ -1,0 +1,126 @@
+#pragma once
+// The seams between the rink's concerns. A concern in a lower room (the core:
+// the match's course, the shuffle, the deal, the clock) or in a neighbouring
+// room (the rules, the computer team, the puck on the rink) that must set off
+// another one asks through one of these small interfaces; the room that does
+// the work implements it, and the rink window wires every port once, before any
+// event can reach the match. A test replaces a port with a fake of its own.
+//
+// Concerns that are not built yet have a stand-in class behind their port (a
+// computer that passes, a resolution that keeps the puck where it is); each
+// says so in its own file.
+
+#include <string_view>
+
+namespace rondor {
+
+// The rules: the played card's resolution and the hand-over.
+class TurnPort {
+  public:
+    virtual ~TurnPort() = default;
+    // Before the resolution: remark, face-off places, resolution case; then the
+    // resolution of the case.
+    virtual void ResolvePlayedCard() = 0;
+    // The played card's cue and its bookkeeping (AfterCardPlayed follows).
+    virtual void ChooseCardSoundCue() = 0;
+    // Who plays next.
+    virtual void HandOverTurn() = 0;
+    virtual void PromptPlayerTurn() = 0;
+    // The teammates' button and its animation.
+    virtual void startButtonAnimation(bool run) = 0;
+    virtual void hideTeammateButton() = 0;
+    // The glowing marks on the legal cards of the hand.
+    virtual void hideValidMarks() = 0;
+};
+
+// The rules: the next options and their "Prochaines Options" panel.
+class OptionsPort {
+  public:
+    virtual ~OptionsPort() = default;
+    virtual void BuildNextOptions() = 0;
+    virtual void BuildFollowUpOptions() = 0;
+    // Face-off only, with this readiness.
+    virtual void setFaceOffOnly(int ready) = 0;
+    virtual void clearRows() = 0;
+    virtual void showAt(double left, double top) = 0;
+    virtual void hide() = 0;
+};
+
+// The computer team: its pacing, its refill, its answer.
+class ComputerPort {
+  public:
+    virtual ~ComputerPort() = default;
+    virtual void PromptComputerTurn() = 0;
+    // The refill's next step; what asked for the cards is in `computerRefillOrder`.
+    virtual void AfterComputerRefill() = 0;
+    // Draws the speed of the computer's card-taking animation.
+    virtual void drawRefillSpeed() = 0;
+    // The computer's options are built: it answers.
+    virtual void ComputerAnswer() = 0;
+    // A played card while the puck is out of the rink: the puck comes back
+    // through the computer's return rule. False when that rule does not exist
+    // yet, and the card goes straight to its resolution.
+    virtual bool SetOutOfRinkReturn() = 0;
+};
+
+// The rink: the puck's timing, the face-off zoom and the light round the boards.
+class PuckPort {
+  public:
+    virtual ~PuckPort() = default;
+    // Draws the pacing of the coming puck animation and starts it.
+    virtual void StartPuckMoveTiming() = 0;
+    virtual void PlaceFaceOffZoom() = 0;
+    // A puck animation is under way (the flight, the settle between replays,
+    // the penalty-shot flash, the zoom).
+    virtual bool pathAnimating() const = 0;
+    // The computer's penalty shot flashes on the rink.
+    virtual void flashPenaltyShot() = 0;
+    // A wrap-around on the computer's turn holds the puck a while.
+    virtual void holdWrapAround() = 0;
+    // Every puck animation stops (nothing is left to animate).
+    virtual void stopPathTimers() = 0;
+    // The end of the pause between replays and the zoom, at a hand-over.
+    virtual void stopAtHandOver() = 0;
+    // The run of light round the boards.
+    virtual void startRimShow() = 0;
+    virtual void stopRimShow() = 0;
+    // The face-off circle and its turning ring for the face-off just played.
+    virtual void showFaceOffCircle() = 0;
+};
+
+// The goal and its show.
+class GoalPort {
+  public:
+    virtual ~GoalPort() = default;
+    // False while no goal can be scored (a scoring card then ends the turn like any other).
+    virtual bool scoresGoals() const = 0;
+    virtual void ScoreGoal() = 0;
+    // The post-goal show adds its own effects to each pass of the skaters'
+    // parade; true when this pass ended the show (the goal's own code stops
+    // the passes then).
+    virtual bool goalShowPass() = 0;
+};
+
+// One turn of a penalised side.
+class PenaltyPort {
+  public:
+    virtual ~PenaltyPort() = default;
+    // False while no penalty is served (the hand-over then goes on as without one).
+    virtual bool servesPenalties() const = 0;
+    virtual void RunPenaltyStep() = 0;
+};
+
+// The intermission window, as the match needs it.
+class IntermissionPort {
+  public:
+    virtual ~IntermissionPort() = default;
+    // The replay offer of the last intermission stops.
+    virtual void stopReplayOffer() = 0;
+    // The hovered command's button animation runs or stops.
+    virtual void setButtonAnimation(bool run) = 0;
+    // The period is over: the intermission comes up with both names.
+    virtual void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) = 0;
+    virtual void hide() = 0;
+};
+
+} // namespace rondor

@@ -1,0 +1,52 @@
+#pragma once
+// The computer team's pace: the prompt and the thinking time before each of its
+// cards (`TimerCompSlow`), and the cards it takes after a turn, with the
+// order of what asked for them.
+
+#include "core/rink_context.h"
+
+namespace rondor {
+
+// What the computer does when its thinking time is over.
+class ComputerPlayer {
+  public:
+    virtual ~ComputerPlayer() = default;
+    virtual void ComputerTurnStep() = 0;
+};
+
+// STAND-IN, until the computer opponent exists: when its pacing timer fires the
+// computer plays nothing and gives the turn straight back to the player, who
+// then goes on with the follow-up of its own last card (after taking new cards
+// if it played some).
+class PassingComputer final : public ComputerPlayer {
+  public:
+    explicit PassingComputer(RinkContext& ctx) : ctx_(ctx) {}
+    void ComputerTurnStep() override;
+
+  private:
+    RinkContext& ctx_;
+};
+
+class ComputerPacing final : public ComputerPort {
+  public:
+    explicit ComputerPacing(RinkContext& ctx);
+
+    // Gives the pacing timer its tick and publishes the procedures by name.
+    void build();
+    void setPlayer(ComputerPlayer& player) { player_ = &player; }
+
+    void PromptComputerTurn() override;
+    void AfterComputerRefill() override;
+    void drawRefillSpeed() override;
+    // The computer has no answer of its own yet: its list hands over to nobody.
+    void ComputerAnswer() override {}
+    // No return rule yet: the card goes straight to its resolution.
+    bool SetOutOfRinkReturn() override { return false; }
+
+  private:
+    RinkContext& ctx_;
+    PassingComputer passing_;
+    ComputerPlayer* player_ = &passing_;
+};
+
+} // namespace rondor

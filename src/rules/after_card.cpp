@@ -1,0 +1,375 @@
+#include "rules/after_card.h"
+
+#include "cards/catalogue.h"
+#include "core/lifecycle.h"
+#include "core/rink_layout.h"
+#include "core/tokens.h"
+#include "rules/hand_over_cues.h"
+#include "rules/referee_remarks.h"
+
+#include <array>
+#include <string>
+
+namespace rondor {
+
+namespace {
+
+using namespace turn_text;
+using namespace cards;
+
+constexpr std::string_view codePST = codeOfCardNumber(PST);
+
+constexpr Colour playerMarkBorder = colours::yellow;
+constexpr Colour computerMarkBorder = 0x00C0C0C0;
+
+// The six skater pictures of the line-up display.
+constexpr std::array<const char*, 6> lineupSkaters{"ImgSBRghtT", "ImgSBRghtB", "ImgSBLftT",
+                                                   "ImgSBLftB",  "ImgSBCIR",   "ImgSBCIL"};
+// The penalty pictures that leave the ice with every card.
+constexpr std::array<const char*, 5> penaltyPictures{"ImgJoueurREF", "ShapePty", "LblPtyWhat", "ImgNmePty",
+                                                     "LblPtyNmeWho"};
+// The puck marks by the place they show.
+struct PuckMark {
+    std::string_view place;
+    const char* mark;
+};
+constexpr std::array<PuckMark, 3> puckMarksByPlace{
+    {{tokens::RghtPck, "ShpePuckRight"}, {tokens::LeftPck, "ShpePuckLeft"}, {tokens::PckNZ, "ShpePuckMid"}}};
+constexpr int zoomRings = 13;
+
+// The rim-show variant of a face-off by Int(7).
+constexpr std::array<int, 7> dropTargetsNormal{2, 1, 2, 2, 1, 2, 2};
+constexpr std::array<int, 7> dropTargetsFast{1, 1, 1, 1, 1, 2, 2};
+
+template <std::size_t N> int pick(const std::array<int, N>& table, int draw) {
+    return table[static_cast<std::size_t>(draw - 1)];
+}
+
+bool servesPenalty(std::string_view state) {
+    return state == tokens::pyrPunis || state == tokens::comPunis;
+}
+
+void setTag(Window& w, const char* name, std::string_view tag) {
+    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+}
+void setVisible(Window& w, const char* name, bool on, int index = -1) {
+    if (Control* c = w.find(name, index)) c->setVisible(on);
+}
+void stopTimer(Window& w, const char* name) {
+    if (Timer* t = w.findTimer(name)) t->stop();
+}
+
+void switchLineupDisplayOff(RinkContext& ctx) {
+    stopTimer(ctx.window, "TimerRechaud");
+    for (const char* s : lineupSkaters)
+        setVisible(ctx.window, s, false);
+    ctx.rink.lineupPresent[lineupDisplayFlag] = false;
+}
+
+} // namespace
+
+AfterCard::AfterCard(RinkContext& ctx) : ctx_(ctx) {}
+
+bool AfterCard::teamIsHome(bool player) const {
+    return isHomeSide(ctx_.program, player ? tokens::PlyrTurn : tokens::CompTurn);
+}
+
+void AfterCard::ChooseCardSoundCue() {
+    RinkState& r = ctx_.rink;
+    const int card = r.playedCardNumber;
+    const bool playerPlayed = r.playedCardSide == tokens::PlyrTurn;
+    const CueCrowd crowd{playerPlayed, teamIsHome(true), teamIsHome(false)};
+    if (const std::optional<CardCue> cue = chooseCardCue(card, crowd, ctx_.platform.random())) {
+        r.soundCueName = std::string(cue->cue);
+        if (cue->playNow) ctx_.play(cue->cue);
+    }
+    if (!playerPlayed && r.playedCardSide == tokens::CompTurn) {
+        if (card == PST) {
+            // The computer's penalty shot flashes on the rink.
+            r.pathStep = 0;
+            ctx_.puck().flashPenaltyShot();
+        }
+        if (card == WA) ctx_.puck().holdWrapAround();
+    }
+    r.pathStep = 0;
+    AfterCardPlayed();
+}
+
+void AfterCard::AfterCardPlayed() {
+    RinkState& r = ctx_.rink;
+    const int card = r.playedCardNumber;
+    const bool playerTurn = r.turnSide == tokens::PlyrTurn;
+    const bool computerTurn = r.turnSide == tokens::CompTurn;
+    const bool scored = r.mirror.LblPuckNow == Scores;
+
+    showCardTooltips(card);                                          // 1.
+    recordZones();                                                   // 2.
+    placeReferee(card);                                              // 3.
+    leaveOnlyFaceOffAfterStoppage(card);                             // 4.
+    r.lastPlaySide = r.turnSide;                                     // 5.
+    if (r.previousCardCode == codePST) clearPenaltyShot();           // 6.
+    if (scored) endShowsAfterGoal();                                 // 7.
+    clearCardPictures(card);                                         // 8.
+    showShotsOnGoal();                                               // 9.
+    placePuckMarks(card);                                            // 10.
+    letPlayerGoOn(playerTurn, scored);                               // 11.
+    followPuckWithRimLights(card, playerTurn, computerTurn, scored); // 12.
+    clearUnusedPath();                                               // 13.
+    blinkCarrierIcon(playerTurn);                                    // 14.
+    if (scoreGoal(card)) return;                                     // 15.
+    drawFaceOffDrop(card);                                           // 16.
+    ctx_.puck().showFaceOffCircle();                                 // 17.
+
+    // 18. While no goal can be scored a scoring card ends the turn like any
+    // other, instead of leaving the player with three cards played and
+    // nothing to do.
+    const bool notScoring = card != SCRS || !ctx_.goals().scoresGoals();
+    if (endPlayerTurn(playerTurn, notScoring)) return;
+
+    // 19.
+    if (!ctx_.c("LblPeriodOver").visible()) ctx_.timer("TimerPeriod").stop();
+
+    whatFollows(card, notScoring); // 20.
+}
+
+// 1. Tooltips on the rink.
+void AfterCard::showCardTooltips(int card) {
+    const RinkState& r = ctx_.rink;
+    const ProgramState& p = ctx_.program;
+    Window& w = ctx_.window;
+    if (Control* rink = w.find("PicBxPUCK"))
+        rink->setToolTip(p.rinkDetailsOnHover ? std::string(playName(card)) : std::string());
+    if (Control* carrier = w.find("ImgJoueur")) {
+        if (p.playerDetailsOnRink) {
+            const bool player = r.playedCardSide == tokens::PlyrTurn;
+            const std::string& team = player ? p.playerTeamName : p.computerTeamName;
+            if (Control* box = w.find(player ? "PixScrPlyr" : "PixScrCom"))
+                box->setToolTip(team + " " + std::string(playName(card)));
+            carrier->setToolTip(team);
+        } else {
+            carrier->setToolTip("");
+        }
+    }
+}
+
+// 2.
+void AfterCard::recordZones() {
+    RinkState& r = ctx_.rink;
+    ctx_.options().hide();
+    stopTimer(ctx_.window, "TimerToutUsage");
+    r.previousPuckZone = r.zoneAtLastCardEnd;
+    r.mirror.LblPckB4 = r.previousPuckZone;
+    r.zoneAtLastCardEnd = r.puckZone;
+    r.mirror.LblZonePuck = r.puckZone;
+}
+
+// 3. The referee stays on the ice unless play stopped.
+void AfterCard::placeReferee(int card) {
+    const bool refereeOn = !takesRefereeOff(card);
+    setVisible(ctx_.window, "ImgREFLR", refereeOn);
+    if (Timer* t = ctx_.window.findTimer("TimerREFLRpx")) t->setEnabled(refereeOn);
+}
+
+// 4. A card that stops play leaves only the face-off.
+void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
+    if (stopsPlay(card)) {
+        ctx_.program.faceOffMarker = std::string(FaceOffAfterStop);
+        for (int i = 1; i <= 16; ++i)
+            ctx_.rink.nextOptions[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(FO);
+    } else {
+        ctx_.program.faceOffMarker = std::string(tokens::na);
+    }
+}
+
+// 6. After a penalty shot.
+void AfterCard::clearPenaltyShot() {
+    Window& w = ctx_.window;
+    setTag(w, "LblIceAdv", PSHOT);
+    setVisible(w, "ImgHiYlw", false);
+    setVisible(w, "imgCrdzRnk", false);
+    setVisible(w, "PicBxPUCK", true);
+    if (Control* banner = w.find("LblIceAdv");
+        banner && banner->visible() && banner->caption() == tokens::penaltyShotBanner)
+        banner->setVisible(false);
+}
+
+// 7. A goal ends the rink's shows.
+void AfterCard::endShowsAfterGoal() {
+    ctx_.rink.rinkShowPhase = std::string(tokens::na);
+    for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerSLPandWS2"})
+        stopTimer(ctx_.window, t);
+}
+
+// 8.
+void AfterCard::clearCardPictures(int card) {
+    Window& w = ctx_.window;
+    if (card != FO) {
+        if (Control* ring = w.find("ShapeFOff")) ring->setVisible(false).setTag(std::string(invisible));
+        stopTimer(w, "TimerPTY2");
+    }
+    if (lineupDisplayOn(ctx_.rink)) switchLineupDisplayOff(ctx_);
+    for (const char* n : penaltyPictures)
+        setVisible(w, n, false);
+    if (servesPenalty(ctx_.rink.penaltyState)) {
+        setVisible(w, "LblPenalized", true);
+        setVisible(w, "ImgPtyNoGo", true);
+    }
+}
+
+// 9. Shots on goal on the scoreboard.
+void AfterCard::showShotsOnGoal() {
+    const ProgramState& p = ctx_.program;
+    if (Control* c = ctx_.window.find("LblVisSOG")) c->setCaption(std::to_string(p.visitorShots.value()));
+    if (Control* c = ctx_.window.find("LblHomeSOG")) c->setCaption(std::to_string(p.homeShots.value()));
+}
+
+// 10. The puck marks: yellow for the player's card, grey for the computer's.
+void AfterCard::placePuckMarks(int card) {
+    const RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    const Colour border = r.playedCardSide == tokens::PlyrTurn ? playerMarkBorder : computerMarkBorder;
+    for (const PuckMark& m : puckMarksByPlace) {
+        Control* mark = w.find(m.mark);
+        if (!mark) continue;
+        mark->setBorderColor(border);
+        const bool here = card != PST && r.puckPlace == m.place;
+        mark->setVisible(here);
+        if (here) mark->bringToFront();
+    }
+    if (r.puckPathName != tokens::NoPuckMove && r.puckPathName != "SaveRght" && r.puckPathName != "SaveLft")
+        if (Control* example = w.find("ShpePuckXample2"))
+            if (const Control* left = w.find("ShpePuckLeft"))
+                example->setWidth(left->width()).setHeight(left->height());
+    setVisible(w, "ImgJoueur", true);
+    if (!faceOffInProgress(w) && !r.faceOffZoomPending)
+        for (int i = 1; i <= zoomRings; ++i)
+            setVisible(w, "ShpeLargPuck", false, i);
+}
+
+// 11. The player may go on.
+void AfterCard::letPlayerGoOn(bool playerTurn, bool scored) {
+    const RinkState& r = ctx_.rink;
+    if (!r.teammateUsed && playerTurn && r.cardsPlayedThisTurn < 3 && !scored) {
+        for (int k = 1; k <= 8; ++k)
+            ctx_.c("imgIPyrCard", k).setEnabled(true);
+        ctx_.lifecycle().setPlayerControlsEnabled(true);
+        ctx_.turn().startButtonAnimation(true);
+    }
+}
+
+// 12. The run of light round the boards follows the puck into the end zones.
+void AfterCard::followPuckWithRimLights(int card, bool playerTurn, bool computerTurn, bool scored) {
+    const RinkState& r = ctx_.rink;
+    PuckPort& puck = ctx_.puck();
+    const bool inEndZone = r.puckPlace == tokens::LeftPck || r.puckPlace == tokens::RghtPck;
+    if (playerTurn && !r.teammateUsed) {
+        if (scored || !inEndZone) {
+            if (!inEndZone) puck.stopRimShow();
+        } else {
+            puck.startRimShow();
+        }
+    } else if (computerTurn && !scored) {
+        if (inEndZone)
+            puck.startRimShow();
+        else
+            puck.stopRimShow();
+    }
+    if (stopsRimShow(card)) puck.stopRimShow();
+}
+
+// 13.
+void AfterCard::clearUnusedPath() {
+    RinkState& r = ctx_.rink;
+    if (pathPending(r)) return;
+    r.pathStartPending = false;
+    setVisible(ctx_.window, "ShpePuckXample2", false);
+    setVisible(ctx_.window, "Line4Puck", false);
+    r.replayMode = std::string(tokens::NA);
+}
+
+// 14. The puck carrier's icon blinks on the player's turn.
+void AfterCard::blinkCarrierIcon(bool playerTurn) {
+    RinkState& r = ctx_.rink;
+    if (r.puckCarrierIcon == 100) r.smallPictureFlag = false;
+    if (!r.smallPictureFlag && r.puckCarrierIcon < 100 && playerTurn) {
+        r.smallPictureFlag = true;
+        ctx_.timer("TimerSmPicBk1").setInterval(1500);
+        ctx_.timer("TimerSmPicBk1").start();
+    }
+}
+
+// 15. A goal.
+bool AfterCard::scoreGoal(int card) {
+    RinkState& r = ctx_.rink;
+    GoalPort& goals = ctx_.goals();
+    if ((card == DS || card == SCRS) && r.savedPathName == r.turnSide && goals.scoresGoals()) {
+        r.turnSide = std::string(r.playedCardSide == tokens::PlyrTurn ? tokens::GoalPlyr : tokens::GoalComp);
+        goals.ScoreGoal();
+        return true;
+    }
+    return false;
+}
+
+// 16. How the rim show goes with a face-off.
+void AfterCard::drawFaceOffDrop(int card) {
+    if (card != FO) return;
+    const int draw = ctx_.Int(7);
+    ctx_.rink.faceOffDropTarget =
+        ctx_.program.fastGame ? pick(dropTargetsFast, draw) : pick(dropTargetsNormal, draw);
+    setTag(ctx_.window, "Lbl123comptz", "");
+}
+
+// 18. The end of the player's turn: after the third card (unless it scored)
+// or after the teammates played. True when the turn was handed over.
+bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
+    RinkState& r = ctx_.rink;
+    if (!(playerTurn && notScoring && (r.cardsPlayedThisTurn == 3 || r.teammateUsed))) return false;
+    r.optionsReady = 0;
+    r.cardsPlayedThisTurn = 0;
+    r.teammateUsed = false;
+    TurnPort& turn = ctx_.turn();
+    turn.hideTeammateButton();
+    turn.startButtonAnimation(false);
+    r.turnSide = std::string(tokens::CompTurn);
+    if (!pathPending(r) && !faceOffInProgress(ctx_.window)) {
+        turn.HandOverTurn();
+        return true;
+    }
+    return false;
+}
+
+// 20. What follows: the face-off zoom, the puck's path, or the next card.
+void AfterCard::whatFollows(int card, bool notScoring) {
+    RinkState& r = ctx_.rink;
+    PuckPort& puck = ctx_.puck();
+    if (r.faceOffZoomPending) {
+        puck.PlaceFaceOffZoom();
+    } else if (pathPending(r)) {
+        r.replayMode = std::string(ctx_.program.fastGame ? OldCard : NewCard);
+        r.pathStartPending = true;
+        r.computerPathRuns = 0;
+        puck.StartPuckMoveTiming();
+    } else {
+        r.pathStep = 0;
+        r.pathStartPending = false;
+        puck.stopPathTimers();
+        const bool computerTurnNow = r.turnSide == tokens::CompTurn;
+        if (card == PST && r.playedCardSide == tokens::CompTurn) {
+            puck.flashPenaltyShot();
+        } else if (computerTurnNow && r.cardsPlayedThisTurn == 3 && notScoring) {
+            r.turnSide = std::string(tokens::PlyrTurn);
+            r.computerTurnArmed = false;
+            r.computerPlayState = std::string(tokens::waiting);
+            r.cardsPlayedThisTurn = 0;
+            ctx_.turn().HandOverTurn();
+        } else if (!faceOffInProgress(ctx_.window) && computerTurnNow &&
+                   (r.cardsPlayedThisTurn == 1 || r.cardsPlayedThisTurn == 2) && r.computerStepStarted &&
+                   r.computerTurnArmed) {
+            r.computerStepStarted = false;
+            r.computerPlayState = std::string(tokens::waiting);
+            ctx_.computer().PromptComputerTurn();
+        }
+    }
+}
+
+} // namespace rondor

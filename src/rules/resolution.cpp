@@ -1,0 +1,175 @@
+#include "rules/resolution.h"
+
+#include "cards/catalogue.h"
+#include "core/tokens.h"
+#include "rules/referee_remarks.h"
+#include "rules/resolution_case.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace rondor {
+
+namespace {
+
+using namespace turn_text;
+using namespace cards;
+
+constexpr std::string_view codeDS = codeOfCardNumber(DS);
+constexpr std::string_view codeSCRS = codeOfCardNumber(SCRS);
+constexpr std::string_view codeFO = codeOfCardNumber(FO);
+constexpr std::string_view codeOS = codeOfCardNumber(OS);
+constexpr std::string_view codeICG = codeOfCardNumber(ICG);
+// `faceOffMarker` of the period's opening face-off, set by the shuffle.
+constexpr std::string_view openingFaceOff = codeFO;
+
+void setTag(Window& w, const char* name, std::string_view tag) {
+    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+}
+void setVisible(Window& w, const char* name, bool on, int index = -1) {
+    if (Control* c = w.find(name, index)) c->setVisible(on);
+}
+void stopTimer(Window& w, const char* name) {
+    if (Timer* t = w.findTimer(name)) t->stop();
+}
+
+} // namespace
+
+Resolution::Resolution(RinkContext& ctx) : ctx_(ctx) {}
+
+void Resolution::setFaceOffPlaceFlags(int card) {
+    RinkState& r = ctx_.rink;
+    const std::string& previous = r.previousCardCode;
+    if (previous == codeOS && r.mirror.LblPuckNow == OffSide) r.faceOffCentre = true;
+    if (previous == codeDS || previous == codeSCRS) {
+        // After a goal the face-off is at centre ice.
+        r.faceOffCentre = true;
+        r.faceOffSpot = std::string(tokens::NZCtrIce);
+    }
+    if (previous == codeICG) {
+        // Icing: the face-off goes back to the offending side's end.
+        const bool left = (r.lastPlaySide == tokens::CompTurn && ctx_.program.periodParity == tokens::ODD) ||
+                          (r.lastPlaySide == tokens::PlyrTurn && ctx_.program.periodParity == tokens::EVEN);
+        const bool right =
+            (r.lastPlaySide == tokens::CompTurn && ctx_.program.periodParity == tokens::EVEN) ||
+            (r.lastPlaySide == tokens::PlyrTurn && ctx_.program.periodParity == tokens::ODD);
+        if (left) r.faceOffLeft = true;
+        if (right) r.faceOffRight = true;
+    }
+    if (r.faceOffSpot == tokens::NZCtrIce && ctx_.program.faceOffMarker == openingFaceOff) {
+        // The period's opening face-off at centre ice.
+        r.faceOffCentre = true;
+        r.mirror.LblPuckNow = std::string(FOdone);
+        r.previousCardCode = std::string(tokens::na);
+        r.puckZone = std::string(tokens::NEUTzone);
+    }
+    if (card == FO) {
+        if (r.faceOffSpot == tokens::FORightTop || r.faceOffSpot == tokens::FORightBtm) r.faceOffRight = true;
+        if (r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm) r.faceOffLeft = true;
+    }
+}
+
+void Resolution::ResolvePlayedCard() {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    const int card = r.playedCardNumber;
+
+    // 1. The referee's remark, in the tooltip of his picture.
+    const RefereeRemark remark =
+        refereeRemark(r.playVariant, r.playedCardSide, r.cardsPlayedThisTurn, card, ctx_.platform.random());
+    if (Control* referee = w.find("ImgREFLR")) {
+        if (remark.change == RemarkChange::Speak) referee->setToolTip(std::string(remark.text));
+        if (remark.change == RemarkChange::Clear) referee->setToolTip("");
+    }
+    if (silencesRefereeFigure(card))
+        if (Control* figure = w.find("ImgJoueurREF")) figure->setToolTip("");
+
+    // 2. A scoring card remembers who scored, for the goal after the resolution.
+    if (card == DS || card == SCRS) r.savedPathName = r.turnSide;
+
+    // 3.
+    ctx_.turn().hideValidMarks();
+    setTag(w, "ImgJoueurREF", "");
+    if (Control* count = w.find("Lbl123comptz"))
+        count->setCaption(std::to_string(r.cardsPlayedThisTurn.value()));
+
+    // 4. The first card of the period.
+    if (r.lastPlaySide == tokens::na) r.lastPlaySide = r.turnSide;
+
+    // 5. A new card: no path yet.
+    if (pathPending(r)) r.carrierDirection = std::string(tokens::NA);
+    r.puckPathName = std::string(tokens::NoPuckMove);
+    r.pathStep = 0;
+    r.pathStartPending = false;
+
+    // 6. Only a face-off keeps a face-off spot.
+    if (card != FO) {
+        r.faceOffSpot = std::string(NonApp);
+        setTag(w, "ShpePuckMid", "");
+        stopTimer(w, "TimerFOCircum");
+        setVisible(w, "ShapeCircumFO", false);
+    }
+
+    // 7.
+    r.optionsReady = 0;
+
+    // 8. A face-off is in progress; after a penalty shot it is at centre ice.
+    if (card == FO) {
+        setTag(w, "ShpePuckMid", FOison);
+        if (Control* shot = w.find("LblIceAdv"); shot && shot->tag() == PSHOT) {
+            r.faceOffSpot = std::string(tokens::NZCtrIce);
+            shot->setTag("");
+        }
+    }
+
+    // 9. Where the puck is for this card.
+    setFaceOffPlaceFlags(card);
+
+    // 10. The resolution case.
+    const FaceOffFlags flags{r.faceOffLeft, r.faceOffCentre, r.faceOffRight};
+    r.resolutionCase = std::string(
+        resolutionCaseFor(flags, r.turnSide, r.lastPlaySide, ctx_.program.periodParity, r.resolutionCase));
+    r.faceOffPhase = r.resolutionCase;
+
+    // 11. A puck out of the rink comes back where the flags say.
+    r.outOfRinkCause = std::string(Finis);
+    if (r.puckPlace == tokens::OutRink) r.puckPlace = std::string(outOfRinkReturnPlace(flags, r.puckPlace));
+
+    // 12.
+    r.mirror.LblZonePuck = r.puckZone;
+    if (Control* zone = w.find("LblZonePuck")) zone->setCaption(r.puckZone);
+
+    // 13. The resolution of the case.
+    using namespace resolution_cases;
+    using Procedure = void (CaseResolver::*)();
+    const std::array<std::pair<std::string_view, Procedure>, 6> procedures{{
+        {DefZoneC, &CaseResolver::ResolveDefZoneFollowUp},
+        {OffZoneC, &CaseResolver::ResolveOffZoneFollowUp},
+        {DefZoneB, &CaseResolver::ResolveDefZoneAnswer},
+        {OffZoneB, &CaseResolver::ResolveOffZoneAnswer},
+        {NtrZoneC, &CaseResolver::ResolveNeutZoneFollowUp},
+        {NtrZoneB, &CaseResolver::ResolveNeutZoneAnswer},
+    }};
+    CaseResolver& resolver = *resolver_;
+    for (const auto& [token, procedure] : procedures) {
+        if (r.resolutionCase != token) continue;
+        (resolver.*procedure)();
+        return;
+    }
+    // A card that reaches no case at all must not stop the match either.
+    resolver.resolveWithoutCase();
+}
+
+void Resolution::FinishResolutionHandOn() {
+    RinkState& r = ctx_.rink;
+    r.mirror.LblZonePuck = r.puckZone;
+    if (Control* zone = ctx_.window.find("LblZonePuck")) zone->setCaption(r.puckZone);
+    if (r.turnSide == tokens::CompTurn) {
+        ctx_.turn().ChooseCardSoundCue();
+    } else if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0) {
+        ctx_.options().BuildFollowUpOptions();
+    }
+}
+
+} // namespace rondor
