@@ -1,9 +1,11 @@
 #include "core/dealing.h"
 
 #include "art/picture_catalogue.h"
+#include "core/durations.h"
 #include "core/game_clock.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
+#include "core/rink_message.h"
 #include "core/shuffle.h"
 
 #include <algorithm>
@@ -18,7 +20,6 @@ using rink_layout::rinkTop;
 
 namespace {
 
-constexpr const char* flightTimerName = "TimerCardFlight";
 constexpr const char* stillRinkName = "imgCrdzRnk";
 constexpr int dealCards = 32;
 constexpr int handCards = 8;
@@ -27,13 +28,8 @@ constexpr int handCards = 8;
 constexpr int homeBannerTop = 4700;
 constexpr Colour homeBannerBack = 0x00FCE9CC;
 constexpr Colour homeBannerText = 0x00404040;
-constexpr int puckTimerDealMs = 100;
 // Messages to the player: blue on the ice.
 constexpr Colour messageBlue = 0x00FF0000;
-constexpr int messageMs = 4000;
-constexpr int newCardsMessageMs = 3500;
-constexpr int newCardsBlinkMs = 1500;
-constexpr int newCardsBlinkQuickMs = 750;
 // The next-options panel opens this far from the scoreboard's corner.
 constexpr int optionsFromBoardLeft = -340;
 constexpr int optionsFromBoardTop = 1960;
@@ -69,8 +65,10 @@ void Dealing::build() {
             .setStretch(true)
             .setVisible(false);
 
-    w.addTimer(flightTimerName, flightTickMs).setHandler([this] { flightTick(); });
-    ctx_.timer("TimerShrnkNewCrds").setHandler([this] { turnOverTick(); });
+    flightTimer_ = ctx_.timers().claim(RinkTimer::TimerCardFlight, TimerOwner::dealing);
+    flightTimer_.setHandler([this] { flightTick(); });
+    turnOverTimer_ = ctx_.timers().claim(RinkTimer::TimerShrnkNewCrds, TimerOwner::dealing);
+    turnOverTimer_.setHandler([this] { turnOverTick(); });
     ctx_.c("lblPlayerDeal").onClick = [this](int) { DealPeriod(); };
     ctx_.c("imgPack").onClick = [this](int) { DeckClick(); };
     ctx_.c("LblNewCards").onClick = [this](int) { NewCardsClick(); };
@@ -90,12 +88,13 @@ void Dealing::showDeckCount() {
 }
 
 void Dealing::rinkMessage(std::string_view text, double size) {
-    ctx_.c("LblPeriodOver")
+    ctx_.message()
+        .banner()
         .setFontSize(size)
         .setForeColor(messageBlue)
         .setBackTransparent(false)
         .setBackColor(ctx_.program.iceColour);
-    showRinkMessage(ctx_.window, text);
+    ctx_.message().show(text);
 }
 
 void Dealing::showStillRink(bool still) {
@@ -136,14 +135,16 @@ void Dealing::DealPeriod() {
     // 1. The parade ends.
     ctx_.c("ImgPCards", 7).setLeft(frameAt(7).left);
     ctx_.c("ImgPCards", 8).setLeft(frameAt(8).left);
-    ctx_.timer("TimerGdPck").stop();
-    ctx_.timer("TimerPeriod").stop();
+    ctx_.puck().stopPuckFlight();
+    ctx_.message().stopTimer();
     for (const char* n : {"LblShuffle", "ImgShuffle", "lblPlayerDeal", "ImgSpotzRink", "ImgPatineur",
                           "LblPatineur", "LblOverCardz"})
         ctx_.c(n).setVisible(false);
     r.shuffleState.clear();
-    for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerToutUsage"})
-        ctx_.timer(t).stop();
+    ShuffleShow& shuffle = ctx_.shuffle();
+    shuffle.stopPass();
+    shuffle.stopBoards();
+    shuffle.stopShow();
     ctx_.shuffle().clearParade();
     r.defenceRating = r.offenceRating = r.roughRating = r.wingRating = r.centreRating = 0;
     for (int i = 1; i <= 6; ++i)
@@ -164,7 +165,7 @@ void Dealing::DealPeriod() {
         .move(rinkLeft, homeBannerTop, rink_layout::rinkWidth, banner.height())
         .setVisible(true)
         .bringToFront();
-    ctx_.timer("TimerGdPck").setInterval(puckTimerDealMs);
+    ctx_.puck().setPuckFlightInterval(durations::dealing::puckTimerDealMs);
 
     // 3. A deck dealt to its end is dealt again from the top. Fewer than 32
     // cards left cannot happen in a match (the period ends first); the console
@@ -238,7 +239,7 @@ void Dealing::finishDeal() {
     // 7. Play begins with the line-up on the face-off spots.
     r.rinkShowPhase = std::string(tokens::DanseButFini);
     r.lineupPresent[lineupDisplayFlag] = true;
-    ctx_.timer("TimerRechaud").start();
+    ctx_.shuffle().startWarmUp();
     job_ = Job::none;
     handOverToTurn();
 }
@@ -283,15 +284,13 @@ void Dealing::startFlight(int picture, int frame, bool turnOver) {
                      flight::stepOf(frame, ctx_.program.fastGame),
                      0,
                      turnOver};
-    Timer& t = ctx_.timer(flightTimerName);
-    t.setInterval(flightTickMs);
-    t.start();
+    flightTimer_.start(durations::dealing::flightTickMs);
 }
 
 void Dealing::flightTick() {
     if (!flight_.active || ctx_.program.periodOver) {
         // The period ended under the card: it does not land.
-        ctx_.timer(flightTimerName).stop();
+        flightTimer_.stop();
         if (flight_.active) ctx_.c("imgIPyrCard", flight_.picture).setVisible(false);
         flight_.active = false;
         job_ = Job::none;
@@ -308,7 +307,7 @@ void Dealing::flightTick() {
 }
 
 void Dealing::land() {
-    ctx_.timer(flightTimerName).stop();
+    flightTimer_.stop();
     const Flight done = flight_;
     flight_.active = false;
     // The card sits in its frame, at the frame's own size.
@@ -323,9 +322,8 @@ void Dealing::land() {
     // 5. A new card turns face up in its frame.
     if (done.turnOver) {
         turning_[static_cast<std::size_t>(done.picture)] = 1;
-        Timer& t = ctx_.timer("TimerShrnkNewCrds");
-        t.setInterval(turnOverTickMs);
-        if (!t.enabled()) t.start();
+        turnOverTimer_.setInterval(durations::dealing::turnOverTickMs);
+        if (!turnOverTimer_.enabled()) turnOverTimer_.start();
     }
 
     if (job_ == Job::deal) {
@@ -373,7 +371,7 @@ void Dealing::turnOverTick() {
         ctx_.c("imgIPyrCard", pair).setEnabled(!busyPair);
         ctx_.c("imgIPyrCard", pair + 1).setEnabled(!busyPair);
     }
-    if (!anyTurning) ctx_.timer("TimerShrnkNewCrds").stop();
+    if (!anyTurning) turnOverTimer_.stop();
 }
 
 // ---- new cards --------------------------------------------------------------------------------
@@ -381,7 +379,6 @@ void Dealing::turnOverTick() {
 void Dealing::OfferNewCards() {
     RinkState& r = ctx_.rink;
     if (r.turnSide != tokens::PlyrTurn || !r.refillDue) return;
-    Window& w = ctx_.window;
 
     // 1.
     for (int k = 1; k <= handCards; ++k)
@@ -392,12 +389,13 @@ void Dealing::OfferNewCards() {
         ctx_.c("ImgMenuezX2", i).setEnabled(true);
 
     // 2.
-    ctx_.c("LblPeriodOver")
+    ctx_.message()
+        .banner()
         .setFontSize(12)
         .setForeColor(messageBlue)
         .setBackTransparent(false)
         .setBackColor(ctx_.program.iceColour);
-    showRinkMessage(w, std::string(dt::takeNewCards) + ctx_.program.playerTeamName);
+    ctx_.message().show(std::string(dt::takeNewCards) + ctx_.program.playerTeamName);
 
     // 3.
     ctx_.c("LblNewCards")
@@ -409,13 +407,10 @@ void Dealing::OfferNewCards() {
         .setEnabled(true)
         .bringToFront();
     ctx_.c("imgPack").setToolTip(std::string(dt::takeCards)).setEnabled(true);
-    Timer& message = ctx_.timer("TimerPeriod");
-    message.setInterval(newCardsMessageMs);
-    message.start();
+    ctx_.message().startTimer(durations::message::newCardsMs);
     // The blink comes quicker when no puck is still on its way.
-    Timer& blink = ctx_.timer("TimerSmPicBk1");
-    blink.setInterval(r.puckPathName == tokens::NoPuckMove ? newCardsBlinkQuickMs : newCardsBlinkMs);
-    blink.start();
+    ctx_.puck().startBlink(r.puckPathName == tokens::NoPuckMove ? durations::dealing::newCardsBlinkQuickMs
+                                                                : durations::dealing::newCardsBlinkMs);
     if (!ctx_.platform.soundPort().busy()) ctx_.play("VskFrmz.wav");
 }
 
@@ -436,14 +431,12 @@ void Dealing::noNewCards(bool fromDeck) {
     } else {
         return;
     }
-    Timer& message = ctx_.timer("TimerPeriod");
-    message.setInterval(messageMs);
-    message.start();
+    ctx_.message().startTimer(durations::message::usualMs);
 }
 
 void Dealing::DeckClick() {
     RinkState& r = ctx_.rink;
-    ctx_.timer("TimerPeriod").stop();
+    ctx_.message().stopTimer();
     ctx_.c("FrameScrBoard").setVisible(true);
     ctx_.c("imgPack").setEnabled(false);
     // The empty option icons go.
@@ -457,7 +450,7 @@ void Dealing::DeckClick() {
         // Taking the cards ends a penalty that is no longer being served.
         if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {
             r.penaltyState = std::string(tokens::finiPuni);
-            ctx_.timer("TimerPTY").stop();
+            ctx_.penalties().stopPenaltyShow();
         }
         RefillPlayerHand();
         return;
@@ -467,11 +460,10 @@ void Dealing::DeckClick() {
 
 void Dealing::NewCardsClick() {
     RinkState& r = ctx_.rink;
-    ctx_.timer("TimerPeriod").stop();
+    ctx_.message().stopTimer();
     ctx_.c("FrameScrBoard").setVisible(true);
     ctx_.c("imgPack").setEnabled(false);
-    ctx_.timer("TimerSmPicBk1").stop();
-    ctx_.timer("TimerSmPicBk2").stop();
+    ctx_.puck().stopCarrierBlink();
     showStillRink(true);
     if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c("ImgDscrd").setVisible(false);
     if (r.turnSide != tokens::PlyrTurn) return;
@@ -557,7 +549,7 @@ void Dealing::finishRefill() {
     showStillRink(false);
     if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") {
         r.lineupPresent[lineupDisplayFlag] = true;
-        ctx_.timer("TimerRechaud").start();
+        ctx_.shuffle().startWarmUp();
     }
     if (r.playedCardCode == "WA") {
         ctx_.c("ImgJoueur").setVisible(true);

@@ -17,15 +17,11 @@
 
 namespace rondor {
 
-// The flight's tick: the platform's own step, so a card moves as smoothly as
-// the screen paints.
-inline constexpr int flightTickMs = 16;
 // Steps of the frame's table covered at each tick. With the fast game a deal
 // of eight cards takes about 2.4 s; a novice's steps are half as long, so his
 // deal takes twice that.
 inline constexpr int flightStepsPerTick = 3;
 // The turn-over of a new card (`TimerShrnkNewCrds`).
-inline constexpr int turnOverTickMs = 100;
 inline constexpr int turnOverShrink = 300;
 inline constexpr int turnOverGrow = 800;
 
@@ -99,6 +95,7 @@ class Dealing {
     void noNewCards(bool fromDeck);
 
     RinkContext& ctx_;
+    TimerHandle flightTimer_, turnOverTimer_;
     Job job_ = Job::none;
     int cursor_ = 0; // deal: the hand slot now dealt; refill: the flag now taken
     Flight flight_;

@@ -1,7 +1,10 @@
 #include "core/lifecycle.h"
 
 #include "art/picture_catalogue.h"
+#include "core/durations.h"
 #include "core/rink_layout.h"
+#include "core/rink_message.h"
+#include "core/shuffle.h"
 
 #include <algorithm>
 #include <string>
@@ -16,22 +19,6 @@ namespace {
 // The cue of a period's end and of a fresh match.
 constexpr std::string_view periodCue = "VskPRD.wav";
 constexpr std::string_view menuCue = "VskMNU.wav";
-
-// Every animation and game timer of the rink that a period reset stops, and
-// that the end of a period stops again before the intermission.
-constexpr std::array<const char*, 23> gameTimers{
-    "TimerAirHcky",  "TimerCardIcoAnim", "TimerBoardz",      "TimerBoardz2",   "TimerCompSlow",
-    "TimerGdPck",    "TimerDragIco",     "TimerDragIco2",    "TimerPTY",       "TimerPTY2",
-    "TimerPukZoom1", "TimerPukZoom2",    "TimerRechaud",     "TimerSLPandWS2", "TimerSmPicBk1",
-    "TimerSmPicBk2", "TimerToutUsage",   "TimerFOCircum",    "TimerREFLRpx",   "TimerSzeCrdA",
-    "TimerRnkRimPS", "TimerRnkShowRim",  "TimerShrnkNewCrds"};
-
-// The status message lasts this long unless whoever starts it says otherwise.
-constexpr int messageMs = 4000;
-// The pre-play show's first step comes this long after the reset.
-constexpr int showStartMs = 3000;
-// The pause frame's picture animation.
-constexpr int resumeAnimationMs = 70;
 
 // The computer's discard style, by the draw 1..10.
 constexpr std::array<std::string_view, 10> styleDraws{
@@ -89,9 +76,7 @@ Lifecycle::Lifecycle(RinkContext& context) : ctx(context) {}
 
 void Lifecycle::wire() {
     Window& w = ctx.window;
-    Timer& period = ctx.timer("TimerPeriod");
-    period.setInterval(messageMs);
-    period.setHandler([this] { TimerPeriodTick(); });
+    tableHockeyTimer_ = ctx.timers().claim(RinkTimer::TimerAirHcky, TimerOwner::lifecycle);
 
     w.addProcedure("StartFreshMatch", [this] { StartFreshMatch(ctx.platform, ctx.state); });
     w.addProcedure("NewPeriod", [this] { NewPeriod(); });
@@ -202,8 +187,8 @@ void Lifecycle::NewPeriod() {
     refreshMirrorLabels();
 
     // 7.
-    showRinkMessage(w, tokens::periodSoon);
-    ctx.timer("TimerPeriod").start();
+    ctx.message().show(tokens::periodSoon);
+    ctx.message().startTimer();
     IceAdvantage();
 }
 
@@ -349,9 +334,7 @@ void Lifecycle::ResetMatch() {
     if (ctx.c("LblTime").caption() == tokens::clockStart) {
         p.hoveredCommand = tokens::Shuffle;
         p.buttonStyle = tokens::BluDwnUpFA;
-        Timer& show = ctx.timer("TimerToutUsage");
-        show.setInterval(showStartMs);
-        show.start();
+        ctx.shuffle().startShow(durations::lifecycle::showStartMs);
         ctx.c("ShapeComet").setTag(std::string(tokens::YLWrimFirst));
         ctx.window.setEnabled(true);
         // The referee's opening remark follows here once the turn hand-over
@@ -402,7 +385,7 @@ void Lifecycle::EndPeriod(std::string_view side) {
     ctx.c(side == tokens::CompTurn ? "PixScrCom" : "PixScrPlyr").bringToFront();
 
     // 6.
-    showRinkMessage(ctx.window, tokens::matchOver);
+    ctx.message().show(tokens::matchOver);
     p.scoreboardResetPending = true;
 
     // 7.
@@ -418,53 +401,8 @@ void Lifecycle::EndPeriod(std::string_view side) {
     ctx.intermission().setButtonAnimation(false);
 
     // 9.
-    ctx.c("LblPeriodOver").setVisible(true);
-    ctx.timer("TimerPeriod").start();
-}
-
-void Lifecycle::TimerPeriodTick() {
-    Control& banner = ctx.c("LblPeriodOver");
-    Timer& self = ctx.timer("TimerPeriod");
-
-    // Table hockey on the rink: the tick only takes its score banner down.
-    if (!ctx.program.tableHockeyMode.empty()) {
-        banner.setVisible(false);
-        self.stop();
-        return;
-    }
-
-    // 1. (No message of the game reads so; the check stays with the flag it clears.)
-    const std::string message = banner.caption();
-    if (message == tokens::mustDiscard) ctx.rink.teammateUsed = false;
-
-    // 2.
-    banner.setVisible(false);
-    Control& penaltyShot = ctx.c("LblIceAdv");
-    if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner)
-        penaltyShot.setVisible(false);
-
-    // 3. The next-options panel comes down with the message. The tick goes on:
-    // stopping here would keep the deal button or the intermission away.
-    if (Control* panel = ctx.window.find("FrameNextOps"); panel && panel->visible()) {
-        panel->setVisible(false);
-        self.stop();
-    }
-
-    // 4. An accepted deck: the deal can start.
-    if (message == tokens::playersOnRink) {
-        ctx.c("LblNewCards").setVisible(false);
-        ctx.c("lblPlayerDeal").setVisible(true);
-        ctx.rink.discardPending = false;
-    }
-
-    // 5.
-    if (ctx.program.periodOver) {
-        openIntermission();
-        return;
-    }
-
-    // 6.
-    self.stop();
+    ctx.message().banner().setVisible(true);
+    ctx.message().startTimer();
 }
 
 void Lifecycle::openIntermission() {
@@ -475,7 +413,7 @@ void Lifecycle::openIntermission() {
     stopGameTimers();
     w.setEnabled(false);
 
-    ctx.timer("TimerPeriod").stop();
+    ctx.message().stopTimer();
     ctx.intermission().openAfterPeriod(p.playerTeamName, p.computerTeamName);
 }
 
@@ -516,9 +454,7 @@ void Lifecycle::ShowResumeFrame() {
         c->setEnabled(true);
     // The table-hockey timer animates the frame's pictures while it shows;
     // the frame must be clickable from the start, so the rink takes input again.
-    Timer& anim = ctx.timer("TimerAirHcky");
-    anim.setInterval(resumeAnimationMs);
-    anim.start();
+    tableHockeyTimer_.start(durations::lifecycle::resumeAnimationMs);
     ctx.window.setEnabled(true);
 }
 
@@ -536,9 +472,8 @@ void Lifecycle::ResumePlay() {
     ctx.c("FrameRsumes").setVisible(false);
 
     // 2. (1 ms: as fast as the platform goes, for the next table-hockey game.)
-    Timer& tableTimer = ctx.timer("TimerAirHcky");
-    tableTimer.stop();
-    tableTimer.setInterval(1);
+    tableHockeyTimer_.stop();
+    tableHockeyTimer_.setInterval(durations::lifecycle::tableHockeyTickMs);
 
     // 3.
     applyRinkPicture();
@@ -678,8 +613,17 @@ void Lifecycle::setHandEnabled(bool on) {
 }
 
 void Lifecycle::stopGameTimers() {
-    for (const char* name : gameTimers)
-        ctx.timer(name).stop();
+    ctx.timers().stopForReset();
+}
+
+void Lifecycle::stopPauseAnimation() {
+    tableHockeyTimer_.stop();
+}
+
+bool Lifecycle::messageDownAfterPeriod() {
+    if (!ctx.program.periodOver) return false;
+    openIntermission();
+    return true;
 }
 
 } // namespace rondor

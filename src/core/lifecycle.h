@@ -32,8 +32,9 @@ class Lifecycle {
   public:
     explicit Lifecycle(RinkContext& ctx);
 
-    // Gives `TimerPeriod` its tick and publishes the public procedures on the
-    // rink window, so that the console's `call NAME` reaches them.
+    // Claims the table-hockey timer (the pause frame's animation until table
+    // hockey exists) and publishes the public procedures on the rink window,
+    // so that the console's `call NAME` reaches them.
     void wire();
 
     // " PARTIE FRAÎCHE" accepted. The first match of the run starts the warm-up
@@ -57,9 +58,9 @@ class Lifecycle {
     // exhausted deck, the side of the last card); without it, the side to play.
     void EndPeriod();
     void EndPeriod(std::string_view side);
-    // The status-message timer: takes the message down and, once the period is
-    // over, opens the intermission window.
-    void TimerPeriodTick();
+    // The rink's message came down: once the period is over, the intermission
+    // window opens (true then).
+    bool messageDownAfterPeriod();
 
     // The menu strip pauses the match and opens the menu.
     void Pause();
@@ -80,10 +81,13 @@ class Lifecycle {
     void setPlayerControlsEnabled(bool on);
     void setHandEnabled(bool on); // hand frames and the player's eight cards
     void stopGameTimers();
+    // The pause frame's animation stops (the shuffle starts).
+    void stopPauseAnimation();
 
   private:
     void openIntermission();
     RinkContext& ctx;
+    TimerHandle tableHockeyTimer_;
 };
 
 // The draws of a period reset, as the game's tables. Exposed for the tests and

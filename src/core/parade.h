@@ -15,8 +15,6 @@ namespace rondor::parade {
 
 // ---- the pass ---------------------------------------------------------------------------
 // A pass is driven by `TimerBoardz2`: eight ticks of 420 twips from the lane's start.
-inline constexpr int passTickMs = 110;
-inline constexpr int goalPassTickMs = 130; // the scorer skates a little slower
 inline constexpr int stepTwips = 420;
 inline constexpr int passSteps = 8;
 inline constexpr int laneLength = stepTwips * passSteps; // 3360

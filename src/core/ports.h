@@ -86,6 +86,20 @@ class PuckPort {
     virtual void stopRimShow() = 0;
     // The face-off circle and its turning ring for the face-off just played.
     virtual void showFaceOffCircle() = 0;
+    // The face-off circle stops turning; the ring at a dot shows or goes.
+    virtual void stopFaceOffCircle() = 0;
+    virtual void startFaceOffRing() = 0;
+    virtual void stopFaceOffRing() = 0;
+    // The flash of a shot or of the zoom stops.
+    virtual void stopFlash() = 0;
+    // The puck's free flight: stopped, and its pace while the cards are dealt.
+    virtual void stopPuckFlight() = 0;
+    virtual void setPuckFlightInterval(int ms) = 0;
+    // The puck carrier's icon (and " CARTES NEUVES") blinks, or stops blinking.
+    virtual void startBlink(int ms) = 0;
+    virtual void stopCarrierBlink() = 0;
+    // The referee skates while play goes on.
+    virtual void setRefereeMoving(bool moving) = 0;
 };
 
 // The goal and its show.
@@ -108,6 +122,8 @@ class PenaltyPort {
     // False while no penalty is served (the hand-over then goes on as without one).
     virtual bool servesPenalties() const = 0;
     virtual void RunPenaltyStep() = 0;
+    // The penalty show on the rink stops.
+    virtual void stopPenaltyShow() = 0;
 };
 
 // The intermission window, as the match needs it.

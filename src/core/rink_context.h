@@ -11,6 +11,7 @@
 
 #include "core/match_state.h"
 #include "core/ports.h"
+#include "core/rink_timers.h"
 #include "platform/platform.h"
 
 #include <stdexcept>
@@ -32,6 +33,7 @@ struct RinkWiring {
     Dealing* dealing = nullptr;
     GameClock* clock = nullptr;
     RinkMessage* message = nullptr;
+    RinkTimers* timers = nullptr;
     // The ports of the rooms above and beside.
     TurnPort* turn = nullptr;
     OptionsPort* options = nullptr;
@@ -59,6 +61,9 @@ class RinkContext {
     Dealing& dealing() const { return need(wiring.dealing, "the deal"); }
     GameClock& clock() const { return need(wiring.clock, "the clock"); }
     RinkMessage& message() const { return need(wiring.message, "the rink's message"); }
+    RinkTimers& timers() const { return need(wiring.timers, "the timer table"); }
+    // Anyone may look at a timer; only its owner drives it (rink_timers.h).
+    const Timer& timer(RinkTimer id) const { return timers().view(id); }
     TurnPort& turn() const { return need(wiring.turn, "the hand-over"); }
     OptionsPort& options() const { return need(wiring.options, "the next options"); }
     ComputerPort& computer() const { return need(wiring.computer, "the computer team"); }
@@ -67,9 +72,8 @@ class RinkContext {
     PenaltyPort& penalties() const { return need(wiring.penalties, "the penalties"); }
     IntermissionPort& intermission() const { return need(wiring.intermission, "the intermission"); }
 
-    // A control or timer of the rink window; a missing one is a bug.
+    // A control of the rink window; a missing one is a bug.
     Control& c(const std::string& name, int index = -1) const { return window.control(name, index); }
-    Timer& timer(const std::string& name) const { return window.timer(name); }
     // Int(n) of the one random source: 1..n with equal chances.
     int Int(int n) const { return platform.random().Int(n); }
     double Rnd() const { return platform.random().Rnd(); }

@@ -1,6 +1,7 @@
 #include "core/rink_message.h"
 
-#include "core/rink_layout.h"
+#include "core/durations.h"
+#include "core/lifecycle.h"
 #include "core/tokens.h"
 
 #include <string>
@@ -9,13 +10,95 @@ namespace rondor {
 
 RinkMessage::RinkMessage(RinkContext& ctx) : ctx_(ctx) {}
 
+void RinkMessage::build() {
+    timer_ = ctx_.timers().claim(RinkTimer::TimerPeriod, TimerOwner::message);
+    timer_.setInterval(durations::message::usualMs);
+    timer_.setHandler([this] { TimerPeriodTick(); });
+}
+
+Control& RinkMessage::banner() const {
+    return ctx_.c("LblPeriodOver");
+}
+
+bool RinkMessage::shown() const {
+    return banner().visible();
+}
+
+void RinkMessage::show(std::string_view text, AfterMessage then, double top) {
+    then_ = then;
+    showRinkMessage(ctx_.window, text, top);
+}
+
+void RinkMessage::write(std::string_view text, AfterMessage then) {
+    then_ = then;
+    banner().setCaption(std::string(text));
+}
+
 void RinkMessage::showPrompt(std::string_view teamName, Colour textColour) {
-    Control& banner = ctx_.c("LblPeriodOver");
-    banner.setFontSize(16)
+    banner()
+        .setFontSize(16)
         .setBackTransparent(false)
         .setBackColor(ctx_.program.iceColour)
         .setForeColor(textColour);
-    showRinkMessage(ctx_.window, std::string(turn_text::playPrompt) + std::string(teamName));
+    show(std::string(turn_text::playPrompt) + std::string(teamName));
+}
+
+void RinkMessage::startTimer() {
+    timer_.start();
+}
+
+void RinkMessage::startTimer(int ms) {
+    timer_.start(ms);
+}
+
+void RinkMessage::setTimerInterval(int ms) {
+    timer_.setInterval(ms);
+}
+
+void RinkMessage::stopTimer() {
+    timer_.stop();
+}
+
+void RinkMessage::TimerPeriodTick() {
+    Control& text = banner();
+
+    // Table hockey on the rink: the tick only takes its score banner down.
+    if (!ctx_.program.tableHockeyMode.empty()) {
+        text.setVisible(false);
+        timer_.stop();
+        return;
+    }
+
+    // 1. (The follow-up stays with its message until another one is shown,
+    // as the text stays on the hidden banner.)
+    const AfterMessage then = then_;
+    if (then == AfterMessage::teammatesFree) ctx_.rink.teammateUsed = false;
+
+    // 2.
+    text.setVisible(false);
+    Control& penaltyShot = ctx_.c("LblIceAdv");
+    if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner)
+        penaltyShot.setVisible(false);
+
+    // 3. The next-options panel comes down with the message. The tick goes on:
+    // stopping here would keep the deal button or the intermission away.
+    if (Control& panel = ctx_.c("FrameNextOps"); panel.visible()) {
+        panel.setVisible(false);
+        timer_.stop();
+    }
+
+    // 4. An accepted deck: the deal can start.
+    if (then == AfterMessage::dealMayStart) {
+        ctx_.c("LblNewCards").setVisible(false);
+        ctx_.c("lblPlayerDeal").setVisible(true);
+        ctx_.rink.discardPending = false;
+    }
+
+    // 5. The period is over: on to the intermission.
+    if (ctx_.lifecycle().messageDownAfterPeriod()) return;
+
+    // 6.
+    timer_.stop();
 }
 
 } // namespace rondor

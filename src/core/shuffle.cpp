@@ -2,8 +2,11 @@
 
 #include "art/picture_catalogue.h"
 #include "core/coach.h"
+#include "core/durations.h"
+#include "core/lifecycle.h"
 #include "core/parade.h"
 #include "core/rink_layout.h"
+#include "core/rink_message.h"
 
 #include <cstddef>
 #include <string>
@@ -60,14 +63,10 @@ constexpr int promptTop = 8460;
 constexpr int promptHeight = 540;
 // The home team's banner over the rink, cleared after a while.
 constexpr int bannerTop = 4740;
-constexpr int bannerClearMs = 4000;
-// After an accepted shuffle the message shows for this long before "RÉPARTIR CARTES".
-constexpr int playersReadyMessageMs = 3000;
-// The first tick of the show after the opening run, and the phases after it.
-constexpr int afterOpeningRunMs = 1500;
-// The opening run of light around the boards starts at this pace.
-constexpr int openingRunMs = 500;
-constexpr int openingRunRestMs = 50;
+
+// The six skater pictures of the line-up display.
+constexpr std::array<const char*, 6> lineupSkaters{"ImgSBRghtT", "ImgSBRghtB", "ImgSBLftT",
+                                                   "ImgSBLftB",  "ImgSBCIR",   "ImgSBCIL"};
 
 // The line-up display of the period (entry 33 of `lineupPresent`): the deal and
 // the end of a show switch it on.
@@ -75,8 +74,6 @@ constexpr int openingRunRestMs = 50;
 // The name of the skater picture of the parade and of its play name under the rink.
 constexpr const char* skaterName = "ImgPatineur";
 constexpr const char* skaterCaptionName = "LblPatineur";
-// The banner's own clearing timer.
-constexpr const char* bannerTimerName = "TimerIceAdvBanner";
 
 // The comet's mode is kept in the tag of `ShapeComet`.
 Control& comet(const RinkContext& ctx) {
@@ -137,16 +134,22 @@ void ShuffleShow::build() {
         .setBackTransparent(true)
         .setVisible(false);
 
-    ctx_.timer("TimerToutUsage").setHandler([this] { ShowTick(); });
-    ctx_.timer("TimerBoardz2").setHandler([this] { PassTick(); });
+    RinkTimers& timers = ctx_.timers();
+    rechaud_ = timers.claim(RinkTimer::TimerRechaud, TimerOwner::shuffle);
+    show_ = timers.claim(RinkTimer::TimerToutUsage, TimerOwner::shuffle);
+    boards_ = timers.claim(RinkTimer::TimerBoardz, TimerOwner::shuffle);
+    pass_ = timers.claim(RinkTimer::TimerBoardz2, TimerOwner::shuffle);
+    openingRun_ = timers.claim(RinkTimer::TimerRnkShowRim, TimerOwner::shuffle);
+    banner_ = timers.claim(RinkTimer::TimerIceAdvBanner, TimerOwner::shuffle);
+    show_.setHandler([this] { ShowTick(); });
+    pass_.setHandler([this] { PassTick(); });
     // Until the run of light around the boards is drawn, its timer only ends
     // the opening run at its first tick, so the parade still comes on time.
-    ctx_.timer("TimerRnkShowRim").setHandler([this] {
+    openingRun_.setHandler([this] {
         if (comet(ctx_).tag() == st::YLWrimFirst) EndOpeningRun();
     });
-    Timer& bannerTimer = w.addTimer(bannerTimerName, 0);
-    bannerTimer.setHandler([this, &bannerTimer] {
-        bannerTimer.stop();
+    banner_.setHandler([this] {
+        banner_.stop();
         ctx_.c("LblIceAdv").setVisible(false);
     });
 
@@ -177,8 +180,7 @@ bool ShuffleShow::dealLabelShowing() const {
 void ShuffleShow::setButtonAnimation(bool run) {
     // The hovered command's animation belongs to the intermission window; it
     // only runs while that window is loaded.
-    if (Window* w = ctx_.find("FrmPeriod"))
-        if (Timer* t = w->findTimer("TimerButonAnim")) t->setEnabled(run);
+    ctx_.intermission().setButtonAnimation(run);
 }
 
 void ShuffleShow::clearParade() {
@@ -237,7 +239,7 @@ void ShuffleShow::ShuffleClick() {
     r.shuffleState = std::string(st::DoneIt);
     ctx_.c("LblShuffle").setEnabled(false);
     ctx_.c("ImgShuffle").setEnabled(false);
-    ctx_.timer("TimerAirHcky").stop();
+    ctx_.lifecycle().stopPauseAnimation();
     // The shuffle's own sound must not be cut by the next skater's.
     r.shuffleInProgress = true;
     // Until the deck is accepted and its message has run, the deal waits; the
@@ -251,13 +253,11 @@ void ShuffleShow::ShuffleClick() {
     bool firstShuffle = true;
     for (int i = 1; i <= 16; ++i)
         if (r.nextOptions[static_cast<std::size_t>(i)] != 0) firstShuffle = false;
-    Timer& bannerTimer = ctx_.timer(bannerTimerName);
     if (firstShuffle) {
         showIceAdvantageBanner();
-        bannerTimer.setInterval(bannerClearMs);
-        bannerTimer.start();
+        banner_.start(durations::shuffle::homeTeamBannerMs);
     } else {
-        bannerTimer.stop();
+        banner_.stop();
     }
 
     // The period opens with a face-off at centre ice, and nothing else may be played.
@@ -289,15 +289,15 @@ void ShuffleShow::ShuffleDeck() {
 
     const bool ready = deckIsReady(r.deckOrder);
 
-    Timer& period = ctx_.timer("TimerPeriod");
-    period.setInterval(playersReadyMessageMs);
+    RinkMessage& message = ctx_.message();
+    message.setTimerInterval(durations::message::playersReadyMs);
     if (!ready) {
         // Nobody sees it: the next pass of the parade shuffles again.
-        ctx_.c("LblPeriodOver").setCaption(std::string(tokens::playersNotReady));
+        message.write(tokens::playersNotReady);
         ctx_.c("lblPlayerDeal").setVisible(false);
     } else {
-        showRinkMessage(ctx_.window, tokens::playersOnRink);
-        period.start();
+        message.show(tokens::playersOnRink, AfterMessage::dealMayStart);
+        message.startTimer();
     }
 
     // The line-up of the coming hand.
@@ -336,18 +336,15 @@ void ShuffleShow::AsstCOACH() {
 // ---- the show's phases ----------------------------------------------------------------------
 
 void ShuffleShow::EndOpeningRun() {
-    Timer& rim = ctx_.timer("TimerRnkShowRim");
-    rim.stop();
-    rim.setInterval(openingRunRestMs);
+    openingRun_.stop();
+    openingRun_.setInterval(durations::shuffle::openingRunRestMs);
     ctx_.c("ImgShuffle").setVisible(true).setEnabled(true);
     ctx_.c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
     setButtonAnimation(true);
     ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
     if (Control* hi = ctx_.window.find("ImgHiYlw")) hi->move(parade::spotLeft, parade::spotTop);
     comet(ctx_).setTag(std::string(st::RINKrimNow));
-    Timer& show = ctx_.timer("TimerToutUsage");
-    show.setInterval(afterOpeningRunMs);
-    show.start();
+    show_.start(durations::shuffle::afterOpeningRunMs);
 }
 
 void ShuffleShow::ShowTick() {
@@ -360,7 +357,7 @@ void ShuffleShow::ShowTick() {
         }
     };
 
-    if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") ctx_.timer("TimerSmPicBk1").stop();
+    if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") ctx_.puck().stopCarrierBlink();
 
     if (r.rinkShowPhase == tokens::LanceCompte) {
         for (const char* name : {"PixScrCom", "PixScrPlyr", "imgPack", "ImgDscrd", "PixDscrd"})
@@ -374,7 +371,7 @@ void ShuffleShow::ShowTick() {
 
     if (r.rinkShowPhase == tokens::DanseButFini) {
         // A show has ended: the hands come back and play goes on.
-        ctx_.timer("TimerBoardz2").stop();
+        pass_.stop();
         r.puckPathName = std::string(tokens::NoPuckMove);
         for (int i = 1; i <= 8; ++i) {
             ctx_.c("ImgPCards", i).setVisible(true);
@@ -386,9 +383,8 @@ void ShuffleShow::ShowTick() {
         ctx_.c(skaterCaptionName).setVisible(false);
         ctx_.c("ImgSpotzRink").setVisible(false);
         r.passCount = 0;
-        Timer& rechaud = ctx_.timer("TimerRechaud");
-        if (!rechaud.enabled()) rechaud.start();
-        ctx_.timer("TimerToutUsage").stop();
+        if (!rechaud_.enabled()) rechaud_.start();
+        show_.stop();
         return;
     }
 
@@ -399,10 +395,8 @@ void ShuffleShow::ShowTick() {
 
     if (comet(ctx_).tag() == st::YLWrimFirst) {
         // The run of light around the boards opens the show; this timer waits for it.
-        Timer& rim = ctx_.timer("TimerRnkShowRim");
-        rim.setInterval(openingRunMs);
-        rim.start();
-        ctx_.timer("TimerToutUsage").stop();
+        openingRun_.start(durations::shuffle::openingRunMs);
+        show_.stop();
     }
 
     if (r.rinkShowPhase == tokens::Vedettes) {
@@ -417,8 +411,8 @@ void ShuffleShow::ShowTick() {
         spotFrame_ = 5;
         pictureIndex_ = 0;
         r.passCount = 0;
-        ctx_.timer("TimerBoardz").stop();
-        ctx_.timer("TimerBoardz2").stop();
+        boards_.stop();
+        pass_.stop();
         ctx_.c(skaterName).setLeft(parade::firstSkaterLeft);
         if (goalShow) ctx_.c(skaterName).setPicture(iconPicture(parade::scorerPictureA));
         // The skaters come out on the darkened rink: the spotlight pictures take
@@ -438,7 +432,7 @@ void ShuffleShow::StartPass() {
     const bool goalShow = r.rinkShowPhase == tokens::LanceCompte;
     const bool goal = afterGoal();
 
-    ctx_.timer("TimerToutUsage").stop();
+    show_.stop();
     ctx_.c("ImgSpotzRink").setVisible(false);
 
     // 2. The lane.
@@ -504,12 +498,11 @@ void ShuffleShow::StartPass() {
     // 8. A refused deck is shuffled again, pass after pass, until the players are
     // ready. The skater stays at the end of his lane, so the pass timer's next
     // tick comes straight back here.
-    Timer& pass = ctx_.timer("TimerBoardz2");
-    pass.setInterval(goalShow ? parade::goalPassTickMs : parade::passTickMs);
+    pass_.setInterval(goalShow ? durations::shuffle::goalPassTickMs : durations::shuffle::passTickMs);
     if (deckRefused()) {
         ShuffleDeck();
         passTicks_ = parade::passSteps;
-        pass.start();
+        pass_.start();
         return;
     }
 
@@ -520,7 +513,7 @@ void ShuffleShow::StartPass() {
     }
 
     // 10. The skater's lane and height.
-    ctx_.c("LblPeriodOver").setVisible(false);
+    ctx_.message().banner().setVisible(false);
     const int top = parade::skaterTops[static_cast<std::size_t>(
         ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
 
@@ -554,7 +547,7 @@ void ShuffleShow::StartPass() {
         name.setCaption(skater.tag()).setVisible(true);
     }
     passTicks_ = 0;
-    pass.start();
+    pass_.start();
 
     if (goalShow) ctx_.goals().goalShowPass();
 }
@@ -571,6 +564,47 @@ void ShuffleShow::PassTick() {
         skater.setPicture(iconPicture(passTicks_ % 2 ? parade::scorerPictureB : parade::scorerPictureA));
     spotFrame_ = parade::spotFrame(parade::spotPattern(spotPatternNumber_), passTicks_);
     ctx_.c("ImgSpotzRink").setPicture(spotPicture(spotFrame_)).setVisible(true);
+}
+
+// ---- the timers the shuffle owns, for the other concerns ------------------------------
+
+void ShuffleShow::drawWarmUpPace() {
+    rechaud_.setInterval(durations::pick(durations::shuffle::warmUpPaces, ctx_.Int(5)));
+}
+void ShuffleShow::startWarmUp() {
+    rechaud_.start();
+}
+void ShuffleShow::startWarmUp(int ms) {
+    rechaud_.start(ms);
+}
+void ShuffleShow::setWarmUpInterval(int ms) {
+    rechaud_.setInterval(ms);
+}
+void ShuffleShow::stopWarmUp() {
+    rechaud_.stop();
+}
+
+void ShuffleShow::switchLineupDisplayOff() {
+    rechaud_.stop();
+    for (const char* s : lineupSkaters)
+        if (Control* skater = ctx_.window.find(s)) skater->setVisible(false);
+    ctx_.rink.lineupPresent[lineupDisplayFlag] = false;
+}
+
+void ShuffleShow::startShow(int ms) {
+    show_.start(ms);
+}
+void ShuffleShow::stopShow() {
+    show_.stop();
+}
+void ShuffleShow::stopBoards() {
+    boards_.stop();
+}
+void ShuffleShow::stopPass() {
+    pass_.stop();
+}
+void ShuffleShow::stopOpeningRun() {
+    openingRun_.stop();
 }
 
 } // namespace rondor

@@ -12,7 +12,6 @@
 #include "core/rink_context.h"
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 namespace rondor {
@@ -72,6 +71,23 @@ class ShuffleShow {
     // The deal ends the parade: its counters start again at the next one.
     void clearParade();
 
+    // The line-up display's warm-up (`TimerRechaud`): its pace drawn between
+    // plays, started, re-timed, stopped; the display switched off for play.
+    void drawWarmUpPace();
+    void startWarmUp();
+    void startWarmUp(int ms);
+    void setWarmUpInterval(int ms);
+    void stopWarmUp();
+    void switchLineupDisplayOff();
+    // The pre-play show's steps (`TimerToutUsage`).
+    void startShow(int ms);
+    void stopShow();
+    // The boards' animation (`TimerBoardz`), the parade's passes (`TimerBoardz2`)
+    // and the opening run of light (`TimerRnkShowRim`).
+    void stopBoards();
+    void stopPass();
+    void stopOpeningRun();
+
     // The current pass, for the console and the tests.
     int passTicks() const { return passTicks_; }
     int spotPatternNumber() const { return spotPatternNumber_; }
@@ -87,6 +103,7 @@ class ShuffleShow {
     void showIceAdvantageBanner();
 
     RinkContext& ctx_;
+    TimerHandle rechaud_, show_, boards_, pass_, openingRun_, banner_;
     int passTicks_ = 0;    // ticks of the current pass
     int laneStart_ = 0;    // left edge the skater started from
     int pictureIndex_ = 0; // next play picture of the parade

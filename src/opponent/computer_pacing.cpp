@@ -1,7 +1,9 @@
 #include "opponent/computer_pacing.h"
 
+#include "core/durations.h"
 #include "core/game_clock.h"
-#include "core/rink_layout.h"
+#include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 
 #include <array>
@@ -13,42 +15,25 @@ namespace {
 
 using namespace turn_text;
 
-constexpr std::array<int, 5> rechaudIntervals{300, 400, 500, 600, 700};
-constexpr std::array<int, 3> boardIntervals{100, 200, 300};
-// The computer's card-taking animation by Int(12): 1-3, 4-6, 7-9, 10-12.
-constexpr std::array<int, 4> refillSpeeds{800, 1100, 1400, 1700};
-// The computer's pacing: its first card waits longer.
-constexpr int compSlowFirstNormal = 2000, compSlowFirstFast = 1500, compSlowLater = 1000;
-
-template <std::size_t N> int pick(const std::array<int, N>& table, int draw) {
-    return table[static_cast<std::size_t>(draw - 1)];
-}
-
-void stopTimer(Window& w, const char* name) {
-    if (Timer* t = w.findTimer(name)) t->stop();
-}
-// Starts a timer, giving it its usual interval if nobody has yet.
-void startTimer(Window& w, const char* name, int usualMs) {
-    if (Timer* t = w.findTimer(name)) {
-        if (t->interval() <= 0) t->setInterval(usualMs);
-        t->start();
-    }
-}
+using namespace durations::computer;
+using durations::pick;
 
 } // namespace
 
-ComputerPacing::ComputerPacing(RinkContext& ctx) : ctx_(ctx), passing_(ctx) {}
+ComputerPacing::ComputerPacing(RinkContext& ctx) : ctx_(ctx), passing_(ctx, *this) {}
 
 void ComputerPacing::build() {
     Window& w = ctx_.window;
-    w.timer("TimerCompSlow").setHandler([this] { player_->ComputerTurnStep(); });
+    thinking_ = ctx_.timers().claim(RinkTimer::TimerCompSlow, TimerOwner::computer);
+    takingCards_ = ctx_.timers().claim(RinkTimer::TimerSzeCrdA, TimerOwner::computer);
+    thinking_.setHandler([this] { player_->ComputerTurnStep(); });
     w.addProcedure("PromptComputerTurn", [this] { PromptComputerTurn(); });
     w.addProcedure("AfterComputerRefill", [this] { AfterComputerRefill(); });
 }
 
 void ComputerPacing::drawRefillSpeed() {
     const int speed = refillSpeeds[static_cast<std::size_t>((ctx_.Int(12) - 1) / 3)];
-    ctx_.timer("TimerSzeCrdA").setInterval(speed);
+    takingCards_.setInterval(speed);
 }
 
 void ComputerPacing::PromptComputerTurn() {
@@ -57,7 +42,7 @@ void ComputerPacing::PromptComputerTurn() {
     const bool computerTurn = r.turnSide == tokens::CompTurn;
 
     // 1.
-    ctx_.timer("TimerRechaud").setInterval(pick(rechaudIntervals, ctx_.Int(5)));
+    ctx_.shuffle().drawWarmUpPace();
     // 2. Arm the computer at the start of its turn, unless the player's pointer
     // rests on "Brasser". The token names what is under the pointer; with the
     // button off the rink it is only left over from the shuffle (the period
@@ -76,14 +61,12 @@ void ComputerPacing::PromptComputerTurn() {
     p.boardAnimInterval = pick(boardIntervals, ctx_.Int(3));
     // 4. The computer thinks for a while before each card.
     if (r.computerTurnArmed && computerTurn && r.computerPlayState == tokens::waiting) {
-        Control& banner = ctx_.c("LblPeriodOver");
-        banner.setBackTransparent(false).setBackColor(p.iceColour).setForeColor(colours::black);
-        showRinkMessage(ctx_.window, std::string(playPrompt) + p.computerTeamName);
-        int pacing = compSlowLater;
-        if (r.cardsPlayedThisTurn == 0) pacing = p.fastGame ? compSlowFirstFast : compSlowFirstNormal;
-        Timer& slow = ctx_.timer("TimerCompSlow");
-        slow.setInterval(pacing);
-        slow.start();
+        RinkMessage& message = ctx_.message();
+        message.banner().setBackTransparent(false).setBackColor(p.iceColour).setForeColor(colours::black);
+        message.show(std::string(playPrompt) + p.computerTeamName);
+        int pacing = laterCardMs;
+        if (r.cardsPlayedThisTurn == 0) pacing = p.fastGame ? firstCardFastMs : firstCardNormalMs;
+        thinking_.start(pacing);
     }
 }
 
@@ -94,7 +77,7 @@ void ComputerPacing::AfterComputerRefill() {
     const std::string order = refill.order;
 
     // 1.
-    if (order == PyrPTY) stopTimer(w, "TimerRechaud");
+    if (order == PyrPTY) ctx_.shuffle().stopWarmUp();
     // 2. The card-taking animation, drawn once.
     const bool taken = refill.taken == GAVECards && refill.offer == GiveCardsNow;
     if (!taken) {
@@ -104,7 +87,7 @@ void ComputerPacing::AfterComputerRefill() {
             std::string_view slide = draw <= 2 ? (cards > 1 ? "700" : "400") : (draw <= 4 ? "500" : "600");
             refill.slideMs = std::string(slide);
             if (cards > 1) refill.secondSlideMs = ctx_.Int(6) <= 3 ? "500" : "0";
-            if (refill.board == OK && refill.sliding.empty()) startTimer(w, "TimerSzeCrdA", 400);
+            if (refill.board == OK && refill.sliding.empty()) takingCards_.start();
             refill.offer = std::string(GiveCardsNow);
         }
         return;
@@ -129,7 +112,7 @@ void ComputerPacing::AfterComputerRefill() {
 
 void PassingComputer::ComputerTurnStep() {
     RinkState& r = ctx_.rink;
-    ctx_.timer("TimerCompSlow").stop();
+    pacing_.stopThinking();
     if (r.turnSide != tokens::CompTurn) return;
     r.turnSide = std::string(tokens::PlyrTurn);
     resetComputerFlags(r);

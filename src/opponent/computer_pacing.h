@@ -18,13 +18,15 @@ class ComputerPlayer {
 // computer plays nothing and gives the turn straight back to the player, who
 // then goes on with the follow-up of its own last card (after taking new cards
 // if it played some).
+class ComputerPacing;
 class PassingComputer final : public ComputerPlayer {
   public:
-    explicit PassingComputer(RinkContext& ctx) : ctx_(ctx) {}
+    PassingComputer(RinkContext& ctx, ComputerPacing& pacing) : ctx_(ctx), pacing_(pacing) {}
     void ComputerTurnStep() override;
 
   private:
     RinkContext& ctx_;
+    ComputerPacing& pacing_;
 };
 
 class ComputerPacing final : public ComputerPort {
@@ -42,9 +44,12 @@ class ComputerPacing final : public ComputerPort {
     void ComputerAnswer() override {}
     // No return rule yet: the card goes straight to its resolution.
     bool SetOutOfRinkReturn() override { return false; }
+    // The thinking time is over (or cut short).
+    void stopThinking() { thinking_.stop(); }
 
   private:
     RinkContext& ctx_;
+    TimerHandle thinking_, takingCards_;
     PassingComputer passing_;
     ComputerPlayer* player_ = &passing_;
 };

@@ -24,7 +24,7 @@ class Scheduler;
 //    to 15 ms runs every `platformStepMs` (16 ms), in virtual time and in the app
 //    alike, so per-tick speeds feel the same everywhere.
 class Timer {
-public:
+  public:
     static constexpr int platformStepMs = 16;
 
     Timer(Scheduler& scheduler, std::string name, std::function<void()> onTick = {});
@@ -34,6 +34,7 @@ public:
 
     const std::string& name() const { return name_; }
     void setHandler(std::function<void()> onTick) { onTick_ = std::move(onTick); }
+    bool hasHandler() const { return static_cast<bool>(onTick_); }
 
     int interval() const { return interval_; }
     void setInterval(int ms);
@@ -49,7 +50,7 @@ public:
 
     static int effectiveInterval(int ms) { return ms < platformStepMs ? platformStepMs : ms; }
 
-private:
+  private:
     friend class Scheduler;
     void schedule();
 
@@ -59,8 +60,8 @@ private:
     int interval_ = 0;
     bool enabled_ = false;
     Millis due_ = 0;
-    std::uint64_t seq_ = 0;      // order of (re)start: breaks ties between equal due times
-    bool rescheduled_ = false;   // set when the count restarted during the timer's own tick
+    std::uint64_t seq_ = 0;    // order of (re)start: breaks ties between equal due times
+    bool rescheduled_ = false; // set when the count restarted during the timer's own tick
     std::uint64_t ticks_ = 0;
 };
 
@@ -68,7 +69,7 @@ private:
 // order they were started (or last re-timed). Two concrete clocks drive it:
 // VirtualScheduler (tests, the headless driver) and RealTimeScheduler (the app).
 class Scheduler {
-public:
+  public:
     virtual ~Scheduler();
     Millis now() const { return now_; }
 
@@ -94,14 +95,14 @@ public:
     std::size_t timerCount() const { return timers_.size(); }
     bool inTick() const { return current_ != nullptr || ticking_; }
 
-protected:
+  protected:
     // Fires every timer due at or before `upTo`, in order, and leaves the clock
     // at `upTo`. With `catchUp` false (real time), a timer that fell behind fires
     // once and then counts from now, instead of firing a burst.
     void runDue(Millis upTo, bool catchUp);
     Millis now_ = 0;
 
-private:
+  private:
     friend class Timer;
     void add(Timer* t);
     void remove(Timer* t);
@@ -116,7 +117,7 @@ private:
 
 // Virtual time: nothing happens until advance() is called.
 class VirtualScheduler : public Scheduler {
-public:
+  public:
     // Advances the clock by `ms`, firing every due tick in order.
     void advance(Millis ms);
 };
@@ -124,7 +125,7 @@ public:
 // Wall-clock time, pumped by the skin: pump() with the elapsed milliseconds
 // since start fires what is due; nextDeadline() says when to call again.
 class RealTimeScheduler : public Scheduler {
-public:
+  public:
     void pump(Millis elapsed);
 };
 

@@ -1,7 +1,9 @@
 #include "rink/puck_timing.h"
 
 #include "cards/catalogue.h"
+#include "core/durations.h"
 #include "core/rink_layout.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 
 #include <array>
@@ -38,12 +40,6 @@ constexpr std::array<double, zoomRings> zoomTops{260, 340, 400, 500,  600,  680,
                                                  820, 880, 940, 1000, 1060, 1090};
 constexpr double zoomBottomDrop = 1910, zoomLeftShift = 5000;
 
-// Pacing draws: Int(n) picks the entry n - 1.
-constexpr std::array<int, 5> rechaudIntervals{300, 400, 500, 600, 700};
-constexpr std::array<int, 4> firstPaces{100, 140, 160, 200};
-constexpr std::array<int, 4> paces{50, 60, 70, 80};
-constexpr std::array<int, 4> slowPacesNormal{90, 110, 130, 150};
-constexpr std::array<int, 4> slowPacesFast{90, 110, 90, 110};
 // `playVariant` by Int(6): 1, 4, 5 give 1; 2, 3, 6 give 2.
 constexpr std::array<int, 6> playVariants{1, 2, 2, 1, 1, 2};
 // The face-off marker's first turning direction by Int(6), before the side rule replaces it.
@@ -51,9 +47,8 @@ constexpr std::array<std::string_view, 6> ringDirections{tokens::ClockWise,    t
                                                          tokens::CounterClock, tokens::ClockWise,
                                                          tokens::ClockWise,    tokens::CounterClock};
 
-template <std::size_t N> int pick(const std::array<int, N>& table, int draw) {
-    return table[static_cast<std::size_t>(draw - 1)];
-}
+using namespace durations::puck;
+using durations::pick;
 
 bool isEndZoneSpot(std::string_view spot) {
     return spot == tokens::FORightTop || spot == tokens::FORightBtm || spot == tokens::FOLeftTop ||
@@ -63,22 +58,23 @@ bool isEndZoneSpot(std::string_view spot) {
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
     if (Control* c = w.find(name, index)) c->setVisible(on);
 }
-void stopTimer(Window& w, const char* name) {
-    if (Timer* t = w.findTimer(name)) t->stop();
-}
-// Starts a timer, giving it its usual interval if nobody has yet.
-void startTimer(Window& w, const char* name, int usualMs) {
-    if (Timer* t = w.findTimer(name)) {
-        if (t->interval() <= 0) t->setInterval(usualMs);
-        t->start();
-    }
-}
 
 } // namespace
 
 PuckTiming::PuckTiming(RinkContext& ctx) : ctx_(ctx) {}
 
 void PuckTiming::build() {
+    RinkTimers& timers = ctx_.timers();
+    settle_ = timers.claim(RinkTimer::TimerPukZoom1, TimerOwner::puck);
+    frames_ = timers.claim(RinkTimer::TimerPukZoom2, TimerOwner::puck);
+    rimLights_ = timers.claim(RinkTimer::TimerRnkRimPS, TimerOwner::puck);
+    faceOffRing_ = timers.claim(RinkTimer::TimerPTY2, TimerOwner::puck);
+    flash_ = timers.claim(RinkTimer::TimerSLPandWS2, TimerOwner::puck);
+    flight_ = timers.claim(RinkTimer::TimerGdPck, TimerOwner::puck);
+    faceOffCircle_ = timers.claim(RinkTimer::TimerFOCircum, TimerOwner::puck);
+    blink_ = timers.claim(RinkTimer::TimerSmPicBk1, TimerOwner::puck);
+    blink2_ = timers.claim(RinkTimer::TimerSmPicBk2, TimerOwner::puck);
+    referee_ = timers.claim(RinkTimer::TimerREFLRpx, TimerOwner::puck);
     Window& w = ctx_.window;
     w.addProcedure("StartPuckMoveTiming", [this] { StartPuckMoveTiming(); });
     w.addProcedure("PlaceFaceOffZoom", [this] { PlaceFaceOffZoom(); });
@@ -87,15 +83,13 @@ void PuckTiming::build() {
 bool PuckTiming::pathAnimating() const {
     // The flight, the settle between replays, the penalty-shot flash and the
     // zoom: while one of these runs, the puck is still on its way.
-    for (const char* name : {"TimerGdPck", "TimerPukZoom1", "TimerPukZoom2", "TimerSLPandWS2"})
-        if (const Timer* t = ctx_.window.findTimer(name); t && t->enabled()) return true;
-    return false;
+    return flight_.enabled() || settle_.enabled() || frames_.enabled() || flash_.enabled();
 }
 
 void PuckTiming::StartPuckMoveTiming() {
     RinkState& r = ctx_.rink;
     const bool fast = ctx_.program.fastGame;
-    ctx_.timer("TimerRechaud").setInterval(pick(rechaudIntervals, ctx_.Int(5)));
+    ctx_.shuffle().drawWarmUpPace();
     r.playVariant = pick(playVariants, ctx_.Int(6));
     r.pathFirstPace = pick(firstPaces, ctx_.Int(4));
     r.pathPace = pick(paces, ctx_.Int(fast ? 3 : 4));
@@ -110,10 +104,8 @@ void PuckTiming::StartPuckMoveTiming() {
 void PuckTiming::PlaceFaceOffZoom() {
     Window& w = ctx_.window;
     const RinkState& r = ctx_.rink;
-    if (Timer* flash = w.findTimer("TimerSLPandWS2")) {
-        flash->stop();
-        flash->setInterval(50);
-    }
+    flash_.stop();
+    flash_.setInterval(zoomFlashMs);
     setVisible(w, "ShpePuckRight", false);
     setVisible(w, "ShpePuckLeft", false);
     if (!faceOffInProgress(w) || !isEndZoneSpot(r.faceOffSpot)) return;
@@ -126,42 +118,41 @@ void PuckTiming::PlaceFaceOffZoom() {
                    zoomTops[static_cast<std::size_t>(n)] + (bottom ? zoomBottomDrop : 0));
     }
     // The zoom is shown by the flash timer; it must run for the face-off to end.
-    w.timer("TimerSLPandWS2").start();
+    flash_.start();
 }
 
 void PuckTiming::flashPenaltyShot() {
-    ctx_.timer("TimerPukZoom2").setInterval(700);
-    ctx_.timer("TimerPukZoom2").start();
+    frames_.start(penaltyShotFlashMs);
 }
 
 void PuckTiming::holdWrapAround() {
-    ctx_.timer("TimerPukZoom1").setInterval(4000);
-    ctx_.timer("TimerPukZoom1").start();
+    settle_.start(wrapAroundHoldMs);
 }
 
 void PuckTiming::stopPathTimers() {
-    for (const char* t : {"TimerSLPandWS2", "TimerPukZoom1", "TimerPukZoom2"})
-        stopTimer(ctx_.window, t);
+    flash_.stop();
+    settle_.stop();
+    frames_.stop();
 }
 
 void PuckTiming::stopAtHandOver() {
-    Window& w = ctx_.window;
-    stopTimer(w, "TimerPukZoom1");
-    if (Timer* zoom = w.findTimer("TimerPukZoom2"); zoom && zoom->enabled()) {
-        zoom->stop();
+    settle_.stop();
+    if (frames_.enabled()) {
+        frames_.stop();
         ctx_.rink.pathStep = 0;
     }
 }
 
 void PuckTiming::stopRimShow() {
-    for (const char* t : {"TimerRnkRimPS", "TimerRnkShowRim", "TimerBoardz2"})
-        stopTimer(ctx_.window, t);
+    rimLights_.stop();
+    ctx_.shuffle().stopOpeningRun();
+    ctx_.shuffle().stopPass();
     setVisible(ctx_.window, "ShapeRnkRim", false);
     ctx_.rink.rinkShowPhase = std::string(tokens::DanseButFini);
 }
 
 void PuckTiming::startRimShow() {
-    startTimer(ctx_.window, "TimerRnkRimPS", 4000);
+    rimLights_.start();
 }
 
 void PuckTiming::showFaceOffCircle() {
@@ -173,10 +164,10 @@ void PuckTiming::showFaceOffCircle() {
     const bool colouredIce = p.iceStyle == IceStyle::coloured;
     Control* ring = w.find("ShapeFOff");
     if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneSpot(r.faceOffSpot)) {
-        startTimer(w, "TimerFOCircum", 400);
+        faceOffCircle_.start();
     } else if (!r.faceOffZoomPending && card == faceOffNumber && r.faceOffSpot == tokens::NZCtrIce) {
         if (ring) ring->move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
-        if (colouredIce) startTimer(w, "TimerFOCircum", 50);
+        if (colouredIce) faceOffCircle_.startOr(colouredIceCircleMs);
     } else if (!r.faceOffZoomPending && card == faceOffNumber) {
         for (const DotPlace& dot : neutralDots) {
             if (r.faceOffSpot != dot.spot) continue;
@@ -184,10 +175,10 @@ void PuckTiming::showFaceOffCircle() {
             if (Control* carrier = w.find("ImgJoueur")) carrier->move(dot.carrierLeft, dot.carrierTop);
             if (Control* puck = w.find("ShpePuckMid")) puck->move(dot.puckLeft, dot.puckTop);
             if (ring) ring->setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
-            startTimer(w, "TimerPTY2", 200);
+            faceOffRing_.start();
         }
     }
-    if (Timer* circum = w.findTimer("TimerFOCircum"); circum && circum->enabled()) {
+    if (faceOffCircle_.enabled()) {
         std::string_view direction = ringDirections[static_cast<std::size_t>(ctx_.Int(6) - 1)];
         if (r.puckZone == tokens::LEFTzone || r.puckZone == tokens::NEUTzone ||
             r.puckZone == tokens::RIGHTzone) {
@@ -197,6 +188,37 @@ void PuckTiming::showFaceOffCircle() {
         }
         r.faceOffRingDirection = std::string(direction);
     }
+}
+
+void PuckTiming::stopFaceOffCircle() {
+    faceOffCircle_.stop();
+}
+void PuckTiming::startFaceOffRing() {
+    faceOffRing_.start();
+}
+void PuckTiming::stopFaceOffRing() {
+    faceOffRing_.stop();
+}
+void PuckTiming::stopFlash() {
+    flash_.stop();
+}
+void PuckTiming::stopPuckFlight() {
+    flight_.stop();
+}
+void PuckTiming::setPuckFlightInterval(int ms) {
+    flight_.setInterval(ms);
+}
+void PuckTiming::startBlink(int ms) {
+    blink_.start(ms);
+}
+
+void PuckTiming::stopCarrierBlink() {
+    blink_.stop();
+    blink2_.stop();
+}
+
+void PuckTiming::setRefereeMoving(bool moving) {
+    referee_.setEnabled(moving);
 }
 
 } // namespace rondor

@@ -43,9 +43,23 @@ class PuckTiming final : public PuckPort {
     void startRimShow() override;
     void stopRimShow() override;
     void showFaceOffCircle() override;
+    void stopFaceOffCircle() override;
+    void startFaceOffRing() override;
+    void stopFaceOffRing() override;
+    void stopFlash() override;
+    void stopPuckFlight() override;
+    void setPuckFlightInterval(int ms) override;
+    void startBlink(int ms) override;
+    void stopCarrierBlink() override;
+    void setRefereeMoving(bool moving) override;
 
   private:
     RinkContext& ctx_;
+    // The puck's free flight, the settle between replays, the frame paths and
+    // the penalty-shot flash, the zoom's flash; the rim lights; the face-off
+    // ring at a dot and the circle's turning; the carrier's blink; the referee.
+    TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffRing_, faceOffCircle_, blink_, blink2_,
+        referee_;
     StillPuck still_;
     PuckPathRunner* paths_ = &still_;
 };

@@ -1,8 +1,11 @@
 #include "rules/after_card.h"
 
 #include "cards/catalogue.h"
+#include "core/durations.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
+#include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 #include "rules/hand_over_cues.h"
 #include "rules/referee_remarks.h"
@@ -22,9 +25,6 @@ constexpr std::string_view codePST = codeOfCardNumber(PST);
 constexpr Colour playerMarkBorder = colours::yellow;
 constexpr Colour computerMarkBorder = 0x00C0C0C0;
 
-// The six skater pictures of the line-up display.
-constexpr std::array<const char*, 6> lineupSkaters{"ImgSBRghtT", "ImgSBRghtB", "ImgSBLftT",
-                                                   "ImgSBLftB",  "ImgSBCIR",   "ImgSBCIL"};
 // The penalty pictures that leave the ice with every card.
 constexpr std::array<const char*, 5> penaltyPictures{"ImgJoueurREF", "ShapePty", "LblPtyWhat", "ImgNmePty",
                                                      "LblPtyNmeWho"};
@@ -54,16 +54,6 @@ void setTag(Window& w, const char* name, std::string_view tag) {
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
     if (Control* c = w.find(name, index)) c->setVisible(on);
-}
-void stopTimer(Window& w, const char* name) {
-    if (Timer* t = w.findTimer(name)) t->stop();
-}
-
-void switchLineupDisplayOff(RinkContext& ctx) {
-    stopTimer(ctx.window, "TimerRechaud");
-    for (const char* s : lineupSkaters)
-        setVisible(ctx.window, s, false);
-    ctx.rink.lineupPresent[lineupDisplayFlag] = false;
 }
 
 } // namespace
@@ -127,7 +117,7 @@ void AfterCard::AfterCardPlayed() {
     if (endPlayerTurn(playerTurn, notScoring)) return;
 
     // 19.
-    if (!ctx_.c("LblPeriodOver").visible()) ctx_.timer("TimerPeriod").stop();
+    if (!ctx_.message().shown()) ctx_.message().stopTimer();
 
     whatFollows(card, notScoring); // 20.
 }
@@ -156,7 +146,7 @@ void AfterCard::showCardTooltips(int card) {
 void AfterCard::recordZones() {
     RinkState& r = ctx_.rink;
     ctx_.options().hide();
-    stopTimer(ctx_.window, "TimerToutUsage");
+    ctx_.shuffle().stopShow();
     r.previousPuckZone = r.zoneAtLastCardEnd;
     r.mirror.LblPckB4 = r.previousPuckZone;
     r.zoneAtLastCardEnd = r.puckZone;
@@ -167,7 +157,7 @@ void AfterCard::recordZones() {
 void AfterCard::placeReferee(int card) {
     const bool refereeOn = !takesRefereeOff(card);
     setVisible(ctx_.window, "ImgREFLR", refereeOn);
-    if (Timer* t = ctx_.window.findTimer("TimerREFLRpx")) t->setEnabled(refereeOn);
+    ctx_.puck().setRefereeMoving(refereeOn);
 }
 
 // 4. A card that stops play leaves only the face-off.
@@ -196,8 +186,9 @@ void AfterCard::clearPenaltyShot() {
 // 7. A goal ends the rink's shows.
 void AfterCard::endShowsAfterGoal() {
     ctx_.rink.rinkShowPhase = std::string(tokens::na);
-    for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerSLPandWS2"})
-        stopTimer(ctx_.window, t);
+    ctx_.shuffle().stopPass();
+    ctx_.shuffle().stopBoards();
+    ctx_.puck().stopFlash();
 }
 
 // 8.
@@ -205,9 +196,9 @@ void AfterCard::clearCardPictures(int card) {
     Window& w = ctx_.window;
     if (card != FO) {
         if (Control* ring = w.find("ShapeFOff")) ring->setVisible(false).setTag(std::string(invisible));
-        stopTimer(w, "TimerPTY2");
+        ctx_.puck().stopFaceOffRing();
     }
-    if (lineupDisplayOn(ctx_.rink)) switchLineupDisplayOff(ctx_);
+    if (lineupDisplayOn(ctx_.rink)) ctx_.shuffle().switchLineupDisplayOff();
     for (const char* n : penaltyPictures)
         setVisible(w, n, false);
     if (servesPenalty(ctx_.rink.penaltyState)) {
@@ -293,8 +284,7 @@ void AfterCard::blinkCarrierIcon(bool playerTurn) {
     if (r.puckCarrierIcon == 100) r.smallPictureFlag = false;
     if (!r.smallPictureFlag && r.puckCarrierIcon < 100 && playerTurn) {
         r.smallPictureFlag = true;
-        ctx_.timer("TimerSmPicBk1").setInterval(1500);
-        ctx_.timer("TimerSmPicBk1").start();
+        ctx_.puck().startBlink(durations::puck::carrierBlinkMs);
     }
 }
 

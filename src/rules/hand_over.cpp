@@ -2,9 +2,11 @@
 
 #include "cards/catalogue.h"
 #include "core/dealing.h"
+#include "core/durations.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 
 #include <array>
@@ -31,8 +33,6 @@ struct PuckMark {
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
     {{tokens::RghtPck, "ShpePuckRight"}, {tokens::LeftPck, "ShpePuckLeft"}, {tokens::PckNZ, "ShpePuckMid"}}};
 
-constexpr int promptMs = 3500;
-
 bool servesPenalty(std::string_view state) {
     return state == tokens::pyrPunis || state == tokens::comPunis;
 }
@@ -42,16 +42,6 @@ void setTag(Window& w, const char* name, std::string_view tag) {
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
     if (Control* c = w.find(name, index)) c->setVisible(on);
-}
-void stopTimer(Window& w, const char* name) {
-    if (Timer* t = w.findTimer(name)) t->stop();
-}
-// Starts a timer, giving it its usual interval if nobody has yet.
-void startTimer(Window& w, const char* name, int usualMs) {
-    if (Timer* t = w.findTimer(name)) {
-        if (t->interval() <= 0) t->setInterval(usualMs);
-        t->start();
-    }
 }
 
 } // namespace
@@ -123,7 +113,7 @@ void TurnFlow::HandOverTurn() {
         r.computerUsesMates = false;
     }
     // 5.
-    ctx_.timer("TimerPeriod").stop();
+    ctx_.message().stopTimer();
     if (playerTurn()) setTag(w, "Lbl123comptz", "");
 
     // 6. After a goal the side that conceded faces off at centre ice.
@@ -142,7 +132,7 @@ void TurnFlow::HandOverTurn() {
     if (r.penaltyTimeMarker != tokens::na)
         for (const char* m : {"ShpePuckRight", "ShpePuckMid", "ShpePuckLeft", "ShpePuckXample2"})
             setVisible(w, m, false);
-    if (servesPenalty(r.penaltyState) && !lineupDisplayOn(r)) stopTimer(w, "TimerRechaud");
+    if (servesPenalty(r.penaltyState) && !lineupDisplayOn(r)) ctx_.shuffle().stopWarmUp();
 
     // 8. A penalised side serves its turns.
     if (ctx_.penalties().servesPenalties() && r.penaltyStep <= 2) {
@@ -183,8 +173,7 @@ void TurnFlow::HandOverTurn() {
         return;
     }
     if (computerTurn()) {
-        stopTimer(w, "TimerSmPicBk1");
-        stopTimer(w, "TimerSmPicBk2");
+        ctx_.puck().stopCarrierBlink();
         Control* carrier = w.find("ImgJoueur");
         if (r.puckCarrierIcon < 100 && r.smallPictureFlag && carrier && carrier->visible()) {
             r.smallPictureFlag = false;
@@ -248,8 +237,7 @@ void TurnFlow::PromptPlayerTurn() {
         ctx_.message().showPrompt(ctx_.program.playerTeamName, promptBlue);
         ctx_.play("VskFrmz.wav");
         if (!noCardYetInPeriod) {
-            ctx_.timer("TimerPeriod").setInterval(promptMs);
-            ctx_.timer("TimerPeriod").start();
+            ctx_.message().startTimer(durations::message::playPromptMs);
         }
         for (int k = 1; k <= 8; ++k)
             ctx_.c("imgIPyrCard", k).setEnabled(true);
@@ -270,8 +258,7 @@ void TurnFlow::PromptPlayerTurn() {
         else if (r.puckZone == tokens::NEUTzone)
             ctx_.puck().stopRimShow();
         if (r.puckCarrierIcon < 100) {
-            ctx_.timer("TimerSmPicBk1").setInterval(1500);
-            ctx_.timer("TimerSmPicBk1").start();
+            ctx_.puck().startBlink(durations::puck::carrierBlinkMs);
         }
         if (pathPending(r)) {
             r.pathStartPending = true;
@@ -285,7 +272,7 @@ void TurnFlow::PromptPlayerTurn() {
                 ring->setTag(std::string(colouredIce ? invisible : showME));
                 if (!colouredIce) ring->setVisible(true);
             }
-            startTimer(w, "TimerPTY2", 200);
+            ctx_.puck().startFaceOffRing();
         } else if (faceOff) {
             ctx_.puck().PlaceFaceOffZoom();
             return;

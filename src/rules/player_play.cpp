@@ -1,9 +1,11 @@
 #include "rules/player_play.h"
 
 #include "cards/catalogue.h"
+#include "core/durations.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 #include "rules/next_options.h"
 #include "rules/options_panel_view.h"
@@ -26,7 +28,6 @@ constexpr double validMarkWidth = 210, validMarkHeight = 195;
 // Where a refused card opens the options panel: beside the card, further left
 // for the cards on the right of the hand.
 constexpr std::array<double, 8> panelShiftBySlot{40, 40, 260, 260, 260, 260, 700, 700};
-constexpr int panelMs = 3000;
 
 // The period-card question opens in the middle of the rink.
 constexpr double periodFrameLeft = 5200, periodFrameTop = 2980;
@@ -46,7 +47,6 @@ constexpr std::array<FlyStep, 6> flySteps{{
     {3, 945, 1660, 90, 170},
 }};
 constexpr int flyStartSteps = 8;
-constexpr int flyTickMs = 100;
 
 // Whom a penalty card in the hand would hit, by the computer's card in play.
 struct PenaltyTarget {
@@ -71,10 +71,7 @@ constexpr std::array<std::array<std::string_view, 3>, 2> discardButtonStyles{{
     {"BrwnG", "BrwnUpG", "BrwnDwnUpG"},
     {"SilverA", "SilverUpA", "SilverDwnUpA"},
 }};
-constexpr int lineupRechaudMs = 300;
 
-constexpr int dragIconMs = 500;
-constexpr int cardIconMs = 300;
 constexpr std::string_view dragIconPicture = "drag/0";
 // The picture box that carries a dragged card over the rink.
 constexpr const char* carriedCardName = "PixDragCard";
@@ -85,10 +82,6 @@ std::string frenchFace(int kind) {
 
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
     if (Control* c = w.find(name, index)) c->setVisible(on);
-}
-void startTimer(Timer& t, int usualMs) {
-    if (t.interval() <= 0) t.setInterval(usualMs);
-    t.start();
 }
 
 } // namespace
@@ -124,7 +117,12 @@ void PlayerPlay::build() {
         frame.onMouseMove = [this](int slot, const MouseArgs&) { FrameMouseMove(slot); };
         frame.onMouseDown = [this](int slot, const MouseArgs&) { FrameMouseDown(slot); };
     }
-    w.timer("TimerFlyGoodCrd").setHandler([this] { FlyPlayedCardTick(); });
+    RinkTimers& timers = ctx_.timers();
+    dragIcons_ = timers.claim(RinkTimer::TimerDragIco, TimerOwner::play);
+    dragIcons2_ = timers.claim(RinkTimer::TimerDragIco2, TimerOwner::play);
+    cardIcon_ = timers.claim(RinkTimer::TimerCardIcoAnim, TimerOwner::play);
+    flyTimer_ = timers.claim(RinkTimer::TimerFlyGoodCrd, TimerOwner::play);
+    flyTimer_.setHandler([this] { FlyPlayedCardTick(); });
     w.addProcedure("CountPlayerPlay", [this] { CountPlayerPlay(); });
     w.addProcedure("EndPlayerTurn", [this] { EndPlayerTurn(); });
 }
@@ -139,7 +137,7 @@ bool PlayerPlay::accepts(int cardNumber) const {
 }
 
 bool PlayerPlay::newCardsTurning() const {
-    return ctx_.timer("TimerShrnkNewCrds").running();
+    return ctx_.timer(RinkTimer::TimerShrnkNewCrds).running();
 }
 
 // ---- hover -------------------------------------------------------------------------------------
@@ -174,8 +172,8 @@ void PlayerPlay::hover(int slot) {
     hoveredSlot_ = slot;
 
     // 1.
-    ctx_.timer("TimerDragIco").stop();
-    ctx_.timer("TimerDragIco2").stop();
+    dragIcons_.stop();
+    dragIcons2_.stop();
     r.dragIconTag.clear();
     // 2.
     if (newCardsTurning()) return;
@@ -184,7 +182,7 @@ void PlayerPlay::hover(int slot) {
     card.setToolTip(p.cardDetailsOnHover ? std::string(frenchCaption(kindOfCode(code))) : std::string());
     card.setTag(code);
     // 5.
-    startTimer(ctx_.timer("TimerCardIcoAnim"), cardIconMs);
+    cardIcon_.start();
     // 6.
     if (!p.validMarksShown) {
         for (int k = 1; k <= 8; ++k)
@@ -205,7 +203,7 @@ void PlayerPlay::hover(int slot) {
 
 void PlayerPlay::FrameMouseMove(int /*slot*/) {
     Window& w = ctx_.window;
-    ctx_.timer("TimerCardIcoAnim").stop();
+    cardIcon_.stop();
     Control* button = w.find("LblEndTurn");
     const Control* newCards = w.find("LblNewCards");
     if (ctx_.rink.turnSide == tokens::PlyrTurn && (!newCards || !newCards->visible()) &&
@@ -220,11 +218,10 @@ void PlayerPlay::FrameMouseMove(int /*slot*/) {
 // ---- press and drag ------------------------------------------------------------------------------
 
 void PlayerPlay::FrameMouseDown(int slot) {
-    ctx_.timer("TimerCardIcoAnim").stop();
+    cardIcon_.stop();
     ctx_.c("ImgPCards", slot).setMouseIcon(std::string(dragIconPicture));
     ctx_.rink.dragIconTag = std::string(BckCrds);
-    Timer& icons = ctx_.timer("TimerDragIco");
-    if (!icons.enabled()) startTimer(icons, dragIconMs);
+    if (!dragIcons_.enabled()) dragIcons_.start();
 }
 
 void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
@@ -235,17 +232,17 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     // 1.
     if (newCardsTurning()) return;
     // 2. The opening prompt goes once the player touches a card.
-    Control& banner = ctx_.c("LblPeriodOver");
+    Control& banner = ctx_.message().banner();
     if (banner.visible() &&
         banner.caption() == std::string(turn_text::playPrompt) + ctx_.program.playerTeamName &&
         r.playedCardSide == tokens::na)
         banner.setVisible(false);
     // 3.
-    if (!r.lineupPresent[lineupDisplayFlag]) ctx_.timer("TimerRechaud").stop();
+    if (!r.lineupPresent[lineupDisplayFlag]) ctx_.shuffle().stopWarmUp();
     // 4.
     card.setMouseIcon(std::string(dragIconPicture));
     r.dragIconTag = std::string(HckyCrds);
-    startTimer(ctx_.timer("TimerDragIco"), dragIconMs);
+    dragIcons_.start();
     setVisible(w, "ImgScrZoom", false, 1);
     setVisible(w, "ImgScrZoom", false, 2);
     setVisible(w, "FrameScrBoard", true);
@@ -278,8 +275,8 @@ void PlayerPlay::endDrag() {
     }
     dragSlot_ = 0;
     dragMoved_ = false;
-    ctx_.timer("TimerDragIco").stop();
-    ctx_.timer("TimerDragIco2").stop();
+    dragIcons_.stop();
+    dragIcons2_.stop();
     ctx_.rink.dragIconTag.clear();
 }
 
@@ -311,13 +308,10 @@ void PlayerPlay::requestDiscard(int slot) {
     r.discardButtonStyle = std::string(
         discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
     ctx_.play("VskFrmz.wav");
-    Timer& rechaud = ctx_.timer("TimerRechaud");
-    if (!r.lineupPresent[lineupDisplayFlag]) {
-        rechaud.setInterval(r.pathFirstPace);
-        rechaud.start();
-    } else {
-        rechaud.setInterval(lineupRechaudMs);
-    }
+    if (!r.lineupPresent[lineupDisplayFlag])
+        ctx_.shuffle().startWarmUp(r.pathFirstPace);
+    else
+        ctx_.shuffle().setWarmUpInterval(durations::shuffle::lineupWarmUpMs);
 
     if (r.cardsPlayedThisTurn == 0 && question) {
         const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
@@ -338,13 +332,13 @@ void PlayerPlay::requestDiscard(int slot) {
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.turn().hideTeammateButton();
     } else {
-        Control& banner = ctx_.c("LblPeriodOver");
+        Control& banner = ctx_.message().banner();
         banner.setFontSize(10)
             .setBackTransparent(false)
             .setBackColor(ctx_.program.iceColour)
             .setForeColor(colours::blue);
-        showRinkMessage(w, alreadyPlayed);
-        ctx_.timer("TimerPeriod").start();
+        ctx_.message().show(alreadyPlayed);
+        ctx_.message().startTimer();
     }
     if (Control* shown = w.find("LblDiscrte")) shown->setCaption(r.lastDiscardCode);
 }
@@ -361,10 +355,14 @@ void PlayerPlay::showStanding() {
     const std::string_view text = p.playerScore < p.computerScore   ? losing
                                   : p.playerScore > p.computerScore ? winning
                                                                     : level;
-    Control& banner = ctx_.c("LblPeriodOver");
-    banner.setFontSize(10).setBackTransparent(false).setBackColor(p.iceColour).setForeColor(colours::blue);
-    showRinkMessage(ctx_.window, text);
-    ctx_.timer("TimerPeriod").start();
+    ctx_.message()
+        .banner()
+        .setFontSize(10)
+        .setBackTransparent(false)
+        .setBackColor(p.iceColour)
+        .setForeColor(colours::blue);
+    ctx_.message().show(text);
+    ctx_.message().startTimer();
 }
 
 void PlayerPlay::playCard(int slot) {
@@ -379,7 +377,7 @@ void PlayerPlay::playCard(int slot) {
     // 2. An open discard question is answered first.
     if (const Control* question = w.find("FrameDiscard"); question && question->visible()) return;
     // 3.
-    Control& banner = ctx_.c("LblPeriodOver");
+    Control& banner = ctx_.message().banner();
     if (banner.visible()) banner.setVisible(false);
     for (int k = 1; k <= 8; ++k)
         ctx_.c("imgIPyrCard", k).setEnabled(false);
@@ -409,9 +407,7 @@ void PlayerPlay::playCard(int slot) {
         if (!periodAsked) {
             ctx_.options().showAt(card.left() - panelShiftBySlot[static_cast<std::size_t>(slot - 1)],
                                   card.top());
-            Timer& message = ctx_.timer("TimerPeriod");
-            message.setInterval(panelMs);
-            message.start();
+            ctx_.message().startTimer(durations::message::refusedCardMs);
         }
         for (int k = 1; k <= 8; ++k)
             ctx_.c("imgIPyrCard", k).setEnabled(true);
@@ -450,9 +446,7 @@ void PlayerPlay::acceptCard(int slot) {
         r.flyStepsLeft = flyStartSteps;
         fly.setVisible(true);
         fly.bringToFront();
-        Timer& flight = ctx_.timer("TimerFlyGoodCrd");
-        flight.setInterval(flyTickMs);
-        flight.start();
+        flyTimer_.start(durations::play::flyTickMs);
     }
 
     // 10. The card leaves the hand.
@@ -502,12 +496,8 @@ void PlayerPlay::CountPlayerPlay() {
     ctx_.turn().hideValidMarks();
     // 3. The line-up display makes way for play.
     const Control* skater = w.find("ImgSBCIL");
-    if ((skater && skater->visible()) || r.lineupPresent[lineupDisplayFlag]) {
-        ctx_.timer("TimerRechaud").stop();
-        for (const char* s : {"ImgSBRghtT", "ImgSBRghtB", "ImgSBLftT", "ImgSBLftB", "ImgSBCIR", "ImgSBCIL"})
-            setVisible(w, s, false);
-        r.lineupPresent[lineupDisplayFlag] = false;
-    }
+    if ((skater && skater->visible()) || r.lineupPresent[lineupDisplayFlag])
+        ctx_.shuffle().switchLineupDisplayOff();
     // 4.
     if (r.playAccepted) r.cardsPlayedThisTurn += 1;
     if (Control* name = w.find("LblCardName")) name->setTag(std::to_string(r.cardsPlayedThisTurn.value()));
@@ -520,8 +510,8 @@ void PlayerPlay::CountPlayerPlay() {
         ctx_.turn().startButtonAnimation(false);
     }
     // 6.
-    ctx_.timer("TimerDragIco").stop();
-    ctx_.timer("TimerDragIco2").stop();
+    dragIcons_.stop();
+    dragIcons2_.stop();
     r.dragIconTag.clear();
     // 7. To the resolution.
     if (r.puckPlace != tokens::OutRink || !ctx_.computer().SetOutOfRinkReturn())
@@ -580,7 +570,7 @@ void PlayerPlay::FlyPlayedCardTick() {
         fly.setVisible(false);
         r.flyTargetLeft = r.flyTargetTop = 0;
         r.flyStepsLeft = 0;
-        ctx_.timer("TimerFlyGoodCrd").stop();
+        flyTimer_.stop();
     }
 }
 

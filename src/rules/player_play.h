@@ -70,6 +70,7 @@ class PlayerPlay {
     bool newCardsTurning() const;
 
     RinkContext& ctx_;
+    TimerHandle dragIcons_, dragIcons2_, cardIcon_, flyTimer_;
     int dragSlot_ = 0;
     double grabX_ = 0, grabY_ = 0;
     bool dragMoved_ = false;

@@ -30,9 +30,6 @@ void setTag(Window& w, const char* name, std::string_view tag) {
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
     if (Control* c = w.find(name, index)) c->setVisible(on);
 }
-void stopTimer(Window& w, const char* name) {
-    if (Timer* t = w.findTimer(name)) t->stop();
-}
 
 } // namespace
 
@@ -107,7 +104,7 @@ void Resolution::ResolvePlayedCard() {
     if (card != FO) {
         r.faceOffSpot = std::string(NonApp);
         setTag(w, "ShpePuckMid", "");
-        stopTimer(w, "TimerFOCircum");
+        ctx_.puck().stopFaceOffCircle();
         setVisible(w, "ShapeCircumFO", false);
     }
 

@@ -20,17 +20,6 @@
 
 namespace rondor {
 
-const std::vector<std::string>& RinkWindow::timerNames() {
-    static const std::vector<std::string> names = {
-        "TimerPeriod",  "TimerRechaud",  "TimerPukZoom1",    "TimerPukZoom2",     "TimerToutUsage",
-        "TimerBoardz",  "TimerBoardz2",  "TimerRnkRimPS",    "TimerRnkShowRim",   "TimerPTY",
-        "TimerPTY2",    "TimerCompSlow", "TimerSzeCrdA",     "TimerSLPandWS2",    "TimerAirHcky",
-        "TimerGdPck",   "TimerFOCircum", "TimerSmPicBk1",    "TimerSmPicBk2",     "TimerREFLRpx",
-        "TimerDragIco", "TimerDragIco2", "TimerCardIcoAnim", "TimerShrnkNewCrds", "TimerFlyGoodCrd",
-    };
-    return names;
-}
-
 // The concerns, built after the controls and timers exist.
 struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
@@ -67,8 +56,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     move(0, 0, platform.screen().widthTwips(), platform.screen().heightTwips());
     setBorderStyle(0);
     setMaximised(true);
-    for (const auto& name : timerNames())
-        addTimer(name, 0);
+    timers_ = std::make_unique<RinkTimers>(*this);
     buildLifecycleControls(*this);
     concerns_ = std::make_unique<Concerns>(ctx_, platform);
     Concerns& c = *concerns_;
@@ -81,6 +69,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.dealing = &c.dealing;
     wiring.clock = &c.clock;
     wiring.message = &c.message;
+    wiring.timers = timers_.get();
     wiring.turn = &c.turn;
     wiring.options = &c.options;
     wiring.computer = &c.computer;
@@ -90,6 +79,8 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.intermission = &c.intermission;
     c.resolution.setResolver(c.standInResolution);
 
+    c.message.build();
+    c.penalties.build(*timers_);
     c.lifecycle.wire();
     c.shuffle.build();
     c.dealing.build();

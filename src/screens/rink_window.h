@@ -5,6 +5,7 @@
 // procedures by name. The rules themselves live in the concerns' own files.
 
 #include "core/rink_context.h"
+#include "core/rink_timers.h"
 #include "platform/window.h"
 
 #include <memory>
@@ -43,13 +44,10 @@ class RinkWindow : public Window {
     ComputerPacing& computer();
     PuckTiming& puck();
 
-    // Every timer of the rink window, created stopped and without a tick; each
-    // concern gives the ones it drives their handler.
-    static const std::vector<std::string>& timerNames();
-
   private:
     Game& game_;
     RinkContext ctx_;
+    std::unique_ptr<RinkTimers> timers_;
     struct Concerns;
     std::unique_ptr<Concerns> concerns_;
 };

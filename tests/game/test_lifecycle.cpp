@@ -4,6 +4,7 @@
 
 #include "art/picture_catalogue.h"
 #include "core/lifecycle.h"
+#include "core/rink_message.h"
 #include "core/rink_layout.h"
 #include "core/state_fields.h"
 #include "core/team_name.h"
@@ -35,6 +36,7 @@ struct Rig : rondor::testing::GameRig {
     RinkState& rinkState() { return game.state().rink; }
     Window& intermission() { return *platform.find("FrmPeriod"); }
     Lifecycle& life() { return game.rink()->lifecycle(); }
+    RinkMessage& message() { return game.rink()->context().message(); }
     std::string field(const char* name) { return readStateField(game.state(), name).value_or("<no field>"); }
 
     // The program starts and the first match comes up through the countdown.
@@ -511,9 +513,8 @@ TEST(Lifecycle, TheStatusTimerTakesItsMessageDown) {
 
     // An accepted deck: "RÉPARTIR CARTES" replaces " CARTES NEUVES".
     rig.rinkState().discardPending = true;
-    showRinkMessage(rig.rink(), "Les Joueurs sont sur la Patinoire");
-    message.setInterval(3000);
-    message.start();
+    rig.message().show("Les Joueurs sont sur la Patinoire", AfterMessage::dealMayStart);
+    rig.message().startTimer(3000);
     rig.clock.advance(3000);
     EXPECT_FALSE(rig.c("LblPeriodOver").visible());
     EXPECT_TRUE(rig.c("lblPlayerDeal").visible());
@@ -524,9 +525,8 @@ TEST(Lifecycle, TheStatusTimerTakesItsMessageDown) {
     // Any other message only goes.
     rig.c("lblPlayerDeal").setVisible(false);
     rig.c("LblIceAdv").setVisible(true);
-    showRinkMessage(rig.rink(),
-                    "pas de nouvelles cartes... Servez-vous d'une Autre carte ou de l'ÉQUIPIER...");
-    message.start();
+    rig.message().show("pas de nouvelles cartes... Servez-vous d'une Autre carte ou de l'ÉQUIPIER...");
+    rig.message().startTimer();
     rig.clock.advance(3000);
     EXPECT_FALSE(rig.c("LblPeriodOver").visible());
     EXPECT_FALSE(rig.c("LblIceAdv").visible()); // the penalty-shot banner goes with it

@@ -1,0 +1,94 @@
+#pragma once
+// Every duration of the match, in milliseconds, in one place, grouped by the
+// concern whose timer carries it. A timer's usual interval is in the timer
+// table (rink_timers.h); what a concern draws or chooses is here.
+
+#include <array>
+#include <cstddef>
+
+namespace rondor::durations {
+
+// The rink's message banner (`TimerPeriod`).
+namespace message {
+inline constexpr int usualMs = 4000;        // a message, unless whoever shows it says otherwise
+inline constexpr int playPromptMs = 3500;   // "JOUÉZ, " with the player's name, after the first card
+inline constexpr int newCardsMs = 3500;     // "prends de nouvelles cartes, "
+inline constexpr int refusedCardMs = 3000;  // the options panel beside a refused card
+inline constexpr int playersReadyMs = 3000; // the deck is accepted, the players are on the rink
+} // namespace message
+
+// The course of the match.
+namespace lifecycle {
+inline constexpr int showStartMs = 3000;     // the reset to the pre-play show's first step
+inline constexpr int resumeAnimationMs = 70; // the pictures of "JOUER Alors"
+inline constexpr int tableHockeyTickMs = 1;  // as fast as the platform goes, for the next table-hockey game
+} // namespace lifecycle
+
+// The shuffle, the line-up display, the parade and the opening rim run.
+namespace shuffle {
+inline constexpr int homeTeamBannerMs = 4000;  // the home team's banner over the rink
+inline constexpr int afterOpeningRunMs = 1500; // the opening rim run to the parade
+inline constexpr int openingRunMs = 500;
+inline constexpr int openingRunRestMs = 50;
+inline constexpr int passTickMs = 110;     // a skater's step in the parade
+inline constexpr int goalPassTickMs = 130; // the scorer skates a little slower
+inline constexpr int lineupWarmUpMs = 300; // the line-up display's skaters, while a card is dragged
+// The line-up display's warm-up between two plays: Int(5) picks one.
+inline constexpr std::array<int, 5> warmUpPaces{300, 400, 500, 600, 700};
+} // namespace shuffle
+
+// The deal, the card flights and the turn-over of new cards.
+namespace dealing {
+// The flight's tick: the platform's own step, so a card moves as smoothly as
+// the screen paints.
+inline constexpr int flightTickMs = 16;
+inline constexpr int turnOverTickMs = 100;
+inline constexpr int puckTimerDealMs = 100;      // the puck's timer waits so during the deal
+inline constexpr int newCardsBlinkMs = 1500;     // " CARTES NEUVES" while a puck is still on its way
+inline constexpr int newCardsBlinkQuickMs = 750; // and when none is
+} // namespace dealing
+
+// The player's hand.
+namespace play {
+inline constexpr int flyTickMs = 100;  // the played card shrinking into its frame
+inline constexpr int dragIconMs = 500; // the drag icons
+inline constexpr int cardIconMs = 300; // the hovered card's icon
+} // namespace play
+
+// The computer team.
+namespace computer {
+// It thinks before each card: longer before its first.
+inline constexpr int firstCardNormalMs = 2000;
+inline constexpr int firstCardFastMs = 1500; // the fast game
+inline constexpr int laterCardMs = 1000;
+// The card-taking animation, by Int(12): 1-3, 4-6, 7-9, 10-12.
+inline constexpr std::array<int, 4> refillSpeeds{800, 1100, 1400, 1700};
+inline constexpr int refillStartMs = 400;
+// The board animation of its turn, by Int(3).
+inline constexpr std::array<int, 3> boardIntervals{100, 200, 300};
+} // namespace computer
+
+// The puck, the face-off, the rim lights, the carrier and the referee.
+namespace puck {
+inline constexpr int penaltyShotFlashMs = 700; // the computer's penalty shot
+inline constexpr int wrapAroundHoldMs = 4000;  // a wrap-around on the computer's turn
+inline constexpr int rimLightsMs = 4000;       // the run of light round the boards
+inline constexpr int faceOffRingMs = 200;      // the face-off ring at a dot
+inline constexpr int faceOffCircleMs = 400;    // the ring turning round an end-zone dot
+inline constexpr int colouredIceCircleMs = 50; // and round centre ice on the coloured ice
+inline constexpr int zoomFlashMs = 50;         // the face-off zoom
+inline constexpr int carrierBlinkMs = 1500;    // the puck carrier's icon
+// The pace of a path, Int(n) picks one: its first step, its steps (Int(3) in
+// a fast game), its slow steps.
+inline constexpr std::array<int, 4> firstPaces{100, 140, 160, 200};
+inline constexpr std::array<int, 4> paces{50, 60, 70, 80};
+inline constexpr std::array<int, 4> slowPacesNormal{90, 110, 130, 150};
+inline constexpr std::array<int, 4> slowPacesFast{90, 110, 90, 110};
+} // namespace puck
+
+// Int(n) picks entry n - 1 of a table.
+template <class T, std::size_t N> constexpr T pick(const std::array<T, N>& table, int draw) {
+    return table[static_cast<std::size_t>(draw - 1)];
+}
+
+} // namespace rondor::durations

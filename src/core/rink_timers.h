@@ -1,0 +1,170 @@
+#pragma once
+// The rink window's timers, in one table: for each its name, its usual
+// interval, whether the fast game changes it, the concern that owns it (the
+// only one that starts, re-times or stops it; everyone else asks the owner),
+// whether the period reset stops it, and whether its tick is built yet.
+//
+// The table creates the timers on the rink window. Each owner claims its
+// timers once, when it is built, and gets a handle that can drive them; the
+// others may only look (`view`). A claim by the wrong concern, or a second
+// claim, is a bug and fails loudly.
+
+#include "core/durations.h"
+#include "core/match_state.h"
+#include "platform/window.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace rondor {
+
+enum class RinkTimer : int {
+    TimerPeriod,
+    TimerRechaud,
+    TimerPukZoom1,
+    TimerPukZoom2,
+    TimerToutUsage,
+    TimerBoardz,
+    TimerBoardz2,
+    TimerRnkRimPS,
+    TimerRnkShowRim,
+    TimerPTY,
+    TimerPTY2,
+    TimerCompSlow,
+    TimerSzeCrdA,
+    TimerSLPandWS2,
+    TimerAirHcky,
+    TimerGdPck,
+    TimerFOCircum,
+    TimerSmPicBk1,
+    TimerSmPicBk2,
+    TimerREFLRpx,
+    TimerDragIco,
+    TimerDragIco2,
+    TimerCardIcoAnim,
+    TimerShrnkNewCrds,
+    TimerFlyGoodCrd,
+    TimerIceAdvBanner,
+    TimerCardFlight,
+};
+inline constexpr int rinkTimerCount = 27;
+
+// The concerns that own timers.
+enum class TimerOwner {
+    message,   // the rink's message banner
+    lifecycle, // the course of the match (the pause frame)
+    shuffle,   // the shuffle, the line-up display, the parade and the opening rim run
+    dealing,   // the deal, the card flights and the turn-over of new cards
+    play,      // the player's hand: drag icons, the played card's flight
+    computer,  // the computer team's pace and its card-taking
+    puck,      // the puck, the face-off circle and zoom, the rim lights, the carrier and the referee
+    penalties, // the penalty show
+};
+
+// Whether the owner gives the timer its tick today. A timer whose tick is
+// still to come runs its interval and does nothing at each tick.
+enum class Tick { built, toCome };
+
+struct RinkTimerSpec {
+    RinkTimer id;
+    std::string_view name;
+    int createdMs;    // the interval the timer has when the rink window is built
+    int usualMs;      // the interval a start gives it when nobody has given one (0: none)
+    bool fastChanges; // the fast game changes its interval (see the owner's durations)
+    TimerOwner owner;
+    bool stoppedByReset; // the period reset and the end of the period stop it
+    Tick tick;
+};
+
+// clang-format off
+inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
+    {RinkTimer::TimerPeriod,       "TimerPeriod",       0,  durations::message::usualMs, false, TimerOwner::message,   false, Tick::built},
+    {RinkTimer::TimerRechaud,      "TimerRechaud",      0,  0,    false, TimerOwner::shuffle,   true,  Tick::toCome},
+    {RinkTimer::TimerPukZoom1,     "TimerPukZoom1",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerPukZoom2,     "TimerPukZoom2",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerToutUsage,    "TimerToutUsage",    0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
+    {RinkTimer::TimerBoardz,       "TimerBoardz",       0,  0,    false, TimerOwner::shuffle,   true,  Tick::toCome},
+    {RinkTimer::TimerBoardz2,      "TimerBoardz2",      0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
+    {RinkTimer::TimerRnkRimPS,     "TimerRnkRimPS",     0,  durations::puck::rimLightsMs, false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerRnkShowRim,   "TimerRnkShowRim",   0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
+    {RinkTimer::TimerPTY,          "TimerPTY",          0,  0,    false, TimerOwner::penalties, true,  Tick::toCome},
+    {RinkTimer::TimerPTY2,         "TimerPTY2",         0,  durations::puck::faceOffRingMs, false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerCompSlow,     "TimerCompSlow",     0,  0,    true,  TimerOwner::computer,  true,  Tick::built},
+    {RinkTimer::TimerSzeCrdA,      "TimerSzeCrdA",      0,  durations::computer::refillStartMs, false, TimerOwner::computer,  true,  Tick::toCome},
+    {RinkTimer::TimerSLPandWS2,    "TimerSLPandWS2",    0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerAirHcky,      "TimerAirHcky",      0,  0,    false, TimerOwner::lifecycle, true,  Tick::toCome},
+    {RinkTimer::TimerGdPck,        "TimerGdPck",        0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerFOCircum,     "TimerFOCircum",     0,  durations::puck::faceOffCircleMs, false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerSmPicBk1,     "TimerSmPicBk1",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerSmPicBk2,     "TimerSmPicBk2",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerREFLRpx,      "TimerREFLRpx",      0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerDragIco,      "TimerDragIco",      0,  durations::play::dragIconMs, false, TimerOwner::play,      true,  Tick::toCome},
+    {RinkTimer::TimerDragIco2,     "TimerDragIco2",     0,  0,    false, TimerOwner::play,      true,  Tick::toCome},
+    {RinkTimer::TimerCardIcoAnim,  "TimerCardIcoAnim",  0,  durations::play::cardIconMs, false, TimerOwner::play,      true,  Tick::toCome},
+    {RinkTimer::TimerShrnkNewCrds, "TimerShrnkNewCrds", 0,  0,    false, TimerOwner::dealing,   true,  Tick::built},
+    {RinkTimer::TimerFlyGoodCrd,   "TimerFlyGoodCrd",   0,  0,    false, TimerOwner::play,      false, Tick::built},
+    {RinkTimer::TimerIceAdvBanner, "TimerIceAdvBanner", 0,  0,    false, TimerOwner::shuffle,   false, Tick::built},
+    {RinkTimer::TimerCardFlight,   "TimerCardFlight",   durations::dealing::flightTickMs, durations::dealing::flightTickMs, true,  TimerOwner::dealing,   false, Tick::built},
+}};
+// clang-format on
+
+constexpr const RinkTimerSpec& specOf(RinkTimer id) {
+    return rinkTimerTable[static_cast<std::size_t>(id)];
+}
+constexpr bool tableInOrder() {
+    for (std::size_t i = 0; i < rinkTimerTable.size(); ++i)
+        if (static_cast<std::size_t>(rinkTimerTable[i].id) != i) return false;
+    return true;
+}
+static_assert(tableInOrder(), "the timer table lists the timers in the order of their ids");
+
+// The owner's grip on one of its timers.
+class TimerHandle {
+  public:
+    TimerHandle() = default;
+    TimerHandle(Timer& timer, const RinkTimerSpec& spec) : timer_(&timer), spec_(&spec) {}
+
+    // Starts with the interval it has, or its usual one if it has none yet.
+    void start();
+    // Re-times and starts.
+    void start(int ms);
+    // Starts with the interval it has, or this one if it has none yet.
+    void startOr(int ms);
+    void stop();
+    void setEnabled(bool on);
+    void setInterval(int ms);
+    void setHandler(std::function<void()> tick);
+    bool enabled() const { return timer().enabled(); }
+    bool running() const { return timer().running(); }
+    int interval() const { return timer().interval(); }
+
+    const RinkTimerSpec& spec() const { return *spec_; }
+
+  private:
+    Timer& timer() const;
+    Timer* timer_ = nullptr;
+    const RinkTimerSpec* spec_ = nullptr;
+};
+
+class RinkTimers {
+  public:
+    // Creates every timer of the table on the rink window, stopped, without a tick.
+    explicit RinkTimers(Window& rink);
+
+    // The owner's handle; a claim by another concern, or a second one, throws.
+    TimerHandle claim(RinkTimer id, TimerOwner owner);
+    // Anyone may look at a timer.
+    const Timer& view(RinkTimer id) const { return *timers_[static_cast<std::size_t>(id)]; }
+
+    // The period reset and the end of the period: every timer the table says.
+    void stopForReset();
+    // Whether the owner has claimed the timer.
+    bool claimed(RinkTimer id) const { return claimed_[static_cast<std::size_t>(id)]; }
+
+  private:
+    std::array<Timer*, rinkTimerCount> timers_{};
+    std::array<bool, rinkTimerCount> claimed_{};
+};
+
+} // namespace rondor
