@@ -2,8 +2,8 @@
 // beside the real game windows: what it prints, how it delivers a person's
 // input, what it refuses, and how a failing handler ends a run.
 
-#include "core/state_fields.h"
-#include "screens/console.h"
+#include "console/console.h"
+#include "console/state_fields.h"
 
 #include <gtest/gtest.h>
 

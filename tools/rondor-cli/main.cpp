@@ -1,12 +1,12 @@
 // rondor-cli: the game's console in virtual time. Reads commands, one a line,
 // from a script or standard input and prints one line per answer; the command
-// language itself lives in screens/console.
+// language itself lives in src/console.
 //
 // Exit codes: 0 the script ran to its end; 2 bad input (an option, or a line of
 // the script); 3 the game failed while a line ran (a handler threw or a failed
 // assertion aborted).
 
-#include "screens/console.h"
+#include "console/console.h"
 
 #include <csignal>
 #include <cstdio>

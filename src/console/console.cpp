@@ -1,6 +1,6 @@
-#include "screens/console.h"
+#include "console/console.h"
 
-#include "core/state_fields.h"
+#include "console/state_fields.h"
 #include "platform/colour.h"
 #include "screens/rink_window.h"
 
