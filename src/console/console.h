@@ -1,6 +1,8 @@
 #pragma once
 // The game's console: the command language of the headless driver
 // (tools/rondor-cli), run one line at a time against a game in virtual time.
+// The commands are in commands.cpp, the reading of names, numbers and
+// properties in addresses.cpp, the driver's options in command_line.h.
 //
 // It reaches the model only by name: windows through the platform's registry,
 // controls and timers through their window, fields through the state registry
@@ -20,9 +22,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace rondor {
 
@@ -34,26 +34,8 @@ struct ConsoleOptions {
     bool anotherCopyRunning = false;   // --second-copy
 };
 
-// The driver's command line: the options and the script ("-" or empty for
-// standard input).
-struct CommandLine {
-    ConsoleOptions options;
-    std::string script;
-    bool help = false;
-};
-
-// Reads the arguments after the program name; nullopt with a message when an
-// option is unknown or its value malformed.
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error);
-const char* consoleUsage();
-
 // The outcome of one line; the values are the driver's exit codes.
 enum class ConsoleStatus : int { Ok = 0, BadLine = 2, GameFailed = 3 };
-
-// A printed value made safe for the one-answer-per-line protocol: C0 and C1
-// control characters, DEL and bytes that are not UTF-8 become "\xHH" (the code
-// point for C1 characters, the byte otherwise); everything else is kept.
-std::string escapeControls(std::string_view text);
 
 class Console {
   public:
@@ -66,10 +48,6 @@ class Console {
     int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
     bool started() const { return started_; }
-
-    // The state shared with the commands (console.cpp); public only so that the
-    // command table there can name it.
-    struct Context;
 
   private:
     Game& game_;

@@ -2,7 +2,9 @@
 // beside the real game windows: what it prints, how it delivers a person's
 // input, what it refuses, and how a failing handler ends a run.
 
+#include "console/command_line.h"
 #include "console/console.h"
+#include "console/escape.h"
 #include "console/state_fields.h"
 
 #include <gtest/gtest.h>

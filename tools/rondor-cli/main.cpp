@@ -6,6 +6,7 @@
 // the script); 3 the game failed while a line ran (a handler threw or a failed
 // assertion aborted).
 
+#include "console/command_line.h"
 #include "console/console.h"
 
 #include <csignal>
