@@ -12,9 +12,11 @@ namespace rondor {
 using console_detail::quoted;
 
 const char* consoleUsage() {
-    return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [SCRIPT]\n"
+    return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [--keep-going] [SCRIPT]\n"
            "Runs the game in virtual time from a script of commands, one a line\n"
-           "(standard input without SCRIPT or with -).\n";
+           "(standard input without SCRIPT or with -). A bad line ends the run with\n"
+           "exit code 2; with --keep-going it is reported, the run goes on with the\n"
+           "next line, and the exit code at the end is 2.\n";
 }
 
 namespace {
@@ -82,12 +84,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (i + 1 < args.size()) return args[++i];
             return std::nullopt;
         };
-        const bool flag = name == "--fast" || name == "--second-copy" || name == "--help" || name == "-h";
+        const bool flag = name == "--fast" || name == "--second-copy" || name == "--keep-going" ||
+                          name == "--help" || name == "-h";
         if (flag && value) return fail(name + " takes no value");
         if (name == "--fast") {
             line.options.fastGame = true;
         } else if (name == "--second-copy") {
             line.options.anotherCopyRunning = true;
+        } else if (name == "--keep-going") {
+            line.options.keepGoing = true;
         } else if (name == "--help" || name == "-h") {
             line.help = true;
         } else if (name == "--seed") {

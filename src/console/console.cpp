@@ -44,20 +44,33 @@ ConsoleStatus Console::runLine(std::string_view line, int lineNumber, std::ostre
     }
 }
 
-int Console::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+int Console::runScript(std::istream& in, std::ostream& out, std::ostream& err,
+                       const std::function<void(int lineNumber)>& beforeLine) {
     std::string line;
     int lineNumber = 0;
+    bool refusedAny = false;
     while (std::getline(in, line)) {
-        const ConsoleStatus status = runLine(line, ++lineNumber, out, err);
-        if (status != ConsoleStatus::Ok) return static_cast<int>(status);
+        ++lineNumber;
+        if (beforeLine) beforeLine(lineNumber);
+        switch (runLine(line, lineNumber, out, err)) {
+        case ConsoleStatus::Ok:
+            break;
+        case ConsoleStatus::BadLine:
+            if (!keepGoing_) return static_cast<int>(ConsoleStatus::BadLine);
+            refusedAny = true; // it did nothing, so the next line runs on an untouched game
+            break;
+        case ConsoleStatus::GameFailed:
+            return static_cast<int>(ConsoleStatus::GameFailed);
+        }
     }
-    return 0;
+    return static_cast<int>(refusedAny ? ConsoleStatus::BadLine : ConsoleStatus::Ok);
 }
 
 ConsoleSession::ConsoleSession(const ConsoleOptions& options)
     : random(options.seed ? Random(*options.seed) : Random()),
       platform(clock, random, sounds, options.screen), game(platform), console(game, clock, sounds) {
     platform.anotherCopyRunning = options.anotherCopyRunning;
+    console.setKeepGoing(options.keepGoing);
     if (options.fastGame) game.state().program.fastGame = true;
 }
 

@@ -14,12 +14,18 @@
 // reach; a malformed number; a wrong number of arguments) prints
 // "error: line L: …" on `err`, does nothing at all and gives BadLine. A game
 // handler that throws while a line runs gives GameFailed with its message.
+//
+// A script ends at its first bad line with exit code 2, or, when the console
+// keeps going, runs on past bad lines and ends with 2 if it refused any. A game
+// failure always ends it at once with 3: after a handler threw half-way, nothing
+// a later line sees could be trusted.
 
 #include "core/match_state.h"
 #include "platform/platform.h"
 #include "screens/game.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
@@ -32,6 +38,7 @@ struct ConsoleOptions {
     bool fastGame = false;             // --fast: the menu's fast-game option on
     Screen screen{};                   // 800 × 600 pixels at 15 twips a pixel
     bool anotherCopyRunning = false;   // --second-copy
+    bool keepGoing = false;            // --keep-going: a bad line does not end the script
 };
 
 // The outcome of one line; the values are the driver's exit codes.
@@ -43,9 +50,15 @@ class Console {
 
     // Runs one line of a script; lineNumber names it in messages.
     ConsoleStatus runLine(std::string_view line, int lineNumber, std::ostream& out, std::ostream& err);
-    // Runs every line of `in` until its end or the first line that fails; gives
-    // the exit code.
-    int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+    // Runs every line of `in` until its end, its first bad line (unless the
+    // console keeps going) or its first game failure; gives the exit code.
+    // `beforeLine`, when given, is told each line's number before the line runs.
+    int runScript(std::istream& in, std::ostream& out, std::ostream& err,
+                  const std::function<void(int lineNumber)>& beforeLine = {});
+
+    // Whether runScript goes on past a bad line.
+    bool keepsGoing() const { return keepGoing_; }
+    void setKeepGoing(bool keepGoing) { keepGoing_ = keepGoing; }
 
     bool started() const { return started_; }
 
@@ -54,6 +67,7 @@ class Console {
     VirtualScheduler& clock_;
     RecordingSoundPort& sounds_;
     bool started_ = false;
+    bool keepGoing_ = false;
 };
 
 // One run of the driver: the virtual clock, the recording sound port, the random

@@ -344,6 +344,65 @@ TEST_F(ConsoleTest, ScriptsSkipCommentsAndStopAtTheFirstBadLine) {
         << scriptErr.str();
 }
 
+// With keep-going a bad line is reported and skipped, the lines after it run on
+// the game as the bad line left it (untouched), and the script still ends with 2.
+// A game failure ends the script at once with 3, keep-going or not, whatever was
+// refused before it.
+TEST(ConsoleKeepGoing, RunsOnPastBadLinesButNotPastAGameFailure) {
+    const std::string badLinesBetween = "get TestForm.Caption\n"
+                                        "click TestForm.CmdOff\n"
+                                        "type TestForm.TxtName Bleus\n"
+                                        "wait soon\n"
+                                        "get TestForm.LblEcho.Caption\n";
+    const std::string failureAfterABadLine = "get TestForm.CmdNone.Caption\n"
+                                             "call TestForm.Arm\n"
+                                             "wait 60\n"
+                                             "get TestForm.Caption\n";
+    struct Case {
+        const char* what;
+        bool keepGoing;
+        std::string script;
+        int exitCode;
+        std::string printed;
+        std::string errors;
+        int linesRun;
+    };
+    const Case cases[] = {
+        {"keep going past two bad lines", true, badLinesBetween, 2,
+         "TestForm.Caption=Essai\nTestForm.LblEcho.Caption=Bleus\n",
+         "error: line 2: cannot click TestForm.CmdOff: the control is disabled\n"
+         "error: line 4: malformed number for MS: \"soon\"\n",
+         5},
+        {"without it the first bad line ends the run", false, badLinesBetween, 2, "TestForm.Caption=Essai\n",
+         "error: line 2: cannot click TestForm.CmdOff: the control is disabled\n", 2},
+        {"a game failure still ends the run, with 3", true, failureAfterABadLine, 3, "",
+         "error: line 1: TestForm has no control or timer \"CmdNone\"\n"
+         "error: line 3: the game failed: le chronomètre a sauté\n",
+         3},
+        {"a clean script ends with 0", true, "get TestForm.Caption\n# done\n", 0, "TestForm.Caption=Essai\n",
+         "", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Probe probe;
+        ConsoleSession session;
+        session.platform.registerWindow("TestForm", [&probe](Platform& p) { return makeTestForm(p, probe); });
+        session.platform.load("TestForm").show();
+        session.console.setKeepGoing(c.keepGoing);
+        std::istringstream script(c.script);
+        std::ostringstream out, err;
+        std::vector<int> linesSeen;
+        EXPECT_EQ(session.console.runScript(script, out, err, [&](int n) { linesSeen.push_back(n); }),
+                  c.exitCode);
+        EXPECT_EQ(out.str(), c.printed);
+        EXPECT_EQ(err.str(), c.errors);
+        std::vector<int> expectedLines;
+        for (int n = 1; n <= c.linesRun; ++n)
+            expectedLines.push_back(n);
+        EXPECT_EQ(linesSeen, expectedLines);
+    }
+}
+
 TEST(ConsoleEscapes, ControlCharactersAndBrokenUtf8BecomeHex) {
     struct Case {
         std::string text;
@@ -368,8 +427,8 @@ TEST(ConsoleEscapes, ControlCharactersAndBrokenUtf8BecomeHex) {
 
 TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     std::string error;
-    const auto line =
-        parseCommandLine({"--seed", "42", "--fast", "--screen=1024x768", "--second-copy", "s.txt"}, &error);
+    const auto line = parseCommandLine(
+        {"--seed", "42", "--fast", "--screen=1024x768", "--second-copy", "--keep-going", "s.txt"}, &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->options.seed, 42u);
     EXPECT_TRUE(line->options.fastGame);
@@ -377,12 +436,14 @@ TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     EXPECT_EQ(line->options.screen.heightPixels, 768);
     EXPECT_EQ(line->options.screen.twipsPerPixelX, 15);
     EXPECT_TRUE(line->options.anotherCopyRunning);
+    EXPECT_TRUE(line->options.keepGoing);
     EXPECT_EQ(line->script, "s.txt");
 
     const auto plain = parseCommandLine({"-"}, &error);
     ASSERT_TRUE(plain) << error;
     EXPECT_FALSE(plain->options.seed);
     EXPECT_FALSE(plain->options.fastGame);
+    EXPECT_FALSE(plain->options.keepGoing);
     EXPECT_EQ(plain->options.screen.widthPixels, 800);
     EXPECT_EQ(plain->script, "-");
 }
@@ -393,10 +454,15 @@ TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--speed"}, "unknown option \"--speed\""},       {{"--seed"}, "--seed needs a number"},
-        {{"--seed", "-3"}, "--seed wants a whole number"}, {{"--seed=12abc"}, "--seed wants a whole number"},
-        {{"--screen", "1024"}, "--screen wants a size"},   {{"--screen", "0x600"}, "--screen wants a size"},
-        {{"--screen=800x"}, "--screen wants a size"},      {{"--fast=yes"}, "--fast takes no value"},
+        {{"--speed"}, "unknown option \"--speed\""},
+        {{"--seed"}, "--seed needs a number"},
+        {{"--seed", "-3"}, "--seed wants a whole number"},
+        {{"--seed=12abc"}, "--seed wants a whole number"},
+        {{"--screen", "1024"}, "--screen wants a size"},
+        {{"--screen", "0x600"}, "--screen wants a size"},
+        {{"--screen=800x"}, "--screen wants a size"},
+        {{"--fast=yes"}, "--fast takes no value"},
+        {{"--keep-going=1"}, "--keep-going takes no value"},
         {{"a.txt", "b.txt"}, "more than one script"},
     };
     for (const auto& c : cases) {
@@ -412,9 +478,11 @@ TEST(ConsoleSessionSetup, AppliesTheOptions) {
     options.screen.widthPixels = 1024;
     options.screen.heightPixels = 768;
     options.anotherCopyRunning = true;
+    options.keepGoing = true;
     ConsoleSession session(options);
     EXPECT_EQ(session.random.seedValue(), 5u);
     EXPECT_TRUE(session.platform.anotherCopyRunning);
+    EXPECT_TRUE(session.console.keepsGoing());
     EXPECT_EQ(session.platform.screen().widthTwips(), 15360);
     Random same(5);
     EXPECT_EQ(session.random.Int(1000000), same.Int(1000000));
@@ -423,6 +491,7 @@ TEST(ConsoleSessionSetup, AppliesTheOptions) {
     fast.fastGame = true;
     ConsoleSession quick(fast);
     EXPECT_TRUE(quick.game.state().program.fastGame);
+    EXPECT_FALSE(quick.console.keepsGoing());
 }
 
 } // namespace

@@ -312,6 +312,21 @@ TEST(Scenarios, BadScriptsStopWithTheirReason) {
     }
 }
 
+// With --keep-going each bad line is reported as without it and the run goes on:
+// the lines after it still print, on a game the bad line did not touch, and the
+// exit code is still 2.
+TEST(Scenarios, KeepGoingReportsBadLinesAndRunsTheRest) {
+    const DriverRun run =
+        runDriver("--seed 4 --keep-going", "start\nwait 30000\nskate HockeyRDForm\nwindows\n"
+                                           "click HockeyRDForm.imgPack\nstate dealtCount\n"
+                                           "get FormCountDown.Caption\nget HockeyRDForm.Visible\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.lines, (Lines{"windows=HockeyRDForm", "dealtCount=0", "HockeyRDForm.Visible=True"}));
+    EXPECT_EQ(run.errors, "error: line 3: unknown command: \"skate\"\n"
+                          "error: line 5: cannot click HockeyRDForm.imgPack: the control is disabled\n"
+                          "error: line 7: window FormCountDown is not loaded\n");
+}
+
 TEST(Scenarios, TheScriptArgumentIsChecked) {
     const DriverRun missing = runCli("/nonexistent/rondor/script.scn");
     EXPECT_EQ(missing.exitCode, 2);
