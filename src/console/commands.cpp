@@ -191,12 +191,17 @@ void runWindows(Context& c, const Args&) {
     printLine(c, "windows=" + joined(names));
 }
 
+// Each control whose caption or text is TEXT, as NAME:shown|hidden:enabled|disabled:
+// shown when it and all its containers are visible, enabled when it and all its
+// containers are enabled (the window's own flags are W.Visible and W.Enabled).
 void runFind(Context& c, const Args& a) {
     Window& w = loadedWindow(c, a.words[0]);
-    std::vector<std::string> names;
+    std::vector<std::string> hits;
     for (const auto& ctl : w.controls())
-        if (ctl->caption() == a.text || ctl->text() == a.text) names.push_back(ctl->fullName());
-    printLine(c, "find=" + joined(names));
+        if (ctl->caption() == a.text || ctl->text() == a.text)
+            hits.push_back(ctl->fullName() + (ctl->shown() ? ":shown" : ":hidden") +
+                           (ctl->effectivelyEnabled() ? ":enabled" : ":disabled"));
+    printLine(c, "find=" + joined(hits));
 }
 
 void runAutoplay(Context&, const Args& a) {

@@ -151,7 +151,7 @@ TEST_F(ConsoleTest, AnswersOneLinePerQuestion) {
         {"get TestForm.TimerBeep.Interval", "TestForm.TimerBeep.Interval=100"},
         {"get TestForm.TimerBeep.Enabled", "TestForm.TimerBeep.Enabled=False"},
         {"get TestForm.LblOdd.Caption", "TestForm.LblOdd.Caption=a\\x09b\\x07 é"},
-        {"find TestForm Allez", "find=CmdGo CmdOff"},
+        {"find TestForm Allez", "find=CmdGo:shown:enabled CmdOff:shown:disabled"},
         {"find TestForm Personne", "find="},
         {"windows", "windows=TestForm"},
         {"sounds", "sounds="},
@@ -162,6 +162,39 @@ TEST_F(ConsoleTest, AnswersOneLinePerQuestion) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ask(c.line), c.answer) << c.line;
+}
+
+// A hit of `find` is shown only when it and every container are visible, and
+// enabled only when it and every container are enabled; a hit by its text, an
+// array element and a container that matches itself report the same way.
+TEST(ConsoleFind, TellsWhetherEachHitIsShownAndEnabled) {
+    ConsoleSession session;
+    session.platform.registerWindow("FindForm", [](Platform& p) {
+        auto w = std::make_unique<Window>(p, "FindForm");
+        const auto inside = [&w](Control& container, ControlKind kind, const char* name) -> Control& {
+            Control& c = w->add(kind, name);
+            c.setContainer(&container);
+            return c;
+        };
+        w->add(ControlKind::Button, "CmdPlain").setCaption("Go");
+        w->add(ControlKind::Label, "LblOwnHidden").setCaption("Go").setVisible(false);
+        w->add(ControlKind::Button, "CmdOwnOff").setCaption("Go").setEnabled(false);
+        Control& hiddenFrame = w->add(ControlKind::Frame, "FraHidden").setCaption("Boîte").setVisible(false);
+        inside(hiddenFrame, ControlKind::Button, "CmdInHidden").setCaption("Go");
+        Control& offFrame = w->add(ControlKind::Frame, "FraOff").setCaption("Go").setEnabled(false);
+        inside(offFrame, ControlKind::Label, "LblInOff").setCaption("Go");
+        Control& innerFrame = inside(hiddenFrame, ControlKind::Frame, "FraInner");
+        inside(innerFrame, ControlKind::TextBox, "TxtDeep").setText("Go").setEnabled(false);
+        w->addArray(ControlKind::Label, "LblCell", 1, 2);
+        w->control("LblCell", 2).setCaption("Go");
+        return w;
+    });
+    session.platform.load("FindForm").show();
+    std::ostringstream out, err;
+    ASSERT_EQ(session.console.runLine("find FindForm Go", 1, out, err), ConsoleStatus::Ok) << err.str();
+    EXPECT_EQ(out.str(), "find=CmdPlain:shown:enabled LblOwnHidden:hidden:enabled CmdOwnOff:shown:disabled "
+                         "CmdInHidden:hidden:enabled FraOff:shown:disabled LblInOff:shown:disabled "
+                         "TxtDeep:hidden:disabled LblCell(2):shown:enabled\n");
 }
 
 TEST_F(ConsoleTest, SetWritesFieldsAsTheScriptSaysThem) {
