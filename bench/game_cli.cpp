@@ -1,7 +1,7 @@
 // The console's `wait` over a busy stretch: how many timer ticks a second the
 // headless driver fires, which bounds how fast a soak run plays matches.
 
-#include "screens/console.h"
+#include "console/console.h"
 
 #include <benchmark/benchmark.h>
 

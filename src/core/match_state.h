@@ -19,7 +19,7 @@
 //   - Text states hold the tokens of core/tokens.h; "na" means none.
 //
 // To add a field: declare it here with its reset value as initialiser (reset()
-// then picks it up), and add one line to the table in state_fields.cpp so that
+// then picks it up), and add one line to the table in console/state_fields.cpp so that
 // the console can read and write it.
 
 #include "cards/catalogue.h"

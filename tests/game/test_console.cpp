@@ -2,8 +2,10 @@
 // beside the real game windows: what it prints, how it delivers a person's
 // input, what it refuses, and how a failing handler ends a run.
 
-#include "core/state_fields.h"
-#include "screens/console.h"
+#include "console/command_line.h"
+#include "console/console.h"
+#include "console/escape.h"
+#include "console/state_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +151,7 @@ TEST_F(ConsoleTest, AnswersOneLinePerQuestion) {
         {"get TestForm.TimerBeep.Interval", "TestForm.TimerBeep.Interval=100"},
         {"get TestForm.TimerBeep.Enabled", "TestForm.TimerBeep.Enabled=False"},
         {"get TestForm.LblOdd.Caption", "TestForm.LblOdd.Caption=a\\x09b\\x07 é"},
-        {"find TestForm Allez", "find=CmdGo CmdOff"},
+        {"find TestForm Allez", "find=CmdGo:shown:enabled CmdOff:shown:disabled"},
         {"find TestForm Personne", "find="},
         {"windows", "windows=TestForm"},
         {"sounds", "sounds="},
@@ -160,6 +162,39 @@ TEST_F(ConsoleTest, AnswersOneLinePerQuestion) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ask(c.line), c.answer) << c.line;
+}
+
+// A hit of `find` is shown only when it and every container are visible, and
+// enabled only when it and every container are enabled; a hit by its text, an
+// array element and a container that matches itself report the same way.
+TEST(ConsoleFind, TellsWhetherEachHitIsShownAndEnabled) {
+    ConsoleSession session;
+    session.platform.registerWindow("FindForm", [](Platform& p) {
+        auto w = std::make_unique<Window>(p, "FindForm");
+        const auto inside = [&w](Control& container, ControlKind kind, const char* name) -> Control& {
+            Control& c = w->add(kind, name);
+            c.setContainer(&container);
+            return c;
+        };
+        w->add(ControlKind::Button, "CmdPlain").setCaption("Go");
+        w->add(ControlKind::Label, "LblOwnHidden").setCaption("Go").setVisible(false);
+        w->add(ControlKind::Button, "CmdOwnOff").setCaption("Go").setEnabled(false);
+        Control& hiddenFrame = w->add(ControlKind::Frame, "FraHidden").setCaption("Boîte").setVisible(false);
+        inside(hiddenFrame, ControlKind::Button, "CmdInHidden").setCaption("Go");
+        Control& offFrame = w->add(ControlKind::Frame, "FraOff").setCaption("Go").setEnabled(false);
+        inside(offFrame, ControlKind::Label, "LblInOff").setCaption("Go");
+        Control& innerFrame = inside(hiddenFrame, ControlKind::Frame, "FraInner");
+        inside(innerFrame, ControlKind::TextBox, "TxtDeep").setText("Go").setEnabled(false);
+        w->addArray(ControlKind::Label, "LblCell", 1, 2);
+        w->control("LblCell", 2).setCaption("Go");
+        return w;
+    });
+    session.platform.load("FindForm").show();
+    std::ostringstream out, err;
+    ASSERT_EQ(session.console.runLine("find FindForm Go", 1, out, err), ConsoleStatus::Ok) << err.str();
+    EXPECT_EQ(out.str(), "find=CmdPlain:shown:enabled LblOwnHidden:hidden:enabled CmdOwnOff:shown:disabled "
+                         "CmdInHidden:hidden:enabled FraOff:shown:disabled LblInOff:shown:disabled "
+                         "TxtDeep:hidden:disabled LblCell(2):shown:enabled\n");
 }
 
 TEST_F(ConsoleTest, SetWritesFieldsAsTheScriptSaysThem) {
@@ -342,6 +377,65 @@ TEST_F(ConsoleTest, ScriptsSkipCommentsAndStopAtTheFirstBadLine) {
         << scriptErr.str();
 }
 
+// With keep-going a bad line is reported and skipped, the lines after it run on
+// the game as the bad line left it (untouched), and the script still ends with 2.
+// A game failure ends the script at once with 3, keep-going or not, whatever was
+// refused before it.
+TEST(ConsoleKeepGoing, RunsOnPastBadLinesButNotPastAGameFailure) {
+    const std::string badLinesBetween = "get TestForm.Caption\n"
+                                        "click TestForm.CmdOff\n"
+                                        "type TestForm.TxtName Bleus\n"
+                                        "wait soon\n"
+                                        "get TestForm.LblEcho.Caption\n";
+    const std::string failureAfterABadLine = "get TestForm.CmdNone.Caption\n"
+                                             "call TestForm.Arm\n"
+                                             "wait 60\n"
+                                             "get TestForm.Caption\n";
+    struct Case {
+        const char* what;
+        bool keepGoing;
+        std::string script;
+        int exitCode;
+        std::string printed;
+        std::string errors;
+        int linesRun;
+    };
+    const Case cases[] = {
+        {"keep going past two bad lines", true, badLinesBetween, 2,
+         "TestForm.Caption=Essai\nTestForm.LblEcho.Caption=Bleus\n",
+         "error: line 2: cannot click TestForm.CmdOff: the control is disabled\n"
+         "error: line 4: malformed number for MS: \"soon\"\n",
+         5},
+        {"without it the first bad line ends the run", false, badLinesBetween, 2, "TestForm.Caption=Essai\n",
+         "error: line 2: cannot click TestForm.CmdOff: the control is disabled\n", 2},
+        {"a game failure still ends the run, with 3", true, failureAfterABadLine, 3, "",
+         "error: line 1: TestForm has no control or timer \"CmdNone\"\n"
+         "error: line 3: the game failed: le chronomètre a sauté\n",
+         3},
+        {"a clean script ends with 0", true, "get TestForm.Caption\n# done\n", 0, "TestForm.Caption=Essai\n",
+         "", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Probe probe;
+        ConsoleSession session;
+        session.platform.registerWindow("TestForm", [&probe](Platform& p) { return makeTestForm(p, probe); });
+        session.platform.load("TestForm").show();
+        session.console.setKeepGoing(c.keepGoing);
+        std::istringstream script(c.script);
+        std::ostringstream out, err;
+        std::vector<int> linesSeen;
+        EXPECT_EQ(session.console.runScript(script, out, err, [&](int n) { linesSeen.push_back(n); }),
+                  c.exitCode);
+        EXPECT_EQ(out.str(), c.printed);
+        EXPECT_EQ(err.str(), c.errors);
+        std::vector<int> expectedLines;
+        for (int n = 1; n <= c.linesRun; ++n)
+            expectedLines.push_back(n);
+        EXPECT_EQ(linesSeen, expectedLines);
+    }
+}
+
 TEST(ConsoleEscapes, ControlCharactersAndBrokenUtf8BecomeHex) {
     struct Case {
         std::string text;
@@ -366,8 +460,8 @@ TEST(ConsoleEscapes, ControlCharactersAndBrokenUtf8BecomeHex) {
 
 TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     std::string error;
-    const auto line =
-        parseCommandLine({"--seed", "42", "--fast", "--screen=1024x768", "--second-copy", "s.txt"}, &error);
+    const auto line = parseCommandLine(
+        {"--seed", "42", "--fast", "--screen=1024x768", "--second-copy", "--keep-going", "s.txt"}, &error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->options.seed, 42u);
     EXPECT_TRUE(line->options.fastGame);
@@ -375,12 +469,14 @@ TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     EXPECT_EQ(line->options.screen.heightPixels, 768);
     EXPECT_EQ(line->options.screen.twipsPerPixelX, 15);
     EXPECT_TRUE(line->options.anotherCopyRunning);
+    EXPECT_TRUE(line->options.keepGoing);
     EXPECT_EQ(line->script, "s.txt");
 
     const auto plain = parseCommandLine({"-"}, &error);
     ASSERT_TRUE(plain) << error;
     EXPECT_FALSE(plain->options.seed);
     EXPECT_FALSE(plain->options.fastGame);
+    EXPECT_FALSE(plain->options.keepGoing);
     EXPECT_EQ(plain->options.screen.widthPixels, 800);
     EXPECT_EQ(plain->script, "-");
 }
@@ -391,10 +487,15 @@ TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--speed"}, "unknown option \"--speed\""},       {{"--seed"}, "--seed needs a number"},
-        {{"--seed", "-3"}, "--seed wants a whole number"}, {{"--seed=12abc"}, "--seed wants a whole number"},
-        {{"--screen", "1024"}, "--screen wants a size"},   {{"--screen", "0x600"}, "--screen wants a size"},
-        {{"--screen=800x"}, "--screen wants a size"},      {{"--fast=yes"}, "--fast takes no value"},
+        {{"--speed"}, "unknown option \"--speed\""},
+        {{"--seed"}, "--seed needs a number"},
+        {{"--seed", "-3"}, "--seed wants a whole number"},
+        {{"--seed=12abc"}, "--seed wants a whole number"},
+        {{"--screen", "1024"}, "--screen wants a size"},
+        {{"--screen", "0x600"}, "--screen wants a size"},
+        {{"--screen=800x"}, "--screen wants a size"},
+        {{"--fast=yes"}, "--fast takes no value"},
+        {{"--keep-going=1"}, "--keep-going takes no value"},
         {{"a.txt", "b.txt"}, "more than one script"},
     };
     for (const auto& c : cases) {
@@ -410,9 +511,11 @@ TEST(ConsoleSessionSetup, AppliesTheOptions) {
     options.screen.widthPixels = 1024;
     options.screen.heightPixels = 768;
     options.anotherCopyRunning = true;
+    options.keepGoing = true;
     ConsoleSession session(options);
     EXPECT_EQ(session.random.seedValue(), 5u);
     EXPECT_TRUE(session.platform.anotherCopyRunning);
+    EXPECT_TRUE(session.console.keepsGoing());
     EXPECT_EQ(session.platform.screen().widthTwips(), 15360);
     Random same(5);
     EXPECT_EQ(session.random.Int(1000000), same.Int(1000000));
@@ -421,6 +524,7 @@ TEST(ConsoleSessionSetup, AppliesTheOptions) {
     fast.fastGame = true;
     ConsoleSession quick(fast);
     EXPECT_TRUE(quick.game.state().program.fastGame);
+    EXPECT_FALSE(quick.console.keepsGoing());
 }
 
 } // namespace

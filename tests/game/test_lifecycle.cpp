@@ -3,10 +3,10 @@
 // next match straight from NewPeriod, and the pause.
 
 #include "art/picture_catalogue.h"
+#include "console/state_fields.h"
 #include "core/lifecycle.h"
 #include "core/rink_message.h"
 #include "core/rink_layout.h"
-#include "core/state_fields.h"
 #include "core/team_name.h"
 #include "game_rig.h"
 #include "screens/game.h"

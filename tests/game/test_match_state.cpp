@@ -1,5 +1,5 @@
+#include "console/state_fields.h"
 #include "core/match_state.h"
-#include "core/state_fields.h"
 #include "core/team_name.h"
 
 #include <gtest/gtest.h>

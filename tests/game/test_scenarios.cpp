@@ -137,6 +137,14 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "get HockeyRDForm.LblPeriodOver.Caption\nwindows\n",
          {"FormCountDown.Loaded=False", "HockeyRDForm.LblPeriodOver.Caption=La Période débutera bientôt",
           "windows=HockeyRDForm"}},
+        {"find tells whether each hit is shown and enabled: the deal prompt hidden until the shuffle, "
+         "the new-cards label shown but disabled before the deal",
+         "--seed 3",
+         "start\nwait 30000\nfind HockeyRDForm Brasser\nfind HockeyRDForm RÉPARTIR CARTES\n"
+         "find HockeyRDForm  CARTES NEUVES\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+         "find HockeyRDForm RÉPARTIR CARTES\n",
+         {"find=LblShuffle:shown:enabled", "find=lblPlayerDeal:hidden:enabled",
+          "find=LblNewCards:shown:disabled", "find=lblPlayerDeal:shown:enabled"}},
         // Player play and the turn hand-over, from a real shuffle and deal; the cards the
         // rows use are set by name so that they do not hang on the deal's draws.
         {"a double click on a card that is not among the options is refused; the hand stays",
@@ -310,6 +318,21 @@ TEST(Scenarios, BadScriptsStopWithTheirReason) {
         EXPECT_EQ(run.errors.rfind(c.errorStart, 0), 0u) << run.errors;
         EXPECT_EQ(run.lines, c.printedBefore);
     }
+}
+
+// With --keep-going each bad line is reported as without it and the run goes on:
+// the lines after it still print, on a game the bad line did not touch, and the
+// exit code is still 2.
+TEST(Scenarios, KeepGoingReportsBadLinesAndRunsTheRest) {
+    const DriverRun run =
+        runDriver("--seed 4 --keep-going", "start\nwait 30000\nskate HockeyRDForm\nwindows\n"
+                                           "click HockeyRDForm.imgPack\nstate dealtCount\n"
+                                           "get FormCountDown.Caption\nget HockeyRDForm.Visible\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.lines, (Lines{"windows=HockeyRDForm", "dealtCount=0", "HockeyRDForm.Visible=True"}));
+    EXPECT_EQ(run.errors, "error: line 3: unknown command: \"skate\"\n"
+                          "error: line 5: cannot click HockeyRDForm.imgPack: the control is disabled\n"
+                          "error: line 7: window FormCountDown is not loaded\n");
 }
 
 TEST(Scenarios, TheScriptArgumentIsChecked) {

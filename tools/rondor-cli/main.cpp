@@ -1,12 +1,14 @@
 // rondor-cli: the game's console in virtual time. Reads commands, one a line,
 // from a script or standard input and prints one line per answer; the command
-// language itself lives in screens/console.
+// language itself lives in src/console.
 //
 // Exit codes: 0 the script ran to its end; 2 bad input (an option, or a line of
-// the script); 3 the game failed while a line ran (a handler threw or a failed
-// assertion aborted).
+// the script; with --keep-going the run goes on past bad lines and ends with 2
+// if there was any); 3 the game failed while a line ran (a handler threw or a
+// failed assertion aborted), which ends the run at once, --keep-going or not.
 
-#include "screens/console.h"
+#include "console/command_line.h"
+#include "console/console.h"
 
 #include <csignal>
 #include <cstdio>
@@ -78,12 +80,6 @@ int main(int argc, char** argv) {
 
     std::signal(SIGABRT, reportAbort);
     rondor::ConsoleSession session(commandLine->options);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(*in, line)) {
-        currentLine = ++lineNumber;
-        const auto status = session.console.runLine(line, lineNumber, std::cout, std::cerr);
-        if (status != rondor::ConsoleStatus::Ok) return static_cast<int>(status);
-    }
-    return 0;
+    return session.console.runScript(*in, std::cout, std::cerr,
+                                     [](int lineNumber) { currentLine = lineNumber; });
 }

@@ -1,4 +1,4 @@
-#include "core/state_fields.h"
+#include "console/state_fields.h"
 
 #include "core/team_name.h"
 #include "platform/colour.h"

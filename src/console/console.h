@@ -1,6 +1,8 @@
 #pragma once
 // The game's console: the command language of the headless driver
 // (tools/rondor-cli), run one line at a time against a game in virtual time.
+// The commands are in commands.cpp, the reading of names, numbers and
+// properties in addresses.cpp, the driver's options in command_line.h.
 //
 // It reaches the model only by name: windows through the platform's registry,
 // controls and timers through their window, fields through the state registry
@@ -12,17 +14,21 @@
 // reach; a malformed number; a wrong number of arguments) prints
 // "error: line L: …" on `err`, does nothing at all and gives BadLine. A game
 // handler that throws while a line runs gives GameFailed with its message.
+//
+// A script ends at its first bad line with exit code 2, or, when the console
+// keeps going, runs on past bad lines and ends with 2 if it refused any. A game
+// failure always ends it at once with 3: after a handler threw half-way, nothing
+// a later line sees could be trusted.
 
 #include "core/match_state.h"
 #include "platform/platform.h"
 #include "screens/game.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace rondor {
 
@@ -32,28 +38,11 @@ struct ConsoleOptions {
     bool fastGame = false;             // --fast: the menu's fast-game option on
     Screen screen{};                   // 800 × 600 pixels at 15 twips a pixel
     bool anotherCopyRunning = false;   // --second-copy
+    bool keepGoing = false;            // --keep-going: a bad line does not end the script
 };
-
-// The driver's command line: the options and the script ("-" or empty for
-// standard input).
-struct CommandLine {
-    ConsoleOptions options;
-    std::string script;
-    bool help = false;
-};
-
-// Reads the arguments after the program name; nullopt with a message when an
-// option is unknown or its value malformed.
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error);
-const char* consoleUsage();
 
 // The outcome of one line; the values are the driver's exit codes.
 enum class ConsoleStatus : int { Ok = 0, BadLine = 2, GameFailed = 3 };
-
-// A printed value made safe for the one-answer-per-line protocol: C0 and C1
-// control characters, DEL and bytes that are not UTF-8 become "\xHH" (the code
-// point for C1 characters, the byte otherwise); everything else is kept.
-std::string escapeControls(std::string_view text);
 
 class Console {
   public:
@@ -61,21 +50,24 @@ class Console {
 
     // Runs one line of a script; lineNumber names it in messages.
     ConsoleStatus runLine(std::string_view line, int lineNumber, std::ostream& out, std::ostream& err);
-    // Runs every line of `in` until its end or the first line that fails; gives
-    // the exit code.
-    int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+    // Runs every line of `in` until its end, its first bad line (unless the
+    // console keeps going) or its first game failure; gives the exit code.
+    // `beforeLine`, when given, is told each line's number before the line runs.
+    int runScript(std::istream& in, std::ostream& out, std::ostream& err,
+                  const std::function<void(int lineNumber)>& beforeLine = {});
+
+    // Whether runScript goes on past a bad line.
+    bool keepsGoing() const { return keepGoing_; }
+    void setKeepGoing(bool keepGoing) { keepGoing_ = keepGoing; }
 
     bool started() const { return started_; }
-
-    // The state shared with the commands (console.cpp); public only so that the
-    // command table there can name it.
-    struct Context;
 
   private:
     Game& game_;
     VirtualScheduler& clock_;
     RecordingSoundPort& sounds_;
     bool started_ = false;
+    bool keepGoing_ = false;
 };
 
 // One run of the driver: the virtual clock, the recording sound port, the random

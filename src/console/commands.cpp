@@ -1,0 +1,275 @@
+#include "console/commands.h"
+
+#include "console/escape.h"
+#include "console/state_fields.h"
+#include "screens/rink_window.h"
+
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rondor::console_detail {
+namespace {
+
+bool isBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+
+} // namespace
+
+std::string_view nextWord(std::string_view& rest) {
+    std::size_t i = 0;
+    while (i < rest.size() && isBlank(rest[i]))
+        ++i;
+    std::size_t end = i;
+    while (end < rest.size() && !isBlank(rest[end]))
+        ++end;
+    const std::string_view word = rest.substr(i, end - i);
+    rest.remove_prefix(end);
+    return word;
+}
+
+// ---- the commands -------------------------------------------------------------------
+
+namespace {
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts) {
+        if (!out.empty()) out += ' ';
+        out += p;
+    }
+    return out;
+}
+
+void printLine(Context& c, const std::string& line) {
+    c.out << escapeControls(line) << '\n' << std::flush;
+}
+
+// The words after the command; for a command that takes text, its one word and
+// then the text: the rest of the line after the one blank that follows the word.
+struct Args {
+    std::vector<std::string_view> words;
+    std::string_view text;
+};
+
+void runStart(Context& c, const Args&) {
+    if (c.started) refuse("the program has already started");
+    c.started = true;
+    c.game.start();
+}
+
+void runClick(Context& c, const Args& a) {
+    expectDelivered(c.platform.click(addressedControl(c, a.words[0]), 1), "click", a.words[0]);
+}
+
+void runRightClick(Context& c, const Args& a) {
+    expectDelivered(c.platform.click(addressedControl(c, a.words[0]), 2), "right-click", a.words[0]);
+}
+
+void runDoubleClick(Context& c, const Args& a) {
+    expectDelivered(c.platform.doubleClick(addressedControl(c, a.words[0])), "double-click", a.words[0]);
+}
+
+// X, Y and the button of a pointer command. A move may carry button 0: the
+// pointer passing over without a button held.
+struct PointerArgs {
+    Control* control;
+    double x, y;
+    int button;
+};
+
+PointerArgs pointerArgs(Context& c, const Args& a, bool buttonMayBeNone) {
+    PointerArgs p{&addressedControl(c, a.words[0]), parseTwips(a.words[1], "X"), parseTwips(a.words[2], "Y"),
+                  1};
+    if (a.words.size() > 3)
+        p.button = static_cast<int>(parseWhole(a.words[3], buttonMayBeNone ? 0 : 1, 2, "B"));
+    return p;
+}
+
+void runDown(Context& c, const Args& a) {
+    const PointerArgs p = pointerArgs(c, a, false);
+    expectDelivered(c.platform.mouseDown(*p.control, p.x, p.y, p.button), "press on", a.words[0]);
+}
+
+void runMove(Context& c, const Args& a) {
+    const PointerArgs p = pointerArgs(c, a, true);
+    expectDelivered(c.platform.mouseMove(*p.control, p.x, p.y, p.button), "move over", a.words[0]);
+}
+
+void runUp(Context& c, const Args& a) {
+    const PointerArgs p = pointerArgs(c, a, false);
+    expectDelivered(c.platform.mouseUp(*p.control, p.x, p.y, p.button), "release on", a.words[0]);
+}
+
+void runClose(Context& c, const Args& a) {
+    expectDelivered(c.platform.closeBox(loadedWindow(c, a.words[0])), "close", a.words[0]);
+}
+
+void runType(Context& c, const Args& a) {
+    Control& ctl = addressedControl(c, a.words[0]);
+    if (ctl.kind() != ControlKind::TextBox && ctl.kind() != ControlKind::ComboBox)
+        refuse(std::string(a.words[0]) + " (" + controlKindName(ctl.kind()) + ") is not a text box");
+    expectDelivered(c.platform.typeText(ctl, std::string(a.text)), "type into", a.words[0]);
+}
+
+void runPick(Context& c, const Args& a) {
+    Control& ctl = addressedControl(c, a.words[0]);
+    if (ctl.kind() != ControlKind::ComboBox && ctl.kind() != ControlKind::ListBox)
+        refuse(std::string(a.words[0]) + " (" + controlKindName(ctl.kind()) + ") is not a combo or list box");
+    const long long n = parseWhole(a.words[1], 0, std::numeric_limits<int>::max(), "N");
+    if (n >= static_cast<long long>(ctl.items().size()))
+        refuse(std::string(a.words[0]) + " has " + std::to_string(ctl.items().size()) + " items, no item " +
+               std::to_string(n));
+    expectDelivered(c.platform.pickItem(ctl, static_cast<int>(n)), "pick from", a.words[0]);
+}
+
+// About three thousand years: far beyond any soak, far from overflowing the clock.
+constexpr long long longestWait = 100'000'000'000'000LL;
+
+void runWait(Context& c, const Args& a) {
+    c.clock.advance(parseWhole(a.words[0], 0, longestWait, "MS"));
+}
+
+void runGet(Context& c, const Args& a) {
+    const auto parts = splitDots(a.words[0]);
+    if (anyEmpty(parts) || (parts.size() != 2 && parts.size() != 3))
+        refuse("not a property address: " + quoted(a.words[0]) + " (W.C.P or W.P)");
+    const std::string value = parts.size() == 2 ? windowPropertyValue(c, parts[0], parts[1])
+                                                : controlPropertyValue(c, parts[0], parts[1], parts[2]);
+    printLine(c, std::string(a.words[0]) + "=" + value);
+}
+
+void runState(Context& c, const Args& a) {
+    const std::string_view name = a.words[0];
+    if (const auto value = readStateField(c.game.state(), name)) {
+        printLine(c, std::string(name) + "=" + *value);
+        return;
+    }
+    // The registry's writer says what is wrong with the name; it checks the name
+    // before the value, and writes into a copy that is thrown away.
+    MatchState scratch = c.game.state();
+    std::string why;
+    writeStateField(scratch, name, "", &why);
+    refuse(why.empty() ? "unknown field: " + quoted(name) : why);
+}
+
+void runSet(Context& c, const Args& a) {
+    std::string why;
+    if (!writeStateField(c.game.state(), a.words[0], a.text, &why))
+        refuse(why); // a refused write changes nothing
+}
+
+void runCall(Context& c, const Args& a) {
+    const auto parts = splitDots(a.words[0]);
+    if (anyEmpty(parts) || parts.size() > 2)
+        refuse("not a procedure name: " + quoted(a.words[0]) + " (NAME or W.NAME)");
+    if (parts.size() == 1) {
+        Window& rink = loadedWindow(c, RinkWindow::windowName);
+        if (!rink.procedure(std::string(parts[0])))
+            refuse(rink.name() + " has no public procedure " + quoted(parts[0]));
+        c.game.callProcedure(std::string(parts[0]));
+        return;
+    }
+    Window& w = loadedWindow(c, parts[0]);
+    const auto* procedure = w.procedure(std::string(parts[1]));
+    if (!procedure) refuse(w.name() + " has no public procedure " + quoted(parts[1]));
+    const auto fn = *procedure; // the procedure may unload its own window
+    fn();
+    c.platform.afterDispatch();
+}
+
+void runSounds(Context& c, const Args&) {
+    printLine(c, "sounds=" + joined(c.sounds.take()));
+}
+
+void runWindows(Context& c, const Args&) {
+    std::vector<std::string> names;
+    for (const Window* w : c.platform.shownWindows())
+        names.push_back(w->name());
+    printLine(c, "windows=" + joined(names));
+}
+
+// Each control whose caption or text is TEXT, as NAME:shown|hidden:enabled|disabled:
+// shown when it and all its containers are visible, enabled when it and all its
+// containers are enabled (the window's own flags are W.Visible and W.Enabled).
+void runFind(Context& c, const Args& a) {
+    Window& w = loadedWindow(c, a.words[0]);
+    std::vector<std::string> hits;
+    for (const auto& ctl : w.controls())
+        if (ctl->caption() == a.text || ctl->text() == a.text)
+            hits.push_back(ctl->fullName() + (ctl->shown() ? ":shown" : ":hidden") +
+                           (ctl->effectivelyEnabled() ? ":enabled" : ":disabled"));
+    printLine(c, "find=" + joined(hits));
+}
+
+void runAutoplay(Context&, const Args& a) {
+    parseWhole(a.words[0], 1, std::numeric_limits<int>::max(), "N");
+    // The bot plays against the computer team; until that opponent exists there
+    // is no match to play, and no result to print.
+    refuse("autoplay needs the computer opponent, not built yet");
+}
+
+struct CommandForm {
+    std::string_view name;
+    std::string_view usage;
+    std::size_t minWords;
+    std::size_t maxWords;
+    bool takesText; // one word, then the rest of the line
+    void (*run)(Context&, const Args&);
+};
+
+constexpr CommandForm commands[] = {
+    {"start", "start", 0, 0, false, runStart},
+    {"click", "click W.C", 1, 1, false, runClick},
+    {"dblclick", "dblclick W.C", 1, 1, false, runDoubleClick},
+    {"rclick", "rclick W.C", 1, 1, false, runRightClick},
+    {"down", "down W.C X Y [B]", 3, 4, false, runDown},
+    {"move", "move W.C X Y [B]", 3, 4, false, runMove},
+    {"up", "up W.C X Y [B]", 3, 4, false, runUp},
+    {"close", "close W", 1, 1, false, runClose},
+    {"type", "type W.C TEXT", 1, 1, true, runType},
+    {"pick", "pick W.C N", 2, 2, false, runPick},
+    {"wait", "wait MS", 1, 1, false, runWait},
+    {"get", "get W.C.P or get W.P", 1, 1, false, runGet},
+    {"state", "state NAME", 1, 1, false, runState},
+    {"set", "set NAME VALUE", 1, 1, true, runSet},
+    {"call", "call NAME", 1, 1, false, runCall},
+    {"sounds", "sounds", 0, 0, false, runSounds},
+    {"windows", "windows", 0, 0, false, runWindows},
+    {"find", "find W TEXT", 1, 1, true, runFind},
+    {"autoplay", "autoplay N", 1, 1, false, runAutoplay},
+};
+
+Args readArgs(const CommandForm& form, std::string_view rest) {
+    Args a;
+    if (form.takesText) {
+        const std::string_view word = nextWord(rest);
+        if (word.empty() || rest.empty())
+            refuse("wrong number of arguments (" + std::string(form.usage) + ")");
+        a.words.push_back(word);
+        a.text = rest.substr(1); // after the one blank; further blanks belong to the text
+        return a;
+    }
+    for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest))
+        a.words.push_back(word);
+    if (a.words.size() < form.minWords || a.words.size() > form.maxWords)
+        refuse("wrong number of arguments (" + std::string(form.usage) + ")");
+    return a;
+}
+
+const CommandForm& commandNamed(std::string_view name) {
+    for (const auto& form : commands)
+        if (form.name == name) return form;
+    refuse("unknown command: " + quoted(name));
+}
+
+} // namespace
+
+void runCommand(Context& c, std::string_view command, std::string_view rest) {
+    const CommandForm& form = commandNamed(command);
+    form.run(c, readArgs(form, rest));
+}
+
+} // namespace rondor::console_detail

@@ -1,0 +1,77 @@
+#include "console/console.h"
+
+#include "console/addresses.h"
+#include "console/commands.h"
+#include "console/escape.h"
+
+#include <exception>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace rondor {
+namespace {
+
+void report(std::ostream& err, int lineNumber, const std::string& message) {
+    err << "error: line " << lineNumber << ": " << escapeControls(message) << '\n' << std::flush;
+}
+
+} // namespace
+
+Console::Console(Game& game, VirtualScheduler& clock, RecordingSoundPort& sounds)
+    : game_(game), clock_(clock), sounds_(sounds) {}
+
+ConsoleStatus Console::runLine(std::string_view line, int lineNumber, std::ostream& out, std::ostream& err) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1); // a script saved with CR LF
+    std::string_view rest = line;
+    const std::string_view command = console_detail::nextWord(rest);
+    if (command.empty() || command.front() == '#') return ConsoleStatus::Ok;
+
+    console_detail::Context context{game_, game_.platform(), clock_, sounds_, started_, out};
+    try {
+        console_detail::runCommand(context, command, rest);
+        return ConsoleStatus::Ok;
+    } catch (const console_detail::BadLine& e) {
+        report(err, lineNumber, e.what());
+        return ConsoleStatus::BadLine;
+    } catch (const std::exception& e) {
+        report(err, lineNumber, std::string("the game failed: ") + e.what());
+        return ConsoleStatus::GameFailed;
+    } catch (...) {
+        report(err, lineNumber, "the game failed with an unknown exception");
+        return ConsoleStatus::GameFailed;
+    }
+}
+
+int Console::runScript(std::istream& in, std::ostream& out, std::ostream& err,
+                       const std::function<void(int lineNumber)>& beforeLine) {
+    std::string line;
+    int lineNumber = 0;
+    bool refusedAny = false;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (beforeLine) beforeLine(lineNumber);
+        switch (runLine(line, lineNumber, out, err)) {
+        case ConsoleStatus::Ok:
+            break;
+        case ConsoleStatus::BadLine:
+            if (!keepGoing_) return static_cast<int>(ConsoleStatus::BadLine);
+            refusedAny = true; // it did nothing, so the next line runs on an untouched game
+            break;
+        case ConsoleStatus::GameFailed:
+            return static_cast<int>(ConsoleStatus::GameFailed);
+        }
+    }
+    return static_cast<int>(refusedAny ? ConsoleStatus::BadLine : ConsoleStatus::Ok);
+}
+
+ConsoleSession::ConsoleSession(const ConsoleOptions& options)
+    : random(options.seed ? Random(*options.seed) : Random()),
+      platform(clock, random, sounds, options.screen), game(platform), console(game, clock, sounds) {
+    platform.anotherCopyRunning = options.anotherCopyRunning;
+    console.setKeepGoing(options.keepGoing);
+    if (options.fastGame) game.state().program.fastGame = true;
+}
+
+} // namespace rondor
