@@ -373,6 +373,8 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, faceOffCentre, asFlag),
         FIELD(rink, faceOffRight, asFlag),
         FIELD(rink, outOfRinkCause, asText),
+        FIELD(rink, outOfRinkSide, asText),
+        FIELD(rink, slapDeflected, asFlag),
         FIELD(rink, playVariant, asByte),
         FIELD(rink, faceOffZoomPending, asFlag),
         FIELD(rink, zoneAtLastCardEnd, asText),

@@ -19,6 +19,14 @@ int remainingCards(const RinkState& rink) {
     return deckSize - rink.dealtCount;
 }
 
+int kindCountEntry(int cardNumber) {
+    const int kind = kindOfCardNumber(cardNumber);
+    if (kind == 0 || cardNumber == periodCardNumber) return 0;
+    if (kind <= kindOfCardNumber(penaltyShotNumber)) return kind; // "BS" .. "PST"
+    if (isPenaltyCard(cardNumber)) return kindOfCardNumber(firstPenaltyNumber);
+    return kind - 6; // "RBD" .. "WS": 20 .. 27
+}
+
 void resetComputerFlags(RinkState& r) {
     r.computerTurnArmed = false;
     r.computerStepStarted = false;

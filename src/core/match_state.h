@@ -317,9 +317,11 @@ struct RinkState {
     bool faceOffCentre = false;             // …the neutral zone…
     bool faceOffRight = false;              // …or the right end
     std::string outOfRinkCause{
-        tokens::na};             // "DOZ", "SLP", "DNZ", "RBD" when the puck left the rink so, else "Finis"
-    ByteCounter playVariant = 1; // 1 or 2, drawn before each puck animation
-    bool faceOffZoomPending = false;                 // an end-zone face-off is to be zoomed
+        tokens::na}; // "DOZ", "SLP", "DNZ", "RBD" when the puck left the rink so, else "Finis"
+    std::string outOfRinkSide{tokens::na}; // the side that dumped the puck in; "Finis" once it left the rink
+    bool slapDeflected = false;            // the last slap shot was deflected
+    ByteCounter playVariant = 1;           // 1 or 2, drawn before each puck animation
+    bool faceOffZoomPending = false;       // an end-zone face-off is to be zoomed
     std::string zoneAtLastCardEnd{tokens::NEUTzone}; // the puck's zone when the last card was done
     ByteCounter faceOffDropTarget = 1;               // the rim-show variant drawn at every face-off (1 or 2)
 
@@ -364,6 +366,11 @@ struct MatchState {
 
 // Cards still in the deck, as shown to the player.
 int remainingCards(const RinkState& rink);
+
+// The entry of `kindCounts` for a card number: one entry a kind from "BS" to
+// "PST", one for the six penalties together, one a kind from "RBD" to "WS";
+// 0 for the period card and anything that is not a card.
+int kindCountEntry(int cardNumber);
 
 // Entry 33 of `lineupPresent` doubles as the line-up display of the period.
 inline constexpr std::size_t lineupDisplayFlag = 33;

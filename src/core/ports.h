@@ -92,6 +92,8 @@ class PuckPort {
     virtual void stopFaceOffRing() = 0;
     // The flash of a shot or of the zoom stops.
     virtual void stopFlash() = 0;
+    // The settle between two plays of a path (the zoom timer) stops.
+    virtual void stopSettle() = 0;
     // The puck's free flight: stopped, and its pace while the cards are dealt.
     virtual void stopPuckFlight() = 0;
     virtual void setPuckFlightInterval(int ms) = 0;

@@ -63,6 +63,20 @@ void setVisible(Window& w, const char* name, bool on, int index = -1) {
 
 PuckTiming::PuckTiming(RinkContext& ctx) : ctx_(ctx) {}
 
+void StillPuck::DispatchPuckPath() {
+    timing_.puckPathEnded();
+}
+
+void PuckTiming::puckPathEnded() {
+    RinkState& r = ctx_.rink;
+    r.pathStartPending = false;
+    if (r.turnSide == tokens::PlyrTurn) return;
+    ctx_.c("ImgJoueur").setVisible(true);
+    r.computerStepStarted = false;
+    r.computerPlayState = std::string(tokens::waiting);
+    ctx_.turn().HandOverTurn();
+}
+
 void PuckTiming::build() {
     RinkTimers& timers = ctx_.timers();
     settle_ = timers.claim(RinkTimer::TimerPukZoom1, TimerOwner::puck);
@@ -94,8 +108,7 @@ void PuckTiming::StartPuckMoveTiming() {
     r.pathFirstPace = pick(firstPaces, ctx_.Int(4));
     r.pathPace = pick(paces, ctx_.Int(fast ? 3 : 4));
     r.pathSlowPace = fast ? pick(slowPacesFast, ctx_.Int(4)) : pick(slowPacesNormal, ctx_.Int(4));
-    // Without a puck animation the path cannot run: nothing is left pending.
-    if (pathPending(r) && paths_->runsPaths())
+    if (pathPending(r))
         paths_->DispatchPuckPath();
     else
         r.pathStartPending = false;
@@ -201,6 +214,9 @@ void PuckTiming::stopFaceOffRing() {
 }
 void PuckTiming::stopFlash() {
     flash_.stop();
+}
+void PuckTiming::stopSettle() {
+    settle_.stop();
 }
 void PuckTiming::stopPuckFlight() {
     flight_.stop();

@@ -8,21 +8,26 @@
 
 namespace rondor {
 
-// Runs the puck animation of the path the card named.
+// Runs the puck animation of the path the card named; when the path has been
+// shown it calls `PuckTiming::puckPathEnded`.
 class PuckPathRunner {
   public:
     virtual ~PuckPathRunner() = default;
-    // False while no puck animation exists: a named path then cannot run.
-    virtual bool runsPaths() const = 0;
     virtual void DispatchPuckPath() = 0;
 };
 
-// STAND-IN, until the puck paths exist: no path ever runs, the puck stays
-// where the card left it.
+class PuckTiming;
+
+// STAND-IN, until the puck paths exist: a named path is not animated; it
+// counts as shown at once, and the game goes on from where the end of the
+// path takes it.
 class StillPuck final : public PuckPathRunner {
   public:
-    bool runsPaths() const override { return false; }
-    void DispatchPuckPath() override {}
+    explicit StillPuck(PuckTiming& timing) : timing_(timing) {}
+    void DispatchPuckPath() override;
+
+  private:
+    PuckTiming& timing_;
 };
 
 class PuckTiming final : public PuckPort {
@@ -32,6 +37,12 @@ class PuckTiming final : public PuckPort {
     // Publishes the procedures by name.
     void build();
     void setPathRunner(PuckPathRunner& runner) { paths_ = &runner; }
+
+    // The one place the game goes on from once a resolved card's path has
+    // been shown: on the player's turn the player plays on (the path would
+    // replay until the next card); on the computer's turn, and after the
+    // player's last card of a turn, the turn goes on.
+    void puckPathEnded();
 
     void StartPuckMoveTiming() override;
     void PlaceFaceOffZoom() override;
@@ -47,6 +58,7 @@ class PuckTiming final : public PuckPort {
     void startFaceOffRing() override;
     void stopFaceOffRing() override;
     void stopFlash() override;
+    void stopSettle() override;
     void stopPuckFlight() override;
     void setPuckFlightInterval(int ms) override;
     void startBlink(int ms) override;
@@ -60,7 +72,7 @@ class PuckTiming final : public PuckPort {
     // ring at a dot and the circle's turning; the carrier's blink; the referee.
     TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffRing_, faceOffCircle_, blink_, blink2_,
         referee_;
-    StillPuck still_;
+    StillPuck still_{*this};
     PuckPathRunner* paths_ = &still_;
 };
 

@@ -9,11 +9,11 @@
 #include "opponent/computer_pacing.h"
 #include "rink/puck_timing.h"
 #include "rules/after_card.h"
+#include "rules/card_resolution.h"
 #include "rules/hand_over.h"
 #include "rules/options_panel_view.h"
 #include "rules/player_play.h"
 #include "rules/resolution.h"
-#include "rules/stand_in_resolution.h"
 #include "rules/stand_ins.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
@@ -24,8 +24,8 @@ namespace rondor {
 struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
         : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), message(ctx), options(ctx), play(ctx),
-          resolution(ctx), standInResolution(ctx, resolution), afterCard(ctx),
-          turn(ctx, resolution, afterCard), computer(ctx), puck(ctx), intermission(platform) {}
+          resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx), turn(ctx, resolution, afterCard),
+          computer(ctx), puck(ctx), intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock and the rink's message.
     Lifecycle lifecycle;
@@ -38,7 +38,7 @@ struct RinkWindow::Concerns {
     NextOptionsPanel options;
     PlayerPlay play;
     Resolution resolution;
-    StandInResolution standInResolution;
+    CardResolution cardResolution;
     AfterCard afterCard;
     TurnFlow turn;
     NoGoals goals;
@@ -77,7 +77,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.goals = &c.goals;
     wiring.penalties = &c.penalties;
     wiring.intermission = &c.intermission;
-    c.resolution.setResolver(c.standInResolution);
+    c.resolution.setResolver(c.cardResolution);
 
     c.message.build();
     c.penalties.build(*timers_);

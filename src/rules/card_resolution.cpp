@@ -1,0 +1,204 @@
+#include "rules/card_resolution.h"
+
+#include "art/picture_catalogue.h"
+#include "cards/catalogue.h"
+#include "core/game_clock.h"
+#include "core/scoreboard.h"
+#include "core/tokens.h"
+
+#include <string>
+
+namespace rondor {
+
+namespace {
+
+using namespace resolution_cases;
+using namespace cards;
+
+constexpr std::string_view codeSLP = codeOfCardNumber(SLP);
+
+bool offensive(std::string_view c) {
+    return c == OffZoneB || c == OffZoneC;
+}
+bool defensive(std::string_view c) {
+    return c == DefZoneB || c == DefZoneC;
+}
+
+// The tallies: the player's defensive, neutral and offensive families, then the computer's.
+int tallyIndex(bool computer, std::string_view resolutionCase) {
+    const int family = defensive(resolutionCase) ? 1 : offensive(resolutionCase) ? 3 : 2;
+    return (computer ? 3 : 0) + family;
+}
+
+} // namespace
+
+CardResolution::CardResolution(RinkContext& ctx, Resolution& resolution)
+    : ctx_(ctx), resolution_(resolution) {}
+
+void CardResolution::ResolveOffZoneAnswer() {
+    resolveIn(OffZoneB);
+}
+void CardResolution::ResolveOffZoneFollowUp() {
+    resolveIn(OffZoneC);
+}
+void CardResolution::ResolveDefZoneAnswer() {
+    resolveIn(DefZoneB);
+}
+void CardResolution::ResolveDefZoneFollowUp() {
+    resolveIn(DefZoneC);
+}
+void CardResolution::ResolveNeutZoneAnswer() {
+    resolveIn(NtrZoneB);
+}
+void CardResolution::ResolveNeutZoneFollowUp() {
+    resolveIn(NtrZoneC);
+}
+
+// A case that is none of the six: counted and finished like a card with no path.
+void CardResolution::resolveWithoutCase() {
+    countCard(ctx_.rink.playedCardNumber);
+    FinishResolution();
+}
+
+PlayedCard CardResolution::played(std::string_view resolutionCase) const {
+    const RinkState& r = ctx_.rink;
+    const bool computer = r.playedCardSide == tokens::CompTurn;
+    return {r.playedCardNumber, resolutionCase,
+            attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd, computer};
+}
+
+PuckState CardResolution::puckNow() const {
+    const RinkState& r = ctx_.rink;
+    PuckState p;
+    p.zone = r.puckZone;
+    p.place = r.puckPlace;
+    p.flags = {r.faceOffLeft, r.faceOffCentre, r.faceOffRight};
+    p.faceOffSpot = r.faceOffSpot;
+    p.savedPathName = r.savedPathName;
+    p.outOfRinkSide = r.outOfRinkSide;
+    p.outOfRinkCause = r.outOfRinkCause;
+    p.previousCardCode = r.previousCardCode;
+    p.previousPuckZone = r.previousPuckZone;
+    p.carrierDirection = r.carrierDirection;
+    p.puckNow = r.mirror.LblPuckNow;
+    p.slapDeflected = r.slapDeflected;
+    p.stallPenaltyCalled = r.stallPenaltyCalled;
+    p.faceOffZoomPending = r.faceOffZoomPending;
+    return p;
+}
+
+void CardResolution::addTally(std::string_view resolutionCase, int times) {
+    const bool computer = ctx_.rink.playedCardSide == tokens::CompTurn;
+    ctx_.program.resolutionTallies[static_cast<std::size_t>(tallyIndex(computer, resolutionCase))] += times;
+}
+
+void CardResolution::countCard(int card) {
+    if (const int entry = kindCountEntry(card)) ctx_.rink.kindCounts[static_cast<std::size_t>(entry)] += 1;
+}
+
+void CardResolution::preamble(std::string_view resolutionCase) {
+    RinkState& r = ctx_.rink;
+    // 1. The next-options display is cleared.
+    ctx_.options().clearRows();
+    // 2.
+    r.faceOffZoomPending = false;
+    r.faceOffLeft = r.faceOffCentre = r.faceOffRight = false;
+    r.smallPictureFlag = false;
+    if (Control* zonePicture = ctx_.window.find("ImgRnkZNZ")) zonePicture->setVisible(false);
+    r.puckCarrierIcon = 100;
+    // 3. A deflected slap is forgotten unless the puck now leaves the rink.
+    if (r.previousCardCode == codeSLP && r.playedCardNumber != OOR) r.slapDeflected = false;
+    // 4.
+    addTally(resolutionCase, 1);
+    // 5. The flag of the case's end.
+    const bool attacksRight = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
+    if (offensive(resolutionCase)) (attacksRight ? r.faceOffRight : r.faceOffLeft) = true;
+    if (defensive(resolutionCase)) (attacksRight ? r.faceOffLeft : r.faceOffRight) = true;
+}
+
+void CardResolution::resolveIn(std::string_view resolutionCase) {
+    RinkState& r = ctx_.rink;
+    preamble(resolutionCase);
+    const int card = r.playedCardNumber;
+    RandomDraws draws(ctx_.platform.random());
+    const CardOutcome outcome = resolveCard(played(resolutionCase), puckNow(), draws);
+    if (!outcome.branch) {
+        // No branch for this card in this case (or a penalty card, whose
+        // penalty is not built yet): the card counts and the game goes on as
+        // after a branch that names no path.
+        const bool playerPenaltyCard = isPenaltyFamily(card) && r.turnSide == tokens::PlyrTurn &&
+                                       !r.teammateUsed && card != penaltyShotNumber;
+        countCard(card);
+        FinishResolution();
+        // After the player's penalty card the penalty procedure goes on with
+        // the play; without one, the card's bookkeeping runs as for any other.
+        if (playerPenaltyCard && r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn > 0 &&
+            r.playedCardNumber == card)
+            ctx_.turn().ChooseCardSoundCue();
+        return;
+    }
+    apply(outcome);
+    // Until the puck drop exists, a face-off is over as soon as it is resolved:
+    // the drop's end is what would hand the turn on.
+    if (card == faceOffNumber)
+        if (Control* mark = ctx_.window.find("ShpePuckMid")) mark->setTag("");
+    FinishResolution();
+}
+
+void CardResolution::apply(const CardOutcome& out) {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    const PuckState& p = out.puck;
+    countCard(out.countedCard);
+    if (out.preambles > 1) addTally(r.resolutionCase, out.preambles - 1);
+
+    r.puckPathName = out.path;
+    r.puckZone = p.zone;
+    r.puckPlace = p.place;
+    r.faceOffLeft = p.flags.left;
+    r.faceOffCentre = p.flags.centre;
+    r.faceOffRight = p.flags.right;
+    r.faceOffSpot = p.faceOffSpot;
+    r.savedPathName = p.savedPathName;
+    r.outOfRinkSide = p.outOfRinkSide;
+    r.outOfRinkCause = p.outOfRinkCause;
+    r.previousCardCode = p.previousCardCode;
+    r.previousPuckZone = p.previousPuckZone;
+    r.carrierDirection = p.carrierDirection;
+    r.mirror.LblPuckNow = p.puckNow;
+    r.slapDeflected = p.slapDeflected;
+    r.stallPenaltyCalled = p.stallPenaltyCalled;
+    r.faceOffZoomPending = p.faceOffZoomPending;
+
+    // The carrier shows the icon of the play.
+    r.puckCarrierIcon = out.icon;
+    if (out.icon < 100) ctx_.c("ImgJoueur").setPicture(art::iconKey(out.icon));
+    if (out.shot) CreditShot(ctx_.state, r.playedCardSide);
+
+    const CardEffects& e = out.effects;
+    if (e.holdWrapAround) ctx_.puck().holdWrapAround();
+    if (e.stopSettle) ctx_.puck().stopSettle();
+    if (e.hideCarrier) ctx_.c("ImgJoueur").setVisible(false);
+    if (e.hideAttackMark) {
+        const bool right = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
+        ctx_.c(right ? "ShpePuckRight" : "ShpePuckLeft").setVisible(false);
+    }
+    if (e.showGoalNet)
+        if (Control* net = w.find("ImgNETvrai")) {
+            const bool right = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
+            // The puck in the net: the X list for the right-hand goal, the Y list for the left.
+            net->setPicture(art::netKey(right, art::firstNetFrame)).setVisible(true);
+        }
+    if (!e.examplePuckTag.empty())
+        if (Control* example = w.find("ShpePuckXample2")) example->setTag(e.examplePuckTag);
+}
+
+void CardResolution::FinishResolution() {
+    // 1. The clock's step of the card (the discard's step is not run here).
+    ctx_.clock().stepForCard();
+    // 2. The referee takes his place (with the referee's concern).
+    // 3, 4. The zone mirror, and the game handed on.
+    resolution_.FinishResolutionHandOn();
+}
+
+} // namespace rondor

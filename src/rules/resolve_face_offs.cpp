@@ -1,0 +1,151 @@
+// The face-off: where the puck is dropped after a stoppage, a goal or at the
+// start of the period, and at which circle or dot.
+
+#include "cards/catalogue.h"
+#include "rules/card_outcome.h"
+
+namespace rondor {
+
+namespace {
+
+using namespace cards;
+using namespace resolution_cases;
+
+constexpr std::string_view codeSVE = codeOfCardNumber(SVE);
+constexpr std::string_view codeTLP = codeOfCardNumber(TLP);
+constexpr std::string_view codeOOR = codeOfCardNumber(OOR);
+constexpr std::string_view codeOS = codeOfCardNumber(OS);
+constexpr std::string_view codeDS = codeOfCardNumber(DS);
+constexpr std::string_view codeSCRS = codeOfCardNumber(SCRS);
+constexpr std::string_view codeHP = codeOfCardNumber(HP);
+
+bool isSpot(std::string_view spot) {
+    return !zoneOfSpot(spot).empty();
+}
+
+// Place and flag of the end where a zone is; false when the zone is neither end.
+bool toEndOfZone(Branch& b, std::string_view zone, bool withFlag) {
+    if (zone == tokens::RIGHTzone) {
+        b.place(tokens::RghtPck);
+        if (withFlag) b.flags({false, false, true});
+        return true;
+    }
+    if (zone == tokens::LEFTzone) {
+        b.place(tokens::LeftPck);
+        if (withFlag) b.flags({true, false, false});
+        return true;
+    }
+    return false;
+}
+
+void placeAt(Branch& b, End end, bool withFlag) {
+    const bool attack = end == End::attack;
+    b.place(attack ? b.dir.attackPlace() : b.dir.defendedPlace());
+    if (withFlag) b.flags(attack ? b.dir.attackFlag() : b.dir.defendedFlag());
+}
+
+// A face-off in an end zone: zoomed at its circle.
+CardOutcome endZoneFaceOff(Branch b, Draws& random) {
+    const std::string_view c = b.played.resolutionCase;
+    const PuckState was = b.out.puck;
+    PuckState& puck = b.puck();
+    b.count(FO).icon(11);
+    puck.faceOffZoomPending = true;
+    const bool offensiveCase = c == OffZoneB || c == OffZoneC;
+    const End caseEnd = offensiveCase ? End::attack : End::defended;
+
+    // 1. Place and flag by the card before: after a save at the end the last
+    // side defends, after a two-line pass at the end it attacks, after an
+    // out-of-rink card where the puck went out.
+    const std::string_view previous = was.previousCardCode;
+    if (previous == codeSVE) {
+        if (c == OffZoneB) placeAt(b, End::attack, true);
+        if (c == OffZoneC || c == DefZoneC) placeAt(b, End::defended, true);
+        if (c == DefZoneB) placeAt(b, End::attack, false); // the preamble's defended flag stays
+    } else if (previous == codeTLP) {
+        placeAt(b, c == OffZoneB || c == DefZoneB ? End::defended : End::attack, true);
+    } else if (previous == codeOOR) {
+        toEndOfZone(b, was.zone, c != DefZoneB);
+    } else {
+        placeAt(b, caseEnd, true);
+    }
+
+    // 2. A bench penalty for stalling moves the face-off to the case's end.
+    if (was.stallPenaltyCalled) {
+        FaceOffFlags flags = puck.flags;
+        placeAt(b, caseEnd, true);
+        const FaceOffFlags end = puck.flags;
+        puck.flags = {flags.left || end.left, flags.centre, flags.right || end.right};
+    }
+
+    // 3. The spot: kept as the stoppage set it, or drawn at the flagged end.
+    // A spot that is none of the nine is not kept: it is drawn like any other.
+    const bool keep =
+        (previous == codeTLP || previous == codeOOR) && !was.stallPenaltyCalled && isSpot(was.faceOffSpot);
+    if (keep) {
+        b.zone(zoneOfSpot(was.faceOffSpot));
+    } else {
+        const int d = random.Int(4);
+        if (puck.flags.right)
+            b.spot(d <= 2 ? tokens::FORightTop : tokens::FORightBtm).zone(tokens::RIGHTzone);
+        if (puck.flags.left) b.spot(d <= 2 ? tokens::FOLeftTop : tokens::FOLeftBtm).zone(tokens::LEFTzone);
+    }
+
+    // 4.
+    puck.stallPenaltyCalled = false;
+    return b.done();
+}
+
+// A face-off in the neutral zone: at centre ice or at a dot.
+CardOutcome neutralFaceOff(Branch b, Draws& random) {
+    const std::string_view c = b.played.resolutionCase;
+    const PuckState was = b.out.puck;
+    PuckState& puck = b.puck();
+    b.count(FO).icon(11).place(tokens::PckNZ).flags(centreFlag);
+    const auto attackSideDot = [&](bool top) {
+        b.spot(top ? b.dir.pick(tokens::NZTR, tokens::NZTL) : b.dir.pick(tokens::NZBR, tokens::NZBL));
+    };
+
+    // 1. The spot is kept at centre ice and after a stoppage, a goal, a save or a post.
+    const std::string_view previous = was.previousCardCode;
+    const bool kept =
+        isSpot(was.faceOffSpot) &&
+        (was.faceOffSpot == tokens::NZCtrIce || previous == codeOS || previous == codeOOR ||
+         previous == codeDS || previous == codeSCRS || previous == codeSVE || previous == codeHP);
+    // 2. Otherwise a dot: on the defended half when answering, on the attack half when continuing.
+    if (!kept) {
+        if (c == NtrZoneB) {
+            const bool top = random.Int(6) <= 3;
+            b.spot(top ? b.dir.pick(tokens::NZTL, tokens::NZTR) : b.dir.pick(tokens::NZBL, tokens::NZBR));
+        } else {
+            attackSideDot(random.Int(2) == 1);
+        }
+    }
+    // 3. A bench penalty for stalling moves it to the attack half.
+    if (was.stallPenaltyCalled) {
+        if (c == NtrZoneB) {
+            const int e = random.Int(6);
+            if (b.played.computerActs)
+                attackSideDot(e <= 3);
+            else if (e <= 2)
+                attackSideDot(e == 1);
+        } else {
+            attackSideDot(random.Int(2) == 1);
+        }
+        puck.stallPenaltyCalled = false;
+    }
+    // 4.
+    b.zone(zoneOfSpot(puck.faceOffSpot));
+    return b.done();
+}
+
+} // namespace
+
+CardOutcome resolveFaceOff(const PlayedCard& played, const PuckState& puck, Draws& random) {
+    Branch b(played, puck);
+    const std::string_view c = played.resolutionCase;
+    if (c == NtrZoneB || c == NtrZoneC) return neutralFaceOff(b, random);
+    return endZoneFaceOff(b, random);
+}
+
+} // namespace rondor

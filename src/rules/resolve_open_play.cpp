@@ -1,0 +1,327 @@
+// The cards of open play, which carry the puck from place to place:
+// break-away, check, recovery, the neutral-zone and offensive-zone rushes,
+// interception, miss pass, pass and the two dump-ins.
+
+#include "cards/catalogue.h"
+#include "rules/card_outcome.h"
+
+#include <algorithm>
+#include <array>
+
+namespace rondor {
+
+namespace {
+
+using namespace cards;
+using namespace resolution_cases;
+using tokens::NEUTzone;
+
+constexpr std::string_view codeDOZ = codeOfCardNumber(DOZ);
+constexpr std::string_view codeFO = codeOfCardNumber(FO);
+constexpr std::string_view codePSS = codeOfCardNumber(PSS);
+constexpr std::string_view codeITCP = codeOfCardNumber(ITCP);
+constexpr std::string_view codeCHK = codeOfCardNumber(CHK);
+constexpr std::string_view codeNZ = codeOfCardNumber(NZ);
+constexpr std::string_view codeRCVR = codeOfCardNumber(RCVR);
+constexpr std::string_view codeBRK = codeOfCardNumber(BRK);
+
+bool offensive(std::string_view c) {
+    return c == OffZoneB || c == OffZoneC;
+}
+bool defensive(std::string_view c) {
+    return c == DefZoneB || c == DefZoneC;
+}
+bool neutral(std::string_view c) {
+    return c == NtrZoneB || c == NtrZoneC;
+}
+
+template <std::size_t N> bool among(const std::array<std::string_view, N>& list, std::string_view value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The four dumps that send the puck from one end to the other.
+constexpr std::array<std::string_view, 4> endToEndDumps{"DOZ0to10tp", "DOZ0to10Btm", "DOZBtm10to0",
+                                                        "DOZTop10to0"};
+
+// ---- the simple rows: one path, one end, one icon pair by zone family --------------------
+
+struct RushRow {
+    int card;
+    std::string_view offRight, offLeft; // offensive cases
+    std::string_view defRight, defLeft; // defensive cases
+    std::string_view neutral;           // neutral cases
+    int iconRight, iconLeft;
+};
+constexpr std::array<RushRow, 2> rushRows{{
+    {CHK, "CheckRght", "CheckLeft", "CheckLeft", "CheckRght", "CheckNZ", 4, 3},
+    {RCVR, "RcverZoneRght", "RcverZoneLft", "RcverZoneLft", "RcverZoneRght", "RcverNtrlZne", 32, 33},
+}};
+
+CardOutcome rush(Branch b, const RushRow& row) {
+    const std::string_view c = b.played.resolutionCase;
+    b.count(row.card).icon(row.iconRight, row.iconLeft);
+    if (offensive(c)) b.path(b.dir.pick(row.offRight, row.offLeft)).to(End::attack);
+    if (defensive(c)) b.path(b.dir.pick(row.defRight, row.defLeft)).to(End::defended);
+    if (neutral(c)) b.path(row.neutral).to(End::neutral);
+    return b.done();
+}
+
+CardOutcome breakAway(Branch b) {
+    b.count(BRK).path(b.dir.pick("BAwayRght", "BAwayLeft")).to(End::attack).icon(2, 1);
+    if (b.played.resolutionCase == NtrZoneC) b.puck().previousCardCode = std::string(codeBRK);
+    return b.done();
+}
+
+// An "NZ" rush starts from the defended end: the place names that end while
+// the puck already counts in the neutral zone.
+CardOutcome neutralZoneRush(Branch b) {
+    b.count(NZ).path(b.dir.pick("NeutZfrLeft", "NeutZfrRght")).icon(20, 21);
+    b.place(b.dir.defendedPlace()).zone(NEUTzone).flags(centreFlag);
+    return b.done();
+}
+
+CardOutcome offensiveZoneRush(Branch b) {
+    return b.count(OZ).path(b.dir.pick("OZoneRght", "OZoneLeft")).to(End::attack).icon(24, 25).done();
+}
+
+// ---- interception --------------------------------------------------------------------------
+
+CardOutcome interception(Branch b) {
+    const std::string_view c = b.played.resolutionCase;
+    const PuckState& was = b.out.puck;
+    const bool afterDump = was.previousCardCode == codeDOZ && among(endToEndDumps, was.savedPathName);
+    const bool fromAttackZone = was.previousPuckZone == b.dir.attackZone();
+    b.count(ITCP).icon(15, 16);
+    if (neutral(c) || (defensive(c) && afterDump) || (offensive(c) && afterDump && fromAttackZone)) {
+        b.path("ItceptNtrlZn").to(End::neutral);
+    } else if (offensive(c) && afterDump) {
+        // The dump came from elsewhere: the puck is caught in the neutral zone
+        // and still counts at the attack end.
+        b.path(b.dir.pick("ItceptRight", "ItceptLeft"))
+            .place(tokens::PckNZ)
+            .zone(b.dir.attackZone())
+            .flags(centreFlag);
+    } else if (offensive(c)) {
+        b.path(b.dir.pick("ItceptRight", "ItceptLeft")).to(End::attack);
+    } else if (c == DefZoneC && fromAttackZone) {
+        // No path: the defended-end flag of the preamble stays.
+        b.icon(100);
+    } else {
+        b.path(b.dir.pick("ItceptLeft", "ItceptRight")).to(End::defended);
+    }
+    return b.done();
+}
+
+// ---- miss pass -----------------------------------------------------------------------------
+
+struct MissRow {
+    std::array<std::string_view, 4> after; // the pass that went astray
+    std::string_view zone;
+    std::array<std::string_view, 4> paths; // by the draw Int(n), n the number of paths
+    int n;
+};
+constexpr std::array<MissRow, 3> missRows{{
+    {{"LeftPSSLeft", "NzPSSBluLeft", "OZPSSLeft", "PASSLft"}, tokens::LEFTzone, {"MPLftTp", "MPLftCtr"}, 2},
+    {{"NzPSSBluRght", "OZPSSRight", "PASSRght", "RghtPSSRght"},
+     tokens::RIGHTzone,
+     {"MPRghtCtr", "MPRghtBtm", "MPRghtTp"},
+     3},
+    {{"NZLftPssNZRght", "NZPSSLft", "NZPSSRght", "NZRghtPssNZLft"},
+     tokens::NEUTzone,
+     {"MPNZTpLft", "MPNZCtrRght", "MPNZBtm", "MPNZCtrLft"},
+     4},
+}};
+
+// Resolved by the answer procedure of the zone; a follow-up hands it there,
+// which runs a second preamble.
+CardOutcome missPass(Branch b, Draws& random) {
+    const std::string_view c = b.played.resolutionCase;
+    if (c == OffZoneC || c == DefZoneC || c == NtrZoneC) b.out.preambles = 2;
+    b.count(MP).icon(17);
+    // The place stays with the flag of the case.
+    if (offensive(c)) b.place(b.dir.attackPlace()).flags(b.dir.attackFlag());
+    if (defensive(c)) b.place(b.dir.defendedPlace()).flags(b.dir.defendedFlag());
+    if (neutral(c)) b.place(tokens::PckNZ).flags(centreFlag);
+    for (const MissRow& row : missRows) {
+        if (!among(row.after, b.out.puck.savedPathName)) continue;
+        const int draw = random.Int(row.n);
+        b.path(row.paths[static_cast<std::size_t>(draw - 1)]).zone(row.zone);
+        break;
+    }
+    return b.done();
+}
+
+// ---- pass ----------------------------------------------------------------------------------
+
+// The pass kinds of the neutral zone.
+enum class PassKind { none, across, overBlueLine, longPass };
+
+void passAcross(Branch& b) {
+    b.path(b.dir.pick("NZLftPssNZRght", "NZRghtPssNZLft")).place(tokens::PckNZ).zone(NEUTzone);
+}
+void passOverBlueLine(Branch& b) {
+    b.path(b.dir.pick("NzPSSBluRght", "NzPSSBluLeft")).place(b.dir.attackPlace()).zone(b.dir.attackZone());
+}
+void longPass(Branch& b) {
+    b.path(b.dir.pick("PASSRght", "PASSLft")).to(End::attack);
+}
+
+// Continuing in the neutral zone: a pass kind by rules in order, a later rule
+// overwriting an earlier one.
+PassKind neutralFollowUpKind(const PuckState& was, Draws& random) {
+    const int t = random.Int(4);
+    const std::string_view previous = was.previousCardCode;
+    const bool inNeutral = was.zone == NEUTzone;
+    const bool cameFromNeutral = was.previousPuckZone == NEUTzone;
+    PassKind k = PassKind::none;
+    if (inNeutral && (previous == codePSS || previous == codeITCP))
+        k = t <= 2 ? PassKind::overBlueLine : PassKind::longPass;
+    if (inNeutral && previous == codeCHK) k = PassKind::across;
+    if (inNeutral && (previous == codeNZ || previous == codeRCVR)) {
+        if (t <= 2) {
+            k = PassKind::across;
+        } else {
+            const int u = random.Int(4);
+            k = u > 2 ? PassKind::longPass : PassKind::overBlueLine;
+        }
+    }
+    if (!cameFromNeutral && previous == codePSS) k = t <= 2 ? PassKind::across : PassKind::overBlueLine;
+    if (!cameFromNeutral && previous != codePSS)
+        k = t <= 2 ? PassKind::overBlueLine : (t == 3 ? PassKind::across : PassKind::longPass);
+    if (cameFromNeutral && previous == codePSS) k = t <= 2 ? PassKind::overBlueLine : PassKind::longPass;
+    return k;
+}
+
+CardOutcome pass(Branch b, Draws& random) {
+    const std::string_view c = b.played.resolutionCase;
+    const PuckState was = b.out.puck;
+    b.count(PSS).icon(27, 26);
+    if (c == OffZoneB) {
+        b.path(b.dir.pick("OZPSSRight", "OZPSSLeft")).to(End::attack);
+    } else if (c == OffZoneC) {
+        if (was.previousCardCode == codeFO && was.zone == b.dir.attackZone())
+            b.path(b.dir.pick("RghtPSSRght", "LeftPSSLeft")).to(End::attack);
+        else if (was.previousCardCode != codeFO)
+            b.path(b.dir.pick("OZPSSRight", "OZPSSLeft")).to(End::attack);
+        // After a face-off outside the zone: no path and no flag of its own.
+    } else if (defensive(c)) {
+        b.path(b.dir.pick("NZPSSLft", "NZPSSRght")).to(End::neutral);
+    } else if (c == NtrZoneB) {
+        // Answering in the neutral zone: no flag of the pass's own but the long pass's.
+        if (was.previousCardCode == codePSS) {
+            const int draw = random.Int(was.previousPuckZone == NEUTzone ? 4 : 6);
+            if (draw <= 2)
+                longPass(b);
+            else if (draw <= 4)
+                passOverBlueLine(b);
+            else
+                passAcross(b);
+        } else if (was.previousPuckZone == NEUTzone) {
+            passAcross(b);
+        } else if (was.previousPuckZone == b.dir.defendedZone()) {
+            b.path(b.dir.pick("NZPSSLft", "NZPSSRght")).place(tokens::PckNZ).zone(NEUTzone);
+        } else if (was.previousPuckZone == b.dir.attackZone()) {
+            b.zone(NEUTzone);
+        }
+    } else if (c == NtrZoneC) {
+        const PassKind k = neutralFollowUpKind(was, random);
+        if (was.zone == NEUTzone && was.previousCardCode == codeFO) {
+            passAcross(b);
+            b.flags(centreFlag);
+        } else if (was.previousCardCode != codeFO) {
+            switch (k) {
+            case PassKind::across:
+                passAcross(b);
+                b.flags(centreFlag);
+                break;
+            case PassKind::overBlueLine:
+                passOverBlueLine(b);
+                b.flags(b.dir.attackFlag());
+                break;
+            case PassKind::longPass:
+                longPass(b);
+                break;
+            case PassKind::none:
+                break;
+            }
+        }
+    }
+    // Every pass remembers where it sent the puck ("NoPuckMove" when it named no path).
+    b.puck().savedPathName = b.out.path;
+    return b.done();
+}
+
+// ---- the two dump-ins ----------------------------------------------------------------------
+
+CardOutcome neutralZoneDump(Branch b, Draws& random) {
+    const int d = random.Int(6);
+    b.count(DNZ);
+    b.path(d <= 4 ? b.dir.pick("DNZLftMid", "DNZRghtMid") : b.dir.pick("DNZLftTop", "DNZRghtBtm"));
+    b.place(b.dir.defendedPlace()).zone(NEUTzone).flags(centreFlag).icon(7, 8);
+    b.puck().savedPathName.clear();
+    return b.done();
+}
+
+CardOutcome offensiveZoneDump(Branch b, Draws& random) {
+    PuckState& puck = b.puck();
+    b.count(DOZ);
+    // 1.
+    b.flags(noFlag);
+    puck.outOfRinkSide = std::string(b.played.computerActs ? tokens::CompTurn : tokens::PlyrTurn);
+    // 2. Where the dump starts.
+    if (puck.zone == NEUTzone) {
+        // Rimmed round the boards into the attack end.
+        b.path(b.dir.pick("DOZciRght", "DOZciLeft"))
+            .place(tokens::PckNZ)
+            .flags(b.dir.attackFlag())
+            .icon(10, 9);
+        b.out.effects.examplePuckTag = "DmpFrNZFindCoor";
+    } else if (puck.zone == tokens::LEFTzone) {
+        b.path(random.Int(4) <= 2 ? "DOZ0to10tp" : "DOZ0to10Btm").place(tokens::LeftPck).icon(10);
+        b.flags({false, false, true});
+    } else if (puck.zone == tokens::RIGHTzone) {
+        b.path(random.Int(4) <= 2 ? "DOZTop10to0" : "DOZBtm10to0").place(tokens::RghtPck).icon(9);
+        b.flags({true, false, false});
+    }
+    // 3.
+    puck.savedPathName = b.out.path;
+    // 4. The puck shows at its new end only when the animation ends; the flags
+    // already name the end where the next card is played.
+    b.zone(defensive(b.played.resolutionCase) ? b.dir.defendedZone() : NEUTzone);
+    return b.done();
+}
+
+} // namespace
+
+CardOutcome resolveOpenPlay(const PlayedCard& played, const PuckState& puck, Draws& random) {
+    Branch b(played, puck);
+    switch (played.card) {
+    case BRK:
+        return breakAway(b);
+    case CHK:
+        return rush(b, rushRows[0]);
+    case RCVR:
+        return rush(b, rushRows[1]);
+    case NZ:
+        return neutralZoneRush(b);
+    case OZ:
+        return offensiveZoneRush(b);
+    case ITCP:
+        return interception(b);
+    case MP:
+        return missPass(b, random);
+    case PSS:
+        return pass(b, random);
+    case DNZ:
+        return neutralZoneDump(b, random);
+    case DOZ:
+        return offensiveZoneDump(b, random);
+    default:
+        break;
+    }
+    CardOutcome none;
+    none.puck = puck;
+    return none;
+}
+
+} // namespace rondor

@@ -1,0 +1,181 @@
+// Play stops: icing, off-side, the two-line pass and the puck out of the rink.
+// Each names where the game resumes with a face-off.
+
+#include "cards/catalogue.h"
+#include "rules/card_outcome.h"
+
+#include <array>
+
+namespace rondor {
+
+namespace {
+
+using namespace cards;
+using namespace resolution_cases;
+using tokens::NEUTzone;
+
+constexpr std::string_view codeDOZ = codeOfCardNumber(DOZ);
+constexpr std::string_view codeDNZ = codeOfCardNumber(DNZ);
+constexpr std::string_view codeRBD = codeOfCardNumber(RBD);
+constexpr std::string_view codeSLP = codeOfCardNumber(SLP);
+
+bool offensive(std::string_view c) {
+    return c == OffZoneB || c == OffZoneC;
+}
+bool neutral(std::string_view c) {
+    return c == NtrZoneB || c == NtrZoneC;
+}
+
+// Icing: shot from the defended end the length of the ice; the face-off goes
+// to the offending side's attack end.
+CardOutcome icing(Branch b, Draws& random) {
+    const int d = random.Int(4);
+    b.count(ICG).path(b.dir.pick("IcingLeft", "IcingRight")).icon(14, 58);
+    b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(b.dir.attackFlag());
+    b.spot(d <= 2 ? b.dir.pick(tokens::FORightTop, tokens::FOLeftTop)
+                  : b.dir.pick(tokens::FORightBtm, tokens::FOLeftBtm));
+    return b.done();
+}
+
+// Off-side: a dot on the offending side's defended half of the neutral zone.
+CardOutcome offSide(Branch b, Draws& random) {
+    const int d = random.Int(4);
+    b.count(OS).path(b.dir.pick("OffSideLeft", "OffSideRght")).icon(22);
+    b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(centreFlag);
+    b.spot(d <= 2 ? b.dir.pick(tokens::NZTL, tokens::NZTR) : b.dir.pick(tokens::NZBL, tokens::NZBR));
+    b.puck().puckNow = "OffSide";
+    return b.done();
+}
+
+// Two-line pass: the face-off goes to the offending side's attack end.
+CardOutcome twoLinePass(Branch b, Draws& random) {
+    const int d = random.Int(4);
+    b.count(TLP).path(b.dir.pick("TwoLPRght", "TwoLPLeft")).icon(42, 43);
+    b.place(tokens::PckNZ).zone(NEUTzone);
+    b.spot(d <= 2 ? b.dir.pick(tokens::FORightBtm, tokens::FOLeftBtm)
+                  : b.dir.pick(tokens::FORightTop, tokens::FOLeftTop));
+    // The attack end's flag; in "DefZoneB" the defended end's flag of the preamble stays as well.
+    FaceOffFlags flags = b.played.resolutionCase == DefZoneB ? b.out.puck.flags : noFlag;
+    (b.dir.right ? flags.right : flags.left) = true;
+    flags.centre = false;
+    b.flags(flags);
+    return b.done();
+}
+
+// ---- out of the rink -----------------------------------------------------------------------
+
+// The four end-to-end dumps that can leave the rink, and the dot they bring
+// the face-off to: a draw 1-2 | 3-4, or one dot.
+struct DumpOut {
+    std::string_view dump;
+    std::string_view onLowDraw, onHighDraw; // equal when no draw is made
+    std::string_view previousZone;          // `previousPuckZone` afterwards
+};
+constexpr std::array<DumpOut, 4> dumpsOut{{
+    {"DOZ0to10tp", tokens::NZBL, tokens::NZTL, tokens::LEFTzone},
+    {"DOZ0to10Btm", tokens::NZBL, tokens::NZBL, tokens::LEFTzone},
+    {"DOZBtm10to0", tokens::NZBR, tokens::NZTR, tokens::RIGHTzone},
+    {"DOZTop10to0", tokens::NZBR, tokens::NZBR, tokens::RIGHTzone},
+}};
+
+// A circle of the defended end: d 1-2 the top one, 3-4 the bottom one.
+std::string_view defendedCircle(const Dir& dir, int d) {
+    return d <= 2 ? dir.pick(tokens::FOLeftTop, tokens::FORightTop)
+                  : dir.pick(tokens::FOLeftBtm, tokens::FORightBtm);
+}
+
+CardOutcome outOfRink(Branch b, Draws& random) {
+    const std::string_view c = b.played.resolutionCase;
+    const PuckState was = b.out.puck;
+    PuckState& puck = b.puck();
+    b.count(OOR);
+    puck.place = std::string(tokens::OutRink);
+    puck.outOfRinkSide = "Finis";
+
+    const bool endCases = c == OffZoneB || c == DefZoneB || c == DefZoneC;
+    const bool reboundCases = c == OffZoneC || c == DefZoneB || c == DefZoneC;
+    const std::string_view previous = was.previousCardCode;
+    // Where the defended end's zone applies, the offensive case keeps the zone it had.
+    const auto defendedZoneUnlessOffensive = [&] {
+        if (!offensive(c)) b.zone(b.dir.defendedZone());
+    };
+    const auto cause = [&](std::string_view why) { puck.outOfRinkCause = std::string(why); };
+
+    const DumpOut* endToEnd = nullptr;
+    for (const DumpOut& row : dumpsOut)
+        if (row.dump == was.savedPathName) endToEnd = &row;
+    const bool rimmed = was.savedPathName == "DOZciRght" || was.savedPathName == "DOZciLeft";
+
+    if (endCases && previous == codeDOZ && endToEnd) {
+        b.path(b.dir.pick("OORLftFrDZ", "OORRghtFrDZ")).zone(NEUTzone).flags(centreFlag).icon(23, 56);
+        const bool draws = endToEnd->onLowDraw != endToEnd->onHighDraw;
+        const int d = draws ? random.Int(4) : 1;
+        b.spot(d <= 2 ? endToEnd->onLowDraw : endToEnd->onHighDraw);
+        cause(codeDOZ);
+        puck.previousPuckZone = std::string(b.dir.pick(tokens::LEFTzone, tokens::RIGHTzone));
+    } else if (endCases && previous == codeDOZ && rimmed) {
+        b.path(b.dir.pick("OORLft", "OORRght")).icon(23, 56);
+        defendedZoneUnlessOffensive();
+        b.spot(defendedCircle(b.dir, random.Int(4)));
+        cause(codeDOZ);
+        puck.previousPuckZone = std::string(NEUTzone);
+    } else if (reboundCases && previous == codeRBD) {
+        b.path(b.dir.pick("OORRbdLft", "OORRbdRght")).zone(b.dir.defendedZone()).icon(23, 56);
+        b.spot(defendedCircle(b.dir, random.Int(4)));
+        cause(codeRBD);
+    } else if (endCases && previous == codeSLP) {
+        b.path(b.dir.pick("OORSlapLft", "OORSlapRght")).icon(23, 56);
+        defendedZoneUnlessOffensive();
+        b.spot(defendedCircle(b.dir, random.Int(4)));
+        cause(codeSLP);
+    } else if (neutral(c) && (previous == codeDNZ || previous == codeDOZ)) {
+        const bool fromDump = previous == codeDOZ;
+        b.path(fromDump ? b.dir.pick("OORNZfrRght2", "OORNZfrLft2")
+                        : b.dir.pick("OORNZfrRght", "OORNZfrLft"));
+        b.zone(NEUTzone).flags(centreFlag).icon(23);
+        const bool low = random.Int(4) <= 2;
+        // Answering: the bottom dot first; continuing: the top dot first.
+        if (c == NtrZoneB)
+            b.spot(low ? b.dir.pick(tokens::NZBR, tokens::NZBL) : b.dir.pick(tokens::NZTR, tokens::NZTL));
+        else
+            b.spot(low ? b.dir.pick(tokens::NZTR, tokens::NZTL) : b.dir.pick(tokens::NZBR, tokens::NZBL));
+        cause(fromDump ? codeDOZ : codeDNZ);
+    } else if (neutral(c)) {
+        // Any other card before it: no path, and the puck counts in the neutral zone.
+        b.zone(NEUTzone).flags(centreFlag).icon(23);
+    }
+    // (Any other case and card: no path; zone, spot and cause unchanged, the
+    // preamble's flags stand.)
+
+    if (offensive(c) || neutral(c)) b.out.effects.hideCarrier = true;
+    // After a slap shot that was not deflected the zoom stops, and the flying
+    // puck's start height is drawn (for the animation).
+    if (previous == codeSLP && !was.slapDeflected) {
+        b.out.effects.stopSettle = true;
+        (void)random.Int(840);
+    }
+    return b.done();
+}
+
+} // namespace
+
+CardOutcome resolveStoppage(const PlayedCard& played, const PuckState& puck, Draws& random) {
+    Branch b(played, puck);
+    switch (played.card) {
+    case ICG:
+        return icing(b, random);
+    case OS:
+        return offSide(b, random);
+    case TLP:
+        return twoLinePass(b, random);
+    case OOR:
+        return outOfRink(b, random);
+    default:
+        break;
+    }
+    CardOutcome none;
+    none.puck = puck;
+    return none;
+}
+
+} // namespace rondor
