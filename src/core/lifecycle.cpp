@@ -2,6 +2,7 @@
 
 #include "art/picture_catalogue.h"
 #include "core/rink_layout.h"
+#include "core/window_names.h"
 
 #include <algorithm>
 #include <string>

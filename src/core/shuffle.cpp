@@ -4,6 +4,7 @@
 #include "core/coach.h"
 #include "core/parade.h"
 #include "core/rink_layout.h"
+#include "core/window_names.h"
 
 #include <cstddef>
 #include <string>

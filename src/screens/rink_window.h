@@ -5,6 +5,7 @@
 // procedures by name. The rules themselves live in the concerns' own files.
 
 #include "core/rink_context.h"
+#include "core/window_names.h"
 #include "platform/window.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ class PuckTiming;
 
 class RinkWindow : public Window {
   public:
-    static constexpr const char* windowName = "HockeyRDForm";
+    static constexpr const char* windowName = window_names::rink;
 
     RinkWindow(Platform& platform, Game& game);
     ~RinkWindow() override;
