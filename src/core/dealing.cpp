@@ -448,7 +448,7 @@ void Dealing::DeckClick() {
     ctx_.c("imgPack").setEnabled(false);
     // The empty option icons go.
     for (int i = 1; i <= 5; ++i)
-        if (Control* icon = ctx_.window.find("ImgNxtOppz", i); icon && icon->picture() == "icon/30")
+        if (Control* icon = ctx_.window.find("ImgNxtOppz", i); icon && icon->picture() == art::iconKey(30))
             icon->setVisible(false);
     if (r.turnSide != tokens::PlyrTurn) return;
 

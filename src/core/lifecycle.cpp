@@ -625,18 +625,18 @@ void Lifecycle::applyRinkPicture() {
     Control& rink = ctx.c("PicBxPUCK");
     switch (p.iceStyle) {
     case IceStyle::plain:
-        rink.setPicture("rink/normal");
+        rink.setPicture(art::rinkKey(art::RinkLook::Normal));
         break;
     case IceStyle::water:
-        rink.setPicture("rink/water/1");
+        rink.setPicture(art::waterRinkKey(1));
         break;
     case IceStyle::coloured:
-        rink.setPicture("rink/colour");
+        rink.setPicture(art::rinkKey(art::RinkLook::Colour));
         rink.setBackColor(p.iceColour);
         break;
     case IceStyle::none: // the menu chooses the aged ice when nothing is chosen
     case IceStyle::aged:
-        rink.setPicture("rink/aged/1");
+        rink.setPicture(art::agedRinkKey(1));
         break;
     }
     // Only the pictures of the chosen ice stay in memory.

@@ -117,8 +117,8 @@ void buildTopStrip(Window& w) {
 
     // The two menu columns either side of the scoreboard.
     w.addArray(ControlKind::Picture, "ImgMenuezX2", 0, 1);
-    place(w("ImgMenuezX2", 0), 4605, 0, 210, 1800).setPicture("column/1/dark");
-    place(w("ImgMenuezX2", 1), 7140, 0, 210, 1800).setPicture("column/2/dark");
+    place(w("ImgMenuezX2", 0), 4605, 0, 210, 1800).setPicture(art::columnKey(1, art::ColumnLook::Dark));
+    place(w("ImgMenuezX2", 1), 7140, 0, 210, 1800).setPicture(art::columnKey(2, art::ColumnLook::Dark));
 
     buildScoreboard(w);
 
@@ -129,11 +129,11 @@ void buildTopStrip(Window& w) {
     clock.setBackColor(colours::black);
 
     // The hint picture and the logo it takes back (our place).
-    place(picture(w, "Rondor"), 7380, 60, 960, 900).setPicture("logo").setToolTip("Indices");
-    place(picture(w, "ImgRondo"), 7380, 60, 960, 900).setPicture("logo").setVisible(false);
+    place(picture(w, "Rondor"), 7380, 60, 960, 900).setPicture(art::logoKey()).setToolTip("Indices");
+    place(picture(w, "ImgRondo"), 7380, 60, 960, 900).setPicture(art::logoKey()).setVisible(false);
 
     // The teammate button and its picture (where the card-icon tip puts them).
-    place(picture(w, "ImgEndTurn"), 7460, 1020, 1215, 600).setPicture("btn/0").setVisible(false);
+    place(picture(w, "ImgEndTurn"), 7460, 1020, 1215, 600).setPicture(art::buttonKey(0)).setVisible(false);
     Control& mates = textLabel(w, "LblEndTurn", " Jouer Équipier", font("MS Sans Serif", 8.25, true),
                                colours::white, Alignment::Center);
     place(mates, 7480, 1100, 1215, 480).setToolTip("vos Co-Équipiers").setVisible(false);
@@ -166,7 +166,7 @@ void buildHands(Window& w) {
         for (Control* c : w.array(n))
             place(*c, deckLeft, deckTop, deckWidth, deckHeight).setVisible(false);
     for (int k = 1; k <= 8; ++k)
-        w("imgIPyrCard", k).setMousePointer(99).setMouseIcon("cursor/1");
+        w("imgIPyrCard", k).setMousePointer(99).setMouseIcon(art::cursorKey(1));
 
     Control& valid = w.add(ControlKind::Shape, "ShapeValide");
     place(valid, 0, 0, 1980, 3510).setBorderWidth(3).setBorderStyle(1).setVisible(false);
@@ -176,7 +176,7 @@ void buildRink(Window& w) {
     // The spotlight and show pictures lie under the live rink, which is hidden
     // while a show runs.
     Control& rink = w.add(ControlKind::PictureBox, "PicBxPUCK");
-    place(rink, rinkLeft, rinkTop, rinkWidth, rinkHeight).setPicture("rink/aged/1").setBorderStyle(0);
+    place(rink, rinkLeft, rinkTop, rinkWidth, rinkHeight).setPicture(art::agedRinkKey(1)).setBorderStyle(0);
     auto child = [&](Control& c) -> Control& {
         c.setContainer(&rink);
         return c;
@@ -232,7 +232,7 @@ void buildRink(Window& w) {
 void buildCommands(Window& w) {
     // "Brasser" and its picture, where every period reset puts them back.
     place(picture(w, "ImgShuffle"), shufflePicture.left, shufflePicture.top, 1335, 735)
-        .setPicture("btn/6")
+        .setPicture(art::buttonKey(6))
         .setStretch(false)
         .setVisible(false);
     Control& shuffle = textLabel(w, "LblShuffle", "Brasser", font("MS Sans Serif", 9.75, true),
@@ -256,7 +256,7 @@ void buildCommands(Window& w) {
     for (int i = 0; i <= 4; ++i) {
         Control& p = w("ImgRsume", i);
         p.setContainer(&frame);
-        place(p, 90 + i * 300, 420, 270, 270).setPicture("btn/23");
+        place(p, 90 + i * 300, 420, 270, 270).setPicture(art::buttonKey(23));
     }
 }
 

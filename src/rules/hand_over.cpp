@@ -1,5 +1,6 @@
 #include "rules/hand_over.h"
 
+#include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
 #include "core/dealing.h"
 #include "core/lifecycle.h"
@@ -188,7 +189,7 @@ void TurnFlow::HandOverTurn() {
         Control* carrier = w.find("ImgJoueur");
         if (r.puckCarrierIcon < 100 && r.smallPictureFlag && carrier && carrier->visible()) {
             r.smallPictureFlag = false;
-            carrier->setPicture("icon/" + std::to_string(r.puckCarrierIcon));
+            carrier->setPicture(art::iconKey(r.puckCarrierIcon));
         }
         if (r.cardsPlayedThisTurn == 0) ctx_.lifecycle().setHandEnabled(false);
     }

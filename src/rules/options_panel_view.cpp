@@ -1,5 +1,6 @@
 #include "rules/options_panel_view.h"
 
+#include "art/picture_catalogue.h"
 #include "core/tokens.h"
 
 #include <algorithm>
@@ -30,10 +31,6 @@ constexpr double rowHeight = 195;
 // A long play name moves left so as not to run under its icon, never past this margin.
 constexpr double labelMargin = 60;
 constexpr double iconGap = 40;
-
-std::string iconKey(int icon) {
-    return "icon/" + std::to_string(icon);
-}
 
 // Letters, not bytes: the play names carry accents.
 int letterCount(std::string_view text) {
@@ -77,7 +74,7 @@ void NextOptionsPanel::build() {
         Control& icon = w.control(rowIconName, i);
         icon.setContainer(&frame);
         icon.move(at.iconLeft, at.iconTop, op::iconWidth, op::iconHeight);
-        icon.setStretch(true).setPicture(iconKey(blankIcon)).setVisible(false);
+        icon.setStretch(true).setPicture(art::iconKey(blankIcon)).setVisible(false);
     }
 
     w.addProcedure("BuildNextOptions", [this] { BuildNextOptions(); });
@@ -183,7 +180,7 @@ void NextOptionsPanel::fillPanel(const NextOptions& options) {
         label.move(left, row.labelTop, width, rowHeight);
         label.setVisible(row.labelVisible);
         Control& icon = w.control(rowIconName, i);
-        icon.setPicture(iconKey(row.icon));
+        icon.setPicture(art::iconKey(row.icon));
         icon.move(row.iconLeft, row.iconTop, row.iconWidth, row.iconHeight);
         icon.setVisible(row.iconVisible);
     }

@@ -1,5 +1,6 @@
 #include "rules/player_play.h"
 
+#include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
@@ -66,7 +67,7 @@ bool breakawayFoul(int card) {
 }
 
 // The look of the discard question's buttons: Int(2) picks the series, Int(3) its animation.
-constexpr std::array<std::string_view, 2> discardButtonPictures{"btn/1", "btn/0"};
+constexpr std::array<int, 2> discardButtonPictures{1, 0};
 constexpr std::array<std::array<std::string_view, 3>, 2> discardButtonStyles{{
     {"BrwnG", "BrwnUpG", "BrwnDwnUpG"},
     {"SilverA", "SilverUpA", "SilverDwnUpA"},
@@ -75,12 +76,13 @@ constexpr int lineupRechaudMs = 300;
 
 constexpr int dragIconMs = 500;
 constexpr int cardIconMs = 300;
-constexpr std::string_view dragIconPicture = "drag/0";
+// The mouse icon of a card or a frame being dragged.
+const std::string dragIconPicture = art::dragKey(0);
 // The picture box that carries a dragged card over the rink.
 constexpr const char* carriedCardName = "PixDragCard";
 
 std::string frenchFace(int kind) {
-    return "card/fr/" + std::to_string(kind);
+    return art::cardKey(kind, art::CardLanguage::French);
 }
 
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
@@ -104,7 +106,7 @@ void PlayerPlay::build() {
         const rink_layout::Place& frame = rink_layout::handFrames[static_cast<std::size_t>(k - 1)];
         w.control("ImgValide", k)
             .move(frame.left + validMarkOffset, frame.top, validMarkWidth, validMarkHeight)
-            .setPicture("light/1")
+            .setPicture(art::lightKey(1))
             .setVisible(false);
     }
     // The card being dragged, above the rink.
@@ -307,7 +309,7 @@ void PlayerPlay::requestDiscard(int slot) {
     const int series = ctx_.Int(2);
     for (int i : {2, 3})
         if (Control* b = w.find("ImgPrdCrdyn", i))
-            b->setPicture(std::string(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
+            b->setPicture(art::buttonKey(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
     r.discardButtonStyle = std::string(
         discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
     ctx_.play("VskFrmz.wav");
@@ -463,7 +465,8 @@ void PlayerPlay::acceptCard(int slot) {
     setVisible(w, "LblEndTurn", true);
     setVisible(w, "ImgEndTurn", true);
     ctx_.turn().startButtonAnimation(true);
-    if (Control* large = w.find("ImgPlayedPlyr")) large->setPicture("card/en/" + std::to_string(kind));
+    if (Control* large = w.find("ImgPlayedPlyr"))
+        large->setPicture(art::cardKey(kind, art::CardLanguage::English));
 
     setVisible(w, "ImgValide", false, slot);
     r.validSlot[static_cast<std::size_t>(slot)] = false;
