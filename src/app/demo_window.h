@@ -6,6 +6,7 @@
 // a puck that skates on a timer. Plain model code: it runs headless too.
 
 #include "core/window_names.h"
+#include "platform/cue_names.h"
 #include "platform/window.h"
 
 namespace rondor {
@@ -15,7 +16,7 @@ class Platform;
 class DemoWindow : public Window {
   public:
     static constexpr const char* windowName = window_names::demo;
-    static constexpr const char* soundCue = "VskSCRS.wav";
+    static constexpr const char* soundCue = cues::VskSCRS.data();
 
     explicit DemoWindow(Platform& platform);
 

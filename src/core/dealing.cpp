@@ -5,6 +5,7 @@
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/shuffle.h"
+#include "platform/cue_names.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -274,7 +275,7 @@ void Dealing::startFlight(int picture, int frame, bool turnOver) {
         .setStretch(true)
         .setVisible(true)
         .bringToFront();
-    ctx_.play("VskScardeal.wav");
+    ctx_.play(cues::VskScardeal);
 
     flight_ = Flight{true,
                      picture,
@@ -430,7 +431,7 @@ void Dealing::noNewCards(bool fromDeck) {
         rinkMessage(dt::noCardsUseOne, 10);
         const Control& board = ctx_.c("FrameScrBoard");
         ctx_.options().showAt(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop);
-        ctx_.play("VskOpsNext.wav");
+        ctx_.play(cues::VskOpsNext);
     } else if (played) {
         rinkMessage(dt::noCardsPlayAnother, 10);
     } else {
@@ -561,7 +562,7 @@ void Dealing::finishRefill() {
     }
     if (r.playedCardCode == "WA") {
         ctx_.c("ImgJoueur").setVisible(true);
-        ctx_.play("VskWA.wav");
+        ctx_.play(cues::VskWA);
     }
     for (int k = 1; k <= handCards; ++k) {
         ctx_.c("ImgPCards", k).setVisible(false).setEnabled(true);

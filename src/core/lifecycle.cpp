@@ -3,6 +3,7 @@
 #include "art/picture_catalogue.h"
 #include "core/rink_layout.h"
 #include "core/window_names.h"
+#include "platform/cue_names.h"
 
 #include <algorithm>
 #include <string>
@@ -15,8 +16,8 @@ using namespace rink_layout;
 namespace {
 
 // The cue of a period's end and of a fresh match.
-constexpr std::string_view periodCue = "VskPRD.wav";
-constexpr std::string_view menuCue = "VskMNU.wav";
+constexpr std::string_view periodCue = cues::VskPRD;
+constexpr std::string_view menuCue = cues::VskMNU;
 
 // Every animation and game timer of the rink that a period reset stops, and
 // that the end of a period stops again before the intermission.

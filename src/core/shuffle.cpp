@@ -5,6 +5,7 @@
 #include "core/parade.h"
 #include "core/rink_layout.h"
 #include "core/window_names.h"
+#include "platform/cue_names.h"
 
 #include <cstddef>
 #include <string>
@@ -245,7 +246,7 @@ void ShuffleShow::ShuffleClick() {
     // message's end clears the pending discard that the shuffle sets.
     r.discardPending = true;
     ctx_.c("lblPlayerDeal").setVisible(false);
-    ctx_.play("VskSshuffle.wav");
+    ctx_.play(cues::VskSshuffle);
 
     // The first shuffle of the period announces the home team (the period reset
     // empties the option list, so an empty list means no shuffle yet).
@@ -526,7 +527,7 @@ void ShuffleShow::StartPass() {
         ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
 
     // 11. The skating sound, unless the shuffle's own is playing.
-    if (parade && !r.shuffleInProgress) ctx_.play("VskPSTxxx.wav");
+    if (parade && !r.shuffleInProgress) ctx_.play(cues::VskPSTxxx);
     r.shuffleInProgress = false;
 
     // 12. The deal label blinks against the prompt.

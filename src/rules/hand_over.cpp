@@ -7,6 +7,7 @@
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
 #include "core/tokens.h"
+#include "platform/cue_names.h"
 
 #include <array>
 #include <string>

@@ -6,6 +6,7 @@
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
 #include "core/tokens.h"
+#include "platform/cue_names.h"
 #include "rules/next_options.h"
 #include "rules/options_panel_view.h"
 
@@ -392,7 +393,7 @@ void PlayerPlay::playCard(int slot) {
     Control* periodQuestion = w.find("FramePeriodend");
     if (number == periodCardNumber && periodQuestion) {
         ctx_.lifecycle().setPlayerControlsEnabled(false);
-        ctx_.play("VskFrmz.wav");
+        ctx_.play(cues::VskFrmz);
         periodQuestion->move(periodFrameLeft, periodFrameTop);
         periodQuestion->setVisible(true);
         periodQuestion->bringToFront();
@@ -407,7 +408,7 @@ void PlayerPlay::playCard(int slot) {
 
     // 6, 7. Only a legal card is accepted; a refused one shows what was legal.
     if (!accepts(number)) {
-        ctx_.play("VskOpsNext.wav");
+        ctx_.play(cues::VskOpsNext);
         if (!periodAsked) {
             ctx_.options().showAt(card.left() - panelShiftBySlot[static_cast<std::size_t>(slot - 1)],
                                   card.top());
@@ -541,9 +542,9 @@ void PlayerPlay::EndPlayerTurn() {
     if (r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn == 0) return;
     // 2.
     if (r.cardsPlayedThisTurn == 1)
-        ctx_.play("VskEndT1.wav");
+        ctx_.play(cues::VskEndT1);
     else if (r.cardsPlayedThisTurn > 1)
-        ctx_.play(ctx_.Int(4) <= 2 ? "VskEndT2.wav" : "VskEndT3oh.wav");
+        ctx_.play(ctx_.Int(4) <= 2 ? cues::VskEndT2 : cues::VskEndT3oh);
     // 3.
     r.optionsReady = 0;
     ctx_.lifecycle().setHandEnabled(false);
