@@ -64,11 +64,10 @@ void Dealing::build() {
     Window& w = ctx_.window;
     // A still copy of the rink, shown in its place while cards fly over it: the
     // live rink holds the puck marks and would cover a card flying past.
-    if (!w.find(stillRinkName))
-        w.add(ControlKind::Picture, stillRinkName)
-            .move(rinkLeft, rinkTop, rink_layout::rinkWidth, rink_layout::rinkHeight)
-            .setStretch(true)
-            .setVisible(false);
+    w.add(ControlKind::Picture, stillRinkName)
+        .move(rinkLeft, rinkTop, rink_layout::rinkWidth, rink_layout::rinkHeight)
+        .setStretch(true)
+        .setVisible(false);
 
     w.addTimer(flightTimerName, flightTickMs).setHandler([this] { flightTick(); });
     ctx_.timer("TimerShrnkNewCrds").setHandler([this] { turnOverTick(); });
@@ -132,7 +131,6 @@ void Dealing::DealPeriod() {
     // The players are not ready with this deck: it is never dealt, the parade
     // shuffles it again.
     if (!deckIsReady(r.deckOrder)) return;
-    Window& w = ctx_.window;
 
     // 1. The parade ends.
     ctx_.c("ImgPCards", 7).setLeft(frameAt(7).left);
@@ -149,7 +147,7 @@ void Dealing::DealPeriod() {
     r.defenceRating = r.offenceRating = r.roughRating = r.wingRating = r.centreRating = 0;
     for (int i = 1; i <= 6; ++i)
         ctx_.c("Lbl5ChoixLineup", i).setCaption(std::string(tokens::na)).setVisible(false);
-    if (Control* penalty = w.find("LblPenalized")) penalty->setVisible(false);
+    ctx_.c("LblPenalized").setVisible(false);
     r.lineupPresent.fill(false);
     // Every slot is dealt afresh: no flag of the last match may throw a new card away.
     r.playedFlags.fill(false);
@@ -227,7 +225,7 @@ void Dealing::finishDeal() {
 
     // 6.
     for (const SpotMark& m : spotMarks)
-        if (Control* c = ctx_.window.find(m.name)) c->move(m.left, m.top).setVisible(true);
+        ctx_.c(m.name).move(m.left, m.top).setVisible(true);
     ctx_.c("LblIceAdv").setVisible(false);
     ctx_.c("LblAsstCoach").setVisible(false);
     showDeckCount();
@@ -449,8 +447,8 @@ void Dealing::DeckClick() {
     ctx_.c("imgPack").setEnabled(false);
     // The empty option icons go.
     for (int i = 1; i <= 5; ++i)
-        if (Control* icon = ctx_.window.find("ImgNxtOppz", i); icon && icon->picture() == art::iconKey(30))
-            icon->setVisible(false);
+        if (Control& icon = ctx_.c("ImgNxtOppz", i); icon.picture() == art::iconKey(30))
+            icon.setVisible(false);
     if (r.turnSide != tokens::PlyrTurn) return;
 
     const bool played = r.cardsPlayedThisTurn > 0;

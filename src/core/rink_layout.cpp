@@ -272,6 +272,58 @@ void buildMirror(Window& w) {
         place(*c, 1200 + 300 * c->index(), top, 300, 240).setVisible(false);
 }
 
+// The controls of the concerns that are not built yet (the line-up display on
+// the face-off spots, the penalties, the discard and period-card questions,
+// the face-off zoom and its markers, the rim show, the goal show). The match's
+// code already reaches them by these names; they stand here hidden and without
+// a place, and each concern places and dresses its own once it is built.
+void buildWaitingControls(Window& w) {
+    Control& rink = w("PicBxPUCK");
+    auto onRink = [&](Control& c) -> Control& {
+        c.setContainer(&rink);
+        return c.setVisible(false);
+    };
+    auto hidden = [](Control& c) -> Control& { return c.setVisible(false); };
+
+    // The line-up display: a skater on each face-off spot.
+    for (const char* n : {"ImgSBRghtT", "ImgSBRghtB", "ImgSBLftT", "ImgSBLftB", "ImgSBCIR", "ImgSBCIL"})
+        onRink(picture(w, n));
+    // The referee's pictures and the puck marks of the paths and the face-off.
+    w.addArray(ControlKind::Picture, "ImgREFwho", art::firstRefereeFrame, art::lastRefereeFrame);
+    for (Control* c : w.array("ImgREFwho"))
+        onRink(*c);
+    onRink(w.add(ControlKind::Shape, "ShpePuckXample2")).setShape(ShapeKind::Circle);
+    onRink(w.add(ControlKind::Line, "Line4Puck"));
+    onRink(w.add(ControlKind::Shape, "ShapeCircumFO")).setShape(ShapeKind::Circle);
+    w.addArray(ControlKind::Shape, "ShpeLargPuck", 1, faceOffZoomRings);
+    for (Control* c : w.array("ShpeLargPuck"))
+        onRink(*c).setShape(ShapeKind::Circle);
+    // The light of the rim show and the goal show's yellow spotlight.
+    hidden(w.add(ControlKind::Shape, "ShapeRnkRim"));
+    hidden(picture(w, "ImgHiYlw"));
+    // The count of the cards played in the turn, and the shots on goal.
+    for (const char* n : {"Lbl123comptz", "LblVisSOG", "LblHomeSOG"})
+        hidden(label(w, n));
+    // The penalty: its sign, its name, who is penalised, the penalty box.
+    hidden(w.add(ControlKind::Shape, "ShapePty"));
+    hidden(picture(w, "ImgNmePty"));
+    hidden(picture(w, "ImgPtyNoGo"));
+    for (const char* n : {"LblPtyWhat", "LblPtyNmeWho", "LblPenalized"})
+        hidden(label(w, n));
+    // The discard question with its card, its buttons and its captions, and the
+    // code of the last discard.
+    Control& discard = hidden(w.add(ControlKind::Frame, "FrameDiscard"));
+    w.addArray(ControlKind::Picture, "ImgPrdCrdyn", 2, 3);
+    for (Control* c : w.array("ImgPrdCrdyn"))
+        c->setContainer(&discard);
+    picture(w, "ImgDisYN").setContainer(&discard);
+    for (const char* n : {"LblDiscard", "LblDiscardYs", "LblDiscardNo"})
+        label(w, n).setContainer(&discard);
+    hidden(label(w, "LblDiscrte"));
+    // The period card's question.
+    hidden(w.add(ControlKind::Frame, "FramePeriodend"));
+}
+
 } // namespace
 
 void buildLifecycleControls(Window& w) {
@@ -282,6 +334,7 @@ void buildLifecycleControls(Window& w) {
     buildRink(w);
     buildCommands(w);
     buildMirror(w);
+    buildWaitingControls(w);
 }
 
 void seatRinkMessage(Window& w) {
@@ -308,8 +361,7 @@ void showRinkMessage(Window& w, std::string_view text, double top) {
 }
 
 bool faceOffInProgress(const Window& w) {
-    const Control* mark = w.find("ShpePuckMid");
-    return mark && mark->tag() == turn_text::FOison;
+    return w.control("ShpePuckMid").tag() == turn_text::FOison;
 }
 
 } // namespace rondor

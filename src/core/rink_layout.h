@@ -98,6 +98,9 @@ inline constexpr Place shufflePicture{5340, 5520};
 inline constexpr std::array<Place, 3> parkedPuckMarks{{{7800, 3600}, {5880, 3600}, {4080, 3600}}};
 inline constexpr std::array<std::string_view, 3> puckMarks{"ShpePuckRight", "ShpePuckMid", "ShpePuckLeft"};
 
+// The rings of the face-off zoom, `ShpeLargPuck(1..13)`.
+inline constexpr int faceOffZoomRings = 13;
+
 } // namespace rink_layout
 
 // Lays out the controls of the match's frame on a fresh rink window.

@@ -345,7 +345,7 @@ void ShuffleShow::EndOpeningRun() {
     ctx_.c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
     setButtonAnimation(true);
     ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
-    if (Control* hi = ctx_.window.find("ImgHiYlw")) hi->move(parade::spotLeft, parade::spotTop);
+    ctx_.c("ImgHiYlw").move(parade::spotLeft, parade::spotTop);
     comet(ctx_).setTag(std::string(st::RINKrimNow));
     Timer& show = ctx_.timer("TimerToutUsage");
     show.setInterval(afterOpeningRunMs);
@@ -366,9 +366,9 @@ void ShuffleShow::ShowTick() {
 
     if (r.rinkShowPhase == tokens::LanceCompte) {
         for (const char* name : {"PixScrCom", "PixScrPlyr", "imgPack", "ImgDscrd", "PixDscrd"})
-            if (Control* c = w.find(name)) c->setEnabled(false);
+            ctx_.c(name).setEnabled(false);
         for (int i = 0; i <= 1; ++i)
-            if (Control* c = w.find("ImgMenuezX2", i)) c->setEnabled(false);
+            ctx_.c("ImgMenuezX2", i).setEnabled(false);
         hideHands();
         ctx_.c("LblNewCards").setVisible(false);
         r.passCount = 0;
@@ -382,7 +382,7 @@ void ShuffleShow::ShowTick() {
             ctx_.c("ImgPCards", i).setVisible(true);
             if (!r.playedFlags[static_cast<std::size_t>(i)]) ctx_.c("imgIPyrCard", i).setVisible(true);
         }
-        if (Control* rink = w.find("PicBxPUCK")) rink->setVisible(true);
+        ctx_.c("PicBxPUCK").setVisible(true);
         r.lineupPresent[lineupDisplayFlag] = true;
         ctx_.c(skaterName).setVisible(false);
         ctx_.c(skaterCaptionName).setVisible(false);

@@ -35,7 +35,7 @@ struct PuckMark {
 };
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
     {{tokens::RghtPck, "ShpePuckRight"}, {tokens::LeftPck, "ShpePuckLeft"}, {tokens::PckNZ, "ShpePuckMid"}}};
-constexpr int zoomRings = 13;
+constexpr int zoomRings = rink_layout::faceOffZoomRings;
 
 // The rim-show variant of a face-off by Int(7).
 constexpr std::array<int, 7> dropTargetsNormal{2, 1, 2, 2, 1, 2, 2};
@@ -50,10 +50,10 @@ bool servesPenalty(std::string_view state) {
 }
 
 void setTag(Window& w, const char* name, std::string_view tag) {
-    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+    w.control(name).setTag(std::string(tag));
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 void stopTimer(Window& w, const char* name) {
     if (Timer* t = w.findTimer(name)) t->stop();
@@ -136,19 +136,15 @@ void AfterCard::AfterCardPlayed() {
 void AfterCard::showCardTooltips(int card) {
     const RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
-    Window& w = ctx_.window;
-    if (Control* rink = w.find("PicBxPUCK"))
-        rink->setToolTip(p.rinkDetailsOnHover ? std::string(playName(card)) : std::string());
-    if (Control* carrier = w.find("ImgJoueur")) {
-        if (p.playerDetailsOnRink) {
-            const bool player = r.playedCardSide == tokens::PlyrTurn;
-            const std::string& team = player ? p.playerTeamName : p.computerTeamName;
-            if (Control* box = w.find(player ? "PixScrPlyr" : "PixScrCom"))
-                box->setToolTip(team + " " + std::string(playName(card)));
-            carrier->setToolTip(team);
-        } else {
-            carrier->setToolTip("");
-        }
+    ctx_.c("PicBxPUCK").setToolTip(p.rinkDetailsOnHover ? std::string(playName(card)) : std::string());
+    Control& carrier = ctx_.c("ImgJoueur");
+    if (p.playerDetailsOnRink) {
+        const bool player = r.playedCardSide == tokens::PlyrTurn;
+        const std::string& team = player ? p.playerTeamName : p.computerTeamName;
+        ctx_.c(player ? "PixScrPlyr" : "PixScrCom").setToolTip(team + " " + std::string(playName(card)));
+        carrier.setToolTip(team);
+    } else {
+        carrier.setToolTip("");
     }
 }
 
@@ -188,9 +184,9 @@ void AfterCard::clearPenaltyShot() {
     setVisible(w, "ImgHiYlw", false);
     setVisible(w, "imgCrdzRnk", false);
     setVisible(w, "PicBxPUCK", true);
-    if (Control* banner = w.find("LblIceAdv");
-        banner && banner->visible() && banner->caption() == tokens::penaltyShotBanner)
-        banner->setVisible(false);
+    if (Control& banner = ctx_.c("LblIceAdv");
+        banner.visible() && banner.caption() == tokens::penaltyShotBanner)
+        banner.setVisible(false);
 }
 
 // 7. A goal ends the rink's shows.
@@ -219,8 +215,8 @@ void AfterCard::clearCardPictures(int card) {
 // 9. Shots on goal on the scoreboard.
 void AfterCard::showShotsOnGoal() {
     const ProgramState& p = ctx_.program;
-    if (Control* c = ctx_.window.find("LblVisSOG")) c->setCaption(std::to_string(p.visitorShots.value()));
-    if (Control* c = ctx_.window.find("LblHomeSOG")) c->setCaption(std::to_string(p.homeShots.value()));
+    ctx_.c("LblVisSOG").setCaption(std::to_string(p.visitorShots.value()));
+    ctx_.c("LblHomeSOG").setCaption(std::to_string(p.homeShots.value()));
 }
 
 // 10. The puck marks: yellow for the player's card, grey for the computer's.
@@ -229,17 +225,16 @@ void AfterCard::placePuckMarks(int card) {
     Window& w = ctx_.window;
     const Colour border = r.playedCardSide == tokens::PlyrTurn ? playerMarkBorder : computerMarkBorder;
     for (const PuckMark& m : puckMarksByPlace) {
-        Control* mark = w.find(m.mark);
-        if (!mark) continue;
-        mark->setBorderColor(border);
+        Control& mark = ctx_.c(m.mark);
+        mark.setBorderColor(border);
         const bool here = card != PST && r.puckPlace == m.place;
-        mark->setVisible(here);
-        if (here) mark->bringToFront();
+        mark.setVisible(here);
+        if (here) mark.bringToFront();
     }
     if (r.puckPathName != tokens::NoPuckMove && r.puckPathName != "SaveRght" && r.puckPathName != "SaveLft")
-        if (Control* example = w.find("ShpePuckXample2"))
-            if (const Control* left = w.find("ShpePuckLeft"))
-                example->setWidth(left->width()).setHeight(left->height());
+        ctx_.c("ShpePuckXample2")
+            .setWidth(ctx_.c("ShpePuckLeft").width())
+            .setHeight(ctx_.c("ShpePuckLeft").height());
     setVisible(w, "ImgJoueur", true);
     if (!faceOffInProgress(w) && !r.faceOffZoomPending)
         for (int i = 1; i <= zoomRings; ++i)

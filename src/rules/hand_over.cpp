@@ -40,10 +40,10 @@ bool servesPenalty(std::string_view state) {
 }
 
 void setTag(Window& w, const char* name, std::string_view tag) {
-    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+    w.control(name).setTag(std::string(tag));
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 void stopTimer(Window& w, const char* name) {
     if (Timer* t = w.findTimer(name)) t->stop();
@@ -81,8 +81,8 @@ void TurnFlow::ChooseCardSoundCue() {
 void TurnFlow::hideValidMarks() {
     if (!ctx_.program.validMarksShown) return;
     for (int k = 1; k <= 8; ++k)
-        if (Control* mark = ctx_.window.find("ImgValide", k)) mark->setVisible(false);
-    if (Control* frame = ctx_.window.find("ShapeValide")) frame->setVisible(false);
+        ctx_.c("ImgValide", k).setVisible(false);
+    ctx_.c("ShapeValide").setVisible(false);
     ctx_.program.validMarksShown = false;
 }
 
@@ -92,8 +92,8 @@ void TurnFlow::startButtonAnimation(bool run) {
 }
 
 void TurnFlow::hideTeammateButton() {
-    if (Control* b = ctx_.window.find("LblEndTurn")) b->setVisible(false);
-    if (Control* p = ctx_.window.find("ImgEndTurn")) p->setVisible(false);
+    ctx_.c("LblEndTurn").setVisible(false);
+    ctx_.c("ImgEndTurn").setVisible(false);
 }
 
 // ---- who plays next --------------------------------------------------------------------------------
@@ -152,7 +152,7 @@ void TurnFlow::HandOverTurn() {
         const bool computerServes = r.penaltyState == tokens::comPunis && computerTurn();
         if (playerServes || computerServes) {
             if (playerServes) {
-                if (Control* who = w.find("ImgREFwho", 38)) who->setTag("");
+                ctx_.c("ImgREFwho", 38).setTag("");
             }
             setTag(w, "ImgPlayedPlyr", playerServes ? PyrTeamPTY : ComTeamPTY);
             r.penaltyStep += 1;
@@ -162,7 +162,7 @@ void TurnFlow::HandOverTurn() {
     }
 
     // 9. The puck mark of the puck's place.
-    if (!lineupDisplayOn(r) && !(w.find("ImgJoueurREF") && w.find("ImgJoueurREF")->visible())) {
+    if (!lineupDisplayOn(r) && !ctx_.c("ImgJoueurREF").visible()) {
         for (const PuckMark& m : puckMarksByPlace)
             setVisible(w, m.mark, r.puckPlace == m.place);
         setVisible(w, "ShpePuckXample2", false);
@@ -236,11 +236,10 @@ void TurnFlow::PromptPlayerTurn() {
             if (!valid) continue;
             anyValid = true;
             const Control& card = ctx_.c("imgIPyrCard", k);
-            if (Control* mark = w.find("ImgValide", k)) {
-                mark->move(card.left() + 1720, card.top());
-                mark->setVisible(true);
-                mark->bringToFront();
-            }
+            Control& mark = ctx_.c("ImgValide", k);
+            mark.move(card.left() + 1720, card.top());
+            mark.setVisible(true);
+            mark.bringToFront();
         }
         if (anyValid) ctx_.program.validMarksShown = true;
     }

@@ -97,8 +97,7 @@ NextOptionsInput NextOptionsPanel::input() const {
     in.periodParity = ctx_.program.periodParity;
     in.penaltyState = r.penaltyState;
     in.penaltyStep = r.penaltyStep;
-    if (const Control* carrier = ctx_.window.find(carrierName))
-        in.ImgJoueurLeft = static_cast<int>(carrier->left());
+    in.ImgJoueurLeft = static_cast<int>(ctx_.c(carrierName).left());
     in.computerPlayState = r.computerPlayState;
     in.computerStepStarted = r.computerStepStarted;
     in.current = current();
@@ -149,9 +148,7 @@ void NextOptionsPanel::apply(const NextOptions& options) {
         r.nextOptions[static_cast<std::size_t>(i)] =
             static_cast<std::int16_t>(options.entries[static_cast<std::size_t>(i)]);
     r.optionsReady = options.optionsReady;
-    if (!options.zoneMarker.empty())
-        if (Control* carrier = ctx_.window.find(carrierName))
-            carrier->setTag(std::string(options.zoneMarker));
+    if (!options.zoneMarker.empty()) ctx_.c(carrierName).setTag(std::string(options.zoneMarker));
     if (options.faceOffToCentre) {
         // A penalty shot saved: the next face-off is at centre ice.
         r.faceOffCentre = true;
@@ -160,7 +157,7 @@ void NextOptionsPanel::apply(const NextOptions& options) {
     }
     for (int i = 1; i <= options.mirroredEntries && i <= 10; ++i) {
         std::string text = std::to_string(options.entries[static_cast<std::size_t>(i)]);
-        if (Control* label = ctx_.window.find(mirrorLabelName, i)) label->setCaption(text);
+        ctx_.c(mirrorLabelName, i).setCaption(text);
         r.mirror.LblNextOps[static_cast<std::size_t>(i)] = std::move(text);
     }
     fillPanel(options);

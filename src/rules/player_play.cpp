@@ -33,6 +33,13 @@ constexpr int panelMs = 3000;
 // The period-card question opens in the middle of the rink.
 constexpr double periodFrameLeft = 5200, periodFrameTop = 2980;
 
+// The discard question `FrameDiscard` and the period card's question
+// `FramePeriodend` stand hidden on the rink, but nothing answers them yet, so
+// neither is asked: a right click discards nothing, and the period card is
+// played like any other card.
+constexpr bool discardQuestionAsked = false;
+constexpr bool periodQuestionAsked = false;
+
 // The played card's flight into its frame, by steps left: offset from the
 // frame's corner and size.
 struct FlyStep {
@@ -48,6 +55,7 @@ constexpr std::array<FlyStep, 6> flySteps{{
     {3, 945, 1660, 90, 170},
 }};
 constexpr int flyStartSteps = 8;
+
 constexpr int flyTickMs = 100;
 
 // Whom a penalty card in the hand would hit, by the computer's card in play.
@@ -87,7 +95,7 @@ std::string frenchFace(int kind) {
 }
 
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 void startTimer(Timer& t, int usualMs) {
     if (t.interval() <= 0) t.setInterval(usualMs);
@@ -115,7 +123,7 @@ void PlayerPlay::build() {
     // The played card flying back into its frame.
     w.add(ControlKind::Picture, "ImgFlyGood").setStretch(true).setVisible(false);
     // The large picture of the player's played card.
-    if (!w.find("ImgPlayedPlyr")) w.add(ControlKind::Picture, "ImgPlayedPlyr").setVisible(false);
+    w.add(ControlKind::Picture, "ImgPlayedPlyr").setVisible(false);
 
     for (int k = 1; k <= 8; ++k) {
         Control& card = w.control("imgIPyrCard", k);
@@ -297,10 +305,9 @@ void PlayerPlay::requestDiscard(int slot) {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     if (r.turnSide == tokens::CompTurn) return;
-    // The discard question is a frame of its own; while it is not on the rink
-    // no discard can be asked (the refusal after a played card needs none).
-    Control* question = w.find("FrameDiscard");
-    if (!question && r.cardsPlayedThisTurn == 0) return;
+    // While the discard question is not asked no discard can be asked (the
+    // refusal after a played card needs none).
+    if (!discardQuestionAsked && r.cardsPlayedThisTurn == 0) return;
 
     Control& card = ctx_.c("imgIPyrCard", slot);
     if (r.cardsPlayedThisTurn == 0)
@@ -309,8 +316,8 @@ void PlayerPlay::requestDiscard(int slot) {
 
     const int series = ctx_.Int(2);
     for (int i : {2, 3})
-        if (Control* b = w.find("ImgPrdCrdyn", i))
-            b->setPicture(art::buttonKey(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
+        ctx_.c("ImgPrdCrdyn", i)
+            .setPicture(art::buttonKey(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
     r.discardButtonStyle = std::string(
         discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
     ctx_.play("VskFrmz.wav");
@@ -322,20 +329,21 @@ void PlayerPlay::requestDiscard(int slot) {
         rechaud.setInterval(lineupRechaudMs);
     }
 
-    if (r.cardsPlayedThisTurn == 0 && question) {
+    if (r.cardsPlayedThisTurn == 0 && discardQuestionAsked) {
+        Control& question = ctx_.c("FrameDiscard");
         const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
         const std::string caption(frenchCaption(kindOfCode(code)));
         ctx_.c("ImgPCards", slot).setPicture(ctx_.c("imgBack").picture());
-        question->setToolTip(caption);
+        question.setToolTip(caption);
         for (const char* n : {"LblDiscard", "LblDiscardYs", "LblDiscardNo"})
-            if (Control* c = w.find(n)) c->setToolTip(caption);
-        question->move(card.left() + 120, card.top() + 400);
+            ctx_.c(n).setToolTip(caption);
+        question.move(card.left() + 120, card.top() + 400);
         r.discardSlot = slot;
         r.lastDiscardCode = code;
         r.discardNumber = r.handNumbers[static_cast<std::size_t>(slot)];
-        if (Control* preview = w.find("ImgDisYN")) preview->setPicture(card.picture());
-        question->setVisible(true);
-        question->bringToFront();
+        ctx_.c("ImgDisYN").setPicture(card.picture());
+        question.setVisible(true);
+        question.bringToFront();
         ctx_.turn().startButtonAnimation(true);
         // While the question is open the player answers it and nothing else.
         ctx_.lifecycle().setPlayerControlsEnabled(false);
@@ -349,7 +357,7 @@ void PlayerPlay::requestDiscard(int slot) {
         showRinkMessage(w, alreadyPlayed);
         ctx_.timer("TimerPeriod").start();
     }
-    if (Control* shown = w.find("LblDiscrte")) shown->setCaption(r.lastDiscardCode);
+    ctx_.c("LblDiscrte").setCaption(r.lastDiscardCode);
 }
 
 // ---- the play ------------------------------------------------------------------------------------------
@@ -377,10 +385,9 @@ void PlayerPlay::playCard(int slot) {
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
 
     // 1. The hint picture shows the logo again.
-    if (Control* hint = w.find("Rondor"))
-        if (const Control* logo = w.find("ImgRondo")) hint->setPicture(logo->picture());
+    ctx_.c("Rondor").setPicture(ctx_.c("ImgRondo").picture());
     // 2. An open discard question is answered first.
-    if (const Control* question = w.find("FrameDiscard"); question && question->visible()) return;
+    if (ctx_.c("FrameDiscard").visible()) return;
     // 3.
     Control& banner = ctx_.c("LblPeriodOver");
     if (banner.visible()) banner.setVisible(false);
@@ -390,19 +397,19 @@ void PlayerPlay::playCard(int slot) {
     r.playAccepted = false;
 
     // 4. The period card asks whether to end the period now.
-    Control* periodQuestion = w.find("FramePeriodend");
-    if (number == periodCardNumber && periodQuestion) {
+    Control& periodQuestion = ctx_.c("FramePeriodend");
+    if (number == periodCardNumber && periodQuestionAsked) {
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.play(cues::VskFrmz);
-        periodQuestion->move(periodFrameLeft, periodFrameTop);
-        periodQuestion->setVisible(true);
-        periodQuestion->bringToFront();
+        periodQuestion.move(periodFrameLeft, periodFrameTop);
+        periodQuestion.setVisible(true);
+        periodQuestion.bringToFront();
         ctx_.turn().startButtonAnimation(true);
     }
     // 5. While it is asked, the banner gives the standing of the match.
-    const bool periodAsked = periodQuestion && periodQuestion->visible();
+    const bool periodAsked = periodQuestion.visible();
     if (periodAsked) {
-        if (Control* mates = w.find("LblEndTurn"); mates && mates->visible()) mates->setEnabled(false);
+        if (Control& mates = ctx_.c("LblEndTurn"); mates.visible()) mates.setEnabled(false);
         showStanding();
     }
 
@@ -466,8 +473,7 @@ void PlayerPlay::acceptCard(int slot) {
     setVisible(w, "LblEndTurn", true);
     setVisible(w, "ImgEndTurn", true);
     ctx_.turn().startButtonAnimation(true);
-    if (Control* large = w.find("ImgPlayedPlyr"))
-        large->setPicture(art::cardKey(kind, art::CardLanguage::English));
+    ctx_.c("ImgPlayedPlyr").setPicture(art::cardKey(kind, art::CardLanguage::English));
 
     setVisible(w, "ImgValide", false, slot);
     r.validSlot[static_cast<std::size_t>(slot)] = false;
@@ -475,7 +481,7 @@ void PlayerPlay::acceptCard(int slot) {
 
     ctx_.c("ImgScrPlyr").setTag("");
     for (const char* pile : {"ImgDscrd", "PixDscrd"})
-        if (Control* c = w.find(pile)) c->setTag("");
+        ctx_.c(pile).setTag("");
     box.setToolTip(p.playerTeamName + " " + std::string(frenchCaption(kind)));
 
     r.mirror.LblCrdVlu = std::to_string(number);
@@ -514,7 +520,7 @@ void PlayerPlay::CountPlayerPlay() {
     }
     // 4.
     if (r.playAccepted) r.cardsPlayedThisTurn += 1;
-    if (Control* name = w.find("LblCardName")) name->setTag(std::to_string(r.cardsPlayedThisTurn.value()));
+    ctx_.c("LblCardName").setTag(std::to_string(r.cardsPlayedThisTurn.value()));
     // 5. The teammates cannot follow the third card, a goal or a penalty.
     const int card = r.playedCardNumber;
     const int count = r.cardsPlayedThisTurn;

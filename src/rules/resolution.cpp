@@ -25,10 +25,10 @@ constexpr std::string_view codeICG = codeOfCardNumber(ICG);
 constexpr std::string_view openingFaceOff = codeFO;
 
 void setTag(Window& w, const char* name, std::string_view tag) {
-    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+    w.control(name).setTag(std::string(tag));
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 void stopTimer(Window& w, const char* name) {
     if (Timer* t = w.findTimer(name)) t->stop();
@@ -78,12 +78,10 @@ void Resolution::ResolvePlayedCard() {
     // 1. The referee's remark, in the tooltip of his picture.
     const RefereeRemark remark =
         refereeRemark(r.playVariant, r.playedCardSide, r.cardsPlayedThisTurn, card, ctx_.platform.random());
-    if (Control* referee = w.find("ImgREFLR")) {
-        if (remark.change == RemarkChange::Speak) referee->setToolTip(std::string(remark.text));
-        if (remark.change == RemarkChange::Clear) referee->setToolTip("");
-    }
-    if (silencesRefereeFigure(card))
-        if (Control* figure = w.find("ImgJoueurREF")) figure->setToolTip("");
+    Control& referee = ctx_.c("ImgREFLR");
+    if (remark.change == RemarkChange::Speak) referee.setToolTip(std::string(remark.text));
+    if (remark.change == RemarkChange::Clear) referee.setToolTip("");
+    if (silencesRefereeFigure(card)) ctx_.c("ImgJoueurREF").setToolTip("");
 
     // 2. A scoring card remembers who scored, for the goal after the resolution.
     if (card == DS || card == SCRS) r.savedPathName = r.turnSide;
@@ -91,8 +89,7 @@ void Resolution::ResolvePlayedCard() {
     // 3.
     ctx_.turn().hideValidMarks();
     setTag(w, "ImgJoueurREF", "");
-    if (Control* count = w.find("Lbl123comptz"))
-        count->setCaption(std::to_string(r.cardsPlayedThisTurn.value()));
+    ctx_.c("Lbl123comptz").setCaption(std::to_string(r.cardsPlayedThisTurn.value()));
 
     // 4. The first card of the period.
     if (r.lastPlaySide == tokens::na) r.lastPlaySide = r.turnSide;
@@ -117,9 +114,9 @@ void Resolution::ResolvePlayedCard() {
     // 8. A face-off is in progress; after a penalty shot it is at centre ice.
     if (card == FO) {
         setTag(w, "ShpePuckMid", FOison);
-        if (Control* shot = w.find("LblIceAdv"); shot && shot->tag() == PSHOT) {
+        if (Control& shot = ctx_.c("LblIceAdv"); shot.tag() == PSHOT) {
             r.faceOffSpot = std::string(tokens::NZCtrIce);
-            shot->setTag("");
+            shot.setTag("");
         }
     }
 
@@ -138,7 +135,7 @@ void Resolution::ResolvePlayedCard() {
 
     // 12.
     r.mirror.LblZonePuck = r.puckZone;
-    if (Control* zone = w.find("LblZonePuck")) zone->setCaption(r.puckZone);
+    ctx_.c("LblZonePuck").setCaption(r.puckZone);
 
     // 13. The resolution of the case.
     using namespace resolution_cases;
@@ -164,7 +161,7 @@ void Resolution::ResolvePlayedCard() {
 void Resolution::FinishResolutionHandOn() {
     RinkState& r = ctx_.rink;
     r.mirror.LblZonePuck = r.puckZone;
-    if (Control* zone = ctx_.window.find("LblZonePuck")) zone->setCaption(r.puckZone);
+    ctx_.c("LblZonePuck").setCaption(r.puckZone);
     if (r.turnSide == tokens::CompTurn) {
         ctx_.turn().ChooseCardSoundCue();
     } else if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0) {

@@ -36,8 +36,7 @@ void StandInResolution::resolveWithoutResolution() {
 
     // No puck is dropped either, so a face-off is over as soon as it is played
     // (the drop's end is what would hand the turn on).
-    if (card == faceOffNumber)
-        if (Control* mark = ctx_.window.find("ShpePuckMid")) mark->setTag("");
+    if (card == faceOffNumber) ctx_.c("ShpePuckMid").setTag("");
 
     ctx_.clock().stepForCard();
     resolution_.FinishResolutionHandOn();

@@ -207,6 +207,32 @@ TEST(Window, ControlArraysServeOneHandlerWithTheIndexAndTwipsCoordinates) {
                                              "up 3", "inner"}));
 }
 
+// The game's own code reaches its controls loudly: a name no window created is
+// a bug, reported with the window, the name and the index. Looking a control up
+// by name is still possible where its absence is an answer (the console).
+TEST(Window, AControlNoWindowCreatedIsABugReportedByName) {
+    Rig r;
+    std::vector<std::string> log;
+    r.platform.registerWindow("TestForm", [&](Platform& p) { return makeTable(p, log); });
+    Window& w = r.platform.load("TestForm");
+    // A misspelt name, indexes outside the array, the array without an index, no name.
+    const std::pair<std::string, int> missing[] = {
+        {"LblInnr", -1}, {"ImgPCards", 0}, {"ImgPCards", 9}, {"ImgPCards", -1}, {"", -1}};
+    for (const auto& [name, index] : missing) {
+        const std::string full = index < 0 ? name : name + "(" + std::to_string(index) + ")";
+        SCOPED_TRACE(full);
+        EXPECT_EQ(w.find(name, index), nullptr);
+        try {
+            w.control(name, index);
+            ADD_FAILURE() << "found";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), "no control TestForm." + full);
+        }
+    }
+    EXPECT_EQ(&w.control("ImgPCards", 3), w.find("ImgPCards", 3));
+    EXPECT_EQ(&w("LblInner"), w.find("LblInner"));
+}
+
 TEST(Window, DoubleClickDeliversClickThenDblClick) {
     Rig r;
     std::vector<std::string> log;
