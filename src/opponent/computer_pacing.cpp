@@ -9,6 +9,8 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 using namespace turn_text;
@@ -62,7 +64,7 @@ void ComputerPacing::PromptComputerTurn() {
     // rests on "Brasser". The token names what is under the pointer; with the
     // button off the rink it is only left over from the shuffle (the period
     // start writes it, and no pointer need move before the computer's turn).
-    const bool onShuffle = p.hoveredCommand == tokens::Shuffle && ctx_.c("LblShuffle").shown();
+    const bool onShuffle = p.hoveredCommand == tokens::Shuffle && ctx_.c(LblShuffle).shown();
     if (computerTurn && r.computerPlayState == tokens::waiting && !onShuffle && r.cardsPlayedThisTurn == 0 &&
         !r.computerStepStarted) {
         r.computerTurnArmed = true;
@@ -121,7 +123,7 @@ void ComputerPacing::AfterComputerRefill() {
     } else if (order == Comz1stCard) {
         PromptComputerTurn();
     } else if (order == PyrPTY && r.cardsPlayedThisTurn == 0) {
-        ctx_.c("ImgPlayedPlyr").setTag("");
+        ctx_.c(ImgPlayedPlyr).setTag("");
         ctx_.turn().HandOverTurn();
     }
 }

@@ -9,6 +9,8 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 using namespace turn_text;
@@ -114,13 +116,13 @@ void PuckTiming::PlaceFaceOffZoom() {
         flash->stop();
         flash->setInterval(50);
     }
-    setVisible(w, "ShpePuckRight", false);
-    setVisible(w, "ShpePuckLeft", false);
+    setVisible(w, ShpePuckRight, false);
+    setVisible(w, ShpePuckLeft, false);
     if (!faceOffInProgress(w) || !isEndZoneSpot(r.faceOffSpot)) return;
     const bool leftEnd = r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm;
     const bool bottom = r.faceOffSpot == tokens::FORightBtm || r.faceOffSpot == tokens::FOLeftBtm;
     for (int n = 0; n < zoomRings; ++n) {
-        ctx_.c("ShpeLargPuck", zoomRings - n)
+        ctx_.c(ShpeLargPuck, zoomRings - n)
             .move(zoomLefts[static_cast<std::size_t>(n)] - (leftEnd ? zoomLeftShift : 0),
                   zoomTops[static_cast<std::size_t>(n)] + (bottom ? zoomBottomDrop : 0));
     }

@@ -14,6 +14,8 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 using namespace turn_text;
@@ -31,7 +33,7 @@ struct PuckMark {
     const char* mark;
 };
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
-    {{tokens::RghtPck, "ShpePuckRight"}, {tokens::LeftPck, "ShpePuckLeft"}, {tokens::PckNZ, "ShpePuckMid"}}};
+    {{tokens::RghtPck, ShpePuckRight}, {tokens::LeftPck, ShpePuckLeft}, {tokens::PckNZ, ShpePuckMid}}};
 
 constexpr int promptMs = 3500;
 
@@ -81,8 +83,8 @@ void TurnFlow::ChooseCardSoundCue() {
 void TurnFlow::hideValidMarks() {
     if (!ctx_.program.validMarksShown) return;
     for (int k = 1; k <= 8; ++k)
-        ctx_.c("ImgValide", k).setVisible(false);
-    ctx_.c("ShapeValide").setVisible(false);
+        ctx_.c(ImgValide, k).setVisible(false);
+    ctx_.c(ShapeValide).setVisible(false);
     ctx_.program.validMarksShown = false;
 }
 
@@ -92,8 +94,8 @@ void TurnFlow::startButtonAnimation(bool run) {
 }
 
 void TurnFlow::hideTeammateButton() {
-    ctx_.c("LblEndTurn").setVisible(false);
-    ctx_.c("ImgEndTurn").setVisible(false);
+    ctx_.c(LblEndTurn).setVisible(false);
+    ctx_.c(ImgEndTurn).setVisible(false);
 }
 
 // ---- who plays next --------------------------------------------------------------------------------
@@ -142,7 +144,7 @@ void TurnFlow::HandOverTurn() {
     // 7.
     r.computerPathRuns = 0;
     if (r.penaltyTimeMarker != tokens::na)
-        for (const char* m : {"ShpePuckRight", "ShpePuckMid", "ShpePuckLeft", "ShpePuckXample2"})
+        for (const char* m : {ShpePuckRight, ShpePuckMid, ShpePuckLeft, ShpePuckXample2})
             setVisible(w, m, false);
     if (servesPenalty(r.penaltyState) && !lineupDisplayOn(r)) stopTimer(w, "TimerRechaud");
 
@@ -152,9 +154,9 @@ void TurnFlow::HandOverTurn() {
         const bool computerServes = r.penaltyState == tokens::comPunis && computerTurn();
         if (playerServes || computerServes) {
             if (playerServes) {
-                ctx_.c("ImgREFwho", 38).setTag("");
+                ctx_.c(ImgREFwho, 38).setTag("");
             }
-            setTag(w, "ImgPlayedPlyr", playerServes ? PyrTeamPTY : ComTeamPTY);
+            setTag(w, ImgPlayedPlyr, playerServes ? PyrTeamPTY : ComTeamPTY);
             r.penaltyStep += 1;
             ctx_.penalties().RunPenaltyStep();
             return;
@@ -162,10 +164,10 @@ void TurnFlow::HandOverTurn() {
     }
 
     // 9. The puck mark of the puck's place.
-    if (!lineupDisplayOn(r) && !ctx_.c("ImgJoueurREF").visible()) {
+    if (!lineupDisplayOn(r) && !ctx_.c(ImgJoueurREF).visible()) {
         for (const PuckMark& m : puckMarksByPlace)
             setVisible(w, m.mark, r.puckPlace == m.place);
-        setVisible(w, "ShpePuckXample2", false);
+        setVisible(w, ShpePuckXample2, false);
     }
 
     // 10. The next play.
@@ -175,7 +177,7 @@ void TurnFlow::HandOverTurn() {
         refill.offer.clear();
         refill.taken.clear();
         refill.order.clear();
-        setTag(w, "Lbl123comptz", "");
+        setTag(w, Lbl123comptz, "");
         r.computerUsesMates = false;
         r.teammateUsed = false;
         if (!r.refillDue && r.optionsReady == 0)
@@ -198,7 +200,7 @@ void TurnFlow::HandOverTurn() {
         r.computerPlayState = std::string(tokens::waiting);
         ctx_.computer().PromptComputerTurn();
     } else if (computerTurn() && r.cardsPlayedThisTurn == 0 && !r.computerStepStarted && !r.discardPending) {
-        setVisible(w, "FrameScrBoard", false);
+        setVisible(w, FrameScrBoard, false);
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.message().showPrompt(ctx_.program.computerTeamName, colours::black);
         ComputerRefill& refill = r.computerRefill;
@@ -221,7 +223,7 @@ void TurnFlow::PromptPlayerTurn() {
     const bool noCardYetInPeriod = r.playedCardSide == tokens::na;
 
     // 1.
-    setTag(w, "Lbl123comptz", "");
+    setTag(w, Lbl123comptz, "");
     r.validSlot = {};
 
     // 2. The legal cards glow; the period card always may be played.
@@ -235,8 +237,8 @@ void TurnFlow::PromptPlayerTurn() {
             r.validSlot[static_cast<std::size_t>(k)] = valid;
             if (!valid) continue;
             anyValid = true;
-            const Control& card = ctx_.c("imgIPyrCard", k);
-            Control& mark = ctx_.c("ImgValide", k);
+            const Control& card = ctx_.c(imgIPyrCard, k);
+            Control& mark = ctx_.c(ImgValide, k);
             mark.move(card.left() + 1720, card.top());
             mark.setVisible(true);
             mark.bringToFront();
@@ -253,14 +255,14 @@ void TurnFlow::PromptPlayerTurn() {
             ctx_.timer("TimerPeriod").start();
         }
         for (int k = 1; k <= 8; ++k)
-            ctx_.c("imgIPyrCard", k).setEnabled(true);
+            ctx_.c(imgIPyrCard, k).setEnabled(true);
         ctx_.lifecycle().setPlayerControlsEnabled(true);
     }
 
     // 4. The teammates are there for the asking.
     if (playerTurn && !r.teammateUsed && r.cardsPlayedThisTurn < 3) {
-        setVisible(w, "LblEndTurn", true);
-        setVisible(w, "ImgEndTurn", true);
+        setVisible(w, LblEndTurn, true);
+        setVisible(w, ImgEndTurn, true);
         startButtonAnimation(true);
     }
 

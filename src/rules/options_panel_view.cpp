@@ -1,6 +1,7 @@
 #include "rules/options_panel_view.h"
 
 #include "art/picture_catalogue.h"
+#include "core/rink_layout.h"
 #include "core/tokens.h"
 
 #include <algorithm>
@@ -8,17 +9,19 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 namespace op = options_panel;
 
-constexpr const char* frameName = "FrameNextOps";
+constexpr const char* frameName = FrameNextOps;
 constexpr const char* titleName = "LblTtlNxtOps";
 constexpr const char* lineName = "LineNxtOps";
 constexpr const char* rowLabelName = "LblOpsNxt1";
-constexpr const char* rowIconName = "ImgNxtOppz";
-constexpr const char* mirrorLabelName = "LblNextOps";
-constexpr const char* carrierName = "ImgJoueur";
+constexpr const char* rowIconName = ImgNxtOppz;
+constexpr const char* mirrorLabelName = LblNextOps;
+constexpr const char* carrierName = ImgJoueur;
 
 // Where the panel stands until a refusal or the deck places it: under the
 // scoreboard, as the deck click opens it.

@@ -15,6 +15,8 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 using namespace play_text;
@@ -110,10 +112,10 @@ void PlayerPlay::build() {
     Window& w = ctx_.window;
 
     // The valid marks light the legal cards; the prompt puts them on the cards.
-    w.addArray(ControlKind::Picture, "ImgValide", 1, 8);
+    w.addArray(ControlKind::Picture, ImgValide, 1, 8);
     for (int k = 1; k <= 8; ++k) {
         const rink_layout::Place& frame = rink_layout::handFrames[static_cast<std::size_t>(k - 1)];
-        w.control("ImgValide", k)
+        w.control(ImgValide, k)
             .move(frame.left + validMarkOffset, frame.top, validMarkWidth, validMarkHeight)
             .setPicture(art::lightKey(1))
             .setVisible(false);
@@ -123,15 +125,15 @@ void PlayerPlay::build() {
     // The played card flying back into its frame.
     w.add(ControlKind::Picture, "ImgFlyGood").setStretch(true).setVisible(false);
     // The large picture of the player's played card.
-    w.add(ControlKind::Picture, "ImgPlayedPlyr").setVisible(false);
+    w.add(ControlKind::Picture, ImgPlayedPlyr).setVisible(false);
 
     for (int k = 1; k <= 8; ++k) {
-        Control& card = w.control("imgIPyrCard", k);
+        Control& card = w.control(imgIPyrCard, k);
         card.onMouseMove = [this](int slot, const MouseArgs& a) { CardMouseMove(slot, a); };
         card.onMouseDown = [this](int slot, const MouseArgs& a) { CardMouseDown(slot, a); };
         card.onMouseUp = [this](int slot, const MouseArgs& a) { CardMouseUp(slot, a); };
         card.onDblClick = [this](int slot) { CardDblClick(slot); };
-        Control& frame = w.control("ImgPCards", k);
+        Control& frame = w.control(ImgPCards, k);
         frame.onMouseMove = [this](int slot, const MouseArgs&) { FrameMouseMove(slot); };
         frame.onMouseDown = [this](int slot, const MouseArgs&) { FrameMouseDown(slot); };
     }
@@ -160,7 +162,7 @@ void PlayerPlay::CardMouseMove(int slot, const MouseArgs& args) {
         // The card follows the pointer, held where it was picked up. It is
         // carried by a picture box of its own, which the rink does not cover;
         // the card itself waits out of sight in its place.
-        Control& card = ctx_.c("imgIPyrCard", slot);
+        Control& card = ctx_.c(imgIPyrCard, slot);
         Control& carried = ctx_.c(carriedCardName);
         const double dx = args.x - grabX_, dy = args.y - grabY_;
         if (!dragMoved_ && dx == 0 && dy == 0) return;
@@ -181,7 +183,7 @@ void PlayerPlay::hover(int slot) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
     hoveredSlot_ = slot;
 
     // 1.
@@ -199,7 +201,7 @@ void PlayerPlay::hover(int slot) {
     // 6.
     if (!p.validMarksShown) {
         for (int k = 1; k <= 8; ++k)
-            if (r.validSlot[static_cast<std::size_t>(k)]) setVisible(w, "ImgValide", true, k);
+            if (r.validSlot[static_cast<std::size_t>(k)]) setVisible(w, ImgValide, true, k);
         p.validMarksShown = true;
     }
     // 7. Whom the penalty would hit.
@@ -222,7 +224,7 @@ void PlayerPlay::FrameMouseMove(int /*slot*/) {
     if (ctx_.rink.turnSide == tokens::PlyrTurn && (!newCards || !newCards->visible()) &&
         !ctx_.rink.teammateUsed && button && button->visible()) {
         // The teammate button's resting look, after the card tip.
-        setVisible(w, "ImgEndTurn", true);
+        setVisible(w, ImgEndTurn, true);
         button->setBorderStyle(0).setHeight(480).setBackTransparent(true).setBackColor(colours::white);
         button->setCaption(std::string(teammateCaption));
     }
@@ -241,7 +243,7 @@ void PlayerPlay::FrameMouseDown(int slot) {
 void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
 
     // 1.
     if (newCardsTurning()) return;
@@ -285,7 +287,7 @@ void PlayerPlay::CardMouseUp(int slot, const MouseArgs& args) {
 void PlayerPlay::endDrag() {
     if (dragMoved_ && dragSlot_ != 0) {
         ctx_.c(carriedCardName).setVisible(false);
-        ctx_.c("imgIPyrCard", dragSlot_).setVisible(true);
+        ctx_.c(imgIPyrCard, dragSlot_).setVisible(true);
     }
     dragSlot_ = 0;
     dragMoved_ = false;
@@ -295,8 +297,8 @@ void PlayerPlay::endDrag() {
 }
 
 void PlayerPlay::returnToFrame(int slot) {
-    const Control& frame = ctx_.c("ImgPCards", slot);
-    ctx_.c("imgIPyrCard", slot).move(frame.left(), frame.top());
+    const Control& frame = ctx_.c(ImgPCards, slot);
+    ctx_.c(imgIPyrCard, slot).move(frame.left(), frame.top());
 }
 
 // ---- the discard request -------------------------------------------------------------------------
@@ -309,14 +311,14 @@ void PlayerPlay::requestDiscard(int slot) {
     // refusal after a played card needs none).
     if (!discardQuestionAsked && r.cardsPlayedThisTurn == 0) return;
 
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
     if (r.cardsPlayedThisTurn == 0)
         for (int k = 1; k <= 8; ++k)
-            ctx_.c("imgIPyrCard", k).setVisible(!r.playedFlags[static_cast<std::size_t>(k)]);
+            ctx_.c(imgIPyrCard, k).setVisible(!r.playedFlags[static_cast<std::size_t>(k)]);
 
     const int series = ctx_.Int(2);
     for (int i : {2, 3})
-        ctx_.c("ImgPrdCrdyn", i)
+        ctx_.c(ImgPrdCrdyn, i)
             .setPicture(art::buttonKey(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
     r.discardButtonStyle = std::string(
         discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
@@ -330,18 +332,18 @@ void PlayerPlay::requestDiscard(int slot) {
     }
 
     if (r.cardsPlayedThisTurn == 0 && discardQuestionAsked) {
-        Control& question = ctx_.c("FrameDiscard");
+        Control& question = ctx_.c(FrameDiscard);
         const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
         const std::string caption(frenchCaption(kindOfCode(code)));
-        ctx_.c("ImgPCards", slot).setPicture(ctx_.c("imgBack").picture());
+        ctx_.c(ImgPCards, slot).setPicture(ctx_.c(imgBack).picture());
         question.setToolTip(caption);
-        for (const char* n : {"LblDiscard", "LblDiscardYs", "LblDiscardNo"})
+        for (const char* n : {LblDiscard, LblDiscardYs, LblDiscardNo})
             ctx_.c(n).setToolTip(caption);
         question.move(card.left() + 120, card.top() + 400);
         r.discardSlot = slot;
         r.lastDiscardCode = code;
         r.discardNumber = r.handNumbers[static_cast<std::size_t>(slot)];
-        ctx_.c("ImgDisYN").setPicture(card.picture());
+        ctx_.c(ImgDisYN).setPicture(card.picture());
         question.setVisible(true);
         question.bringToFront();
         ctx_.turn().startButtonAnimation(true);
@@ -357,7 +359,7 @@ void PlayerPlay::requestDiscard(int slot) {
         showRinkMessage(w, alreadyPlayed);
         ctx_.timer("TimerPeriod").start();
     }
-    ctx_.c("LblDiscrte").setCaption(r.lastDiscardCode);
+    ctx_.c(LblDiscrte).setCaption(r.lastDiscardCode);
 }
 
 // ---- the play ------------------------------------------------------------------------------------------
@@ -381,23 +383,23 @@ void PlayerPlay::showStanding() {
 void PlayerPlay::playCard(int slot) {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
 
     // 1. The hint picture shows the logo again.
-    ctx_.c("Rondor").setPicture(ctx_.c("ImgRondo").picture());
+    ctx_.c(Rondor).setPicture(ctx_.c(ImgRondo).picture());
     // 2. An open discard question is answered first.
-    if (ctx_.c("FrameDiscard").visible()) return;
+    if (ctx_.c(FrameDiscard).visible()) return;
     // 3.
     Control& banner = ctx_.c("LblPeriodOver");
     if (banner.visible()) banner.setVisible(false);
     for (int k = 1; k <= 8; ++k)
-        ctx_.c("imgIPyrCard", k).setEnabled(false);
-    setVisible(w, "FrameScrBoard", true);
+        ctx_.c(imgIPyrCard, k).setEnabled(false);
+    setVisible(w, FrameScrBoard, true);
     r.playAccepted = false;
 
     // 4. The period card asks whether to end the period now.
-    Control& periodQuestion = ctx_.c("FramePeriodend");
+    Control& periodQuestion = ctx_.c(FramePeriodend);
     if (number == periodCardNumber && periodQuestionAsked) {
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.play(cues::VskFrmz);
@@ -409,7 +411,7 @@ void PlayerPlay::playCard(int slot) {
     // 5. While it is asked, the banner gives the standing of the match.
     const bool periodAsked = periodQuestion.visible();
     if (periodAsked) {
-        if (Control& mates = ctx_.c("LblEndTurn"); mates.visible()) mates.setEnabled(false);
+        if (Control& mates = ctx_.c(LblEndTurn); mates.visible()) mates.setEnabled(false);
         showStanding();
     }
 
@@ -424,11 +426,11 @@ void PlayerPlay::playCard(int slot) {
             message.start();
         }
         for (int k = 1; k <= 8; ++k)
-            ctx_.c("imgIPyrCard", k).setEnabled(true);
+            ctx_.c(imgIPyrCard, k).setEnabled(true);
         return;
     }
     const int kind = kindOfCardNumber(number);
-    ctx_.c("ImgScrPlyr").setPicture(frenchFace(kind));
+    ctx_.c(ImgScrPlyr).setPicture(frenchFace(kind));
     r.playAccepted = true;
     acceptCard(slot);
     CountPlayerPlay();
@@ -438,8 +440,8 @@ void PlayerPlay::acceptCard(int slot) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
-    Control& frame = ctx_.c("ImgPCards", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
+    Control& frame = ctx_.c(ImgPCards, slot);
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
     const std::string code = r.handCodes[static_cast<std::size_t>(slot)];
     const int kind = kindOfCardNumber(number);
@@ -447,7 +449,7 @@ void PlayerPlay::acceptCard(int slot) {
     // 8.
     r.playedCardNumber = static_cast<std::int16_t>(number);
     for (int i : {1, 2})
-        ctx_.c("ImgScrZoom", i).setPicture(card.picture());
+        ctx_.c(ImgScrZoom, i).setPicture(card.picture());
     r.playedCardSide = r.turnSide;
     r.mirror.LblWhosCard = r.playedCardSide;
 
@@ -466,21 +468,21 @@ void PlayerPlay::acceptCard(int slot) {
     }
 
     // 10. The card leaves the hand.
-    Control& box = ctx_.c("PixScrPlyr");
+    Control& box = ctx_.c(PixScrPlyr);
     box.bringToFront();
-    box.setPicture(ctx_.c("ImgScrPlyr").picture()).setVisible(true);
+    box.setPicture(ctx_.c(ImgScrPlyr).picture()).setVisible(true);
     r.teammateUsed = false;
-    setVisible(w, "LblEndTurn", true);
-    setVisible(w, "ImgEndTurn", true);
+    setVisible(w, LblEndTurn, true);
+    setVisible(w, ImgEndTurn, true);
     ctx_.turn().startButtonAnimation(true);
-    ctx_.c("ImgPlayedPlyr").setPicture(art::cardKey(kind, art::CardLanguage::English));
+    ctx_.c(ImgPlayedPlyr).setPicture(art::cardKey(kind, art::CardLanguage::English));
 
-    setVisible(w, "ImgValide", false, slot);
+    setVisible(w, ImgValide, false, slot);
     r.validSlot[static_cast<std::size_t>(slot)] = false;
-    frame.setPicture(ctx_.c("imgBack").picture()).setEnabled(true).setVisible(true);
+    frame.setPicture(ctx_.c(imgBack).picture()).setEnabled(true).setVisible(true);
 
-    ctx_.c("ImgScrPlyr").setTag("");
-    for (const char* pile : {"ImgDscrd", "PixDscrd"})
+    ctx_.c(ImgScrPlyr).setTag("");
+    for (const char* pile : {ImgDscrd, PixDscrd})
         ctx_.c(pile).setTag("");
     box.setToolTip(p.playerTeamName + " " + std::string(frenchCaption(kind)));
 
@@ -495,9 +497,9 @@ void PlayerPlay::acceptCard(int slot) {
     r.mirror.LblCardB4 = r.previousCardCode;
     r.mirror.LblCardName = r.playedCardCode;
 
-    const Control& pack = ctx_.c("imgPack");
+    const Control& pack = ctx_.c(imgPack);
     card.move(pack.left(), pack.top());
-    setVisible(w, "ShapeValide", false);
+    setVisible(w, ShapeValide, false);
 }
 
 void PlayerPlay::CountPlayerPlay() {
@@ -520,7 +522,7 @@ void PlayerPlay::CountPlayerPlay() {
     }
     // 4.
     if (r.playAccepted) r.cardsPlayedThisTurn += 1;
-    ctx_.c("LblCardName").setTag(std::to_string(r.cardsPlayedThisTurn.value()));
+    ctx_.c(LblCardName).setTag(std::to_string(r.cardsPlayedThisTurn.value()));
     // 5. The teammates cannot follow the third card, a goal or a penalty.
     const int card = r.playedCardNumber;
     const int count = r.cardsPlayedThisTurn;
@@ -544,7 +546,7 @@ void PlayerPlay::EndPlayerTurn() {
     TurnPort& turn = ctx_.turn();
 
     // 1. A turn is only given away once a card was played.
-    setVisible(w, "FrameScrBoard", false);
+    setVisible(w, FrameScrBoard, false);
     if (r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn == 0) return;
     // 2.
     if (r.cardsPlayedThisTurn == 1)

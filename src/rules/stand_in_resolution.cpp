@@ -2,12 +2,15 @@
 
 #include "cards/catalogue.h"
 #include "core/game_clock.h"
+#include "core/rink_layout.h"
 #include "core/tokens.h"
 #include "rules/resolution_case.h"
 
 #include <string>
 
 namespace rondor {
+
+using namespace rink_controls;
 
 void StandInResolution::resolveWithoutResolution() {
     RinkState& r = ctx_.rink;
@@ -36,7 +39,7 @@ void StandInResolution::resolveWithoutResolution() {
 
     // No puck is dropped either, so a face-off is over as soon as it is played
     // (the drop's end is what would hand the turn on).
-    if (card == faceOffNumber) ctx_.c("ShpePuckMid").setTag("");
+    if (card == faceOffNumber) ctx_.c(ShpePuckMid).setTag("");
 
     ctx_.clock().stepForCard();
     resolution_.FinishResolutionHandOn();
