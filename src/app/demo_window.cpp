@@ -1,5 +1,6 @@
 #include "app/demo_window.h"
 
+#include "art/picture_catalogue.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -76,16 +77,18 @@ void DemoWindow::build() {
     // Pictures by key: a card face and a card back.
     Control& card = add(ControlKind::Picture, "ImgCard");
     card.move(240, 2300, 1980, 3495);
-    card.setPicture("card/fr/7").setToolTip("Carte 7 — cliquez pour la retourner <b>ici</b>");
+    card.setPicture(art::cardKey(7, art::CardLanguage::French))
+        .setToolTip("Carte 7 — cliquez pour la retourner <b>ici</b>");
     card.onClick = [this](int) {
         ++cardClicks_;
         Control& c = control("ImgCard");
-        c.setPicture(c.picture() == "back/2" ? "card/fr/7" : "back/2");
+        c.setPicture(c.picture() == art::backKey(2) ? art::cardKey(7, art::CardLanguage::French)
+                                                    : art::backKey(2));
         control("LblClicks").setCaption("Clics : " + std::to_string(cardClicks_));
     };
     Control& back = add(ControlKind::Picture, "ImgBack");
     back.move(2400, 2300, 1980, 3495);
-    back.setPicture("back/2");
+    back.setPicture(art::backKey(2));
     label(*this, "LblClicks", "Clics : 0", {240, 5860, 1980, 300}, Font{"MS Sans Serif", 9.75},
           colours::black);
 

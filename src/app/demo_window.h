@@ -5,6 +5,8 @@
 // combo box of the four teams, a list, check and option boxes in a frame, and
 // a puck that skates on a timer. Plain model code: it runs headless too.
 
+#include "core/window_names.h"
+#include "platform/cue_names.h"
 #include "platform/window.h"
 
 namespace rondor {
@@ -13,8 +15,8 @@ class Platform;
 
 class DemoWindow : public Window {
   public:
-    static constexpr const char* windowName = "DemoForm";
-    static constexpr const char* soundCue = "VskSCRS.wav";
+    static constexpr const char* windowName = window_names::demo;
+    static constexpr const char* soundCue = cues::VskSCRS.data();
 
     explicit DemoWindow(Platform& platform);
 

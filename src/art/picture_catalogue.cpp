@@ -188,11 +188,14 @@ std::vector<PictureInfo> buildTable() {
         t.push_back(make(buttonKey(n), PictureFamily::Button, n, std::string(buttonSeries(n)),
                          numbered("ImgBtnz(", n) + ")", "", 855, 525));
     for (int n = 0; n < playButtonFrames; ++n)
-        t.push_back(make(numbered("playbtn/", n), PictureFamily::PlayButton, n, "",
-                         numbered("ImgBluBtn(", n) + ")", "", 1200, 645));
-    t.push_back(make("btn/grn", PictureFamily::SmallButton, 0, "grn", "ImgBtnGrn", "", 255, 240));
-    t.push_back(make("btn/ylw", PictureFamily::SmallButton, 1, "ylw", "ImgBtnYlw", "", 255, 240));
-    t.push_back(make("btn/red", PictureFamily::SmallButton, 2, "red", "ImgBtnRed", "", 255, 240));
+        t.push_back(make(playButtonKey(n), PictureFamily::PlayButton, n, "", numbered("ImgBluBtn(", n) + ")",
+                         "", 1200, 645));
+    t.push_back(make(colourButtonKey(ButtonColour::Green), PictureFamily::SmallButton, 0, "grn", "ImgBtnGrn",
+                     "", 255, 240));
+    t.push_back(make(colourButtonKey(ButtonColour::Yellow), PictureFamily::SmallButton, 1, "ylw", "ImgBtnYlw",
+                     "", 255, 240));
+    t.push_back(make(colourButtonKey(ButtonColour::Red), PictureFamily::SmallButton, 2, "red", "ImgBtnRed",
+                     "", 255, 240));
 
     for (bool left : {true, false})
         for (int f = firstNetFrame; f <= lastNetFrame; ++f)
@@ -204,18 +207,18 @@ std::vector<PictureInfo> buildTable() {
             make(lightKey(n), PictureFamily::Light, n, "", numbered("ImgLght(", n) + ")", "", 240, 240));
 
     // The ice looks: the plain ice carries the token the menu marks it with.
-    t.push_back(make("rink/normal", PictureFamily::Rink, 0, "normal", "ImgPlayMatO", "ImgPlayMatO",
+    t.push_back(make(rinkKey(RinkLook::Normal), PictureFamily::Rink, 0, "normal", "ImgPlayMatO",
+                     "ImgPlayMatO", rinkWidthTwips, rinkHeightTwips));
+    t.push_back(make(rinkKey(RinkLook::Aged), PictureFamily::Rink, 1, "aged", "ImgGlce(1)", "",
                      rinkWidthTwips, rinkHeightTwips));
-    t.push_back(
-        make("rink/aged", PictureFamily::Rink, 1, "aged", "ImgGlce(1)", "", rinkWidthTwips, rinkHeightTwips));
-    t.push_back(make("rink/colour", PictureFamily::Rink, 0, "colour", "ImgCHXGlce", "", rinkWidthTwips,
-                     rinkHeightTwips));
+    t.push_back(make(rinkKey(RinkLook::Colour), PictureFamily::Rink, 0, "colour", "ImgCHXGlce", "",
+                     rinkWidthTwips, rinkHeightTwips));
     for (int n = 1; n <= 7; ++n)
-        t.push_back(make(numbered("rink/aged/", n), PictureFamily::Rink, n, "aged",
-                         numbered("ImgGlce(", n) + ")", "", rinkWidthTwips, rinkHeightTwips));
+        t.push_back(make(agedRinkKey(n), PictureFamily::Rink, n, "aged", numbered("ImgGlce(", n) + ")", "",
+                         rinkWidthTwips, rinkHeightTwips));
     for (int n = 1; n <= 3; ++n)
-        t.push_back(make(numbered("rink/water/", n), PictureFamily::Rink, n, "water",
-                         numbered("ImgEauGlce(", n) + ")", "", rinkWidthTwips, rinkHeightTwips));
+        t.push_back(make(waterRinkKey(n), PictureFamily::Rink, n, "water", numbered("ImgEauGlce(", n) + ")",
+                         "", rinkWidthTwips, rinkHeightTwips));
 
     for (int f = 0; f < spotlightFrames; ++f)
         t.push_back(make(spotlightKey(f), PictureFamily::Spotlight, f, "", numbered("ImgSpotsRnk(", f) + ")",
@@ -234,24 +237,24 @@ std::vector<PictureInfo> buildTable() {
     t.push_back(
         make("faceoff/spot", PictureFamily::FaceOffMark, 0, "spot", "face-off spot mark", "", 495, 495));
     t.push_back(make("faceoff/circle", PictureFamily::FaceOffMark, 1, "circle", "ShapeFOff", "", 1335, 1335));
-    t.push_back(make("logo", PictureFamily::Logo, -1, "", "ImgRondo", "Indices", 1500, 900));
+    t.push_back(make(logoKey(), PictureFamily::Logo, -1, "", "ImgRondo", "Indices", 1500, 900));
     for (int n = 0; n <= 5; ++n)
-        t.push_back(make(numbered("drag/", n), PictureFamily::DragIcon, n, "", numbered("ImgDDIco(", n) + ")",
-                         "", 480, 480));
+        t.push_back(
+            make(dragKey(n), PictureFamily::DragIcon, n, "", numbered("ImgDDIco(", n) + ")", "", 480, 480));
     for (int n = 1; n <= 6; ++n)
-        t.push_back(make(numbered("cursor/", n), PictureFamily::Cursor, n, "",
-                         numbered("ImgAnimCur(", n) + ")", "", 480, 480));
+        t.push_back(
+            make(cursorKey(n), PictureFamily::Cursor, n, "", numbered("ImgAnimCur(", n) + ")", "", 480, 480));
     for (int c = 1; c <= 2; ++c)
-        for (std::string_view look : {"dark", "white"}) {
-            std::string control = numbered("ImgColumn", c) + (look == "dark" ? "bck" : "wht");
-            t.push_back(make(numbered("column/", c) + "/" + std::string(look), PictureFamily::MenuColumn, c,
-                             std::string(look), control, "", 210, 1800));
+        for (ColumnLook look : {ColumnLook::Dark, ColumnLook::White}) {
+            const bool dark = look == ColumnLook::Dark;
+            std::string control = numbered("ImgColumn", c) + (dark ? "bck" : "wht");
+            t.push_back(make(columnKey(c, look), PictureFamily::MenuColumn, c, dark ? "dark" : "white",
+                             control, "", 210, 1800));
         }
     for (std::size_t i = 0; i < penaltyPictures.size(); ++i) {
         const PenaltyPicture& p = penaltyPictures[i];
-        PictureInfo info =
-            make("penalty/" + std::string(p.code), PictureFamily::PenaltyName, cardNumberOfCode(p.code),
-                 std::string(p.code), std::string(p.control), std::string(p.name), 1800, 420);
+        PictureInfo info = make(penaltyKey(p.code), PictureFamily::PenaltyName, cardNumberOfCode(p.code),
+                                std::string(p.code), std::string(p.control), std::string(p.name), 1800, 420);
         t.push_back(std::move(info));
     }
     return t;
@@ -299,11 +302,42 @@ std::string iconBlinkKey(int n) {
 std::string buttonKey(int n) {
     return numbered("btn/", n);
 }
+std::string colourButtonKey(ButtonColour colour) {
+    switch (colour) {
+    case ButtonColour::Green:
+        return "btn/grn";
+    case ButtonColour::Yellow:
+        return "btn/ylw";
+    case ButtonColour::Red:
+        return "btn/red";
+    }
+    return {};
+}
+std::string playButtonKey(int frame) {
+    return numbered("playbtn/", frame);
+}
 std::string netKey(bool leftGoal, int frame) {
     return numbered(leftGoal ? "net/x/" : "net/y/", frame);
 }
 std::string lightKey(int n) {
     return numbered("light/", n);
+}
+std::string rinkKey(RinkLook look) {
+    switch (look) {
+    case RinkLook::Normal:
+        return "rink/normal";
+    case RinkLook::Aged:
+        return "rink/aged";
+    case RinkLook::Colour:
+        return "rink/colour";
+    }
+    return {};
+}
+std::string agedRinkKey(int shade) {
+    return numbered("rink/aged/", shade);
+}
+std::string waterRinkKey(int shade) {
+    return numbered("rink/water/", shade);
 }
 std::string spotlightKey(int frame) {
     return numbered("spot/", frame);
@@ -313,6 +347,21 @@ std::string lampKey(int frame) {
 }
 std::string refereeKey(int frame) {
     return numbered("referee/", frame);
+}
+std::string logoKey() {
+    return "logo";
+}
+std::string dragKey(int n) {
+    return numbered("drag/", n);
+}
+std::string cursorKey(int n) {
+    return numbered("cursor/", n);
+}
+std::string columnKey(int column, ColumnLook look) {
+    return numbered("column/", column) + (look == ColumnLook::Dark ? "/dark" : "/white");
+}
+std::string penaltyKey(std::string_view code) {
+    return "penalty/" + std::string(code);
 }
 
 std::string_view iconName(int n) {

@@ -7,6 +7,7 @@
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
 #include "core/shuffle.h"
+#include "platform/cue_names.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,12 +16,13 @@
 namespace rondor {
 
 namespace dt = dealing_text;
+using namespace rink_controls;
 using rink_layout::rinkLeft;
 using rink_layout::rinkTop;
 
 namespace {
 
-constexpr const char* stillRinkName = "imgCrdzRnk";
+constexpr const char* stillRinkName = imgCrdzRnk;
 constexpr int dealCards = 32;
 constexpr int handCards = 8;
 
@@ -38,12 +40,12 @@ struct SpotMark {
     const char* name;
     int left, top;
 };
-constexpr std::array<SpotMark, 6> spotMarks{{{"ImgSBRghtT", 6320, 480},
-                                             {"ImgSBRghtB", 6320, 2280},
-                                             {"ImgSBLftT", 1200, 480},
-                                             {"ImgSBLftB", 1200, 2280},
-                                             {"ImgSBCIR", 4080, 1400},
-                                             {"ImgSBCIL", 3420, 1400}}};
+constexpr std::array<SpotMark, 6> spotMarks{{{ImgSBRghtT, 6320, 480},
+                                             {ImgSBRghtB, 6320, 2280},
+                                             {ImgSBLftT, 1200, 480},
+                                             {ImgSBLftB, 1200, 2280},
+                                             {ImgSBCIR, 4080, 1400},
+                                             {ImgSBCIL, 3420, 1400}}};
 // The deck ends a refill that would take it past this many cards dealt.
 constexpr int lastRefillCard = 143;
 
@@ -59,11 +61,10 @@ void Dealing::build() {
     Window& w = ctx_.window;
     // A still copy of the rink, shown in its place while cards fly over it: the
     // live rink holds the puck marks and would cover a card flying past.
-    if (!w.find(stillRinkName))
-        w.add(ControlKind::Picture, stillRinkName)
-            .move(rinkLeft, rinkTop, rink_layout::rinkWidth, rink_layout::rinkHeight)
-            .setStretch(true)
-            .setVisible(false);
+    w.add(ControlKind::Picture, stillRinkName)
+        .move(rinkLeft, rinkTop, rink_layout::rinkWidth, rink_layout::rinkHeight)
+        .setStretch(true)
+        .setVisible(false);
 
     flightTimer_ = ctx_.timers().claim(RinkTimer::TimerCardFlight, TimerOwner::dealing);
     flightTimer_.setHandler([this] { flightTick(); });
@@ -84,7 +85,7 @@ void Dealing::build() {
 
 void Dealing::showDeckCount() {
     const int left = remainingCards(ctx_.rink);
-    ctx_.c("lblRemain").setCaption(std::to_string(left)).setVisible(true);
+    ctx_.c(lblRemain).setCaption(std::to_string(left)).setVisible(true);
 }
 
 void Dealing::rinkMessage(std::string_view text, double size) {
@@ -98,7 +99,7 @@ void Dealing::rinkMessage(std::string_view text, double size) {
 }
 
 void Dealing::showStillRink(bool still) {
-    Control& live = ctx_.c("PicBxPUCK");
+    Control& live = ctx_.c(PicBxPUCK);
     Control& copy = ctx_.c(stillRinkName);
     if (still) {
         if (copy.visible()) return;
@@ -130,7 +131,6 @@ void Dealing::DealPeriod() {
     // The players are not ready with this deck: it is never dealt, the parade
     // shuffles it again.
     if (!deckIsReady(r.deckOrder)) return;
-    Window& w = ctx_.window;
 
     // 1. The parade ends.
     ctx_.c("ImgPCards", 7).setLeft(frameAt(7).left);
@@ -148,8 +148,8 @@ void Dealing::DealPeriod() {
     ctx_.shuffle().clearParade();
     r.defenceRating = r.offenceRating = r.roughRating = r.wingRating = r.centreRating = 0;
     for (int i = 1; i <= 6; ++i)
-        ctx_.c("Lbl5ChoixLineup", i).setCaption(std::string(tokens::na)).setVisible(false);
-    if (Control* penalty = w.find("LblPenalized")) penalty->setVisible(false);
+        ctx_.c(Lbl5ChoixLineup, i).setCaption(std::string(tokens::na)).setVisible(false);
+    ctx_.c(LblPenalized).setVisible(false);
     r.lineupPresent.fill(false);
     // Every slot is dealt afresh: no flag of the last match may throw a new card away.
     r.playedFlags.fill(false);
@@ -171,13 +171,13 @@ void Dealing::DealPeriod() {
     // cards left cannot happen in a match (the period ends first); the console
     // can set it, and the deck is then dealt again from the top too.
     if (r.dealtCount > deckSize - dealCards) {
-        ctx_.c("imgPack").setVisible(true);
+        ctx_.c(imgPack).setVisible(true);
         r.dealtCount = 0;
     }
 
     // 4.
     for (int k = 1; k <= handCards; ++k)
-        ctx_.c("imgIPyrCard", k)
+        ctx_.c(imgIPyrCard, k)
             .move(flight::deckLeft, flight::deckTop, flight::deckWidth, flight::deckHeight)
             .setStretch(true);
     showStillRink(true);
@@ -200,7 +200,7 @@ void Dealing::dealNextCard() {
     RinkState& r = ctx_.rink;
     int kind = 0;
     takeCard(cursor_, kind);
-    ctx_.c("imgIPyrCard", cursor_).setPicture(art::cardKey(kind, art::CardLanguage::English));
+    ctx_.c(imgIPyrCard, cursor_).setPicture(art::cardKey(kind, art::CardLanguage::English));
     r.dealSlot = cursor_;
     r.dealFrame = cursor_;
     startFlight(cursor_, cursor_, false);
@@ -215,25 +215,25 @@ void Dealing::finishDeal() {
         takeCard(slot, kind);
         const std::string face = art::cardKey(kind, art::CardLanguage::English);
         if (slot <= computerHandLastSlot)
-            ctx_.c("imgICmpCard", slot - 8).setPicture(face);
+            ctx_.c(imgICmpCard, slot - 8).setPicture(face);
         else if (slot <= playerMatesLastSlot)
-            ctx_.c("imgIPyrCard", slot - 8).setPicture(face);
+            ctx_.c(imgIPyrCard, slot - 8).setPicture(face);
         else
-            ctx_.c("imgICmpCard", slot - 16).setPicture(face);
+            ctx_.c(imgICmpCard, slot - 16).setPicture(face);
     }
     showStillRink(false);
     for (int k = 1; k <= handCards; ++k)
-        ctx_.c("ImgPCards", k).setPicture("").setVisible(true);
+        ctx_.c(ImgPCards, k).setPicture("").setVisible(true);
 
     // 6.
     for (const SpotMark& m : spotMarks)
-        if (Control* c = ctx_.window.find(m.name)) c->move(m.left, m.top).setVisible(true);
-    ctx_.c("LblIceAdv").setVisible(false);
-    ctx_.c("LblAsstCoach").setVisible(false);
+        ctx_.c(m.name).move(m.left, m.top).setVisible(true);
+    ctx_.c(LblIceAdv).setVisible(false);
+    ctx_.c(LblAsstCoach).setVisible(false);
     showDeckCount();
-    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) +
-                                                  std::to_string(remainingCards(r)));
-    for (const char* n : {"PixScrCom", "PixScrPlyr"})
+    ctx_.c(imgPack).setEnabled(true).setToolTip(std::string(dt::remainPrefix) +
+                                                std::to_string(remainingCards(r)));
+    for (const char* n : {PixScrCom, PixScrPlyr})
         ctx_.c(n).setToolTip(std::string(dt::playedCardsGoHere));
 
     // 7. Play begins with the line-up on the face-off spots.
@@ -267,15 +267,15 @@ void Dealing::DealPCardR2() {
 void Dealing::startFlight(int picture, int frame, bool turnOver) {
     // 1. The discard pile stands in the way of the left-hand frames.
     const bool leftSide = flight::movesLeft(frame);
-    ctx_.c("ImgDscrd").setVisible(!leftSide);
-    ctx_.c("lblRemain").setVisible(true);
+    ctx_.c(ImgDscrd).setVisible(!leftSide);
+    ctx_.c(lblRemain).setVisible(true);
     // Every flight leaves from the deck, whatever was done to the card before.
-    Control& card = ctx_.c("imgIPyrCard", picture);
+    Control& card = ctx_.c(imgIPyrCard, picture);
     card.move(flight::deckLeft, flight::deckTop, flight::deckWidth, flight::deckHeight)
         .setStretch(true)
         .setVisible(true)
         .bringToFront();
-    ctx_.play("VskScardeal.wav");
+    ctx_.play(cues::VskScardeal);
 
     flight_ = Flight{true,
                      picture,
@@ -302,7 +302,7 @@ void Dealing::flightTick() {
         ++flight_.steps;
     }
     const flight::Size size = flight::sizeOnTheWay(flight_.frame, flight_.at.left, flight_.at.top);
-    ctx_.c("imgIPyrCard", flight_.picture).move(flight_.at.left, flight_.at.top, size.width, size.height);
+    ctx_.c(imgIPyrCard, flight_.picture).move(flight_.at.left, flight_.at.top, size.width, size.height);
     if (flight::arrived(flight_.frame, flight_.at) || flight_.steps >= flight::maxSteps) land();
 }
 
@@ -312,7 +312,7 @@ void Dealing::land() {
     flight_.active = false;
     // The card sits in its frame, at the frame's own size.
     const flight::Point& f = frameAt(done.frame);
-    Control& card = ctx_.c("imgIPyrCard", done.picture);
+    Control& card = ctx_.c(imgIPyrCard, done.picture);
     card.move(f.left, f.top, flight::frameWidth, flight::frameHeight).setStretch(false);
 
     // 4.
@@ -341,8 +341,8 @@ void Dealing::turnOverTick() {
     for (int k = 1; k <= handCards; ++k) {
         int& phase = turning_[static_cast<std::size_t>(k)];
         if (phase == 0) continue;
-        Control& card = ctx_.c("imgIPyrCard", k);
-        Control& frame = ctx_.c("ImgPCards", k);
+        Control& card = ctx_.c(imgIPyrCard, k);
+        Control& frame = ctx_.c(ImgPCards, k);
         if (phase == 1) {
             // The back shrinks to its foot…
             card.setStretch(true)
@@ -368,8 +368,8 @@ void Dealing::turnOverTick() {
     for (int pair = 1; pair <= handCards; pair += 2) {
         const bool busyPair = turning_[static_cast<std::size_t>(pair)] != 0 ||
                               turning_[static_cast<std::size_t>(pair + 1)] != 0;
-        ctx_.c("imgIPyrCard", pair).setEnabled(!busyPair);
-        ctx_.c("imgIPyrCard", pair + 1).setEnabled(!busyPair);
+        ctx_.c(imgIPyrCard, pair).setEnabled(!busyPair);
+        ctx_.c(imgIPyrCard, pair + 1).setEnabled(!busyPair);
     }
     if (!anyTurning) turnOverTimer_.stop();
 }
@@ -382,11 +382,11 @@ void Dealing::OfferNewCards() {
 
     // 1.
     for (int k = 1; k <= handCards; ++k)
-        ctx_.c("imgIPyrCard", k).setEnabled(false);
-    for (const char* n : {"Rondor", "ImgDscrd", "PixDscrd", "PixScrCom", "PixScrPlyr"})
+        ctx_.c(imgIPyrCard, k).setEnabled(false);
+    for (const char* n : {Rondor, ImgDscrd, PixDscrd, PixScrCom, PixScrPlyr})
         ctx_.c(n).setEnabled(true);
     for (int i = 0; i <= 1; ++i)
-        ctx_.c("ImgMenuezX2", i).setEnabled(true);
+        ctx_.c(ImgMenuezX2, i).setEnabled(true);
 
     // 2.
     ctx_.message()
@@ -398,7 +398,7 @@ void Dealing::OfferNewCards() {
     ctx_.message().show(std::string(dt::takeNewCards) + ctx_.program.playerTeamName);
 
     // 3.
-    ctx_.c("LblNewCards")
+    ctx_.c(LblNewCards)
         .setCaption(std::string(dt::newCards))
         .setFontSize(12)
         .setForeColor(colours::yellow)
@@ -425,7 +425,7 @@ void Dealing::noNewCards(bool fromDeck) {
         rinkMessage(dt::noCardsUseOne, 10);
         const Control& board = ctx_.c("FrameScrBoard");
         ctx_.options().showAt(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop);
-        ctx_.play("VskOpsNext.wav");
+        ctx_.play(cues::VskOpsNext);
     } else if (played) {
         rinkMessage(dt::noCardsPlayAnother, 10);
     } else {
@@ -441,8 +441,7 @@ void Dealing::DeckClick() {
     ctx_.c("imgPack").setEnabled(false);
     // The empty option icons go.
     for (int i = 1; i <= 5; ++i)
-        if (Control* icon = ctx_.window.find("ImgNxtOppz", i); icon && icon->picture() == "icon/30")
-            icon->setVisible(false);
+        if (Control& icon = ctx_.c(ImgNxtOppz, i); icon.picture() == art::iconKey(30)) icon.setVisible(false);
     if (r.turnSide != tokens::PlyrTurn) return;
 
     const bool played = r.cardsPlayedThisTurn > 0;
@@ -465,7 +464,7 @@ void Dealing::NewCardsClick() {
     ctx_.c("imgPack").setEnabled(false);
     ctx_.puck().stopCarrierBlink();
     showStillRink(true);
-    if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c("ImgDscrd").setVisible(false);
+    if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c(ImgDscrd).setVisible(false);
     if (r.turnSide != tokens::PlyrTurn) return;
 
     const bool played = r.cardsPlayedThisTurn > 0;
@@ -482,7 +481,7 @@ void Dealing::RefillPlayerHand() {
     if (job_ != Job::none) return; // one refill at a time
 
     // 1.
-    ctx_.c("LblNewCards").setVisible(false);
+    ctx_.c(LblNewCards).setVisible(false);
 
     // 2. The deck cannot give every flagged slot a card: the period is over.
     int flagged = 0;
@@ -516,10 +515,10 @@ void Dealing::continueRefill() {
             int kind = 0;
             takeCard(cursor_, kind);
             // The face waits in the frame; the card flies face down and turns over there.
-            ctx_.c("ImgPCards", cursor_)
+            ctx_.c(ImgPCards, cursor_)
                 .setPicture(art::cardKey(kind, art::CardLanguage::English))
                 .setVisible(false);
-            ctx_.c("imgIPyrCard", cursor_).setPicture(ctx_.c("imgBack").picture());
+            ctx_.c(imgIPyrCard, cursor_).setPicture(ctx_.c(imgBack).picture());
             r.playedFlags[flag] = false;
             r.dealSlot = cursor_;
             r.dealFrame = cursor_;
@@ -528,7 +527,7 @@ void Dealing::continueRefill() {
         }
         int kind = 0;
         takeCard(cursor_ + 8, kind);
-        ctx_.c("imgIPyrCard", cursor_).setPicture(art::cardKey(kind, art::CardLanguage::English));
+        ctx_.c(imgIPyrCard, cursor_).setPicture(art::cardKey(kind, art::CardLanguage::English));
         r.playedFlags[flag] = false;
         showDeckCount();
     }
@@ -552,15 +551,15 @@ void Dealing::finishRefill() {
         ctx_.shuffle().startWarmUp();
     }
     if (r.playedCardCode == "WA") {
-        ctx_.c("ImgJoueur").setVisible(true);
-        ctx_.play("VskWA.wav");
+        ctx_.c(ImgJoueur).setVisible(true);
+        ctx_.play(cues::VskWA);
     }
     for (int k = 1; k <= handCards; ++k) {
-        ctx_.c("ImgPCards", k).setVisible(false).setEnabled(true);
-        ctx_.c("imgIPyrCard", k).setLeft(frameAt(k).left).setVisible(true);
+        ctx_.c(ImgPCards, k).setVisible(false).setEnabled(true);
+        ctx_.c(imgIPyrCard, k).setLeft(frameAt(k).left).setVisible(true);
     }
-    ctx_.c("imgPack").setEnabled(true).setToolTip(std::string(dt::remainPrefix) +
-                                                  std::to_string(remainingCards(r)));
+    ctx_.c(imgPack).setEnabled(true).setToolTip(std::string(dt::remainPrefix) +
+                                                std::to_string(remainingCards(r)));
 
     // 6. A teammate has something to say about the new cards; the ice wears.
     CallOutInput in;
@@ -587,14 +586,14 @@ void Dealing::endPeriodAtDeckEnd() {
     r.playedFlags.fill(false);
     r.refillDue = false;
     // The banner over the rink says why; the message label then tells the match is over.
-    ctx_.c("LblIceAdv")
+    ctx_.c(LblIceAdv)
         .setCaption(std::string(tokens::periodFinished))
         .setFontSize(14)
         .setForeColor(messageBlue)
         .setBackTransparent(false)
         .setBackColor(ctx_.program.iceColour)
         .setAlignment(Alignment::Center)
-        .move(rinkLeft, rinkTop, rink_layout::rinkWidth, ctx_.c("LblIceAdv").height())
+        .move(rinkLeft, rinkTop, rink_layout::rinkWidth, ctx_.c(LblIceAdv).height())
         .setVisible(true)
         .bringToFront();
     ctx_.program.periodOver = true;

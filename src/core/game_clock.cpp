@@ -1,10 +1,13 @@
 #include "core/game_clock.h"
 
+#include "core/rink_layout.h"
 #include "core/tokens.h"
 
 #include <cstdio>
 
 namespace rondor {
+
+using namespace rink_controls;
 
 GameClock::GameClock(RinkContext& ctx) : ctx_(ctx) {}
 
@@ -23,7 +26,7 @@ void GameClock::stepForCard() {
     if (units == 54 || units == 55) units = remainingCards(r);
     if (units < 0) units = 0;
     r.clockUnits = units;
-    if (Control* clock = ctx_.window.find("LblTime")) clock->setCaption(clockText(r.clockUnits));
+    ctx_.c(LblTime).setCaption(clockText(r.clockUnits));
 }
 
 void GameClock::RunClockStep() {}

@@ -5,6 +5,8 @@
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
 #include "core/shuffle.h"
+#include "core/window_names.h"
+#include "platform/cue_names.h"
 
 #include <algorithm>
 #include <string>
@@ -12,13 +14,14 @@
 namespace rondor {
 
 using namespace lifecycle_tables;
+using namespace rink_controls;
 using namespace rink_layout;
 
 namespace {
 
 // The cue of a period's end and of a fresh match.
-constexpr std::string_view periodCue = "VskPRD.wav";
-constexpr std::string_view menuCue = "VskMNU.wav";
+constexpr std::string_view periodCue = cues::VskPRD;
+constexpr std::string_view menuCue = cues::VskMNU;
 
 // The computer's discard style, by the draw 1..10.
 constexpr std::array<std::string_view, 10> styleDraws{
@@ -88,9 +91,9 @@ void Lifecycle::wire() {
     w.addProcedure("ResumePlay", [this] { ResumePlay(); });
 
     // The menu strip's right-hand column opens the menu; "JOUER Alors" resumes.
-    ctx.c("ImgMenuezX2", 1).onClick = [this](int) { Pause(); };
-    ctx.c("FrameRsumes").onClick = [this](int) { ResumePlay(); };
-    for (Control* p : w.array("ImgRsume"))
+    ctx.c(ImgMenuezX2, 1).onClick = [this](int) { Pause(); };
+    ctx.c(FrameRsumes).onClick = [this](int) { ResumePlay(); };
+    for (Control* p : w.array(ImgRsume))
         p->onClick = [this](int) { ResumePlay(); };
 }
 
@@ -136,40 +139,37 @@ void Lifecycle::NewPeriod() {
 
     // 2. After a match: a clean scoreboard and both names written again.
     if (p.scoreboardResetPending) {
-        ctx.c("LblYou").setCaption(p.playerTeamName);
-        ctx.c("LblCom").setCaption(p.computerTeamName);
-        ctx.c("LblUScr").setCaption(std::string(tokens::zeroCount));
-        ctx.c("LblCScr").setCaption(std::string(tokens::zeroCount));
+        ctx.c(LblYou).setCaption(p.playerTeamName);
+        ctx.c(LblCom).setCaption(p.computerTeamName);
+        ctx.c(LblUScr).setCaption(std::string(tokens::zeroCount));
+        ctx.c(LblCScr).setCaption(std::string(tokens::zeroCount));
         for (const auto* names : {&homeCountLabels, &visitorCountLabels})
             for (std::string_view n : *names)
                 ctx.c(std::string(n)).setCaption(std::string(tokens::zeroCount));
         ctx.rink.faceOffSpot = tokens::NZCtrIce;
         p.homeTeamName.clear();
-        ctx.c("Line1").setVisible(false);
-        ctx.c("LblShuffle").move(shuffleLabel.left, shuffleLabel.top);
-        ctx.c("ImgShuffle").move(shufflePicture.left, shufflePicture.top);
+        ctx.c(Line1).setVisible(false);
+        ctx.c(LblShuffle).move(shuffleLabel.left, shuffleLabel.top);
+        ctx.c(ImgShuffle).move(shufflePicture.left, shufflePicture.top);
         p.scoreboardResetPending = false;
     }
 
     // 3. The deck and the card back up; the rink, the scoreboard and the last
     // match's cards away.
-    ctx.c("imgPack").setVisible(true).setEnabled(false);
-    ctx.c("imgBack").setVisible(true);
-    ctx.c("PicBxPUCK").setVisible(false);
-    ctx.c("FrameScrBoard").setVisible(false);
-    ctx.c("LblEndTurn").setVisible(false);
-    ctx.c("ImgEndTurn").setVisible(false);
-    for (const char* n : {"ImgDscrd", "PixDscrd", "ImgScrPlyr", "ImgScrCom", "PixScrPlyr", "PixScrCom"})
+    ctx.c(imgPack).setVisible(true).setEnabled(false);
+    ctx.c(imgBack).setVisible(true);
+    ctx.c(PicBxPUCK).setVisible(false);
+    ctx.c(FrameScrBoard).setVisible(false);
+    ctx.c(LblEndTurn).setVisible(false);
+    ctx.c(ImgEndTurn).setVisible(false);
+    for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
         ctx.c(n).setPicture("");
 
     // 4. Empty frames; the player's cards back on the deck.
     for (int k = 1; k <= 8; ++k) {
-        ctx.c("ImgPCards", k).setPicture("").setVisible(true);
-        ctx.c("imgIPyrCard", k)
-            .setVisible(false)
-            .setPicture("")
-            .move(deckLeft, deckTop, deckWidth, deckHeight);
-        ctx.c("imgICmpCard", k).setVisible(false).setPicture("");
+        ctx.c(ImgPCards, k).setPicture("").setVisible(true);
+        ctx.c(imgIPyrCard, k).setVisible(false).setPicture("").move(deckLeft, deckTop, deckWidth, deckHeight);
+        ctx.c(imgICmpCard, k).setVisible(false).setPicture("");
     }
     // Every played flag goes, the teammates' 9..16 with the hand's 1..8: a
     // teammate's card flagged in the last turn of a match must not be thrown
@@ -182,7 +182,7 @@ void Lifecycle::NewPeriod() {
     // 6. No puck, no carrier; the hidden mirror back to "no card yet".
     for (std::string_view mark : puckMarks)
         ctx.c(std::string(mark)).setVisible(false);
-    ctx.c("ImgJoueur").setVisible(false);
+    ctx.c(ImgJoueur).setVisible(false);
     ctx.rink.mirror = RinkMirror{};
     refreshMirrorLabels();
 
@@ -205,8 +205,8 @@ void Lifecycle::IceAdvantage() {
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
 
     // 2. The clock and the deck counter full; every show and game timer stops.
-    ctx.c("LblTime").setCaption(std::string(tokens::clockStart));
-    ctx.c("lblRemain").setCaption(std::to_string(deckSize));
+    ctx.c(LblTime).setCaption(std::string(tokens::clockStart));
+    ctx.c(lblRemain).setCaption(std::to_string(deckSize));
     stopGameTimers();
 
     // 8 (first, so that the draws below land in a clean period). The period's
@@ -251,13 +251,13 @@ void Lifecycle::IceAdvantage() {
     refreshMirrorLabels();
 
     // 9. Nothing to click before the deal but the shuffle.
-    for (const char* n : {"ImgDscrd", "PixDscrd", "ImgScrPlyr", "ImgScrCom", "PixScrPlyr", "PixScrCom"})
+    for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
         ctx.c(n).setEnabled(false);
-    ctx.c("LblNewCards").setVisible(true).setEnabled(false);
-    ctx.c("imgBack").setVisible(true);
-    ctx.c("imgPack").setVisible(true);
-    ctx.c("ShapeValide").setVisible(false);
-    ctx.c("ImgREFLR").setVisible(false);
+    ctx.c(LblNewCards).setVisible(true).setEnabled(false);
+    ctx.c(imgBack).setVisible(true);
+    ctx.c(imgPack).setVisible(true);
+    ctx.c(ShapeValide).setVisible(false);
+    ctx.c(ImgREFLR).setVisible(false);
 
     // 10.
     applyRinkPicture();
@@ -266,7 +266,7 @@ void Lifecycle::IceAdvantage() {
     r.rinkShowPhase = rimColours[ctx.Int(10) - 1];
 
     // 12.
-    ctx.c("LblTime").setForeColor(clockColours[ctx.Int(26) - 1]);
+    ctx.c(LblTime).setForeColor(clockColours[ctx.Int(26) - 1]);
 
     // 13. The countdown's rink comes up now. The menu that started the match
     // goes, as NewPeriod sends it away for later matches: a pause then opens a
@@ -292,8 +292,8 @@ void Lifecycle::ResetMatch() {
 
     // 2.
     p.clearMatchCounters();
-    ctx.c("LblUScr").setCaption(std::string(tokens::zeroCount));
-    ctx.c("LblCScr").setCaption(std::string(tokens::zeroCount));
+    ctx.c(LblUScr).setCaption(std::string(tokens::zeroCount));
+    ctx.c(LblCScr).setCaption(std::string(tokens::zeroCount));
 
     // 3.
     placeNamesAndScores();
@@ -309,11 +309,11 @@ void Lifecycle::ResetMatch() {
     // 5. The back chosen in the menu on the card back, the deck and every
     // frame; frames 7 and 8 wait a little to the left until the deal.
     applyCardBackPictures();
-    const std::string back = ctx.c("imgBack").picture();
+    const std::string back = ctx.c(imgBack).picture();
     for (int k = 1; k <= 8; ++k)
-        ctx.c("ImgPCards", k).setPicture(back);
-    ctx.c("ImgPCards", 7).setLeft(resetFrameLeft);
-    ctx.c("ImgPCards", 8).setLeft(resetFrameLeft);
+        ctx.c(ImgPCards, k).setPicture(back);
+    ctx.c(ImgPCards, 7).setLeft(resetFrameLeft);
+    ctx.c(ImgPCards, 8).setLeft(resetFrameLeft);
 
     // 6. The home team plays the first card.
     r.turnSide = homeSide(p);
@@ -326,12 +326,12 @@ void Lifecycle::ResetMatch() {
     // 8.
     setHandEnabled(false);
     setPlayerControlsEnabled(false);
-    ctx.c("LblEndTurn").setVisible(false);
-    ctx.c("ImgEndTurn").setVisible(false);
+    ctx.c(LblEndTurn).setVisible(false);
+    ctx.c(ImgEndTurn).setVisible(false);
 
     // 9. The pre-play show: the shuffle button's picture animates, the rim
     // lights make their first run, then the skaters come out.
-    if (ctx.c("LblTime").caption() == tokens::clockStart) {
+    if (ctx.c(LblTime).caption() == tokens::clockStart) {
         p.hoveredCommand = tokens::Shuffle;
         p.buttonStyle = tokens::BluDwnUpFA;
         ctx.shuffle().startShow(durations::lifecycle::showStartMs);
@@ -356,17 +356,17 @@ void Lifecycle::EndPeriod(std::string_view side) {
 
     // 1. The computer's period card lies in its played-card box.
     if (side == tokens::CompTurn) {
-        ctx.c("ImgScrCom").setPicture(periodCard);
-        ctx.c("PixScrCom").setPicture(periodCard).setVisible(true);
+        ctx.c(ImgScrCom).setPicture(periodCard);
+        ctx.c(PixScrCom).setPicture(periodCard).setVisible(true);
     }
 
     // 2. Cards still on their way from the deck vanish with the deck.
     for (int k = 1; k <= 8; ++k) {
-        Control& card = ctx.c("imgIPyrCard", k);
+        Control& card = ctx.c(imgIPyrCard, k);
         if (card.top() <= 1500) card.setVisible(false);
     }
-    ctx.c("imgBack").setVisible(false);
-    ctx.c("imgPack").setVisible(false);
+    ctx.c(imgBack).setVisible(false);
+    ctx.c(imgPack).setVisible(false);
 
     // 3.
     r.playedCardNumber = periodCardNumber;
@@ -379,25 +379,25 @@ void Lifecycle::EndPeriod(std::string_view side) {
     }
 
     // 5. The period card, enlarged across the rink's top edge.
-    ctx.c("FrameScrBoard").setVisible(false);
+    ctx.c(FrameScrBoard).setVisible(false);
     for (int i : {2, 1})
-        ctx.c("ImgScrZoom", i).setPicture(periodCard).setVisible(true).bringToFront();
-    ctx.c(side == tokens::CompTurn ? "PixScrCom" : "PixScrPlyr").bringToFront();
+        ctx.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
+    ctx.c(side == tokens::CompTurn ? PixScrCom : PixScrPlyr).bringToFront();
 
     // 6.
     ctx.message().show(tokens::matchOver);
     p.scoreboardResetPending = true;
 
     // 7.
-    ctx.c("LblTime").setCaption(std::string(tokens::clockEnd));
-    ctx.c("lblRemain").setCaption(std::string(tokens::zeroCount));
+    ctx.c(LblTime).setCaption(std::string(tokens::clockEnd));
+    ctx.c(lblRemain).setCaption(std::string(tokens::zeroCount));
     r.puckPathName = tokens::NoPuckMove;
 
     // 8.
     setHandEnabled(false);
     setPlayerControlsEnabled(false);
-    ctx.c("LblEndTurn").setVisible(false);
-    ctx.c("ImgEndTurn").setVisible(false);
+    ctx.c(LblEndTurn).setVisible(false);
+    ctx.c(ImgEndTurn).setVisible(false);
     ctx.intermission().setButtonAnimation(false);
 
     // 9.
@@ -422,12 +422,12 @@ void Lifecycle::openIntermission() {
 void Lifecycle::Pause() {
     RinkState& r = ctx.rink;
     r.pauseReason = tokens::PauseRDH_CMenu;
-    ctx.c("Rondor").setTag(std::string(tokens::PauseRDH_CMenu));
+    ctx.c(Rondor).setTag(std::string(tokens::PauseRDH_CMenu));
     ctx.window.setEnabled(false);
     ctx.platform.unload(window_names::spotPictures);
     setHandEnabled(false);
     setPlayerControlsEnabled(false);
-    for (const char* n : {"LblEndTurn", "LblNewCards"})
+    for (const char* n : {LblEndTurn, LblNewCards})
         if (ctx.c(n).visible()) ctx.c(n).setEnabled(false);
     ctx.play(menuCue);
     if (ctx.platform.knowsWindow(window_names::menu)) {
@@ -446,11 +446,11 @@ void Lifecycle::ShowResumeFrame() {
     if (p.periodOver || p.cardTableOpen || p.cardViewerOpen || p.cardDetailsOpen || p.instructionsOpen ||
         p.exitWindowOpen)
         return;
-    Control& frame = ctx.c("FrameRsumes");
+    Control& frame = ctx.c(FrameRsumes);
     frame.move(resumeFrame.left, resumeFrame.top);
     frame.setVisible(true).setEnabled(true);
     frame.bringToFront();
-    for (Control* c : ctx.window.array("ImgRsume"))
+    for (Control* c : ctx.window.array(ImgRsume))
         c->setEnabled(true);
     // The table-hockey timer animates the frame's pictures while it shows;
     // the frame must be clickable from the start, so the rink takes input again.
@@ -464,12 +464,12 @@ void Lifecycle::ResumePlay() {
 
     // 1.
     r.pauseReason.clear();
-    ctx.c("Rondor").setTag("");
+    ctx.c(Rondor).setTag("");
     ctx.platform.unload(window_names::cardViewer);
     ctx.platform.unload(window_names::cardTable);
     ctx.platform.unload(window_names::menu);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
-    ctx.c("FrameRsumes").setVisible(false);
+    ctx.c(FrameRsumes).setVisible(false);
 
     // 2. (1 ms: as fast as the platform goes, for the next table-hockey game.)
     tableHockeyTimer_.stop();
@@ -482,7 +482,7 @@ void Lifecycle::ResumePlay() {
 
     // 4. A face-off whose ring was showing turns again: clockwise for the side
     // that attacks the right-hand goal.
-    Control& ring = ctx.c("ShapeFOff");
+    Control& ring = ctx.c(ShapeFOff);
     if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && ring.tag() == tokens::showME) {
         if (p.iceStyle != IceStyle::coloured) ring.setVisible(true);
         r.faceOffRingDirection = attackingEnd(r.playedCardSide, p.periodParity) == rightEnd
@@ -496,17 +496,17 @@ void Lifecycle::ResumePlay() {
     // 6. Waiting for new cards, only that command comes back; otherwise the
     // whole hand does, a played slot's frame showing the back.
     ctx.window.setEnabled(true);
-    Control& fresh = ctx.c("LblNewCards");
+    Control& fresh = ctx.c(LblNewCards);
     if (fresh.visible()) {
         fresh.setEnabled(true);
         return;
     }
-    const std::string back = ctx.c("imgBack").picture();
+    const std::string back = ctx.c(imgBack).picture();
     for (int k = 1; k <= 8; ++k)
-        if (r.handNumbers[k] == playedSlotMark) ctx.c("ImgPCards", k).setPicture(back);
+        if (r.handNumbers[k] == playedSlotMark) ctx.c(ImgPCards, k).setPicture(back);
     setHandEnabled(true);
     setPlayerControlsEnabled(true);
-    if (ctx.c("LblEndTurn").visible()) ctx.c("LblEndTurn").setEnabled(true);
+    if (ctx.c(LblEndTurn).visible()) ctx.c(LblEndTurn).setEnabled(true);
 }
 
 // ---- pieces --------------------------------------------------------------------------------
@@ -518,12 +518,12 @@ void Lifecycle::placeNamesAndScores() {
     const bool playerOnLeft = p.periodParity != tokens::EVEN;
     const SidePlace& player = playerOnLeft ? leftSide : rightSidePlayer;
     const SidePlace& computer = playerOnLeft ? rightSideComputer : leftSide;
-    ctx.c("LblYou").setCaption(p.playerTeamName).setLeft(player.nameLeft);
-    ctx.c("LblUScr").setCaption(std::to_string(p.playerScore.value())).setLeft(player.scoreLeft);
-    ctx.c("LblCom").setCaption(p.computerTeamName).setLeft(computer.nameLeft);
-    ctx.c("LblCScr").setCaption(std::to_string(p.computerScore.value())).setLeft(computer.scoreLeft);
-    ctx.c("LblYou").setAlignment(playerOnLeft ? Alignment::Left : Alignment::Right);
-    ctx.c("LblCom").setAlignment(playerOnLeft ? Alignment::Right : Alignment::Left);
+    ctx.c(LblYou).setCaption(p.playerTeamName).setLeft(player.nameLeft);
+    ctx.c(LblUScr).setCaption(std::to_string(p.playerScore.value())).setLeft(player.scoreLeft);
+    ctx.c(LblCom).setCaption(p.computerTeamName).setLeft(computer.nameLeft);
+    ctx.c(LblCScr).setCaption(std::to_string(p.computerScore.value())).setLeft(computer.scoreLeft);
+    ctx.c(LblYou).setAlignment(playerOnLeft ? Alignment::Left : Alignment::Right);
+    ctx.c(LblCom).setAlignment(playerOnLeft ? Alignment::Right : Alignment::Left);
 }
 
 void Lifecycle::placeScoreboard() {
@@ -531,7 +531,7 @@ void Lifecycle::placeScoreboard() {
     // The home column is on the left when the home team attacks the
     // right-hand goal in this period.
     const bool homeOnLeft = attackingEnd(homeSide(p), p.periodParity) == rightEnd;
-    ctx.c("LblBoardTtl")
+    ctx.c(LblBoardTtl)
         .setCaption(std::string(homeOnLeft ? tokens::boardTitleHomeLeft : tokens::boardTitleHomeRight));
     const std::array<int, 3> home{p.homeShots, p.homePenalties, 0};
     const std::array<int, 3> visitor{p.visitorShots, p.visitorPenalties, 0};
@@ -556,21 +556,21 @@ void Lifecycle::placeScoreboard() {
 
 void Lifecycle::applyRinkPicture() {
     const ProgramState& p = ctx.program;
-    Control& rink = ctx.c("PicBxPUCK");
+    Control& rink = ctx.c(PicBxPUCK);
     switch (p.iceStyle) {
     case IceStyle::plain:
-        rink.setPicture("rink/normal");
+        rink.setPicture(art::rinkKey(art::RinkLook::Normal));
         break;
     case IceStyle::water:
-        rink.setPicture("rink/water/1");
+        rink.setPicture(art::waterRinkKey(1));
         break;
     case IceStyle::coloured:
-        rink.setPicture("rink/colour");
+        rink.setPicture(art::rinkKey(art::RinkLook::Colour));
         rink.setBackColor(p.iceColour);
         break;
     case IceStyle::none: // the menu chooses the aged ice when nothing is chosen
     case IceStyle::aged:
-        rink.setPicture("rink/aged/1");
+        rink.setPicture(art::agedRinkKey(1));
         break;
     }
     // Only the pictures of the chosen ice stay in memory.
@@ -580,35 +580,34 @@ void Lifecycle::applyRinkPicture() {
 
 void Lifecycle::applyCardBackPictures() {
     const std::string back = art::backKey(cardBackIndex(ctx.program.cardBackToken));
-    ctx.c("imgBack").setPicture(back);
-    ctx.c("imgPack").setPicture(back);
+    ctx.c(imgBack).setPicture(back);
+    ctx.c(imgPack).setPicture(back);
 }
 
 void Lifecycle::refreshMirrorLabels() {
     const RinkMirror& m = ctx.rink.mirror;
-    ctx.c("LblCardName").setCaption(m.LblCardName);
-    ctx.c("LblCardB4").setCaption(m.LblCardB4);
-    ctx.c("LblZonePuck").setCaption(m.LblZonePuck);
-    ctx.c("LblPckB4").setCaption(m.LblPckB4);
-    ctx.c("LblCrdVlu").setCaption(m.LblCrdVlu);
-    ctx.c("LblWhosCard").setCaption(m.LblWhosCard);
-    ctx.c("LblPuckNow").setCaption(m.LblPuckNow);
+    ctx.c(LblCardName).setCaption(m.LblCardName);
+    ctx.c(LblCardB4).setCaption(m.LblCardB4);
+    ctx.c(LblZonePuck).setCaption(m.LblZonePuck);
+    ctx.c(LblPckB4).setCaption(m.LblPckB4);
+    ctx.c(LblCrdVlu).setCaption(m.LblCrdVlu);
+    ctx.c(LblWhosCard).setCaption(m.LblWhosCard);
+    ctx.c(LblPuckNow).setCaption(m.LblPuckNow);
     for (int i = 1; i <= 10; ++i)
-        ctx.c("LblNextOps", i).setCaption(m.LblNextOps[i]);
+        ctx.c(LblNextOps, i).setCaption(m.LblNextOps[i]);
 }
 
 void Lifecycle::setPlayerControlsEnabled(bool on) {
-    for (const char* n :
-         {"Rondor", "ImgDscrd", "PixDscrd", "ImgScrCom", "ImgScrPlyr", "PixScrCom", "PixScrPlyr", "imgPack"})
+    for (const char* n : {Rondor, ImgDscrd, PixDscrd, ImgScrCom, ImgScrPlyr, PixScrCom, PixScrPlyr, imgPack})
         ctx.c(n).setEnabled(on);
-    for (Control* c : ctx.window.array("ImgMenuezX2"))
+    for (Control* c : ctx.window.array(ImgMenuezX2))
         c->setEnabled(on);
 }
 
 void Lifecycle::setHandEnabled(bool on) {
     for (int k = 1; k <= 8; ++k) {
-        ctx.c("ImgPCards", k).setEnabled(on);
-        ctx.c("imgIPyrCard", k).setEnabled(on);
+        ctx.c(ImgPCards, k).setEnabled(on);
+        ctx.c(imgIPyrCard, k).setEnabled(on);
     }
 }
 

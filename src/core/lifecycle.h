@@ -14,20 +14,6 @@
 
 namespace rondor {
 
-// Window names the course of a match reaches by name.
-namespace window_names {
-inline constexpr const char* rink = "HockeyRDForm";
-inline constexpr const char* countdown = "FormCountDown";
-inline constexpr const char* intermission = "FrmPeriod";
-inline constexpr const char* menu = "MenuPage2";
-inline constexpr const char* exitConfirmation = "FormSortie";
-inline constexpr const char* cardTable = "FrmCRDlist";
-inline constexpr const char* cardViewer = "FormViewCrds";
-inline constexpr const char* spotPictures = "RinkSPOTSetYLW";
-inline constexpr const char* agedIcePictures = "RinkFormAGE";
-inline constexpr const char* colouredIcePictures = "RinkArcEnCiel";
-} // namespace window_names
-
 class Lifecycle {
   public:
     explicit Lifecycle(RinkContext& ctx);

@@ -6,6 +6,7 @@
 
 namespace rondor {
 
+using namespace rink_controls;
 using namespace rink_layout;
 
 namespace {
@@ -42,12 +43,12 @@ Control& textLabel(Window& w, const std::string& name, std::string_view caption,
 
 void buildScoreboard(Window& w) {
     // The black panel over the middle of the rink's top edge.
-    Control& board = w.add(ControlKind::Frame, "FrameScrBoard");
+    Control& board = w.add(ControlKind::Frame, FrameScrBoard);
     place(board, boardLeft, boardTop, boardWidth, boardHeight);
     board.setBackColor(colours::black).setBorderStyle(0);
 
-    Control& title = textLabel(w, "LblBoardTtl", tokens::boardTitleHomeLeft,
-                               font("MS Sans Serif", 8.25, true), colours::green);
+    Control& title = textLabel(w, LblBoardTtl, tokens::boardTitleHomeLeft, font("MS Sans Serif", 8.25, true),
+                               colours::green);
     title.setContainer(&board);
     place(title, 60, 0, 2160, 240);
 
@@ -88,95 +89,94 @@ void buildScoreboard(Window& w) {
 
 void buildTopStrip(Window& w) {
     // Names and large scores; ResetMatch moves them to the sides of the period.
-    textLabel(w, "LblYou", "", font("Perdy", 12, true), colours::white);
-    textLabel(w, "LblUScr", tokens::zeroCount, font("LongIsland", 24, true), colours::white,
+    textLabel(w, LblYou, "", font("Perdy", 12, true), colours::white);
+    textLabel(w, LblUScr, tokens::zeroCount, font("LongIsland", 24, true), colours::white, Alignment::Center);
+    textLabel(w, LblCom, "", font("Perdy", 12, true), colours::yellow);
+    textLabel(w, LblCScr, tokens::zeroCount, font("LongIsland", 24, true), colours::yellow,
               Alignment::Center);
-    textLabel(w, "LblCom", "", font("Perdy", 12, true), colours::yellow);
-    textLabel(w, "LblCScr", tokens::zeroCount, font("LongIsland", 24, true), colours::yellow,
-              Alignment::Center);
-    for (const char* n : {"LblYou", "LblCom"})
+    for (const char* n : {LblYou, LblCom})
         w(n).setWidth(nameWidth).setHeight(nameHeight).setTop(nameTop);
-    for (const char* n : {"LblUScr", "LblCScr"})
+    for (const char* n : {LblUScr, LblCScr})
         w(n).setWidth(scoreWidth).setHeight(scoreHeight).setTop(scoreTop);
 
     // The discard pile: our place, left of the deck, where the cards for the
     // left-hand frames fly past it.
-    place(picture(w, "ImgDscrd"), 2220, 0, deckWidth, deckHeight);
-    Control& pile = w.add(ControlKind::PictureBox, "PixDscrd");
+    place(picture(w, ImgDscrd), 2220, 0, deckWidth, deckHeight);
+    Control& pile = w.add(ControlKind::PictureBox, PixDscrd);
     place(pile, 2220, 0, deckWidth, deckHeight).setBackColor(0x00404040).setBorderStyle(1);
 
     // The card back (stacked just behind the deck), the deck and its counter.
-    place(picture(w, "imgBack"), deckLeft + 60, deckTop + 60, deckWidth, deckHeight);
-    Control& deck = place(picture(w, "imgPack"), deckLeft, deckTop, deckWidth, deckHeight);
+    place(picture(w, imgBack), deckLeft + 60, deckTop + 60, deckWidth, deckHeight);
+    Control& deck = place(picture(w, imgPack), deckLeft, deckTop, deckWidth, deckHeight);
     deck.setPicture(art::backKey(0)).setBorderStyle(1);
-    Control& remain = textLabel(w, "lblRemain", "144", font("MS Sans Serif", 9.75, true), colours::white,
-                                Alignment::Center);
+    Control& remain =
+        textLabel(w, lblRemain, "144", font("MS Sans Serif", 9.75, true), colours::white, Alignment::Center);
     place(remain, deckLeft, deckTop + deckHeight - 300, deckWidth, 300); // our place: on the foot of the deck
     remain.setBackTransparent(false);
     remain.setBackColor(colours::black);
 
     // The two menu columns either side of the scoreboard.
-    w.addArray(ControlKind::Picture, "ImgMenuezX2", 0, 1);
-    place(w("ImgMenuezX2", 0), 4605, 0, 210, 1800).setPicture("column/1/dark");
-    place(w("ImgMenuezX2", 1), 7140, 0, 210, 1800).setPicture("column/2/dark");
+    w.addArray(ControlKind::Picture, ImgMenuezX2, 0, 1);
+    place(w(ImgMenuezX2, 0), 4605, 0, 210, 1800).setPicture(art::columnKey(1, art::ColumnLook::Dark));
+    place(w(ImgMenuezX2, 1), 7140, 0, 210, 1800).setPicture(art::columnKey(2, art::ColumnLook::Dark));
 
     buildScoreboard(w);
 
-    Control& clock = textLabel(w, "LblTime", tokens::clockStart, font("MS Sans Serif", 9.75, true),
+    Control& clock = textLabel(w, LblTime, tokens::clockStart, font("MS Sans Serif", 9.75, true),
                                colours::white, Alignment::Center);
     place(clock, 4860, 1560, 2250, 285);
     clock.setBackTransparent(false);
     clock.setBackColor(colours::black);
 
     // The hint picture and the logo it takes back (our place).
-    place(picture(w, "Rondor"), 7380, 60, 960, 900).setPicture("logo").setToolTip("Indices");
-    place(picture(w, "ImgRondo"), 7380, 60, 960, 900).setPicture("logo").setVisible(false);
+    place(picture(w, Rondor), 7380, 60, 960, 900).setPicture(art::logoKey()).setToolTip("Indices");
+    place(picture(w, ImgRondo), 7380, 60, 960, 900).setPicture(art::logoKey()).setVisible(false);
 
     // The teammate button and its picture (where the card-icon tip puts them).
-    place(picture(w, "ImgEndTurn"), 7460, 1020, 1215, 600).setPicture("btn/0").setVisible(false);
-    Control& mates = textLabel(w, "LblEndTurn", " Jouer Équipier", font("MS Sans Serif", 8.25, true),
+    place(picture(w, ImgEndTurn), 7460, 1020, 1215, 600).setPicture(art::buttonKey(0)).setVisible(false);
+    Control& mates = textLabel(w, LblEndTurn, " Jouer Équipier", font("MS Sans Serif", 8.25, true),
                                colours::white, Alignment::Center);
     place(mates, 7480, 1100, 1215, 480).setToolTip("vos Co-Équipiers").setVisible(false);
 
     // The played-card boxes of both sides share one place, the last side to
     // play in front. ImgScrPlyr and ImgScrCom hold the pictures they show.
-    place(picture(w, "ImgScrPlyr"), 8460, 420, 1815, 1020).setVisible(false);
-    place(picture(w, "ImgScrCom"), 8460, 420, 1815, 1020).setVisible(false);
-    for (const char* n : {"PixScrCom", "PixScrPlyr"}) {
+    place(picture(w, ImgScrPlyr), 8460, 420, 1815, 1020).setVisible(false);
+    place(picture(w, ImgScrCom), 8460, 420, 1815, 1020).setVisible(false);
+    for (const char* n : {PixScrCom, PixScrPlyr}) {
         Control& box = w.add(ControlKind::PictureBox, n);
         place(box, 8700, 0, deckWidth, deckHeight).setBackColor(0x00404040).setBorderStyle(1);
     }
 
     // " CARTES NEUVES": our place, under the played cards, clear of frame 8.
-    Control& fresh = textLabel(w, "LblNewCards", " CARTES NEUVES", font("MS Sans Serif", 12, true),
+    Control& fresh = textLabel(w, LblNewCards, " CARTES NEUVES", font("MS Sans Serif", 12, true),
                                colours::yellow, Alignment::Center);
     place(fresh, 9780, 1440, 2160, 360).setToolTip("Prendre Cartes").setVisible(false);
 }
 
 void buildHands(Window& w) {
-    w.addArray(ControlKind::Picture, "ImgPCards", 1, 8);
+    w.addArray(ControlKind::Picture, ImgPCards, 1, 8);
     for (int k = 1; k <= 8; ++k) {
         const Place& at = handFrames[k - 1];
-        place(w("ImgPCards", k), at.left, at.top, handWidth, handHeight).setBorderStyle(1);
+        place(w(ImgPCards, k), at.left, at.top, handWidth, handHeight).setBorderStyle(1);
     }
     // The cards wait on the deck, hidden, until they are dealt.
-    w.addArray(ControlKind::Picture, "imgIPyrCard", 1, 16);
-    w.addArray(ControlKind::Picture, "imgICmpCard", 1, 16);
-    for (const char* n : {"imgIPyrCard", "imgICmpCard"})
+    w.addArray(ControlKind::Picture, imgIPyrCard, 1, 16);
+    w.addArray(ControlKind::Picture, imgICmpCard, 1, 16);
+    for (const char* n : {imgIPyrCard, imgICmpCard})
         for (Control* c : w.array(n))
             place(*c, deckLeft, deckTop, deckWidth, deckHeight).setVisible(false);
     for (int k = 1; k <= 8; ++k)
-        w("imgIPyrCard", k).setMousePointer(99).setMouseIcon("cursor/1");
+        w(imgIPyrCard, k).setMousePointer(99).setMouseIcon(art::cursorKey(1));
 
-    Control& valid = w.add(ControlKind::Shape, "ShapeValide");
+    Control& valid = w.add(ControlKind::Shape, ShapeValide);
     place(valid, 0, 0, 1980, 3510).setBorderWidth(3).setBorderStyle(1).setVisible(false);
 }
 
 void buildRink(Window& w) {
     // The spotlight and show pictures lie under the live rink, which is hidden
     // while a show runs.
-    Control& rink = w.add(ControlKind::PictureBox, "PicBxPUCK");
-    place(rink, rinkLeft, rinkTop, rinkWidth, rinkHeight).setPicture("rink/aged/1").setBorderStyle(0);
+    Control& rink = w.add(ControlKind::PictureBox, PicBxPUCK);
+    place(rink, rinkLeft, rinkTop, rinkWidth, rinkHeight).setPicture(art::agedRinkKey(1)).setBorderStyle(0);
     auto child = [&](Control& c) -> Control& {
         c.setContainer(&rink);
         return c;
@@ -188,26 +188,26 @@ void buildRink(Window& w) {
         m.setBorderColor(colours::yellow).setBorderStyle(1).setBorderWidth(2);
         place(m, 0, 0, 195, 195).setVisible(false);
     }
-    place(child(picture(w, "ImgJoueur")), 0, 0, 855, 855).setVisible(false);
-    place(child(picture(w, "ImgJoueurREF")), 0, 0, 855, 855).setVisible(false);
-    place(child(picture(w, "ImgREFLR")), 3480, 2080, 855, 855).setVisible(false);
+    place(child(picture(w, ImgJoueur)), 0, 0, 855, 855).setVisible(false);
+    place(child(picture(w, ImgJoueurREF)), 0, 0, 855, 855).setVisible(false);
+    place(child(picture(w, ImgREFLR)), 3480, 2080, 855, 855).setVisible(false);
 
-    Control& ring = child(w.add(ControlKind::Shape, "ShapeFOff"));
+    Control& ring = child(w.add(ControlKind::Shape, ShapeFOff));
     ring.setShape(ShapeKind::Circle).setBorderColor(colours::yellow).setBorderWidth(12).setBorderStyle(1);
     place(ring, (rinkWidth - 1335) / 2, (rinkHeight - 1335) / 2, 1335, 1335).setVisible(false);
     ring.setTag("invisible");
 
     // The centre line of table hockey (rink twips).
-    Control& line = child(w.add(ControlKind::Line, "Line1"));
+    Control& line = child(w.add(ControlKind::Line, Line1));
     line.setLine(3990, 0, 3990, rinkHeight);
     line.setVisible(false);
 
     // The two zoom pictures make one enlarged card across the rink's top edge:
     // zoom 2 above the rink, zoom 1 on it, lined up on the same window place.
-    w.addArray(ControlKind::Picture, "ImgScrZoom", 1, 2);
-    child(w("ImgScrZoom", 1));
-    place(w("ImgScrZoom", 1), 5010 - rinkLeft, -1820, handWidth, handHeight).setVisible(false);
-    place(w("ImgScrZoom", 2), 5010, 0, handWidth, handHeight).setVisible(false);
+    w.addArray(ControlKind::Picture, ImgScrZoom, 1, 2);
+    child(w(ImgScrZoom, 1));
+    place(w(ImgScrZoom, 1), 5010 - rinkLeft, -1820, handWidth, handHeight).setVisible(false);
+    place(w(ImgScrZoom, 2), 5010, 0, handWidth, handHeight).setVisible(false);
 
     // The rink message; showRinkMessage() seats it on the rink or the window.
     Control& banner =
@@ -217,46 +217,46 @@ void buildRink(Window& w) {
     place(banner, rinkLeft, messageTop, rinkWidth, messageHeight).setVisible(false);
 
     // The penalty-shot banner; the rink is hidden while it shows.
-    Control& pst = textLabel(w, "LblIceAdv", tokens::penaltyShotBanner, font("MS Sans Serif", 14, true),
+    Control& pst = textLabel(w, LblIceAdv, tokens::penaltyShotBanner, font("MS Sans Serif", 14, true),
                              colours::yellow, Alignment::Center);
     pst.setBackTransparent(false);
     pst.setBackColor(colours::black);
     place(pst, 4000, 4840, 4000, 480).setVisible(false);
 
     // The comet of the opening rim-light run (window twips, round the boards).
-    Control& comet = w.add(ControlKind::Shape, "ShapeComet");
+    Control& comet = w.add(ControlKind::Shape, ShapeComet);
     comet.setShape(ShapeKind::Circle).setFillSolid(true);
     place(comet, 5790, 5360, 120, 120).setVisible(false);
 }
 
 void buildCommands(Window& w) {
     // "Brasser" and its picture, where every period reset puts them back.
-    place(picture(w, "ImgShuffle"), shufflePicture.left, shufflePicture.top, 1335, 735)
-        .setPicture("btn/6")
+    place(picture(w, ImgShuffle), shufflePicture.left, shufflePicture.top, 1335, 735)
+        .setPicture(art::buttonKey(6))
         .setStretch(false)
         .setVisible(false);
-    Control& shuffle = textLabel(w, "LblShuffle", "Brasser", font("MS Sans Serif", 9.75, true),
-                                 colours::white, Alignment::Center);
+    Control& shuffle = textLabel(w, LblShuffle, "Brasser", font("MS Sans Serif", 9.75, true), colours::white,
+                                 Alignment::Center);
     place(shuffle, shuffleLabel.left, shuffleLabel.top, 1335, 480).setVisible(false);
 
     // "RÉPARTIR CARTES": our place, under the shuffle button, where the hand
     // frames stand during play (they are hidden while it shows).
-    Control& deal = textLabel(w, "lblPlayerDeal", "RÉPARTIR CARTES", font("MS Sans Serif", 12, true),
+    Control& deal = textLabel(w, lblPlayerDeal, "RÉPARTIR CARTES", font("MS Sans Serif", 12, true),
                               colours::yellow, Alignment::Center);
     place(deal, 4560, 6420, 2880, 420).setVisible(false);
     deal.setBackTransparent(false);
     deal.setBackColor(colours::black);
 
     // The pause frame "JOUER Alors" and its five animated button pictures.
-    Control& frame = w.add(ControlKind::Frame, "FrameRsumes");
+    Control& frame = w.add(ControlKind::Frame, FrameRsumes);
     place(frame, resumeFrame.left, resumeFrame.top, 1635, 975).setCaption(std::string(tokens::resumePlay));
     frame.setBackColor(colours::black).setForeColor(colours::yellow).setVisible(false);
     frame.setFont(font("MS Sans Serif", 9.75, true));
-    w.addArray(ControlKind::Picture, "ImgRsume", 0, 4);
+    w.addArray(ControlKind::Picture, ImgRsume, 0, 4);
     for (int i = 0; i <= 4; ++i) {
-        Control& p = w("ImgRsume", i);
+        Control& p = w(ImgRsume, i);
         p.setContainer(&frame);
-        place(p, 90 + i * 300, 420, 270, 270).setPicture("btn/23");
+        place(p, 90 + i * 300, 420, 270, 270).setPicture(art::buttonKey(23));
     }
 }
 
@@ -264,12 +264,64 @@ void buildCommands(Window& w) {
 void buildMirror(Window& w) {
     double top = 8700;
     for (const char* n :
-         {"LblCardName", "LblCardB4", "LblZonePuck", "LblPckB4", "LblCrdVlu", "LblWhosCard", "LblPuckNow"}) {
+         {LblCardName, LblCardB4, LblZonePuck, LblPckB4, LblCrdVlu, LblWhosCard, LblPuckNow}) {
         place(label(w, n), 0, top, 1200, 240).setVisible(false);
     }
-    w.addArray(ControlKind::Label, "LblNextOps", 1, 10);
-    for (Control* c : w.array("LblNextOps"))
+    w.addArray(ControlKind::Label, LblNextOps, 1, 10);
+    for (Control* c : w.array(LblNextOps))
         place(*c, 1200 + 300 * c->index(), top, 300, 240).setVisible(false);
+}
+
+// The controls of the concerns that are not built yet (the line-up display on
+// the face-off spots, the penalties, the discard and period-card questions,
+// the face-off zoom and its markers, the rim show, the goal show). The match's
+// code already reaches them by these names; they stand here hidden and without
+// a place, and each concern places and dresses its own once it is built.
+void buildWaitingControls(Window& w) {
+    Control& rink = w(PicBxPUCK);
+    auto onRink = [&](Control& c) -> Control& {
+        c.setContainer(&rink);
+        return c.setVisible(false);
+    };
+    auto hidden = [](Control& c) -> Control& { return c.setVisible(false); };
+
+    // The line-up display: a skater on each face-off spot.
+    for (const char* n : {ImgSBRghtT, ImgSBRghtB, ImgSBLftT, ImgSBLftB, ImgSBCIR, ImgSBCIL})
+        onRink(picture(w, n));
+    // The referee's pictures and the puck marks of the paths and the face-off.
+    w.addArray(ControlKind::Picture, ImgREFwho, art::firstRefereeFrame, art::lastRefereeFrame);
+    for (Control* c : w.array(ImgREFwho))
+        onRink(*c);
+    onRink(w.add(ControlKind::Shape, ShpePuckXample2)).setShape(ShapeKind::Circle);
+    onRink(w.add(ControlKind::Line, Line4Puck));
+    onRink(w.add(ControlKind::Shape, ShapeCircumFO)).setShape(ShapeKind::Circle);
+    w.addArray(ControlKind::Shape, ShpeLargPuck, 1, faceOffZoomRings);
+    for (Control* c : w.array(ShpeLargPuck))
+        onRink(*c).setShape(ShapeKind::Circle);
+    // The light of the rim show and the goal show's yellow spotlight.
+    hidden(w.add(ControlKind::Shape, ShapeRnkRim));
+    hidden(picture(w, ImgHiYlw));
+    // The count of the cards played in the turn, and the shots on goal.
+    for (const char* n : {Lbl123comptz, LblVisSOG, LblHomeSOG})
+        hidden(label(w, n));
+    // The penalty: its sign, its name, who is penalised, the penalty box.
+    hidden(w.add(ControlKind::Shape, ShapePty));
+    hidden(picture(w, ImgNmePty));
+    hidden(picture(w, ImgPtyNoGo));
+    for (const char* n : {LblPtyWhat, LblPtyNmeWho, LblPenalized})
+        hidden(label(w, n));
+    // The discard question with its card, its buttons and its captions, and the
+    // code of the last discard.
+    Control& discard = hidden(w.add(ControlKind::Frame, FrameDiscard));
+    w.addArray(ControlKind::Picture, ImgPrdCrdyn, 2, 3);
+    for (Control* c : w.array(ImgPrdCrdyn))
+        c->setContainer(&discard);
+    picture(w, ImgDisYN).setContainer(&discard);
+    for (const char* n : {LblDiscard, LblDiscardYs, LblDiscardNo})
+        label(w, n).setContainer(&discard);
+    hidden(label(w, LblDiscrte));
+    // The period card's question.
+    hidden(w.add(ControlKind::Frame, FramePeriodend));
 }
 
 } // namespace
@@ -282,6 +334,7 @@ void buildLifecycleControls(Window& w) {
     buildRink(w);
     buildCommands(w);
     buildMirror(w);
+    buildWaitingControls(w);
 }
 
 void seatRinkMessage(Window& w) {
@@ -308,8 +361,7 @@ void showRinkMessage(Window& w, std::string_view text, double top) {
 }
 
 bool faceOffInProgress(const Window& w) {
-    const Control* mark = w.find("ShpePuckMid");
-    return mark && mark->tag() == turn_text::FOison;
+    return w.control(ShpePuckMid).tag() == turn_text::FOison;
 }
 
 } // namespace rondor

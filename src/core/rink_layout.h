@@ -19,6 +19,117 @@
 
 namespace rondor {
 
+// The names of the rink window's controls that more than one file reaches,
+// each written once. A constant has its control's own name, so a search for
+// "imgIPyrCard" finds both; a name that only one file uses stays a literal there.
+namespace rink_controls {
+
+// The frame of play, laid out here.
+inline constexpr const char* FrameRsumes = "FrameRsumes";
+inline constexpr const char* FrameScrBoard = "FrameScrBoard";
+inline constexpr const char* ImgDscrd = "ImgDscrd";
+inline constexpr const char* ImgEndTurn = "ImgEndTurn";
+inline constexpr const char* ImgJoueur = "ImgJoueur";
+inline constexpr const char* ImgJoueurREF = "ImgJoueurREF";
+inline constexpr const char* ImgMenuezX2 = "ImgMenuezX2";
+inline constexpr const char* ImgPCards = "ImgPCards";
+inline constexpr const char* ImgREFLR = "ImgREFLR";
+inline constexpr const char* ImgRondo = "ImgRondo";
+inline constexpr const char* ImgRsume = "ImgRsume";
+inline constexpr const char* ImgScrCom = "ImgScrCom";
+inline constexpr const char* ImgScrPlyr = "ImgScrPlyr";
+inline constexpr const char* ImgScrZoom = "ImgScrZoom";
+inline constexpr const char* ImgShuffle = "ImgShuffle";
+inline constexpr const char* LblBoardTtl = "LblBoardTtl";
+inline constexpr const char* LblCScr = "LblCScr";
+inline constexpr const char* LblCardB4 = "LblCardB4";
+inline constexpr const char* LblCardName = "LblCardName";
+inline constexpr const char* LblCom = "LblCom";
+inline constexpr const char* LblCrdVlu = "LblCrdVlu";
+inline constexpr const char* LblEndTurn = "LblEndTurn";
+inline constexpr const char* LblIceAdv = "LblIceAdv";
+inline constexpr const char* LblNewCards = "LblNewCards";
+inline constexpr const char* LblNextOps = "LblNextOps";
+inline constexpr const char* LblPckB4 = "LblPckB4";
+inline constexpr const char* LblPuckNow = "LblPuckNow";
+inline constexpr const char* LblShuffle = "LblShuffle";
+inline constexpr const char* LblTime = "LblTime";
+inline constexpr const char* LblUScr = "LblUScr";
+inline constexpr const char* LblWhosCard = "LblWhosCard";
+inline constexpr const char* LblYou = "LblYou";
+inline constexpr const char* LblZonePuck = "LblZonePuck";
+inline constexpr const char* Line1 = "Line1";
+inline constexpr const char* PicBxPUCK = "PicBxPUCK";
+inline constexpr const char* PixDscrd = "PixDscrd";
+inline constexpr const char* PixScrCom = "PixScrCom";
+inline constexpr const char* PixScrPlyr = "PixScrPlyr";
+inline constexpr const char* Rondor = "Rondor";
+inline constexpr const char* ShapeComet = "ShapeComet";
+inline constexpr const char* ShapeFOff = "ShapeFOff";
+inline constexpr const char* ShapeValide = "ShapeValide";
+inline constexpr const char* ShpePuckLeft = "ShpePuckLeft";
+inline constexpr const char* ShpePuckMid = "ShpePuckMid";
+inline constexpr const char* ShpePuckRight = "ShpePuckRight";
+inline constexpr const char* imgBack = "imgBack";
+inline constexpr const char* imgICmpCard = "imgICmpCard";
+inline constexpr const char* imgIPyrCard = "imgIPyrCard";
+inline constexpr const char* imgPack = "imgPack";
+inline constexpr const char* lblPlayerDeal = "lblPlayerDeal";
+inline constexpr const char* lblRemain = "lblRemain";
+
+// Laid out by the shuffle and its parade.
+inline constexpr const char* ImgPatineur = "ImgPatineur";
+inline constexpr const char* ImgSpotzRink = "ImgSpotzRink";
+inline constexpr const char* Lbl5ChoixLineup = "Lbl5ChoixLineup";
+inline constexpr const char* LblAsstCoach = "LblAsstCoach";
+inline constexpr const char* LblOverCardz = "LblOverCardz";
+inline constexpr const char* LblPatineur = "LblPatineur";
+
+// Laid out by the deal.
+inline constexpr const char* imgCrdzRnk = "imgCrdzRnk";
+
+// Laid out by the player's play.
+inline constexpr const char* ImgPlayedPlyr = "ImgPlayedPlyr";
+inline constexpr const char* ImgValide = "ImgValide";
+
+// Laid out by the next-options panel.
+inline constexpr const char* FrameNextOps = "FrameNextOps";
+inline constexpr const char* ImgNxtOppz = "ImgNxtOppz";
+
+// Laid out here, hidden, for the concerns not built yet.
+inline constexpr const char* FrameDiscard = "FrameDiscard";
+inline constexpr const char* FramePeriodend = "FramePeriodend";
+inline constexpr const char* ImgDisYN = "ImgDisYN";
+inline constexpr const char* ImgHiYlw = "ImgHiYlw";
+inline constexpr const char* ImgNmePty = "ImgNmePty";
+inline constexpr const char* ImgPrdCrdyn = "ImgPrdCrdyn";
+inline constexpr const char* ImgPtyNoGo = "ImgPtyNoGo";
+inline constexpr const char* ImgREFwho = "ImgREFwho";
+inline constexpr const char* ImgSBCIL = "ImgSBCIL";
+inline constexpr const char* ImgSBCIR = "ImgSBCIR";
+inline constexpr const char* ImgSBLftB = "ImgSBLftB";
+inline constexpr const char* ImgSBLftT = "ImgSBLftT";
+inline constexpr const char* ImgSBRghtB = "ImgSBRghtB";
+inline constexpr const char* ImgSBRghtT = "ImgSBRghtT";
+inline constexpr const char* Lbl123comptz = "Lbl123comptz";
+inline constexpr const char* LblDiscard = "LblDiscard";
+inline constexpr const char* LblDiscardNo = "LblDiscardNo";
+inline constexpr const char* LblDiscardYs = "LblDiscardYs";
+inline constexpr const char* LblDiscrte = "LblDiscrte";
+inline constexpr const char* LblHomeSOG = "LblHomeSOG";
+inline constexpr const char* LblPenalized = "LblPenalized";
+inline constexpr const char* LblPtyNmeWho = "LblPtyNmeWho";
+inline constexpr const char* LblPtyWhat = "LblPtyWhat";
+inline constexpr const char* LblVisSOG = "LblVisSOG";
+inline constexpr const char* Line4Puck = "Line4Puck";
+inline constexpr const char* ShapeCircumFO = "ShapeCircumFO";
+inline constexpr const char* ShapePty = "ShapePty";
+inline constexpr const char* ShapeRnkRim = "ShapeRnkRim";
+inline constexpr const char* ShpeLargPuck = "ShpeLargPuck";
+inline constexpr const char* ShpePuckXample2 = "ShpePuckXample2";
+
+} // namespace rink_controls
+
 namespace rink_layout {
 
 // The live rink `PicBxPUCK`: our place, the ice between the two side hand
@@ -96,7 +207,11 @@ inline constexpr Place shufflePicture{5340, 5520};
 
 // The three puck marks where the reset parks them (rink twips), right, middle, left.
 inline constexpr std::array<Place, 3> parkedPuckMarks{{{7800, 3600}, {5880, 3600}, {4080, 3600}}};
-inline constexpr std::array<std::string_view, 3> puckMarks{"ShpePuckRight", "ShpePuckMid", "ShpePuckLeft"};
+inline constexpr std::array<std::string_view, 3> puckMarks{
+    rink_controls::ShpePuckRight, rink_controls::ShpePuckMid, rink_controls::ShpePuckLeft};
+
+// The rings of the face-off zoom, `ShpeLargPuck(1..13)`.
+inline constexpr int faceOffZoomRings = 13;
 
 } // namespace rink_layout
 

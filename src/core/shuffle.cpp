@@ -7,11 +7,15 @@
 #include "core/parade.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/window_names.h"
+#include "platform/cue_names.h"
 
 #include <cstddef>
 #include <string>
 
 namespace rondor {
+
+using namespace rink_controls;
 
 // ---- the deck -------------------------------------------------------------------------------
 
@@ -72,12 +76,12 @@ constexpr std::array<const char*, 6> lineupSkaters{"ImgSBRghtT", "ImgSBRghtB", "
 // the end of a show switch it on.
 
 // The name of the skater picture of the parade and of its play name under the rink.
-constexpr const char* skaterName = "ImgPatineur";
-constexpr const char* skaterCaptionName = "LblPatineur";
+constexpr const char* skaterName = ImgPatineur;
+constexpr const char* skaterCaptionName = LblPatineur;
 
 // The comet's mode is kept in the tag of `ShapeComet`.
 Control& comet(const RinkContext& ctx) {
-    return ctx.c("ShapeComet");
+    return ctx.c(ShapeComet);
 }
 
 } // namespace
@@ -88,10 +92,10 @@ void ShuffleShow::build() {
     Window& w = ctx_.window;
 
     // "Brasser" stands with the rink's base controls; the click is the shuffle's.
-    ctx_.c("LblShuffle").onClick = [this](int) { ShuffleClick(); };
+    ctx_.c(LblShuffle).onClick = [this](int) { ShuffleClick(); };
 
     // The spotlight over the darkened rink, and the parade's skater with its play name.
-    w.add(ControlKind::Picture, "ImgSpotzRink")
+    w.add(ControlKind::Picture, ImgSpotzRink)
         .move(parade::spotLeft, parade::spotTop, rinkWidth, rinkHeight)
         .setVisible(false);
     w.add(ControlKind::Picture, skaterName)
@@ -106,7 +110,7 @@ void ShuffleShow::build() {
         .setVisible(false);
 
     // The prompt that tells the player what to shuffle for.
-    w.add(ControlKind::Label, "LblOverCardz")
+    w.add(ControlKind::Label, LblOverCardz)
         .move(rinkLeft, promptTop, rinkWidth, promptHeight)
         .setCaption(std::string(parade::firstPrompt) + " # ")
         .setAlignment(Alignment::Center)
@@ -118,7 +122,7 @@ void ShuffleShow::build() {
     // The six line-up labels and the coach.
     for (int i = 1; i <= 6; ++i) {
         const LineupLabelPlace& p = lineupLabelPlaces[static_cast<std::size_t>(i - 1)];
-        w.add(ControlKind::Label, "Lbl5ChoixLineup", i)
+        w.add(ControlKind::Label, Lbl5ChoixLineup, i)
             .move(p.left, p.top, p.width, p.height)
             .setFont({std::string(p.font), p.size, p.bold, false})
             .setAlignment(Alignment::Center)
@@ -126,7 +130,7 @@ void ShuffleShow::build() {
             .setBackTransparent(true)
             .setVisible(false);
     }
-    w.add(ControlKind::Label, "LblAsstCoach")
+    w.add(ControlKind::Label, LblAsstCoach)
         .move(coach::noteLeft, coach::top, coach::width, coach::height)
         .setFont({std::string(coach::font), coach::fontSize, true, true})
         .setForeColor(colours::white)
@@ -174,7 +178,7 @@ bool ShuffleShow::afterGoal() const {
 }
 
 bool ShuffleShow::dealLabelShowing() const {
-    return ctx_.c("lblPlayerDeal").visible();
+    return ctx_.c(lblPlayerDeal).visible();
 }
 
 void ShuffleShow::setButtonAnimation(bool run) {
@@ -190,7 +194,7 @@ void ShuffleShow::clearParade() {
 }
 
 void ShuffleShow::startPrompt(std::string_view text, double size) {
-    ctx_.c("LblOverCardz").setCaption(std::string(text)).setFontSize(size);
+    ctx_.c(LblOverCardz).setCaption(std::string(text)).setFontSize(size);
 }
 
 void ShuffleShow::showIceAdvantageBanner() {
@@ -200,12 +204,12 @@ void ShuffleShow::showIceAdvantageBanner() {
                                               std::string(tokens::playerHomeSuffix)
                                         : std::string(tokens::computerHomePrefix) + p.homeTeamName +
                                               std::string(tokens::computerHomeSuffix);
-    ctx_.c("LblIceAdv")
+    ctx_.c(LblIceAdv)
         .setCaption(text)
         .setForeColor(colours::yellow)
         .setBackTransparent(true)
         .setAlignment(Alignment::Center)
-        .move(rinkLeft, bannerTop, rinkWidth, ctx_.c("LblIceAdv").height())
+        .move(rinkLeft, bannerTop, rinkWidth, ctx_.c(LblIceAdv).height())
         .setVisible(true)
         .bringToFront();
 }
@@ -215,7 +219,7 @@ void ShuffleShow::showLineup(bool show) {
     const bool askedFor = categoryOfStar(ctx_.rink.starCategory, asked);
     if (!show || !askedFor) {
         for (int i = 1; i <= 6; ++i)
-            ctx_.c("Lbl5ChoixLineup", i).setVisible(false);
+            ctx_.c(Lbl5ChoixLineup, i).setVisible(false);
         return;
     }
     const RinkState& r = ctx_.rink;
@@ -224,7 +228,7 @@ void ShuffleShow::showLineup(bool show) {
     const auto labels = lineupLabels(asked, ratings);
     for (int i = 1; i <= 6; ++i) {
         const LineupLabelPlace& p = lineupLabelPlaces[static_cast<std::size_t>(i - 1)];
-        ctx_.c("Lbl5ChoixLineup", i)
+        ctx_.c(Lbl5ChoixLineup, i)
             .setCaption(labels[static_cast<std::size_t>(i - 1)].caption)
             .setForeColor(labels[static_cast<std::size_t>(i - 1)].colour)
             .move(p.left, p.top)
@@ -245,8 +249,8 @@ void ShuffleShow::ShuffleClick() {
     // Until the deck is accepted and its message has run, the deal waits; the
     // message's end clears the pending discard that the shuffle sets.
     r.discardPending = true;
-    ctx_.c("lblPlayerDeal").setVisible(false);
-    ctx_.play("VskSshuffle.wav");
+    ctx_.c(lblPlayerDeal).setVisible(false);
+    ctx_.play(cues::VskSshuffle);
 
     // The first shuffle of the period announces the home team (the period reset
     // empties the option list, so an empty list means no shuffle yet).
@@ -267,7 +271,7 @@ void ShuffleShow::ShuffleClick() {
     ctx_.program.faceOffMarker = std::string(st::faceOffPending);
     r.faceOffSpot = std::string(tokens::NZCtrIce);
 
-    ctx_.c("LblNewCards").setCaption(std::string(st::newCardsWaiting)).setFontSize(10);
+    ctx_.c(LblNewCards).setCaption(std::string(st::newCardsWaiting)).setFontSize(10);
     r.dealSlot = 1;
     r.dealFrame = 1;
     r.puckPlace.clear();
@@ -285,7 +289,7 @@ void ShuffleShow::ShuffleClick() {
 void ShuffleShow::ShuffleDeck() {
     RinkState& r = ctx_.rink;
     r.deckOrder = drawDeckOrder(ctx_.platform.random());
-    ctx_.c("imgPack").setEnabled(false);
+    ctx_.c(imgPack).setEnabled(false);
 
     const bool ready = deckIsReady(r.deckOrder);
 
@@ -316,7 +320,7 @@ void ShuffleShow::ShuffleDeck() {
     r.passCount = 21; // the prompt blinks from now on
 
     if (r.starCategory.empty() || !ready)
-        ctx_.c("LblAsstCoach").setVisible(false);
+        ctx_.c(LblAsstCoach).setVisible(false);
     else
         AsstCOACH();
 }
@@ -326,11 +330,11 @@ void ShuffleShow::AsstCOACH() {
     const LineupRatings ratings{r.defenceRating, r.offenceRating, r.roughRating, r.wingRating,
                                 r.centreRating};
     const CoachPlacement place = drawCoachPlacement(ctx_.platform.random());
-    ctx_.c("LblAsstCoach")
+    ctx_.c(LblAsstCoach)
         .setCaption(coachRemark(ratings))
         .move(place.coachLeft, place.coachTop)
         .setVisible(true);
-    ctx_.c("Lbl5ChoixLineup", 6).move(place.noteLeft, place.noteTop);
+    ctx_.c(Lbl5ChoixLineup, 6).move(place.noteLeft, place.noteTop);
 }
 
 // ---- the show's phases ----------------------------------------------------------------------
@@ -342,7 +346,7 @@ void ShuffleShow::EndOpeningRun() {
     ctx_.c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
     setButtonAnimation(true);
     ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
-    if (Control* hi = ctx_.window.find("ImgHiYlw")) hi->move(parade::spotLeft, parade::spotTop);
+    ctx_.c(ImgHiYlw).move(parade::spotLeft, parade::spotTop);
     comet(ctx_).setTag(std::string(st::RINKrimNow));
     show_.start(durations::shuffle::afterOpeningRunMs);
 }
@@ -352,20 +356,20 @@ void ShuffleShow::ShowTick() {
     Window& w = ctx_.window;
     auto hideHands = [&] {
         for (int i = 1; i <= 8; ++i) {
-            ctx_.c("ImgPCards", i).setVisible(false);
-            ctx_.c("imgIPyrCard", i).setVisible(false);
+            ctx_.c(ImgPCards, i).setVisible(false);
+            ctx_.c(imgIPyrCard, i).setVisible(false);
         }
     };
 
     if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") ctx_.puck().stopCarrierBlink();
 
     if (r.rinkShowPhase == tokens::LanceCompte) {
-        for (const char* name : {"PixScrCom", "PixScrPlyr", "imgPack", "ImgDscrd", "PixDscrd"})
-            if (Control* c = w.find(name)) c->setEnabled(false);
+        for (const char* name : {PixScrCom, PixScrPlyr, imgPack, ImgDscrd, PixDscrd})
+            ctx_.c(name).setEnabled(false);
         for (int i = 0; i <= 1; ++i)
-            if (Control* c = w.find("ImgMenuezX2", i)) c->setEnabled(false);
+            ctx_.c(ImgMenuezX2, i).setEnabled(false);
         hideHands();
-        ctx_.c("LblNewCards").setVisible(false);
+        ctx_.c(LblNewCards).setVisible(false);
         r.passCount = 0;
     }
 
@@ -374,14 +378,14 @@ void ShuffleShow::ShowTick() {
         pass_.stop();
         r.puckPathName = std::string(tokens::NoPuckMove);
         for (int i = 1; i <= 8; ++i) {
-            ctx_.c("ImgPCards", i).setVisible(true);
-            if (!r.playedFlags[static_cast<std::size_t>(i)]) ctx_.c("imgIPyrCard", i).setVisible(true);
+            ctx_.c(ImgPCards, i).setVisible(true);
+            if (!r.playedFlags[static_cast<std::size_t>(i)]) ctx_.c(imgIPyrCard, i).setVisible(true);
         }
-        if (Control* rink = w.find("PicBxPUCK")) rink->setVisible(true);
+        ctx_.c(PicBxPUCK).setVisible(true);
         r.lineupPresent[lineupDisplayFlag] = true;
         ctx_.c(skaterName).setVisible(false);
         ctx_.c(skaterCaptionName).setVisible(false);
-        ctx_.c("ImgSpotzRink").setVisible(false);
+        ctx_.c(ImgSpotzRink).setVisible(false);
         r.passCount = 0;
         if (!rechaud_.enabled()) rechaud_.start();
         show_.stop();
@@ -450,8 +454,8 @@ void ShuffleShow::StartPass() {
             std::string(parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)]);
 
     // 5. The shuffle button only in the lanes that keep clear of it.
-    Control& button = ctx_.c("LblShuffle");
-    Control& buttonPic = ctx_.c("ImgShuffle");
+    Control& button = ctx_.c(LblShuffle);
+    Control& buttonPic = ctx_.c(ImgShuffle);
     if (lane >= parade::firstShuffleLane) {
         if (!goal && (r.shuffleState.empty() || (r.shuffleState == st::DoneIt && dealLabelShowing()))) {
             buttonPic.setVisible(true).setEnabled(true);
@@ -465,7 +469,7 @@ void ShuffleShow::StartPass() {
     }
 
     // 6. The prompt blinks.
-    Control& prompt = ctx_.c("LblOverCardz");
+    Control& prompt = ctx_.c(LblOverCardz);
     if (parade) prompt.setVisible(parade::promptVisibleAfterPass(r.passCount, prompt.visible()));
 
     // 7. The prompt: what to shuffle for.
@@ -518,11 +522,11 @@ void ShuffleShow::StartPass() {
         ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
 
     // 11. The skating sound, unless the shuffle's own is playing.
-    if (parade && !r.shuffleInProgress) ctx_.play("VskPSTxxx.wav");
+    if (parade && !r.shuffleInProgress) ctx_.play(cues::VskPSTxxx);
     r.shuffleInProgress = false;
 
     // 12. The deal label blinks against the prompt.
-    Control& deal = ctx_.c("lblPlayerDeal");
+    Control& deal = ctx_.c(lblPlayerDeal);
     if (prompt.visible())
         deal.setBackColor(colours::black).setForeColor(colours::yellow);
     else
@@ -563,7 +567,7 @@ void ShuffleShow::PassTick() {
     if (ctx_.rink.rinkShowPhase == tokens::LanceCompte)
         skater.setPicture(iconPicture(passTicks_ % 2 ? parade::scorerPictureB : parade::scorerPictureA));
     spotFrame_ = parade::spotFrame(parade::spotPattern(spotPatternNumber_), passTicks_);
-    ctx_.c("ImgSpotzRink").setPicture(spotPicture(spotFrame_)).setVisible(true);
+    ctx_.c(ImgSpotzRink).setPicture(spotPicture(spotFrame_)).setVisible(true);
 }
 
 // ---- the timers the shuffle owns, for the other concerns ------------------------------

@@ -11,6 +11,8 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 using namespace turn_text;
@@ -47,8 +49,7 @@ void ComputerPacing::PromptComputerTurn() {
     // rests on "Brasser". The token names what is under the pointer; with the
     // button off the rink it is only left over from the shuffle (the period
     // start writes it, and no pointer need move before the computer's turn).
-    const Control* shuffle = ctx_.window.find("LblShuffle");
-    const bool onShuffle = p.hoveredCommand == tokens::Shuffle && shuffle && shuffle->shown();
+    const bool onShuffle = p.hoveredCommand == tokens::Shuffle && ctx_.c(LblShuffle).shown();
     if (computerTurn && r.computerPlayState == tokens::waiting && !onShuffle && r.cardsPlayedThisTurn == 0 &&
         !r.computerStepStarted) {
         r.computerTurnArmed = true;
@@ -105,7 +106,7 @@ void ComputerPacing::AfterComputerRefill() {
     } else if (order == Comz1stCard) {
         PromptComputerTurn();
     } else if (order == PyrPTY && r.cardsPlayedThisTurn == 0) {
-        if (Control* played = w.find("ImgPlayedPlyr")) played->setTag("");
+        ctx_.c(ImgPlayedPlyr).setTag("");
         ctx_.turn().HandOverTurn();
     }
 }

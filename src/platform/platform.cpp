@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/cue_names.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -7,12 +9,18 @@ namespace rondor {
 
 const char* describe(InputResult r) {
     switch (r) {
-    case InputResult::Delivered: return "delivered";
-    case InputResult::WindowNotShown: return "the window is not shown";
-    case InputResult::WindowDisabled: return "the window is disabled";
-    case InputResult::ControlHidden: return "the control is hidden";
-    case InputResult::ControlDisabled: return "the control is disabled";
-    case InputResult::Held: return "input is held while a cue plays";
+    case InputResult::Delivered:
+        return "delivered";
+    case InputResult::WindowNotShown:
+        return "the window is not shown";
+    case InputResult::WindowDisabled:
+        return "the window is disabled";
+    case InputResult::ControlHidden:
+        return "the control is hidden";
+    case InputResult::ControlDisabled:
+        return "the control is disabled";
+    case InputResult::Held:
+        return "input is held while a cue plays";
     }
     return "?";
 }
@@ -27,8 +35,10 @@ bool takesFocus(const Control& c) {
     case ControlKind::Button:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
-    case ControlKind::HScrollBar: return true;
-    default: return false;
+    case ControlKind::HScrollBar:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -74,6 +84,9 @@ Platform::~Platform() {
 
 void Platform::playCue(std::string_view requested, SoundMode mode) {
     const std::string cue = bareCueName(requested);
+    // Only the cues of the fixed list exist beside the program: asking for any
+    // other is a bug in the game, never a silence.
+    if (!isCueName(cue)) throw std::logic_error("no sound cue named " + std::string(requested));
     bool played = false;
     if (mode == SoundMode::NoStop) {
         if (!sound_.busy()) {
@@ -92,7 +105,9 @@ void Platform::playCue(std::string_view requested, SoundMode mode) {
     soundResult.assign(1, played ? '1' : '0');
 }
 
-void Platform::registerWindow(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void Platform::registerWindow(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
 
 Window& Platform::load(const std::string& name) {
     if (Window* w = find(name)) return *w;
@@ -124,7 +139,8 @@ void Platform::unload(Window& w) {
     if (w.unloading_) return;
     w.unloading_ = true;
     if (w.onUnload) w.onUnload();
-    for (auto& t : w.timers_) t->stop();
+    for (auto& t : w.timers_)
+        t->stop();
     w.visible_ = false;
     if (captureWindow_ == &w) {
         captureWindow_ = nullptr;
@@ -148,7 +164,8 @@ std::vector<Window*> Platform::shownWindows() const {
 
 std::vector<Window*> Platform::loadedWindows() const {
     std::vector<Window*> out;
-    for (auto& w : loaded_) out.push_back(w.get());
+    for (auto& w : loaded_)
+        out.push_back(w.get());
     return out;
 }
 
@@ -178,7 +195,8 @@ void Platform::windowHidden(Window& w) {
 void Platform::end() {
     if (ended_) return;
     ended_ = true;
-    while (!loaded_.empty()) unload(*loaded_.back());
+    while (!loaded_.empty())
+        unload(*loaded_.back());
     if (onWindowsChanged) onWindowsChanged();
 }
 

@@ -30,7 +30,7 @@ const char* describe(InputResult r);
 // The services the game stands on: windows by name, timers, chance, sound, the
 // screen. One object per program run; the app and the console each make one.
 class Platform {
-public:
+  public:
     Platform(Scheduler& scheduler, Random& random, SoundPort& sound, Screen screen = {});
     ~Platform();
     Platform(const Platform&) = delete;
@@ -47,7 +47,9 @@ public:
 
     // ---- sound ----
     // Plays a cue by file name in one of the two modes; the result ("1" when the
-    // cue played, "0" otherwise) is kept in soundResult and read by nobody.
+    // cue played, "0" otherwise) is kept in soundResult and read by nobody. The
+    // name may carry a folder ("\OffSNDSon\VskFrmz.wav"); its bare file name
+    // must be one of `cueNames`, or the request throws std::logic_error.
     void playCue(std::string_view cue, SoundMode mode = SoundMode::Async);
     std::string soundResult;
 
@@ -104,7 +106,7 @@ public:
     // Called after every input or tick dispatch (for the skin's repaint).
     void afterDispatch();
 
-private:
+  private:
     friend class Window;
     void windowShown(Window& w);
     void windowHidden(Window& w);

@@ -11,11 +11,13 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 using namespace turn_text;
 
-constexpr int zoomRings = 13;
+constexpr int zoomRings = rink_layout::faceOffZoomRings;
 
 // A face-off at a neutral-zone dot: where the circle, the puck carrier and the
 // centre puck mark stand.
@@ -56,7 +58,7 @@ bool isEndZoneSpot(std::string_view spot) {
 }
 
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 
 } // namespace
@@ -119,16 +121,15 @@ void PuckTiming::PlaceFaceOffZoom() {
     const RinkState& r = ctx_.rink;
     flash_.stop();
     flash_.setInterval(zoomFlashMs);
-    setVisible(w, "ShpePuckRight", false);
-    setVisible(w, "ShpePuckLeft", false);
+    setVisible(w, ShpePuckRight, false);
+    setVisible(w, ShpePuckLeft, false);
     if (!faceOffInProgress(w) || !isEndZoneSpot(r.faceOffSpot)) return;
     const bool leftEnd = r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm;
     const bool bottom = r.faceOffSpot == tokens::FORightBtm || r.faceOffSpot == tokens::FOLeftBtm;
     for (int n = 0; n < zoomRings; ++n) {
-        Control* ring = w.find("ShpeLargPuck", zoomRings - n);
-        if (!ring) continue;
-        ring->move(zoomLefts[static_cast<std::size_t>(n)] - (leftEnd ? zoomLeftShift : 0),
-                   zoomTops[static_cast<std::size_t>(n)] + (bottom ? zoomBottomDrop : 0));
+        ctx_.c(ShpeLargPuck, zoomRings - n)
+            .move(zoomLefts[static_cast<std::size_t>(n)] - (leftEnd ? zoomLeftShift : 0),
+                  zoomTops[static_cast<std::size_t>(n)] + (bottom ? zoomBottomDrop : 0));
     }
     // The zoom is shown by the flash timer; it must run for the face-off to end.
     flash_.start();

@@ -15,6 +15,8 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 using namespace turn_text;
@@ -26,16 +28,16 @@ constexpr Colour playerMarkBorder = colours::yellow;
 constexpr Colour computerMarkBorder = 0x00C0C0C0;
 
 // The penalty pictures that leave the ice with every card.
-constexpr std::array<const char*, 5> penaltyPictures{"ImgJoueurREF", "ShapePty", "LblPtyWhat", "ImgNmePty",
-                                                     "LblPtyNmeWho"};
+constexpr std::array<const char*, 5> penaltyPictures{ImgJoueurREF, ShapePty, LblPtyWhat, ImgNmePty,
+                                                     LblPtyNmeWho};
 // The puck marks by the place they show.
 struct PuckMark {
     std::string_view place;
     const char* mark;
 };
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
-    {{tokens::RghtPck, "ShpePuckRight"}, {tokens::LeftPck, "ShpePuckLeft"}, {tokens::PckNZ, "ShpePuckMid"}}};
-constexpr int zoomRings = 13;
+    {{tokens::RghtPck, ShpePuckRight}, {tokens::LeftPck, ShpePuckLeft}, {tokens::PckNZ, ShpePuckMid}}};
+constexpr int zoomRings = rink_layout::faceOffZoomRings;
 
 // The rim-show variant of a face-off by Int(7).
 constexpr std::array<int, 7> dropTargetsNormal{2, 1, 2, 2, 1, 2, 2};
@@ -50,10 +52,10 @@ bool servesPenalty(std::string_view state) {
 }
 
 void setTag(Window& w, const char* name, std::string_view tag) {
-    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+    w.control(name).setTag(std::string(tag));
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 
 } // namespace
@@ -126,19 +128,15 @@ void AfterCard::AfterCardPlayed() {
 void AfterCard::showCardTooltips(int card) {
     const RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
-    Window& w = ctx_.window;
-    if (Control* rink = w.find("PicBxPUCK"))
-        rink->setToolTip(p.rinkDetailsOnHover ? std::string(playName(card)) : std::string());
-    if (Control* carrier = w.find("ImgJoueur")) {
-        if (p.playerDetailsOnRink) {
-            const bool player = r.playedCardSide == tokens::PlyrTurn;
-            const std::string& team = player ? p.playerTeamName : p.computerTeamName;
-            if (Control* box = w.find(player ? "PixScrPlyr" : "PixScrCom"))
-                box->setToolTip(team + " " + std::string(playName(card)));
-            carrier->setToolTip(team);
-        } else {
-            carrier->setToolTip("");
-        }
+    ctx_.c(PicBxPUCK).setToolTip(p.rinkDetailsOnHover ? std::string(playName(card)) : std::string());
+    Control& carrier = ctx_.c(ImgJoueur);
+    if (p.playerDetailsOnRink) {
+        const bool player = r.playedCardSide == tokens::PlyrTurn;
+        const std::string& team = player ? p.playerTeamName : p.computerTeamName;
+        ctx_.c(player ? PixScrPlyr : PixScrCom).setToolTip(team + " " + std::string(playName(card)));
+        carrier.setToolTip(team);
+    } else {
+        carrier.setToolTip("");
     }
 }
 
@@ -174,13 +172,13 @@ void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
 // 6. After a penalty shot.
 void AfterCard::clearPenaltyShot() {
     Window& w = ctx_.window;
-    setTag(w, "LblIceAdv", PSHOT);
-    setVisible(w, "ImgHiYlw", false);
-    setVisible(w, "imgCrdzRnk", false);
-    setVisible(w, "PicBxPUCK", true);
-    if (Control* banner = w.find("LblIceAdv");
-        banner && banner->visible() && banner->caption() == tokens::penaltyShotBanner)
-        banner->setVisible(false);
+    setTag(w, LblIceAdv, PSHOT);
+    setVisible(w, ImgHiYlw, false);
+    setVisible(w, imgCrdzRnk, false);
+    setVisible(w, PicBxPUCK, true);
+    if (Control& banner = ctx_.c(LblIceAdv);
+        banner.visible() && banner.caption() == tokens::penaltyShotBanner)
+        banner.setVisible(false);
 }
 
 // 7. A goal ends the rink's shows.
@@ -202,16 +200,16 @@ void AfterCard::clearCardPictures(int card) {
     for (const char* n : penaltyPictures)
         setVisible(w, n, false);
     if (servesPenalty(ctx_.rink.penaltyState)) {
-        setVisible(w, "LblPenalized", true);
-        setVisible(w, "ImgPtyNoGo", true);
+        setVisible(w, LblPenalized, true);
+        setVisible(w, ImgPtyNoGo, true);
     }
 }
 
 // 9. Shots on goal on the scoreboard.
 void AfterCard::showShotsOnGoal() {
     const ProgramState& p = ctx_.program;
-    if (Control* c = ctx_.window.find("LblVisSOG")) c->setCaption(std::to_string(p.visitorShots.value()));
-    if (Control* c = ctx_.window.find("LblHomeSOG")) c->setCaption(std::to_string(p.homeShots.value()));
+    ctx_.c(LblVisSOG).setCaption(std::to_string(p.visitorShots.value()));
+    ctx_.c(LblHomeSOG).setCaption(std::to_string(p.homeShots.value()));
 }
 
 // 10. The puck marks: yellow for the player's card, grey for the computer's.
@@ -220,21 +218,20 @@ void AfterCard::placePuckMarks(int card) {
     Window& w = ctx_.window;
     const Colour border = r.playedCardSide == tokens::PlyrTurn ? playerMarkBorder : computerMarkBorder;
     for (const PuckMark& m : puckMarksByPlace) {
-        Control* mark = w.find(m.mark);
-        if (!mark) continue;
-        mark->setBorderColor(border);
+        Control& mark = ctx_.c(m.mark);
+        mark.setBorderColor(border);
         const bool here = card != PST && r.puckPlace == m.place;
-        mark->setVisible(here);
-        if (here) mark->bringToFront();
+        mark.setVisible(here);
+        if (here) mark.bringToFront();
     }
     if (r.puckPathName != tokens::NoPuckMove && r.puckPathName != "SaveRght" && r.puckPathName != "SaveLft")
-        if (Control* example = w.find("ShpePuckXample2"))
-            if (const Control* left = w.find("ShpePuckLeft"))
-                example->setWidth(left->width()).setHeight(left->height());
-    setVisible(w, "ImgJoueur", true);
+        ctx_.c(ShpePuckXample2)
+            .setWidth(ctx_.c(ShpePuckLeft).width())
+            .setHeight(ctx_.c(ShpePuckLeft).height());
+    setVisible(w, ImgJoueur, true);
     if (!faceOffInProgress(w) && !r.faceOffZoomPending)
         for (int i = 1; i <= zoomRings; ++i)
-            setVisible(w, "ShpeLargPuck", false, i);
+            setVisible(w, ShpeLargPuck, false, i);
 }
 
 // 11. The player may go on.
@@ -242,7 +239,7 @@ void AfterCard::letPlayerGoOn(bool playerTurn, bool scored) {
     const RinkState& r = ctx_.rink;
     if (!r.teammateUsed && playerTurn && r.cardsPlayedThisTurn < 3 && !scored) {
         for (int k = 1; k <= 8; ++k)
-            ctx_.c("imgIPyrCard", k).setEnabled(true);
+            ctx_.c(imgIPyrCard, k).setEnabled(true);
         ctx_.lifecycle().setPlayerControlsEnabled(true);
         ctx_.turn().startButtonAnimation(true);
     }
@@ -273,8 +270,8 @@ void AfterCard::clearUnusedPath() {
     RinkState& r = ctx_.rink;
     if (pathPending(r)) return;
     r.pathStartPending = false;
-    setVisible(ctx_.window, "ShpePuckXample2", false);
-    setVisible(ctx_.window, "Line4Puck", false);
+    setVisible(ctx_.window, ShpePuckXample2, false);
+    setVisible(ctx_.window, Line4Puck, false);
     r.replayMode = std::string(tokens::NA);
 }
 
@@ -306,7 +303,7 @@ void AfterCard::drawFaceOffDrop(int card) {
     const int draw = ctx_.Int(7);
     ctx_.rink.faceOffDropTarget =
         ctx_.program.fastGame ? pick(dropTargetsFast, draw) : pick(dropTargetsNormal, draw);
-    setTag(ctx_.window, "Lbl123comptz", "");
+    setTag(ctx_.window, Lbl123comptz, "");
 }
 
 // 18. The end of the player's turn: after the third card (unless it scored)

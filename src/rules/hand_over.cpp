@@ -1,5 +1,6 @@
 #include "rules/hand_over.h"
 
+#include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
 #include "core/dealing.h"
 #include "core/durations.h"
@@ -8,11 +9,14 @@
 #include "core/rink_message.h"
 #include "core/shuffle.h"
 #include "core/tokens.h"
+#include "platform/cue_names.h"
 
 #include <array>
 #include <string>
 
 namespace rondor {
+
+using namespace rink_controls;
 
 namespace {
 
@@ -31,17 +35,17 @@ struct PuckMark {
     const char* mark;
 };
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
-    {{tokens::RghtPck, "ShpePuckRight"}, {tokens::LeftPck, "ShpePuckLeft"}, {tokens::PckNZ, "ShpePuckMid"}}};
+    {{tokens::RghtPck, ShpePuckRight}, {tokens::LeftPck, ShpePuckLeft}, {tokens::PckNZ, ShpePuckMid}}};
 
 bool servesPenalty(std::string_view state) {
     return state == tokens::pyrPunis || state == tokens::comPunis;
 }
 
 void setTag(Window& w, const char* name, std::string_view tag) {
-    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+    w.control(name).setTag(std::string(tag));
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 
 } // namespace
@@ -69,8 +73,8 @@ void TurnFlow::ChooseCardSoundCue() {
 void TurnFlow::hideValidMarks() {
     if (!ctx_.program.validMarksShown) return;
     for (int k = 1; k <= 8; ++k)
-        if (Control* mark = ctx_.window.find("ImgValide", k)) mark->setVisible(false);
-    if (Control* frame = ctx_.window.find("ShapeValide")) frame->setVisible(false);
+        ctx_.c(ImgValide, k).setVisible(false);
+    ctx_.c(ShapeValide).setVisible(false);
     ctx_.program.validMarksShown = false;
 }
 
@@ -80,8 +84,8 @@ void TurnFlow::startButtonAnimation(bool run) {
 }
 
 void TurnFlow::hideTeammateButton() {
-    if (Control* b = ctx_.window.find("LblEndTurn")) b->setVisible(false);
-    if (Control* p = ctx_.window.find("ImgEndTurn")) p->setVisible(false);
+    ctx_.c(LblEndTurn).setVisible(false);
+    ctx_.c(ImgEndTurn).setVisible(false);
 }
 
 // ---- who plays next --------------------------------------------------------------------------------
@@ -130,7 +134,7 @@ void TurnFlow::HandOverTurn() {
     // 7.
     r.computerPathRuns = 0;
     if (r.penaltyTimeMarker != tokens::na)
-        for (const char* m : {"ShpePuckRight", "ShpePuckMid", "ShpePuckLeft", "ShpePuckXample2"})
+        for (const char* m : {ShpePuckRight, ShpePuckMid, ShpePuckLeft, ShpePuckXample2})
             setVisible(w, m, false);
     if (servesPenalty(r.penaltyState) && !lineupDisplayOn(r)) ctx_.shuffle().stopWarmUp();
 
@@ -140,9 +144,9 @@ void TurnFlow::HandOverTurn() {
         const bool computerServes = r.penaltyState == tokens::comPunis && computerTurn();
         if (playerServes || computerServes) {
             if (playerServes) {
-                if (Control* who = w.find("ImgREFwho", 38)) who->setTag("");
+                ctx_.c(ImgREFwho, 38).setTag("");
             }
-            setTag(w, "ImgPlayedPlyr", playerServes ? PyrTeamPTY : ComTeamPTY);
+            setTag(w, ImgPlayedPlyr, playerServes ? PyrTeamPTY : ComTeamPTY);
             r.penaltyStep += 1;
             ctx_.penalties().RunPenaltyStep();
             return;
@@ -150,10 +154,10 @@ void TurnFlow::HandOverTurn() {
     }
 
     // 9. The puck mark of the puck's place.
-    if (!lineupDisplayOn(r) && !(w.find("ImgJoueurREF") && w.find("ImgJoueurREF")->visible())) {
+    if (!lineupDisplayOn(r) && !ctx_.c(ImgJoueurREF).visible()) {
         for (const PuckMark& m : puckMarksByPlace)
             setVisible(w, m.mark, r.puckPlace == m.place);
-        setVisible(w, "ShpePuckXample2", false);
+        setVisible(w, ShpePuckXample2, false);
     }
 
     // 10. The next play.
@@ -163,7 +167,7 @@ void TurnFlow::HandOverTurn() {
         refill.offer.clear();
         refill.taken.clear();
         refill.order.clear();
-        setTag(w, "Lbl123comptz", "");
+        setTag(w, Lbl123comptz, "");
         r.computerUsesMates = false;
         r.teammateUsed = false;
         if (!r.refillDue && r.optionsReady == 0)
@@ -177,7 +181,7 @@ void TurnFlow::HandOverTurn() {
         Control* carrier = w.find("ImgJoueur");
         if (r.puckCarrierIcon < 100 && r.smallPictureFlag && carrier && carrier->visible()) {
             r.smallPictureFlag = false;
-            carrier->setPicture("icon/" + std::to_string(r.puckCarrierIcon));
+            carrier->setPicture(art::iconKey(r.puckCarrierIcon));
         }
         if (r.cardsPlayedThisTurn == 0) ctx_.lifecycle().setHandEnabled(false);
     }
@@ -185,7 +189,7 @@ void TurnFlow::HandOverTurn() {
         r.computerPlayState = std::string(tokens::waiting);
         ctx_.computer().PromptComputerTurn();
     } else if (computerTurn() && r.cardsPlayedThisTurn == 0 && !r.computerStepStarted && !r.discardPending) {
-        setVisible(w, "FrameScrBoard", false);
+        setVisible(w, FrameScrBoard, false);
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.message().showPrompt(ctx_.program.computerTeamName, colours::black);
         ComputerRefill& refill = r.computerRefill;
@@ -208,7 +212,7 @@ void TurnFlow::PromptPlayerTurn() {
     const bool noCardYetInPeriod = r.playedCardSide == tokens::na;
 
     // 1.
-    setTag(w, "Lbl123comptz", "");
+    setTag(w, Lbl123comptz, "");
     r.validSlot = {};
 
     // 2. The legal cards glow; the period card always may be played.
@@ -222,12 +226,11 @@ void TurnFlow::PromptPlayerTurn() {
             r.validSlot[static_cast<std::size_t>(k)] = valid;
             if (!valid) continue;
             anyValid = true;
-            const Control& card = ctx_.c("imgIPyrCard", k);
-            if (Control* mark = w.find("ImgValide", k)) {
-                mark->move(card.left() + 1720, card.top());
-                mark->setVisible(true);
-                mark->bringToFront();
-            }
+            const Control& card = ctx_.c(imgIPyrCard, k);
+            Control& mark = ctx_.c(ImgValide, k);
+            mark.move(card.left() + 1720, card.top());
+            mark.setVisible(true);
+            mark.bringToFront();
         }
         if (anyValid) ctx_.program.validMarksShown = true;
     }
@@ -240,14 +243,14 @@ void TurnFlow::PromptPlayerTurn() {
             ctx_.message().startTimer(durations::message::playPromptMs);
         }
         for (int k = 1; k <= 8; ++k)
-            ctx_.c("imgIPyrCard", k).setEnabled(true);
+            ctx_.c(imgIPyrCard, k).setEnabled(true);
         ctx_.lifecycle().setPlayerControlsEnabled(true);
     }
 
     // 4. The teammates are there for the asking.
     if (playerTurn && !r.teammateUsed && r.cardsPlayedThisTurn < 3) {
-        setVisible(w, "LblEndTurn", true);
-        setVisible(w, "ImgEndTurn", true);
+        setVisible(w, LblEndTurn, true);
+        setVisible(w, ImgEndTurn, true);
         startButtonAnimation(true);
     }
 

@@ -19,10 +19,10 @@ std::string_view crowdTake(Crowd crowd, const CueCrowd& who) {
     switch (crowd) {
     case Crowd::Check:
         // The home crowd roars at its own team's check and boos the visitors'.
-        return actorHome ? "VskCHKCrowdRoar.wav" : "VskCHKCrowdBoo.wav";
+        return actorHome ? cues::VskCHKCrowdRoar : cues::VskCHKCrowdBoo;
     case Crowd::FaceOff:
-        if (!actorHome) return "VskFO1ohh.wav";
-        return who.playerPlayed ? "VskFO2Crwd.wav" : "VskFO3Crwd.wav";
+        if (!actorHome) return cues::VskFO1ohh;
+        return who.playerPlayed ? cues::VskFO2Crwd : cues::VskFO3Crwd;
     case Crowd::None:
         break;
     }

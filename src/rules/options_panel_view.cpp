@@ -1,5 +1,7 @@
 #include "rules/options_panel_view.h"
 
+#include "art/picture_catalogue.h"
+#include "core/rink_layout.h"
 #include "core/tokens.h"
 
 #include <algorithm>
@@ -7,17 +9,19 @@
 
 namespace rondor {
 
+using namespace rink_controls;
+
 namespace {
 
 namespace op = options_panel;
 
-constexpr const char* frameName = "FrameNextOps";
+constexpr const char* frameName = FrameNextOps;
 constexpr const char* titleName = "LblTtlNxtOps";
 constexpr const char* lineName = "LineNxtOps";
 constexpr const char* rowLabelName = "LblOpsNxt1";
-constexpr const char* rowIconName = "ImgNxtOppz";
-constexpr const char* mirrorLabelName = "LblNextOps";
-constexpr const char* carrierName = "ImgJoueur";
+constexpr const char* rowIconName = ImgNxtOppz;
+constexpr const char* mirrorLabelName = LblNextOps;
+constexpr const char* carrierName = ImgJoueur;
 
 // Where the panel stands until a refusal or the deck places it: under the
 // scoreboard, as the deck click opens it.
@@ -30,10 +34,6 @@ constexpr double rowHeight = 195;
 // A long play name moves left so as not to run under its icon, never past this margin.
 constexpr double labelMargin = 60;
 constexpr double iconGap = 40;
-
-std::string iconKey(int icon) {
-    return "icon/" + std::to_string(icon);
-}
 
 // Letters, not bytes: the play names carry accents.
 int letterCount(std::string_view text) {
@@ -77,7 +77,7 @@ void NextOptionsPanel::build() {
         Control& icon = w.control(rowIconName, i);
         icon.setContainer(&frame);
         icon.move(at.iconLeft, at.iconTop, op::iconWidth, op::iconHeight);
-        icon.setStretch(true).setPicture(iconKey(blankIcon)).setVisible(false);
+        icon.setStretch(true).setPicture(art::iconKey(blankIcon)).setVisible(false);
     }
 
     w.addProcedure("BuildNextOptions", [this] { BuildNextOptions(); });
@@ -100,8 +100,7 @@ NextOptionsInput NextOptionsPanel::input() const {
     in.periodParity = ctx_.program.periodParity;
     in.penaltyState = r.penaltyState;
     in.penaltyStep = r.penaltyStep;
-    if (const Control* carrier = ctx_.window.find(carrierName))
-        in.ImgJoueurLeft = static_cast<int>(carrier->left());
+    in.ImgJoueurLeft = static_cast<int>(ctx_.c(carrierName).left());
     in.computerPlayState = r.computerPlayState;
     in.computerStepStarted = r.computerStepStarted;
     in.current = current();
@@ -152,9 +151,7 @@ void NextOptionsPanel::apply(const NextOptions& options) {
         r.nextOptions[static_cast<std::size_t>(i)] =
             static_cast<std::int16_t>(options.entries[static_cast<std::size_t>(i)]);
     r.optionsReady = options.optionsReady;
-    if (!options.zoneMarker.empty())
-        if (Control* carrier = ctx_.window.find(carrierName))
-            carrier->setTag(std::string(options.zoneMarker));
+    if (!options.zoneMarker.empty()) ctx_.c(carrierName).setTag(std::string(options.zoneMarker));
     if (options.faceOffToCentre) {
         // A penalty shot saved: the next face-off is at centre ice.
         r.faceOffCentre = true;
@@ -163,7 +160,7 @@ void NextOptionsPanel::apply(const NextOptions& options) {
     }
     for (int i = 1; i <= options.mirroredEntries && i <= 10; ++i) {
         std::string text = std::to_string(options.entries[static_cast<std::size_t>(i)]);
-        if (Control* label = ctx_.window.find(mirrorLabelName, i)) label->setCaption(text);
+        ctx_.c(mirrorLabelName, i).setCaption(text);
         r.mirror.LblNextOps[static_cast<std::size_t>(i)] = std::move(text);
     }
     fillPanel(options);
@@ -183,7 +180,7 @@ void NextOptionsPanel::fillPanel(const NextOptions& options) {
         label.move(left, row.labelTop, width, rowHeight);
         label.setVisible(row.labelVisible);
         Control& icon = w.control(rowIconName, i);
-        icon.setPicture(iconKey(row.icon));
+        icon.setPicture(art::iconKey(row.icon));
         icon.move(row.iconLeft, row.iconTop, row.iconWidth, row.iconHeight);
         icon.setVisible(row.iconVisible);
     }

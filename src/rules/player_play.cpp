@@ -1,5 +1,6 @@
 #include "rules/player_play.h"
 
+#include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
 #include "core/durations.h"
 #include "core/lifecycle.h"
@@ -7,6 +8,7 @@
 #include "core/rink_message.h"
 #include "core/shuffle.h"
 #include "core/tokens.h"
+#include "platform/cue_names.h"
 #include "rules/next_options.h"
 #include "rules/options_panel_view.h"
 
@@ -14,6 +16,8 @@
 #include <string>
 
 namespace rondor {
+
+using namespace rink_controls;
 
 namespace {
 
@@ -31,6 +35,13 @@ constexpr std::array<double, 8> panelShiftBySlot{40, 40, 260, 260, 260, 260, 700
 
 // The period-card question opens in the middle of the rink.
 constexpr double periodFrameLeft = 5200, periodFrameTop = 2980;
+
+// The discard question `FrameDiscard` and the period card's question
+// `FramePeriodend` stand hidden on the rink, but nothing answers them yet, so
+// neither is asked: a right click discards nothing, and the period card is
+// played like any other card.
+constexpr bool discardQuestionAsked = false;
+constexpr bool periodQuestionAsked = false;
 
 // The played card's flight into its frame, by steps left: offset from the
 // frame's corner and size.
@@ -66,22 +77,23 @@ bool breakawayFoul(int card) {
 }
 
 // The look of the discard question's buttons: Int(2) picks the series, Int(3) its animation.
-constexpr std::array<std::string_view, 2> discardButtonPictures{"btn/1", "btn/0"};
+constexpr std::array<int, 2> discardButtonPictures{1, 0};
 constexpr std::array<std::array<std::string_view, 3>, 2> discardButtonStyles{{
     {"BrwnG", "BrwnUpG", "BrwnDwnUpG"},
     {"SilverA", "SilverUpA", "SilverDwnUpA"},
 }};
 
-constexpr std::string_view dragIconPicture = "drag/0";
+// The mouse icon of a card or a frame being dragged.
+const std::string dragIconPicture = art::dragKey(0);
 // The picture box that carries a dragged card over the rink.
 constexpr const char* carriedCardName = "PixDragCard";
 
 std::string frenchFace(int kind) {
-    return "card/fr/" + std::to_string(kind);
+    return art::cardKey(kind, art::CardLanguage::French);
 }
 
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 
 } // namespace
@@ -92,12 +104,12 @@ void PlayerPlay::build() {
     Window& w = ctx_.window;
 
     // The valid marks light the legal cards; the prompt puts them on the cards.
-    w.addArray(ControlKind::Picture, "ImgValide", 1, 8);
+    w.addArray(ControlKind::Picture, ImgValide, 1, 8);
     for (int k = 1; k <= 8; ++k) {
         const rink_layout::Place& frame = rink_layout::handFrames[static_cast<std::size_t>(k - 1)];
-        w.control("ImgValide", k)
+        w.control(ImgValide, k)
             .move(frame.left + validMarkOffset, frame.top, validMarkWidth, validMarkHeight)
-            .setPicture("light/1")
+            .setPicture(art::lightKey(1))
             .setVisible(false);
     }
     // The card being dragged, above the rink.
@@ -105,15 +117,15 @@ void PlayerPlay::build() {
     // The played card flying back into its frame.
     w.add(ControlKind::Picture, "ImgFlyGood").setStretch(true).setVisible(false);
     // The large picture of the player's played card.
-    if (!w.find("ImgPlayedPlyr")) w.add(ControlKind::Picture, "ImgPlayedPlyr").setVisible(false);
+    w.add(ControlKind::Picture, ImgPlayedPlyr).setVisible(false);
 
     for (int k = 1; k <= 8; ++k) {
-        Control& card = w.control("imgIPyrCard", k);
+        Control& card = w.control(imgIPyrCard, k);
         card.onMouseMove = [this](int slot, const MouseArgs& a) { CardMouseMove(slot, a); };
         card.onMouseDown = [this](int slot, const MouseArgs& a) { CardMouseDown(slot, a); };
         card.onMouseUp = [this](int slot, const MouseArgs& a) { CardMouseUp(slot, a); };
         card.onDblClick = [this](int slot) { CardDblClick(slot); };
-        Control& frame = w.control("ImgPCards", k);
+        Control& frame = w.control(ImgPCards, k);
         frame.onMouseMove = [this](int slot, const MouseArgs&) { FrameMouseMove(slot); };
         frame.onMouseDown = [this](int slot, const MouseArgs&) { FrameMouseDown(slot); };
     }
@@ -147,7 +159,7 @@ void PlayerPlay::CardMouseMove(int slot, const MouseArgs& args) {
         // The card follows the pointer, held where it was picked up. It is
         // carried by a picture box of its own, which the rink does not cover;
         // the card itself waits out of sight in its place.
-        Control& card = ctx_.c("imgIPyrCard", slot);
+        Control& card = ctx_.c(imgIPyrCard, slot);
         Control& carried = ctx_.c(carriedCardName);
         const double dx = args.x - grabX_, dy = args.y - grabY_;
         if (!dragMoved_ && dx == 0 && dy == 0) return;
@@ -168,7 +180,7 @@ void PlayerPlay::hover(int slot) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
     hoveredSlot_ = slot;
 
     // 1.
@@ -186,7 +198,7 @@ void PlayerPlay::hover(int slot) {
     // 6.
     if (!p.validMarksShown) {
         for (int k = 1; k <= 8; ++k)
-            if (r.validSlot[static_cast<std::size_t>(k)]) setVisible(w, "ImgValide", true, k);
+            if (r.validSlot[static_cast<std::size_t>(k)]) setVisible(w, ImgValide, true, k);
         p.validMarksShown = true;
     }
     // 7. Whom the penalty would hit.
@@ -209,7 +221,7 @@ void PlayerPlay::FrameMouseMove(int /*slot*/) {
     if (ctx_.rink.turnSide == tokens::PlyrTurn && (!newCards || !newCards->visible()) &&
         !ctx_.rink.teammateUsed && button && button->visible()) {
         // The teammate button's resting look, after the card tip.
-        setVisible(w, "ImgEndTurn", true);
+        setVisible(w, ImgEndTurn, true);
         button->setBorderStyle(0).setHeight(480).setBackTransparent(true).setBackColor(colours::white);
         button->setCaption(std::string(teammateCaption));
     }
@@ -227,7 +239,7 @@ void PlayerPlay::FrameMouseDown(int slot) {
 void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
 
     // 1.
     if (newCardsTurning()) return;
@@ -271,7 +283,7 @@ void PlayerPlay::CardMouseUp(int slot, const MouseArgs& args) {
 void PlayerPlay::endDrag() {
     if (dragMoved_ && dragSlot_ != 0) {
         ctx_.c(carriedCardName).setVisible(false);
-        ctx_.c("imgIPyrCard", dragSlot_).setVisible(true);
+        ctx_.c(imgIPyrCard, dragSlot_).setVisible(true);
     }
     dragSlot_ = 0;
     dragMoved_ = false;
@@ -281,8 +293,8 @@ void PlayerPlay::endDrag() {
 }
 
 void PlayerPlay::returnToFrame(int slot) {
-    const Control& frame = ctx_.c("ImgPCards", slot);
-    ctx_.c("imgIPyrCard", slot).move(frame.left(), frame.top());
+    const Control& frame = ctx_.c(ImgPCards, slot);
+    ctx_.c(imgIPyrCard, slot).move(frame.left(), frame.top());
 }
 
 // ---- the discard request -------------------------------------------------------------------------
@@ -291,20 +303,19 @@ void PlayerPlay::requestDiscard(int slot) {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     if (r.turnSide == tokens::CompTurn) return;
-    // The discard question is a frame of its own; while it is not on the rink
-    // no discard can be asked (the refusal after a played card needs none).
-    Control* question = w.find("FrameDiscard");
-    if (!question && r.cardsPlayedThisTurn == 0) return;
+    // While the discard question is not asked no discard can be asked (the
+    // refusal after a played card needs none).
+    if (!discardQuestionAsked && r.cardsPlayedThisTurn == 0) return;
 
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
     if (r.cardsPlayedThisTurn == 0)
         for (int k = 1; k <= 8; ++k)
-            ctx_.c("imgIPyrCard", k).setVisible(!r.playedFlags[static_cast<std::size_t>(k)]);
+            ctx_.c(imgIPyrCard, k).setVisible(!r.playedFlags[static_cast<std::size_t>(k)]);
 
     const int series = ctx_.Int(2);
     for (int i : {2, 3})
-        if (Control* b = w.find("ImgPrdCrdyn", i))
-            b->setPicture(std::string(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
+        ctx_.c(ImgPrdCrdyn, i)
+            .setPicture(art::buttonKey(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
     r.discardButtonStyle = std::string(
         discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
     ctx_.play("VskFrmz.wav");
@@ -313,20 +324,21 @@ void PlayerPlay::requestDiscard(int slot) {
     else
         ctx_.shuffle().setWarmUpInterval(durations::shuffle::lineupWarmUpMs);
 
-    if (r.cardsPlayedThisTurn == 0 && question) {
+    if (r.cardsPlayedThisTurn == 0 && discardQuestionAsked) {
+        Control& question = ctx_.c(FrameDiscard);
         const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
         const std::string caption(frenchCaption(kindOfCode(code)));
-        ctx_.c("ImgPCards", slot).setPicture(ctx_.c("imgBack").picture());
-        question->setToolTip(caption);
-        for (const char* n : {"LblDiscard", "LblDiscardYs", "LblDiscardNo"})
-            if (Control* c = w.find(n)) c->setToolTip(caption);
-        question->move(card.left() + 120, card.top() + 400);
+        ctx_.c(ImgPCards, slot).setPicture(ctx_.c(imgBack).picture());
+        question.setToolTip(caption);
+        for (const char* n : {LblDiscard, LblDiscardYs, LblDiscardNo})
+            ctx_.c(n).setToolTip(caption);
+        question.move(card.left() + 120, card.top() + 400);
         r.discardSlot = slot;
         r.lastDiscardCode = code;
         r.discardNumber = r.handNumbers[static_cast<std::size_t>(slot)];
-        if (Control* preview = w.find("ImgDisYN")) preview->setPicture(card.picture());
-        question->setVisible(true);
-        question->bringToFront();
+        ctx_.c(ImgDisYN).setPicture(card.picture());
+        question.setVisible(true);
+        question.bringToFront();
         ctx_.turn().startButtonAnimation(true);
         // While the question is open the player answers it and nothing else.
         ctx_.lifecycle().setPlayerControlsEnabled(false);
@@ -340,7 +352,7 @@ void PlayerPlay::requestDiscard(int slot) {
         ctx_.message().show(alreadyPlayed);
         ctx_.message().startTimer();
     }
-    if (Control* shown = w.find("LblDiscrte")) shown->setCaption(r.lastDiscardCode);
+    ctx_.c(LblDiscrte).setCaption(r.lastDiscardCode);
 }
 
 // ---- the play ------------------------------------------------------------------------------------------
@@ -368,53 +380,52 @@ void PlayerPlay::showStanding() {
 void PlayerPlay::playCard(int slot) {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
 
     // 1. The hint picture shows the logo again.
-    if (Control* hint = w.find("Rondor"))
-        if (const Control* logo = w.find("ImgRondo")) hint->setPicture(logo->picture());
+    ctx_.c(Rondor).setPicture(ctx_.c(ImgRondo).picture());
     // 2. An open discard question is answered first.
-    if (const Control* question = w.find("FrameDiscard"); question && question->visible()) return;
+    if (ctx_.c(FrameDiscard).visible()) return;
     // 3.
     Control& banner = ctx_.message().banner();
     if (banner.visible()) banner.setVisible(false);
     for (int k = 1; k <= 8; ++k)
-        ctx_.c("imgIPyrCard", k).setEnabled(false);
-    setVisible(w, "FrameScrBoard", true);
+        ctx_.c(imgIPyrCard, k).setEnabled(false);
+    setVisible(w, FrameScrBoard, true);
     r.playAccepted = false;
 
     // 4. The period card asks whether to end the period now.
-    Control* periodQuestion = w.find("FramePeriodend");
-    if (number == periodCardNumber && periodQuestion) {
+    Control& periodQuestion = ctx_.c(FramePeriodend);
+    if (number == periodCardNumber && periodQuestionAsked) {
         ctx_.lifecycle().setPlayerControlsEnabled(false);
-        ctx_.play("VskFrmz.wav");
-        periodQuestion->move(periodFrameLeft, periodFrameTop);
-        periodQuestion->setVisible(true);
-        periodQuestion->bringToFront();
+        ctx_.play(cues::VskFrmz);
+        periodQuestion.move(periodFrameLeft, periodFrameTop);
+        periodQuestion.setVisible(true);
+        periodQuestion.bringToFront();
         ctx_.turn().startButtonAnimation(true);
     }
     // 5. While it is asked, the banner gives the standing of the match.
-    const bool periodAsked = periodQuestion && periodQuestion->visible();
+    const bool periodAsked = periodQuestion.visible();
     if (periodAsked) {
-        if (Control* mates = w.find("LblEndTurn"); mates && mates->visible()) mates->setEnabled(false);
+        if (Control& mates = ctx_.c(LblEndTurn); mates.visible()) mates.setEnabled(false);
         showStanding();
     }
 
     // 6, 7. Only a legal card is accepted; a refused one shows what was legal.
     if (!accepts(number)) {
-        ctx_.play("VskOpsNext.wav");
+        ctx_.play(cues::VskOpsNext);
         if (!periodAsked) {
             ctx_.options().showAt(card.left() - panelShiftBySlot[static_cast<std::size_t>(slot - 1)],
                                   card.top());
             ctx_.message().startTimer(durations::message::refusedCardMs);
         }
         for (int k = 1; k <= 8; ++k)
-            ctx_.c("imgIPyrCard", k).setEnabled(true);
+            ctx_.c(imgIPyrCard, k).setEnabled(true);
         return;
     }
     const int kind = kindOfCardNumber(number);
-    ctx_.c("ImgScrPlyr").setPicture(frenchFace(kind));
+    ctx_.c(ImgScrPlyr).setPicture(frenchFace(kind));
     r.playAccepted = true;
     acceptCard(slot);
     CountPlayerPlay();
@@ -424,8 +435,8 @@ void PlayerPlay::acceptCard(int slot) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
-    Control& card = ctx_.c("imgIPyrCard", slot);
-    Control& frame = ctx_.c("ImgPCards", slot);
+    Control& card = ctx_.c(imgIPyrCard, slot);
+    Control& frame = ctx_.c(ImgPCards, slot);
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
     const std::string code = r.handCodes[static_cast<std::size_t>(slot)];
     const int kind = kindOfCardNumber(number);
@@ -433,7 +444,7 @@ void PlayerPlay::acceptCard(int slot) {
     // 8.
     r.playedCardNumber = static_cast<std::int16_t>(number);
     for (int i : {1, 2})
-        ctx_.c("ImgScrZoom", i).setPicture(card.picture());
+        ctx_.c(ImgScrZoom, i).setPicture(card.picture());
     r.playedCardSide = r.turnSide;
     r.mirror.LblWhosCard = r.playedCardSide;
 
@@ -450,22 +461,22 @@ void PlayerPlay::acceptCard(int slot) {
     }
 
     // 10. The card leaves the hand.
-    Control& box = ctx_.c("PixScrPlyr");
+    Control& box = ctx_.c(PixScrPlyr);
     box.bringToFront();
-    box.setPicture(ctx_.c("ImgScrPlyr").picture()).setVisible(true);
+    box.setPicture(ctx_.c(ImgScrPlyr).picture()).setVisible(true);
     r.teammateUsed = false;
-    setVisible(w, "LblEndTurn", true);
-    setVisible(w, "ImgEndTurn", true);
+    setVisible(w, LblEndTurn, true);
+    setVisible(w, ImgEndTurn, true);
     ctx_.turn().startButtonAnimation(true);
-    if (Control* large = w.find("ImgPlayedPlyr")) large->setPicture("card/en/" + std::to_string(kind));
+    ctx_.c(ImgPlayedPlyr).setPicture(art::cardKey(kind, art::CardLanguage::English));
 
-    setVisible(w, "ImgValide", false, slot);
+    setVisible(w, ImgValide, false, slot);
     r.validSlot[static_cast<std::size_t>(slot)] = false;
-    frame.setPicture(ctx_.c("imgBack").picture()).setEnabled(true).setVisible(true);
+    frame.setPicture(ctx_.c(imgBack).picture()).setEnabled(true).setVisible(true);
 
-    ctx_.c("ImgScrPlyr").setTag("");
-    for (const char* pile : {"ImgDscrd", "PixDscrd"})
-        if (Control* c = w.find(pile)) c->setTag("");
+    ctx_.c(ImgScrPlyr).setTag("");
+    for (const char* pile : {ImgDscrd, PixDscrd})
+        ctx_.c(pile).setTag("");
     box.setToolTip(p.playerTeamName + " " + std::string(frenchCaption(kind)));
 
     r.mirror.LblCrdVlu = std::to_string(number);
@@ -479,9 +490,9 @@ void PlayerPlay::acceptCard(int slot) {
     r.mirror.LblCardB4 = r.previousCardCode;
     r.mirror.LblCardName = r.playedCardCode;
 
-    const Control& pack = ctx_.c("imgPack");
+    const Control& pack = ctx_.c(imgPack);
     card.move(pack.left(), pack.top());
-    setVisible(w, "ShapeValide", false);
+    setVisible(w, ShapeValide, false);
 }
 
 void PlayerPlay::CountPlayerPlay() {
@@ -500,7 +511,7 @@ void PlayerPlay::CountPlayerPlay() {
         ctx_.shuffle().switchLineupDisplayOff();
     // 4.
     if (r.playAccepted) r.cardsPlayedThisTurn += 1;
-    if (Control* name = w.find("LblCardName")) name->setTag(std::to_string(r.cardsPlayedThisTurn.value()));
+    ctx_.c(LblCardName).setTag(std::to_string(r.cardsPlayedThisTurn.value()));
     // 5. The teammates cannot follow the third card, a goal or a penalty.
     const int card = r.playedCardNumber;
     const int count = r.cardsPlayedThisTurn;
@@ -524,13 +535,13 @@ void PlayerPlay::EndPlayerTurn() {
     TurnPort& turn = ctx_.turn();
 
     // 1. A turn is only given away once a card was played.
-    setVisible(w, "FrameScrBoard", false);
+    setVisible(w, FrameScrBoard, false);
     if (r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn == 0) return;
     // 2.
     if (r.cardsPlayedThisTurn == 1)
-        ctx_.play("VskEndT1.wav");
+        ctx_.play(cues::VskEndT1);
     else if (r.cardsPlayedThisTurn > 1)
-        ctx_.play(ctx_.Int(4) <= 2 ? "VskEndT2.wav" : "VskEndT3oh.wav");
+        ctx_.play(ctx_.Int(4) <= 2 ? cues::VskEndT2 : cues::VskEndT3oh);
     // 3.
     r.optionsReady = 0;
     ctx_.lifecycle().setHandEnabled(false);

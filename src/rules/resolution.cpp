@@ -1,6 +1,7 @@
 #include "rules/resolution.h"
 
 #include "cards/catalogue.h"
+#include "core/rink_layout.h"
 #include "core/tokens.h"
 #include "rules/referee_remarks.h"
 #include "rules/resolution_case.h"
@@ -10,6 +11,8 @@
 #include <utility>
 
 namespace rondor {
+
+using namespace rink_controls;
 
 namespace {
 
@@ -25,10 +28,10 @@ constexpr std::string_view codeICG = codeOfCardNumber(ICG);
 constexpr std::string_view openingFaceOff = codeFO;
 
 void setTag(Window& w, const char* name, std::string_view tag) {
-    if (Control* c = w.find(name)) c->setTag(std::string(tag));
+    w.control(name).setTag(std::string(tag));
 }
 void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    if (Control* c = w.find(name, index)) c->setVisible(on);
+    w.control(name, index).setVisible(on);
 }
 
 } // namespace
@@ -75,21 +78,18 @@ void Resolution::ResolvePlayedCard() {
     // 1. The referee's remark, in the tooltip of his picture.
     const RefereeRemark remark =
         refereeRemark(r.playVariant, r.playedCardSide, r.cardsPlayedThisTurn, card, ctx_.platform.random());
-    if (Control* referee = w.find("ImgREFLR")) {
-        if (remark.change == RemarkChange::Speak) referee->setToolTip(std::string(remark.text));
-        if (remark.change == RemarkChange::Clear) referee->setToolTip("");
-    }
-    if (silencesRefereeFigure(card))
-        if (Control* figure = w.find("ImgJoueurREF")) figure->setToolTip("");
+    Control& referee = ctx_.c(ImgREFLR);
+    if (remark.change == RemarkChange::Speak) referee.setToolTip(std::string(remark.text));
+    if (remark.change == RemarkChange::Clear) referee.setToolTip("");
+    if (silencesRefereeFigure(card)) ctx_.c(ImgJoueurREF).setToolTip("");
 
     // 2. A scoring card remembers who scored, for the goal after the resolution.
     if (card == DS || card == SCRS) r.savedPathName = r.turnSide;
 
     // 3.
     ctx_.turn().hideValidMarks();
-    setTag(w, "ImgJoueurREF", "");
-    if (Control* count = w.find("Lbl123comptz"))
-        count->setCaption(std::to_string(r.cardsPlayedThisTurn.value()));
+    setTag(w, ImgJoueurREF, "");
+    ctx_.c(Lbl123comptz).setCaption(std::to_string(r.cardsPlayedThisTurn.value()));
 
     // 4. The first card of the period.
     if (r.lastPlaySide == tokens::na) r.lastPlaySide = r.turnSide;
@@ -113,10 +113,10 @@ void Resolution::ResolvePlayedCard() {
 
     // 8. A face-off is in progress; after a penalty shot it is at centre ice.
     if (card == FO) {
-        setTag(w, "ShpePuckMid", FOison);
-        if (Control* shot = w.find("LblIceAdv"); shot && shot->tag() == PSHOT) {
+        setTag(w, ShpePuckMid, FOison);
+        if (Control& shot = ctx_.c(LblIceAdv); shot.tag() == PSHOT) {
             r.faceOffSpot = std::string(tokens::NZCtrIce);
-            shot->setTag("");
+            shot.setTag("");
         }
     }
 
@@ -135,7 +135,7 @@ void Resolution::ResolvePlayedCard() {
 
     // 12.
     r.mirror.LblZonePuck = r.puckZone;
-    if (Control* zone = w.find("LblZonePuck")) zone->setCaption(r.puckZone);
+    ctx_.c(LblZonePuck).setCaption(r.puckZone);
 
     // 13. The resolution of the case.
     using namespace resolution_cases;
@@ -161,7 +161,7 @@ void Resolution::ResolvePlayedCard() {
 void Resolution::FinishResolutionHandOn() {
     RinkState& r = ctx_.rink;
     r.mirror.LblZonePuck = r.puckZone;
-    if (Control* zone = ctx_.window.find("LblZonePuck")) zone->setCaption(r.puckZone);
+    ctx_.c(LblZonePuck).setCaption(r.puckZone);
     if (r.turnSide == tokens::CompTurn) {
         ctx_.turn().ChooseCardSoundCue();
     } else if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0) {

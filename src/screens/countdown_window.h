@@ -6,6 +6,7 @@
 // The steps are the game's; the window's own dress (its fonts beyond size and
 // colour) grows with the start window.
 
+#include "core/window_names.h"
 #include "platform/window.h"
 
 namespace rondor {
@@ -13,14 +14,14 @@ namespace rondor {
 class Game;
 
 class CountdownWindow : public Window {
-public:
-    static constexpr const char* windowName = "FormCountDown";
+  public:
+    static constexpr const char* windowName = window_names::countdown;
 
     CountdownWindow(Platform& platform, Game& game);
 
     int counter() const { return counter_; }
 
-private:
+  private:
     void step();
 
     Game& game_;

@@ -1,5 +1,6 @@
 #include "screens/intermission_window.h"
 
+#include "art/picture_catalogue.h"
 #include "core/tokens.h"
 #include "screens/game.h"
 
@@ -79,14 +80,14 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     count.setBackTransparent(true);
 
     Control& replayPicture = inLower(add(ControlKind::Picture, "ImgPlayEncore"));
-    at(replayPicture, 3360, 2160, 855, 795).setPicture("btn/0");
+    at(replayPicture, 3360, 2160, 855, 795).setPicture(art::buttonKey(0));
     Control& replay = inLower(add(ControlKind::Label, "LblPlayEncore"));
     at(replay, 3420, 2250, 735, 615).setCaption("Encore une Partie").setForeColor(colours::white);
     replay.setFontBold(true).setAlignment(Alignment::Center).setBackTransparent(true).setWordWrap(true);
-    replay.setMousePointer(99).setMouseIcon("cursor/1");
+    replay.setMousePointer(99).setMouseIcon(art::cursorKey(1));
 
     Control& hockey = inLower(add(ControlKind::Button, "CmdAirHockey"));
-    at(hockey, 6020, 2580, 255, 240).setPicture("btn/red");
+    at(hockey, 6020, 2580, 255, 240).setPicture(art::colourButtonKey(art::ButtonColour::Red));
     Control& hockeyLabel = inLower(add(ControlKind::Label, "LblAirHockey"));
     at(hockeyLabel, 6400, 2280, 1100, 255).setCaption("Jouez au Hockey de Table").setForeColor(darkYellow);
     hockeyLabel.setBackTransparent(true).setWordWrap(true);

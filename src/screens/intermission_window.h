@@ -10,6 +10,7 @@
 // and `TimerRevanche`.
 
 #include "core/ports.h"
+#include "core/window_names.h"
 #include "platform/window.h"
 
 namespace rondor {
@@ -18,7 +19,7 @@ class Game;
 
 class IntermissionWindow : public Window {
   public:
-    static constexpr const char* windowName = "FrmPeriod";
+    static constexpr const char* windowName = window_names::intermission;
 
     IntermissionWindow(Platform& platform, Game& game);
 

@@ -6,6 +6,7 @@
 
 #include "core/rink_context.h"
 #include "core/rink_timers.h"
+#include "core/window_names.h"
 #include "platform/window.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ class PuckTiming;
 
 class RinkWindow : public Window {
   public:
-    static constexpr const char* windowName = "HockeyRDForm";
+    static constexpr const char* windowName = window_names::rink;
 
     RinkWindow(Platform& platform, Game& game);
     ~RinkWindow() override;

@@ -108,6 +108,42 @@ TEST(PictureCatalogue, ButtonNetAndLightStoresAreComplete) {
         EXPECT_NE(findPicture(spotlightKey(f)), nullptr) << f;
 }
 
+// Each key function names the store its family draws from.
+TEST(PictureCatalogue, KeyFunctionsNameTheirStores) {
+    const std::pair<std::string, const char*> keys[] = {
+        {rinkKey(RinkLook::Normal), "ImgPlayMatO"},
+        {rinkKey(RinkLook::Aged), "ImgGlce(1)"},
+        {rinkKey(RinkLook::Colour), "ImgCHXGlce"},
+        {agedRinkKey(1), "ImgGlce(1)"},
+        {agedRinkKey(7), "ImgGlce(7)"},
+        {waterRinkKey(1), "ImgEauGlce(1)"},
+        {waterRinkKey(3), "ImgEauGlce(3)"},
+        {colourButtonKey(ButtonColour::Green), "ImgBtnGrn"},
+        {colourButtonKey(ButtonColour::Yellow), "ImgBtnYlw"},
+        {colourButtonKey(ButtonColour::Red), "ImgBtnRed"},
+        {playButtonKey(0), "ImgBluBtn(0)"},
+        {playButtonKey(9), "ImgBluBtn(9)"},
+        {columnKey(1, ColumnLook::Dark), "ImgColumn1bck"},
+        {columnKey(2, ColumnLook::White), "ImgColumn2wht"},
+        {cursorKey(1), "ImgAnimCur(1)"},
+        {cursorKey(6), "ImgAnimCur(6)"},
+        {dragKey(0), "ImgDDIco(0)"},
+        {dragKey(5), "ImgDDIco(5)"},
+        {lightKey(1), "ImgLght(1)"},
+        {logoKey(), "ImgRondo"},
+        {penaltyKey("PTYHK"), "ImgPtyHOOK"},
+    };
+    for (const auto& [key, store] : keys) {
+        const PictureInfo* found = findPicture(key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(found->name, store) << key;
+    }
+    for (const std::string& key :
+         {agedRinkKey(8), waterRinkKey(4), playButtonKey(10), columnKey(3, ColumnLook::Dark), cursorKey(0),
+          dragKey(6), penaltyKey("CHK")})
+        EXPECT_EQ(findPicture(key), nullptr) << key;
+}
+
 TEST(PictureCatalogue, UnknownKeysAreNotFound) {
     for (const char* key : {"", "card", "card/en/", "card/de/3", "icon/", "icon/-1", "icon/07", "back/one",
                             "btn/blu", "CARD/EN/1", "card/en/1 "})

@@ -1,7 +1,10 @@
 #include "platform/platform.h"
 
+#include "platform/cue_names.h"
+
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,7 +58,10 @@ TEST(Scheduler, ChangesInsideATickHoldFromTheNextTick) {
 TEST(Scheduler, TimerStartedByATickCountsFromThatTick) {
     VirtualScheduler s;
     std::vector<std::string> log;
-    Timer second(s, "second", [&] { log.push_back("second@" + std::to_string(s.now())); second.stop(); });
+    Timer second(s, "second", [&] {
+        log.push_back("second@" + std::to_string(s.now()));
+        second.stop();
+    });
     second.setInterval(30);
     Timer first(s, "first", [&] {
         log.push_back("first@" + std::to_string(s.now()));
@@ -87,8 +93,8 @@ TEST(Scheduler, ShortAndZeroIntervals) {
         std::uint64_t expectedTicks;
     };
     // 1..15 ms run at the platform step of 16 ms; 0 never fires.
-    for (Case c : {Case{1, 160, 10}, Case{15, 160, 10}, Case{16, 160, 10}, Case{17, 170, 10}, Case{0, 1000, 0},
-                   Case{-5, 1000, 0}}) {
+    for (Case c : {Case{1, 160, 10}, Case{15, 160, 10}, Case{16, 160, 10}, Case{17, 170, 10},
+                   Case{0, 1000, 0}, Case{-5, 1000, 0}}) {
         VirtualScheduler s;
         Timer t(s, "T");
         t.setInterval(c.interval);
@@ -197,8 +203,34 @@ TEST(Window, ControlArraysServeOneHandlerWithTheIndexAndTwipsCoordinates) {
     // A child of a frame is found through its container.
     r.platform.pointerDown(w, 3200, 2200);
     r.platform.pointerUp(w, 3200, 2200);
-    EXPECT_EQ(log, (std::vector<std::string>{"down 3 150,200 b1", "up 3", "click 3", "down 3 150,200 b2", "up 3",
-                                             "inner"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 3 150,200 b1", "up 3", "click 3", "down 3 150,200 b2",
+                                             "up 3", "inner"}));
+}
+
+// The game's own code reaches its controls loudly: a name no window created is
+// a bug, reported with the window, the name and the index. Looking a control up
+// by name is still possible where its absence is an answer (the console).
+TEST(Window, AControlNoWindowCreatedIsABugReportedByName) {
+    Rig r;
+    std::vector<std::string> log;
+    r.platform.registerWindow("TestForm", [&](Platform& p) { return makeTable(p, log); });
+    Window& w = r.platform.load("TestForm");
+    // A misspelt name, indexes outside the array, the array without an index, no name.
+    const std::pair<std::string, int> missing[] = {
+        {"LblInnr", -1}, {"ImgPCards", 0}, {"ImgPCards", 9}, {"ImgPCards", -1}, {"", -1}};
+    for (const auto& [name, index] : missing) {
+        const std::string full = index < 0 ? name : name + "(" + std::to_string(index) + ")";
+        SCOPED_TRACE(full);
+        EXPECT_EQ(w.find(name, index), nullptr);
+        try {
+            w.control(name, index);
+            ADD_FAILURE() << "found";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), "no control TestForm." + full);
+        }
+    }
+    EXPECT_EQ(&w.control("ImgPCards", 3), w.find("ImgPCards", 3));
+    EXPECT_EQ(&w("LblInner"), w.find("LblInner"));
 }
 
 TEST(Window, DoubleClickDeliversClickThenDblClick) {
@@ -396,6 +428,32 @@ TEST(Sound, NoStopHoldsTheGameUntilTheCueEnds) {
     clock.advance(900);
     EXPECT_EQ(ticks, (std::vector<Millis>{900}));
     EXPECT_EQ(p.click(w("CmdOui")), InputResult::Delivered);
+}
+
+TEST(Sound, ACueOutsideTheListIsRefusedLoudlyByName) {
+    Rig r;
+    // Near misses of real cues too: the names are case-sensitive and whole.
+    for (const char* unknown :
+         {"Nothing.wav", "vskfrmz.wav", "VskFrmz", "VskFrmz.wav ", "\\OffSNDSon\\VskNope.wav", ""}) {
+        SCOPED_TRACE(unknown);
+        for (SoundMode mode : {SoundMode::Async, SoundMode::NoStop}) {
+            try {
+                r.platform.playCue(unknown, mode);
+                ADD_FAILURE() << "played";
+            } catch (const std::logic_error& e) {
+                EXPECT_NE(std::string(e.what()).find(std::string("no sound cue named ") + unknown),
+                          std::string::npos)
+                    << e.what();
+            }
+        }
+    }
+    EXPECT_TRUE(r.sound.take().empty());
+
+    // The cues of the list play, by name or with the folder written the old way.
+    r.platform.playCue(cues::VskFrmz);
+    r.platform.playCue("\\OffSNDSon\\VskZoomCrd.wav", SoundMode::NoStop);
+    EXPECT_EQ(r.sound.take(), (std::vector<std::string>{"VskFrmz.wav", "VskZoomCrd.wav"}));
+    EXPECT_EQ(r.platform.soundResult, "1");
 }
 
 TEST(Sound, TheRecorderKeepsEveryRequestAndNeverHolds) {

@@ -1,0 +1,21 @@
+#pragma once
+// The names of the game's windows, each written once. A window class takes its
+// name from here, and whoever loads, finds or unloads a window by name uses the
+// same constant.
+
+namespace rondor::window_names {
+
+inline constexpr const char* rink = "HockeyRDForm";
+inline constexpr const char* countdown = "FormCountDown";
+inline constexpr const char* intermission = "FrmPeriod";
+inline constexpr const char* menu = "MenuPage2";
+inline constexpr const char* exitConfirmation = "FormSortie";
+inline constexpr const char* cardTable = "FrmCRDlist";
+inline constexpr const char* cardViewer = "FormViewCrds";
+inline constexpr const char* spotPictures = "RinkSPOTSetYLW";
+inline constexpr const char* agedIcePictures = "RinkFormAGE";
+inline constexpr const char* colouredIcePictures = "RinkArcEnCiel";
+// The skin's window that shows every kind of control.
+inline constexpr const char* demo = "DemoForm";
+
+} // namespace rondor::window_names
