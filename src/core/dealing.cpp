@@ -72,9 +72,9 @@ void Dealing::build() {
 
     w.addTimer(flightTimerName, flightTickMs).setHandler([this] { flightTick(); });
     ctx_.timer("TimerShrnkNewCrds").setHandler([this] { turnOverTick(); });
-    ctx_.c("lblPlayerDeal").onClick = [this](int) { DealPeriod(); };
-    ctx_.c("imgPack").onClick = [this](int) { DeckClick(); };
-    ctx_.c("LblNewCards").onClick = [this](int) { NewCardsClick(); };
+    ctx_.c(lblPlayerDeal).onClick = [this](int) { DealPeriod(); };
+    ctx_.c(imgPack).onClick = [this](int) { DeckClick(); };
+    ctx_.c(LblNewCards).onClick = [this](int) { NewCardsClick(); };
 
     w.addProcedure("DealPeriod", [this] { DealPeriod(); });
     w.addProcedure("DealPCard", [this] { DealPCard(); });
@@ -134,12 +134,12 @@ void Dealing::DealPeriod() {
     if (!deckIsReady(r.deckOrder)) return;
 
     // 1. The parade ends.
-    ctx_.c("ImgPCards", 7).setLeft(frameAt(7).left);
-    ctx_.c("ImgPCards", 8).setLeft(frameAt(8).left);
+    ctx_.c(ImgPCards, 7).setLeft(frameAt(7).left);
+    ctx_.c(ImgPCards, 8).setLeft(frameAt(8).left);
     ctx_.timer("TimerGdPck").stop();
     ctx_.timer("TimerPeriod").stop();
-    for (const char* n : {"LblShuffle", "ImgShuffle", "lblPlayerDeal", "ImgSpotzRink", "ImgPatineur",
-                          "LblPatineur", "LblOverCardz"})
+    for (const char* n :
+         {LblShuffle, ImgShuffle, lblPlayerDeal, ImgSpotzRink, ImgPatineur, LblPatineur, LblOverCardz})
         ctx_.c(n).setVisible(false);
     r.shuffleState.clear();
     for (const char* t : {"TimerBoardz2", "TimerBoardz", "TimerToutUsage"})
@@ -155,7 +155,7 @@ void Dealing::DealPeriod() {
     r.refillDue = false;
 
     // 2.
-    Control& banner = ctx_.c("LblIceAdv");
+    Control& banner = ctx_.c(LblIceAdv);
     banner.setCaption(std::string(tokens::homeStartsFirst))
         .setBackTransparent(false)
         .setBackColor(homeBannerBack)
@@ -292,7 +292,7 @@ void Dealing::flightTick() {
     if (!flight_.active || ctx_.program.periodOver) {
         // The period ended under the card: it does not land.
         ctx_.timer(flightTimerName).stop();
-        if (flight_.active) ctx_.c("imgIPyrCard", flight_.picture).setVisible(false);
+        if (flight_.active) ctx_.c(imgIPyrCard, flight_.picture).setVisible(false);
         flight_.active = false;
         job_ = Job::none;
         return;
@@ -408,7 +408,7 @@ void Dealing::OfferNewCards() {
         .setVisible(true)
         .setEnabled(true)
         .bringToFront();
-    ctx_.c("imgPack").setToolTip(std::string(dt::takeCards)).setEnabled(true);
+    ctx_.c(imgPack).setToolTip(std::string(dt::takeCards)).setEnabled(true);
     Timer& message = ctx_.timer("TimerPeriod");
     message.setInterval(newCardsMessageMs);
     message.start();
@@ -416,7 +416,7 @@ void Dealing::OfferNewCards() {
     Timer& blink = ctx_.timer("TimerSmPicBk1");
     blink.setInterval(r.puckPathName == tokens::NoPuckMove ? newCardsBlinkQuickMs : newCardsBlinkMs);
     blink.start();
-    if (!ctx_.platform.soundPort().busy()) ctx_.play("VskFrmz.wav");
+    if (!ctx_.platform.soundPort().busy()) ctx_.play(cues::VskFrmz);
 }
 
 void Dealing::noNewCards(bool fromDeck) {
@@ -428,7 +428,7 @@ void Dealing::noNewCards(bool fromDeck) {
         rinkMessage(fromDeck ? dt::noCardsShuffleDeck : dt::noCardsShuffleLabel, 10);
     } else if (fromDeck && !played && !r.refillDue) {
         rinkMessage(dt::noCardsUseOne, 10);
-        const Control& board = ctx_.c("FrameScrBoard");
+        const Control& board = ctx_.c(FrameScrBoard);
         ctx_.options().showAt(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop);
         ctx_.play(cues::VskOpsNext);
     } else if (played) {
@@ -444,8 +444,8 @@ void Dealing::noNewCards(bool fromDeck) {
 void Dealing::DeckClick() {
     RinkState& r = ctx_.rink;
     ctx_.timer("TimerPeriod").stop();
-    ctx_.c("FrameScrBoard").setVisible(true);
-    ctx_.c("imgPack").setEnabled(false);
+    ctx_.c(FrameScrBoard).setVisible(true);
+    ctx_.c(imgPack).setEnabled(false);
     // The empty option icons go.
     for (int i = 1; i <= 5; ++i)
         if (Control& icon = ctx_.c(ImgNxtOppz, i); icon.picture() == art::iconKey(30)) icon.setVisible(false);
@@ -467,8 +467,8 @@ void Dealing::DeckClick() {
 void Dealing::NewCardsClick() {
     RinkState& r = ctx_.rink;
     ctx_.timer("TimerPeriod").stop();
-    ctx_.c("FrameScrBoard").setVisible(true);
-    ctx_.c("imgPack").setEnabled(false);
+    ctx_.c(FrameScrBoard).setVisible(true);
+    ctx_.c(imgPack).setEnabled(false);
     ctx_.timer("TimerSmPicBk1").stop();
     ctx_.timer("TimerSmPicBk2").stop();
     showStillRink(true);

@@ -352,7 +352,7 @@ void Lifecycle::ResetMatch() {
         Timer& show = ctx.timer("TimerToutUsage");
         show.setInterval(showStartMs);
         show.start();
-        ctx.c("ShapeComet").setTag(std::string(tokens::YLWrimFirst));
+        ctx.c(ShapeComet).setTag(std::string(tokens::YLWrimFirst));
         ctx.window.setEnabled(true);
         // The referee's opening remark follows here once the turn hand-over
         // is built.

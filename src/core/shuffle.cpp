@@ -151,7 +151,7 @@ void ShuffleShow::build() {
     Timer& bannerTimer = w.addTimer(bannerTimerName, 0);
     bannerTimer.setHandler([this, &bannerTimer] {
         bannerTimer.stop();
-        ctx_.c("LblIceAdv").setVisible(false);
+        ctx_.c(LblIceAdv).setVisible(false);
     });
 
     w.addProcedure("ShuffleDeck", [this] { ShuffleDeck(); });
@@ -181,7 +181,7 @@ bool ShuffleShow::dealLabelShowing() const {
 void ShuffleShow::setButtonAnimation(bool run) {
     // The hovered command's animation belongs to the intermission window; it
     // only runs while that window is loaded.
-    if (Window* w = ctx_.find("FrmPeriod"))
+    if (Window* w = ctx_.find(window_names::intermission))
         if (Timer* t = w->findTimer("TimerButonAnim")) t->setEnabled(run);
 }
 
@@ -239,8 +239,8 @@ void ShuffleShow::showLineup(bool show) {
 void ShuffleShow::ShuffleClick() {
     RinkState& r = ctx_.rink;
     r.shuffleState = std::string(st::DoneIt);
-    ctx_.c("LblShuffle").setEnabled(false);
-    ctx_.c("ImgShuffle").setEnabled(false);
+    ctx_.c(LblShuffle).setEnabled(false);
+    ctx_.c(ImgShuffle).setEnabled(false);
     ctx_.timer("TimerAirHcky").stop();
     // The shuffle's own sound must not be cut by the next skater's.
     r.shuffleInProgress = true;
@@ -298,7 +298,7 @@ void ShuffleShow::ShuffleDeck() {
     if (!ready) {
         // Nobody sees it: the next pass of the parade shuffles again.
         ctx_.c("LblPeriodOver").setCaption(std::string(tokens::playersNotReady));
-        ctx_.c("lblPlayerDeal").setVisible(false);
+        ctx_.c(lblPlayerDeal).setVisible(false);
     } else {
         showRinkMessage(ctx_.window, tokens::playersOnRink);
         period.start();
@@ -343,8 +343,8 @@ void ShuffleShow::EndOpeningRun() {
     Timer& rim = ctx_.timer("TimerRnkShowRim");
     rim.stop();
     rim.setInterval(openingRunRestMs);
-    ctx_.c("ImgShuffle").setVisible(true).setEnabled(true);
-    ctx_.c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
+    ctx_.c(ImgShuffle).setVisible(true).setEnabled(true);
+    ctx_.c(LblShuffle).setVisible(true).setEnabled(true).bringToFront();
     setButtonAnimation(true);
     ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
     ctx_.c(ImgHiYlw).move(parade::spotLeft, parade::spotTop);
@@ -428,7 +428,7 @@ void ShuffleShow::ShowTick() {
         // The skaters come out on the darkened rink: the spotlight pictures take
         // the live rink's place until the show ends (a later match's period
         // start has hidden it already; the first match's rink is still up).
-        ctx_.c("PicBxPUCK").setVisible(false);
+        ctx_.c(PicBxPUCK).setVisible(false);
         seatRinkMessage(w);
         StartPass();
     }
@@ -443,7 +443,7 @@ void ShuffleShow::StartPass() {
     const bool goal = afterGoal();
 
     ctx_.timer("TimerToutUsage").stop();
-    ctx_.c("ImgSpotzRink").setVisible(false);
+    ctx_.c(ImgSpotzRink).setVisible(false);
 
     // 2. The lane.
     const int lane = ctx_.Int(static_cast<int>(parade::laneStarts.size()));

@@ -157,7 +157,7 @@ void PuckTiming::stopAtHandOver() {
 void PuckTiming::stopRimShow() {
     for (const char* t : {"TimerRnkRimPS", "TimerRnkShowRim", "TimerBoardz2"})
         stopTimer(ctx_.window, t);
-    setVisible(ctx_.window, "ShapeRnkRim", false);
+    setVisible(ctx_.window, ShapeRnkRim, false);
     ctx_.rink.rinkShowPhase = std::string(tokens::DanseButFini);
 }
 
@@ -172,19 +172,19 @@ void PuckTiming::showFaceOffCircle() {
     const int card = r.playedCardNumber;
     if (!faceOffInProgress(w)) return;
     const bool colouredIce = p.iceStyle == IceStyle::coloured;
-    Control* ring = w.find("ShapeFOff");
+    Control& ring = ctx_.c(ShapeFOff);
     if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneSpot(r.faceOffSpot)) {
         startTimer(w, "TimerFOCircum", 400);
     } else if (!r.faceOffZoomPending && card == faceOffNumber && r.faceOffSpot == tokens::NZCtrIce) {
-        if (ring) ring->move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
+        ring.move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
         if (colouredIce) startTimer(w, "TimerFOCircum", 50);
     } else if (!r.faceOffZoomPending && card == faceOffNumber) {
         for (const DotPlace& dot : neutralDots) {
             if (r.faceOffSpot != dot.spot) continue;
-            if (ring) ring->move(dot.circleLeft, dot.circleTop, dotCircleSize, dotCircleSize);
-            if (Control* carrier = w.find("ImgJoueur")) carrier->move(dot.carrierLeft, dot.carrierTop);
-            if (Control* puck = w.find("ShpePuckMid")) puck->move(dot.puckLeft, dot.puckTop);
-            if (ring) ring->setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
+            ring.move(dot.circleLeft, dot.circleTop, dotCircleSize, dotCircleSize);
+            ctx_.c(ImgJoueur).move(dot.carrierLeft, dot.carrierTop);
+            ctx_.c(ShpePuckMid).move(dot.puckLeft, dot.puckTop);
+            ring.setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
             startTimer(w, "TimerPTY2", 200);
         }
     }

@@ -164,7 +164,7 @@ void AfterCard::recordZones() {
 // 3. The referee stays on the ice unless play stopped.
 void AfterCard::placeReferee(int card) {
     const bool refereeOn = !takesRefereeOff(card);
-    setVisible(ctx_.window, "ImgREFLR", refereeOn);
+    setVisible(ctx_.window, ImgREFLR, refereeOn);
     if (Timer* t = ctx_.window.findTimer("TimerREFLRpx")) t->setEnabled(refereeOn);
 }
 
@@ -202,7 +202,7 @@ void AfterCard::endShowsAfterGoal() {
 void AfterCard::clearCardPictures(int card) {
     Window& w = ctx_.window;
     if (card != FO) {
-        if (Control* ring = w.find("ShapeFOff")) ring->setVisible(false).setTag(std::string(invisible));
+        ctx_.c(ShapeFOff).setVisible(false).setTag(std::string(invisible));
         stopTimer(w, "TimerPTY2");
     }
     if (lineupDisplayOn(ctx_.rink)) switchLineupDisplayOff(ctx_);

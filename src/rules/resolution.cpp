@@ -106,9 +106,9 @@ void Resolution::ResolvePlayedCard() {
     // 6. Only a face-off keeps a face-off spot.
     if (card != FO) {
         r.faceOffSpot = std::string(NonApp);
-        setTag(w, "ShpePuckMid", "");
+        setTag(w, ShpePuckMid, "");
         stopTimer(w, "TimerFOCircum");
-        setVisible(w, "ShapeCircumFO", false);
+        setVisible(w, ShapeCircumFO, false);
     }
 
     // 7.
