@@ -70,9 +70,9 @@ void Dealing::build() {
     flightTimer_.setHandler([this] { flightTick(); });
     turnOverTimer_ = ctx_.timers().claim(RinkTimer::TimerShrnkNewCrds, TimerOwner::dealing);
     turnOverTimer_.setHandler([this] { turnOverTick(); });
-    ctx_.c("lblPlayerDeal").onClick = [this](int) { DealPeriod(); };
-    ctx_.c("imgPack").onClick = [this](int) { DeckClick(); };
-    ctx_.c("LblNewCards").onClick = [this](int) { NewCardsClick(); };
+    ctx_.c(lblPlayerDeal).onClick = [this](int) { DealPeriod(); };
+    ctx_.c(imgPack).onClick = [this](int) { DeckClick(); };
+    ctx_.c(LblNewCards).onClick = [this](int) { NewCardsClick(); };
 
     w.addProcedure("DealPeriod", [this] { DealPeriod(); });
     w.addProcedure("DealPCard", [this] { DealPCard(); });
@@ -133,12 +133,12 @@ void Dealing::DealPeriod() {
     if (!deckIsReady(r.deckOrder)) return;
 
     // 1. The parade ends.
-    ctx_.c("ImgPCards", 7).setLeft(frameAt(7).left);
-    ctx_.c("ImgPCards", 8).setLeft(frameAt(8).left);
+    ctx_.c(ImgPCards, 7).setLeft(frameAt(7).left);
+    ctx_.c(ImgPCards, 8).setLeft(frameAt(8).left);
     ctx_.puck().stopPuckFlight();
     ctx_.message().stopTimer();
-    for (const char* n : {"LblShuffle", "ImgShuffle", "lblPlayerDeal", "ImgSpotzRink", "ImgPatineur",
-                          "LblPatineur", "LblOverCardz"})
+    for (const char* n :
+         {LblShuffle, ImgShuffle, lblPlayerDeal, ImgSpotzRink, ImgPatineur, LblPatineur, LblOverCardz})
         ctx_.c(n).setVisible(false);
     r.shuffleState.clear();
     ShuffleShow& shuffle = ctx_.shuffle();
@@ -156,7 +156,7 @@ void Dealing::DealPeriod() {
     r.refillDue = false;
 
     // 2.
-    Control& banner = ctx_.c("LblIceAdv");
+    Control& banner = ctx_.c(LblIceAdv);
     banner.setCaption(std::string(tokens::homeStartsFirst))
         .setBackTransparent(false)
         .setBackColor(homeBannerBack)
@@ -291,7 +291,7 @@ void Dealing::flightTick() {
     if (!flight_.active || ctx_.program.periodOver) {
         // The period ended under the card: it does not land.
         flightTimer_.stop();
-        if (flight_.active) ctx_.c("imgIPyrCard", flight_.picture).setVisible(false);
+        if (flight_.active) ctx_.c(imgIPyrCard, flight_.picture).setVisible(false);
         flight_.active = false;
         job_ = Job::none;
         return;
@@ -406,12 +406,12 @@ void Dealing::OfferNewCards() {
         .setVisible(true)
         .setEnabled(true)
         .bringToFront();
-    ctx_.c("imgPack").setToolTip(std::string(dt::takeCards)).setEnabled(true);
+    ctx_.c(imgPack).setToolTip(std::string(dt::takeCards)).setEnabled(true);
     ctx_.message().startTimer(durations::message::newCardsMs);
     // The blink comes quicker when no puck is still on its way.
     ctx_.puck().startBlink(r.puckPathName == tokens::NoPuckMove ? durations::dealing::newCardsBlinkQuickMs
                                                                 : durations::dealing::newCardsBlinkMs);
-    if (!ctx_.platform.soundPort().busy()) ctx_.play("VskFrmz.wav");
+    if (!ctx_.platform.soundPort().busy()) ctx_.play(cues::VskFrmz);
 }
 
 void Dealing::noNewCards(bool fromDeck) {
@@ -423,7 +423,7 @@ void Dealing::noNewCards(bool fromDeck) {
         rinkMessage(fromDeck ? dt::noCardsShuffleDeck : dt::noCardsShuffleLabel, 10);
     } else if (fromDeck && !played && !r.refillDue) {
         rinkMessage(dt::noCardsUseOne, 10);
-        const Control& board = ctx_.c("FrameScrBoard");
+        const Control& board = ctx_.c(FrameScrBoard);
         ctx_.options().showAt(board.left() + optionsFromBoardLeft, board.top() + optionsFromBoardTop);
         ctx_.play(cues::VskOpsNext);
     } else if (played) {
@@ -437,8 +437,8 @@ void Dealing::noNewCards(bool fromDeck) {
 void Dealing::DeckClick() {
     RinkState& r = ctx_.rink;
     ctx_.message().stopTimer();
-    ctx_.c("FrameScrBoard").setVisible(true);
-    ctx_.c("imgPack").setEnabled(false);
+    ctx_.c(FrameScrBoard).setVisible(true);
+    ctx_.c(imgPack).setEnabled(false);
     // The empty option icons go.
     for (int i = 1; i <= 5; ++i)
         if (Control& icon = ctx_.c(ImgNxtOppz, i); icon.picture() == art::iconKey(30)) icon.setVisible(false);
@@ -460,8 +460,8 @@ void Dealing::DeckClick() {
 void Dealing::NewCardsClick() {
     RinkState& r = ctx_.rink;
     ctx_.message().stopTimer();
-    ctx_.c("FrameScrBoard").setVisible(true);
-    ctx_.c("imgPack").setEnabled(false);
+    ctx_.c(FrameScrBoard).setVisible(true);
+    ctx_.c(imgPack).setEnabled(false);
     ctx_.puck().stopCarrierBlink();
     showStillRink(true);
     if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c(ImgDscrd).setVisible(false);

@@ -335,7 +335,7 @@ void Lifecycle::ResetMatch() {
         p.hoveredCommand = tokens::Shuffle;
         p.buttonStyle = tokens::BluDwnUpFA;
         ctx.shuffle().startShow(durations::lifecycle::showStartMs);
-        ctx.c("ShapeComet").setTag(std::string(tokens::YLWrimFirst));
+        ctx.c(ShapeComet).setTag(std::string(tokens::YLWrimFirst));
         ctx.window.setEnabled(true);
         // The referee's opening remark follows here once the turn hand-over
         // is built.

@@ -293,6 +293,9 @@ void buildWaitingControls(Window& w) {
     for (Control* c : w.array(ImgREFwho))
         onRink(*c);
     onRink(w.add(ControlKind::Shape, ShpePuckXample2)).setShape(ShapeKind::Circle);
+    // The zone picture of the rink and the net with the puck in it after a goal.
+    onRink(picture(w, ImgRnkZNZ));
+    onRink(picture(w, ImgNETvrai));
     onRink(w.add(ControlKind::Line, Line4Puck));
     onRink(w.add(ControlKind::Shape, ShapeCircumFO)).setShape(ShapeKind::Circle);
     w.addArray(ControlKind::Shape, ShpeLargPuck, 1, faceOffZoomRings);

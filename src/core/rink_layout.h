@@ -127,6 +127,8 @@ inline constexpr const char* ShapePty = "ShapePty";
 inline constexpr const char* ShapeRnkRim = "ShapeRnkRim";
 inline constexpr const char* ShpeLargPuck = "ShpeLargPuck";
 inline constexpr const char* ShpePuckXample2 = "ShpePuckXample2";
+inline constexpr const char* ImgRnkZNZ = "ImgRnkZNZ";
+inline constexpr const char* ImgNETvrai = "ImgNETvrai";
 
 } // namespace rink_controls
 

@@ -69,8 +69,8 @@ constexpr int promptHeight = 540;
 constexpr int bannerTop = 4740;
 
 // The six skater pictures of the line-up display.
-constexpr std::array<const char*, 6> lineupSkaters{"ImgSBRghtT", "ImgSBRghtB", "ImgSBLftT",
-                                                   "ImgSBLftB",  "ImgSBCIR",   "ImgSBCIL"};
+constexpr std::array<const char*, 6> lineupSkaters{ImgSBRghtT, ImgSBRghtB, ImgSBLftT,
+                                                   ImgSBLftB,  ImgSBCIR,   ImgSBCIL};
 
 // The line-up display of the period (entry 33 of `lineupPresent`): the deal and
 // the end of a show switch it on.
@@ -154,7 +154,7 @@ void ShuffleShow::build() {
     });
     banner_.setHandler([this] {
         banner_.stop();
-        ctx_.c("LblIceAdv").setVisible(false);
+        ctx_.c(LblIceAdv).setVisible(false);
     });
 
     w.addProcedure("ShuffleDeck", [this] { ShuffleDeck(); });
@@ -241,8 +241,8 @@ void ShuffleShow::showLineup(bool show) {
 void ShuffleShow::ShuffleClick() {
     RinkState& r = ctx_.rink;
     r.shuffleState = std::string(st::DoneIt);
-    ctx_.c("LblShuffle").setEnabled(false);
-    ctx_.c("ImgShuffle").setEnabled(false);
+    ctx_.c(LblShuffle).setEnabled(false);
+    ctx_.c(ImgShuffle).setEnabled(false);
     ctx_.lifecycle().stopPauseAnimation();
     // The shuffle's own sound must not be cut by the next skater's.
     r.shuffleInProgress = true;
@@ -298,7 +298,7 @@ void ShuffleShow::ShuffleDeck() {
     if (!ready) {
         // Nobody sees it: the next pass of the parade shuffles again.
         message.write(tokens::playersNotReady);
-        ctx_.c("lblPlayerDeal").setVisible(false);
+        ctx_.c(lblPlayerDeal).setVisible(false);
     } else {
         message.show(tokens::playersOnRink, AfterMessage::dealMayStart);
         message.startTimer();
@@ -342,8 +342,8 @@ void ShuffleShow::AsstCOACH() {
 void ShuffleShow::EndOpeningRun() {
     openingRun_.stop();
     openingRun_.setInterval(durations::shuffle::openingRunRestMs);
-    ctx_.c("ImgShuffle").setVisible(true).setEnabled(true);
-    ctx_.c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
+    ctx_.c(ImgShuffle).setVisible(true).setEnabled(true);
+    ctx_.c(LblShuffle).setVisible(true).setEnabled(true).bringToFront();
     setButtonAnimation(true);
     ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
     ctx_.c(ImgHiYlw).move(parade::spotLeft, parade::spotTop);
@@ -422,7 +422,7 @@ void ShuffleShow::ShowTick() {
         // The skaters come out on the darkened rink: the spotlight pictures take
         // the live rink's place until the show ends (a later match's period
         // start has hidden it already; the first match's rink is still up).
-        ctx_.c("PicBxPUCK").setVisible(false);
+        ctx_.c(PicBxPUCK).setVisible(false);
         seatRinkMessage(w);
         StartPass();
     }
@@ -437,7 +437,7 @@ void ShuffleShow::StartPass() {
     const bool goal = afterGoal();
 
     show_.stop();
-    ctx_.c("ImgSpotzRink").setVisible(false);
+    ctx_.c(ImgSpotzRink).setVisible(false);
 
     // 2. The lane.
     const int lane = ctx_.Int(static_cast<int>(parade::laneStarts.size()));
@@ -591,7 +591,7 @@ void ShuffleShow::stopWarmUp() {
 void ShuffleShow::switchLineupDisplayOff() {
     rechaud_.stop();
     for (const char* s : lineupSkaters)
-        if (Control* skater = ctx_.window.find(s)) skater->setVisible(false);
+        ctx_.c(s).setVisible(false);
     ctx_.rink.lineupPresent[lineupDisplayFlag] = false;
 }
 

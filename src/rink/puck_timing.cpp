@@ -73,7 +73,7 @@ void PuckTiming::puckPathEnded() {
     RinkState& r = ctx_.rink;
     r.pathStartPending = false;
     if (r.turnSide == tokens::PlyrTurn) return;
-    ctx_.c("ImgJoueur").setVisible(true);
+    ctx_.c(ImgJoueur).setVisible(true);
     r.computerStepStarted = false;
     r.computerPlayState = std::string(tokens::waiting);
     ctx_.turn().HandOverTurn();
@@ -161,7 +161,7 @@ void PuckTiming::stopRimShow() {
     rimLights_.stop();
     ctx_.shuffle().stopOpeningRun();
     ctx_.shuffle().stopPass();
-    setVisible(ctx_.window, "ShapeRnkRim", false);
+    setVisible(ctx_.window, ShapeRnkRim, false);
     ctx_.rink.rinkShowPhase = std::string(tokens::DanseButFini);
 }
 
@@ -176,19 +176,19 @@ void PuckTiming::showFaceOffCircle() {
     const int card = r.playedCardNumber;
     if (!faceOffInProgress(w)) return;
     const bool colouredIce = p.iceStyle == IceStyle::coloured;
-    Control* ring = w.find("ShapeFOff");
+    Control& ring = ctx_.c(ShapeFOff);
     if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneSpot(r.faceOffSpot)) {
         faceOffCircle_.start();
     } else if (!r.faceOffZoomPending && card == faceOffNumber && r.faceOffSpot == tokens::NZCtrIce) {
-        if (ring) ring->move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
+        ring.move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
         if (colouredIce) faceOffCircle_.startOr(colouredIceCircleMs);
     } else if (!r.faceOffZoomPending && card == faceOffNumber) {
         for (const DotPlace& dot : neutralDots) {
             if (r.faceOffSpot != dot.spot) continue;
-            if (ring) ring->move(dot.circleLeft, dot.circleTop, dotCircleSize, dotCircleSize);
-            if (Control* carrier = w.find("ImgJoueur")) carrier->move(dot.carrierLeft, dot.carrierTop);
-            if (Control* puck = w.find("ShpePuckMid")) puck->move(dot.puckLeft, dot.puckTop);
-            if (ring) ring->setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
+            ring.move(dot.circleLeft, dot.circleTop, dotCircleSize, dotCircleSize);
+            ctx_.c(ImgJoueur).move(dot.carrierLeft, dot.carrierTop);
+            ctx_.c(ShpePuckMid).move(dot.puckLeft, dot.puckTop);
+            ring.setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
             faceOffRing_.start();
         }
     }

@@ -154,7 +154,7 @@ void AfterCard::recordZones() {
 // 3. The referee stays on the ice unless play stopped.
 void AfterCard::placeReferee(int card) {
     const bool refereeOn = !takesRefereeOff(card);
-    setVisible(ctx_.window, "ImgREFLR", refereeOn);
+    setVisible(ctx_.window, ImgREFLR, refereeOn);
     ctx_.puck().setRefereeMoving(refereeOn);
 }
 
@@ -193,7 +193,7 @@ void AfterCard::endShowsAfterGoal() {
 void AfterCard::clearCardPictures(int card) {
     Window& w = ctx_.window;
     if (card != FO) {
-        if (Control* ring = w.find("ShapeFOff")) ring->setVisible(false).setTag(std::string(invisible));
+        ctx_.c(ShapeFOff).setVisible(false).setTag(std::string(invisible));
         ctx_.puck().stopFaceOffRing();
     }
     if (lineupDisplayOn(ctx_.rink)) ctx_.shuffle().switchLineupDisplayOff();

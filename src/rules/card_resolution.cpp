@@ -3,6 +3,7 @@
 #include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
 #include "core/game_clock.h"
+#include "core/rink_layout.h"
 #include "core/scoreboard.h"
 #include "core/tokens.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using namespace resolution_cases;
 using namespace cards;
+using namespace rink_controls;
 
 constexpr std::string_view codeSLP = codeOfCardNumber(SLP);
 
@@ -104,7 +106,7 @@ void CardResolution::preamble(std::string_view resolutionCase) {
     r.faceOffZoomPending = false;
     r.faceOffLeft = r.faceOffCentre = r.faceOffRight = false;
     r.smallPictureFlag = false;
-    if (Control* zonePicture = ctx_.window.find("ImgRnkZNZ")) zonePicture->setVisible(false);
+    ctx_.c(ImgRnkZNZ).setVisible(false);
     r.puckCarrierIcon = 100;
     // 3. A deflected slap is forgotten unless the puck now leaves the rink.
     if (r.previousCardCode == codeSLP && r.playedCardNumber != OOR) r.slapDeflected = false;
@@ -140,8 +142,7 @@ void CardResolution::resolveIn(std::string_view resolutionCase) {
     apply(outcome);
     // Until the puck drop exists, a face-off is over as soon as it is resolved:
     // the drop's end is what would hand the turn on.
-    if (card == faceOffNumber)
-        if (Control* mark = ctx_.window.find("ShpePuckMid")) mark->setTag("");
+    if (card == faceOffNumber) ctx_.c(ShpePuckMid).setTag("");
     FinishResolution();
 }
 
@@ -172,25 +173,23 @@ void CardResolution::apply(const CardOutcome& out) {
 
     // The carrier shows the icon of the play.
     r.puckCarrierIcon = out.icon;
-    if (out.icon < 100) ctx_.c("ImgJoueur").setPicture(art::iconKey(out.icon));
+    if (out.icon < 100) ctx_.c(ImgJoueur).setPicture(art::iconKey(out.icon));
     if (out.shot) CreditShot(ctx_.state, r.playedCardSide);
 
     const CardEffects& e = out.effects;
     if (e.holdWrapAround) ctx_.puck().holdWrapAround();
     if (e.stopSettle) ctx_.puck().stopSettle();
-    if (e.hideCarrier) ctx_.c("ImgJoueur").setVisible(false);
+    if (e.hideCarrier) ctx_.c(ImgJoueur).setVisible(false);
     if (e.hideAttackMark) {
         const bool right = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
-        ctx_.c(right ? "ShpePuckRight" : "ShpePuckLeft").setVisible(false);
+        ctx_.c(right ? ShpePuckRight : ShpePuckLeft).setVisible(false);
     }
-    if (e.showGoalNet)
-        if (Control* net = w.find("ImgNETvrai")) {
-            const bool right = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
-            // The puck in the net: the X list for the right-hand goal, the Y list for the left.
-            net->setPicture(art::netKey(right, art::firstNetFrame)).setVisible(true);
-        }
-    if (!e.examplePuckTag.empty())
-        if (Control* example = w.find("ShpePuckXample2")) example->setTag(e.examplePuckTag);
+    if (e.showGoalNet) {
+        const bool right = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
+        // The puck in the net: the X list for the right-hand goal, the Y list for the left.
+        ctx_.c(ImgNETvrai).setPicture(art::netKey(right, art::firstNetFrame)).setVisible(true);
+    }
+    if (!e.examplePuckTag.empty()) ctx_.c(ShpePuckXample2).setTag(e.examplePuckTag);
 }
 
 void CardResolution::FinishResolution() {

@@ -118,7 +118,7 @@ void TurnFlow::HandOverTurn() {
     }
     // 5.
     ctx_.message().stopTimer();
-    if (playerTurn()) setTag(w, "Lbl123comptz", "");
+    if (playerTurn()) setTag(w, Lbl123comptz, "");
 
     // 6. After a goal the side that conceded faces off at centre ice.
     if (r.mirror.LblPuckNow == AfterGoal && scoringCard) {
@@ -178,10 +178,10 @@ void TurnFlow::HandOverTurn() {
     }
     if (computerTurn()) {
         ctx_.puck().stopCarrierBlink();
-        Control* carrier = w.find("ImgJoueur");
-        if (r.puckCarrierIcon < 100 && r.smallPictureFlag && carrier && carrier->visible()) {
+        Control& carrier = ctx_.c(ImgJoueur);
+        if (r.puckCarrierIcon < 100 && r.smallPictureFlag && carrier.visible()) {
             r.smallPictureFlag = false;
-            carrier->setPicture(art::iconKey(r.puckCarrierIcon));
+            carrier.setPicture(art::iconKey(r.puckCarrierIcon));
         }
         if (r.cardsPlayedThisTurn == 0) ctx_.lifecycle().setHandEnabled(false);
     }
@@ -238,7 +238,7 @@ void TurnFlow::PromptPlayerTurn() {
     // 3. The prompt.
     if (playerTurn && !r.refillDue) {
         ctx_.message().showPrompt(ctx_.program.playerTeamName, promptBlue);
-        ctx_.play("VskFrmz.wav");
+        ctx_.play(cues::VskFrmz);
         if (!noCardYetInPeriod) {
             ctx_.message().startTimer(durations::message::playPromptMs);
         }
@@ -270,11 +270,10 @@ void TurnFlow::PromptPlayerTurn() {
         }
         const bool faceOff = r.playedCardCode == codeFO && faceOffInProgress(w);
         if (faceOff && !r.faceOffZoomPending) {
-            if (Control* ring = w.find("ShapeFOff")) {
-                const bool colouredIce = ctx_.program.iceStyle == IceStyle::coloured;
-                ring->setTag(std::string(colouredIce ? invisible : showME));
-                if (!colouredIce) ring->setVisible(true);
-            }
+            Control& ring = ctx_.c(ShapeFOff);
+            const bool colouredIce = ctx_.program.iceStyle == IceStyle::coloured;
+            ring.setTag(std::string(colouredIce ? invisible : showME));
+            if (!colouredIce) ring.setVisible(true);
             ctx_.puck().startFaceOffRing();
         } else if (faceOff) {
             ctx_.puck().PlaceFaceOffZoom();

@@ -216,14 +216,13 @@ void PlayerPlay::hover(int slot) {
 void PlayerPlay::FrameMouseMove(int /*slot*/) {
     Window& w = ctx_.window;
     cardIcon_.stop();
-    Control* button = w.find("LblEndTurn");
-    const Control* newCards = w.find("LblNewCards");
-    if (ctx_.rink.turnSide == tokens::PlyrTurn && (!newCards || !newCards->visible()) &&
-        !ctx_.rink.teammateUsed && button && button->visible()) {
+    Control& button = ctx_.c(LblEndTurn);
+    if (ctx_.rink.turnSide == tokens::PlyrTurn && !ctx_.c(LblNewCards).visible() && !ctx_.rink.teammateUsed &&
+        button.visible()) {
         // The teammate button's resting look, after the card tip.
         setVisible(w, ImgEndTurn, true);
-        button->setBorderStyle(0).setHeight(480).setBackTransparent(true).setBackColor(colours::white);
-        button->setCaption(std::string(teammateCaption));
+        button.setBorderStyle(0).setHeight(480).setBackTransparent(true).setBackColor(colours::white);
+        button.setCaption(std::string(teammateCaption));
     }
 }
 
@@ -231,7 +230,7 @@ void PlayerPlay::FrameMouseMove(int /*slot*/) {
 
 void PlayerPlay::FrameMouseDown(int slot) {
     cardIcon_.stop();
-    ctx_.c("ImgPCards", slot).setMouseIcon(std::string(dragIconPicture));
+    ctx_.c(ImgPCards, slot).setMouseIcon(std::string(dragIconPicture));
     ctx_.rink.dragIconTag = std::string(BckCrds);
     if (!dragIcons_.enabled()) dragIcons_.start();
 }
@@ -255,9 +254,9 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     card.setMouseIcon(std::string(dragIconPicture));
     r.dragIconTag = std::string(HckyCrds);
     dragIcons_.start();
-    setVisible(w, "ImgScrZoom", false, 1);
-    setVisible(w, "ImgScrZoom", false, 2);
-    setVisible(w, "FrameScrBoard", true);
+    setVisible(w, ImgScrZoom, false, 1);
+    setVisible(w, ImgScrZoom, false, 2);
+    setVisible(w, FrameScrBoard, true);
 
     if (args.button & 1) {
         // 5. The card is picked up: it follows the pointer until released.
@@ -318,7 +317,7 @@ void PlayerPlay::requestDiscard(int slot) {
             .setPicture(art::buttonKey(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
     r.discardButtonStyle = std::string(
         discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
-    ctx_.play("VskFrmz.wav");
+    ctx_.play(cues::VskFrmz);
     if (!r.lineupPresent[lineupDisplayFlag])
         ctx_.shuffle().startWarmUp(r.pathFirstPace);
     else
@@ -506,8 +505,7 @@ void PlayerPlay::CountPlayerPlay() {
     // 2.
     ctx_.turn().hideValidMarks();
     // 3. The line-up display makes way for play.
-    const Control* skater = w.find("ImgSBCIL");
-    if ((skater && skater->visible()) || r.lineupPresent[lineupDisplayFlag])
+    if (ctx_.c(ImgSBCIL).visible() || r.lineupPresent[lineupDisplayFlag])
         ctx_.shuffle().switchLineupDisplayOff();
     // 4.
     if (r.playAccepted) r.cardsPlayedThisTurn += 1;

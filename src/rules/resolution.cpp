@@ -103,9 +103,9 @@ void Resolution::ResolvePlayedCard() {
     // 6. Only a face-off keeps a face-off spot.
     if (card != FO) {
         r.faceOffSpot = std::string(NonApp);
-        setTag(w, "ShpePuckMid", "");
+        setTag(w, ShpePuckMid, "");
         ctx_.puck().stopFaceOffCircle();
-        setVisible(w, "ShapeCircumFO", false);
+        setVisible(w, ShapeCircumFO, false);
     }
 
     // 7.
