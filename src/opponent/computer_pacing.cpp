@@ -74,7 +74,6 @@ void ComputerPacing::PromptComputerTurn() {
 void ComputerPacing::AfterComputerRefill() {
     RinkState& r = ctx_.rink;
     ComputerRefill& refill = r.computerRefill;
-    Window& w = ctx_.window;
     const std::string order = refill.order;
 
     // 1.

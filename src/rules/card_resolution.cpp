@@ -148,7 +148,6 @@ void CardResolution::resolveIn(std::string_view resolutionCase) {
 
 void CardResolution::apply(const CardOutcome& out) {
     RinkState& r = ctx_.rink;
-    Window& w = ctx_.window;
     const PuckState& p = out.puck;
     countCard(out.countedCard);
     if (out.preambles > 1) addTally(r.resolutionCase, out.preambles - 1);

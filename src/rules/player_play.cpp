@@ -300,7 +300,6 @@ void PlayerPlay::returnToFrame(int slot) {
 
 void PlayerPlay::requestDiscard(int slot) {
     RinkState& r = ctx_.rink;
-    Window& w = ctx_.window;
     if (r.turnSide == tokens::CompTurn) return;
     // While the discard question is not asked no discard can be asked (the
     // refusal after a played card needs none).
@@ -496,7 +495,6 @@ void PlayerPlay::acceptCard(int slot) {
 
 void PlayerPlay::CountPlayerPlay() {
     RinkState& r = ctx_.rink;
-    Window& w = ctx_.window;
 
     // 1. The cards left in the hand stand in their frames again.
     if (r.cardsPlayedThisTurn == 1)

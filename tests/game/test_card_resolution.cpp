@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The rows leave the expectations they do not check at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -146,8 +149,12 @@ void check(const Row& row) {
         EXPECT_EQ(out.shot, a.shot);
         EXPECT_EQ(out.puck.faceOffSpot, m(a.spot));
         EXPECT_EQ(out.countedCard, row.card);
-        if (!a.puckNow.empty()) EXPECT_EQ(out.puck.puckNow, a.puckNow);
-        if (a.saved != "*") EXPECT_EQ(out.puck.savedPathName, a.saved == "=path" ? out.path : a.saved);
+        if (!a.puckNow.empty()) {
+            EXPECT_EQ(out.puck.puckNow, a.puckNow);
+        }
+        if (a.saved != "*") {
+            EXPECT_EQ(out.puck.savedPathName, a.saved == "=path" ? out.path : a.saved);
+        }
     }
 }
 
