@@ -210,6 +210,44 @@ constexpr bool isCardNumber(int cardNumber) {
     return cardNumber >= firstCardNumber && cardNumber <= lastCardNumber;
 }
 
+// The codes by card number, for the rules that compare the code of a card
+// before (`card_codes::DOZ` is "DOZ").
+namespace card_codes {
+inline constexpr std::string_view BS = codeOfCardNumber(cards::BS);
+inline constexpr std::string_view BRK = codeOfCardNumber(cards::BRK);
+inline constexpr std::string_view CHK = codeOfCardNumber(cards::CHK);
+inline constexpr std::string_view DS = codeOfCardNumber(cards::DS);
+inline constexpr std::string_view DNZ = codeOfCardNumber(cards::DNZ);
+inline constexpr std::string_view DOZ = codeOfCardNumber(cards::DOZ);
+inline constexpr std::string_view FO = codeOfCardNumber(cards::FO);
+inline constexpr std::string_view HP = codeOfCardNumber(cards::HP);
+inline constexpr std::string_view ICG = codeOfCardNumber(cards::ICG);
+inline constexpr std::string_view ITCP = codeOfCardNumber(cards::ITCP);
+inline constexpr std::string_view MN = codeOfCardNumber(cards::MN);
+inline constexpr std::string_view MP = codeOfCardNumber(cards::MP);
+inline constexpr std::string_view NZ = codeOfCardNumber(cards::NZ);
+inline constexpr std::string_view OZ = codeOfCardNumber(cards::OZ);
+inline constexpr std::string_view OS = codeOfCardNumber(cards::OS);
+inline constexpr std::string_view OOR = codeOfCardNumber(cards::OOR);
+inline constexpr std::string_view PSS = codeOfCardNumber(cards::PSS);
+inline constexpr std::string_view PST = codeOfCardNumber(cards::PST);
+inline constexpr std::string_view PTYCC = codeOfCardNumber(cards::PTYCC);
+inline constexpr std::string_view PTYELB = codeOfCardNumber(cards::PTYELB);
+inline constexpr std::string_view PTYHK = codeOfCardNumber(cards::PTYHK);
+inline constexpr std::string_view PTYINT = codeOfCardNumber(cards::PTYINT);
+inline constexpr std::string_view PTYRGH = codeOfCardNumber(cards::PTYRGH);
+inline constexpr std::string_view PTYTRP = codeOfCardNumber(cards::PTYTRP);
+inline constexpr std::string_view PRD = codeOfCardNumber(cards::PRD);
+inline constexpr std::string_view RBD = codeOfCardNumber(cards::RBD);
+inline constexpr std::string_view RCVR = codeOfCardNumber(cards::RCVR);
+inline constexpr std::string_view SVE = codeOfCardNumber(cards::SVE);
+inline constexpr std::string_view SCRS = codeOfCardNumber(cards::SCRS);
+inline constexpr std::string_view SLP = codeOfCardNumber(cards::SLP);
+inline constexpr std::string_view TLP = codeOfCardNumber(cards::TLP);
+inline constexpr std::string_view WA = codeOfCardNumber(cards::WA);
+inline constexpr std::string_view WS = codeOfCardNumber(cards::WS);
+} // namespace card_codes
+
 static_assert(cardNumberOfCode("WS") == cards::WS && cardNumberOfCode("SCRS") == cards::SCRS,
               "the card numbers follow the table");
 

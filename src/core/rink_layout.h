@@ -229,6 +229,14 @@ void showRinkMessage(Window& rink, std::string_view text, double top = rink_layo
 // still see it). Call after showing or hiding `PicBxPUCK` while it is up.
 void seatRinkMessage(Window& rink);
 
+// A control of the rink shown or hidden, its tag written: a missing control is a bug.
+inline void setVisible(Window& w, const char* name, bool on, int index = -1) {
+    w.control(name, index).setVisible(on);
+}
+inline void setTag(Window& w, const char* name, std::string_view tag) {
+    w.control(name).setTag(std::string(tag));
+}
+
 // A face-off is under way: the centre puck mark carries "FOison" from the
 // face-off card until the puck is dropped.
 bool faceOffInProgress(const Window& rink);

@@ -57,10 +57,6 @@ bool isEndZoneSpot(std::string_view spot) {
            spot == tokens::FOLeftBtm;
 }
 
-void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    w.control(name, index).setVisible(on);
-}
-
 } // namespace
 
 PuckTiming::PuckTiming(RinkContext& ctx) : ctx_(ctx) {}

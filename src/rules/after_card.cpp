@@ -22,8 +22,6 @@ namespace {
 using namespace turn_text;
 using namespace cards;
 
-constexpr std::string_view codePST = codeOfCardNumber(PST);
-
 constexpr Colour playerMarkBorder = colours::yellow;
 constexpr Colour computerMarkBorder = 0x00C0C0C0;
 
@@ -49,13 +47,6 @@ template <std::size_t N> int pick(const std::array<int, N>& table, int draw) {
 
 bool servesPenalty(std::string_view state) {
     return state == tokens::pyrPunis || state == tokens::comPunis;
-}
-
-void setTag(Window& w, const char* name, std::string_view tag) {
-    w.control(name).setTag(std::string(tag));
-}
-void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    w.control(name, index).setVisible(on);
 }
 
 } // namespace
@@ -99,7 +90,7 @@ void AfterCard::AfterCardPlayed() {
     placeReferee(card);                                              // 3.
     leaveOnlyFaceOffAfterStoppage(card);                             // 4.
     r.lastPlaySide = r.turnSide;                                     // 5.
-    if (r.previousCardCode == codePST) clearPenaltyShot();           // 6.
+    if (r.previousCardCode == card_codes::PST) clearPenaltyShot();   // 6.
     if (scored) endShowsAfterGoal();                                 // 7.
     clearCardPictures(card);                                         // 8.
     showShotsOnGoal();                                               // 9.

@@ -145,9 +145,7 @@ bool isPenaltyFamily(int card) {
 CardOutcome resolveCard(const PlayedCard& played, const PuckState& puck, Draws& random) {
     const CaseRow* row = rowOf(played.card);
     if (!row || !hasBranch(played.card, played.resolutionCase)) {
-        CardOutcome none;
-        none.puck = puck;
-        return none;
+        return noBranch(puck);
     }
     switch (row->family) {
     case Family::openPlay:
@@ -162,9 +160,7 @@ CardOutcome resolveCard(const PlayedCard& played, const PuckState& puck, Draws& 
     case Family::none:
         break;
     }
-    CardOutcome none;
-    none.puck = puck;
-    return none;
+    return noBranch(puck);
 }
 
 } // namespace rondor

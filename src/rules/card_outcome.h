@@ -164,6 +164,13 @@ std::string_view zoneOfSpot(std::string_view spot);
 // The zone of an end-zone place ("RghtPck" → "RIGHTzone", "PckNZ" → "NEUTzone"); "" otherwise.
 std::string_view zoneOfPlace(std::string_view place);
 
+// No branch: the puck as the preamble left it.
+inline CardOutcome noBranch(const PuckState& puck) {
+    CardOutcome none;
+    none.puck = puck;
+    return none;
+}
+
 // The families of cards, each in its own file.
 CardOutcome resolveOpenPlay(const PlayedCard& played, const PuckState& puck, Draws& random);
 CardOutcome resolveStoppage(const PlayedCard& played, const PuckState& puck, Draws& random);

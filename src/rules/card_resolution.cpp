@@ -17,18 +17,9 @@ using namespace resolution_cases;
 using namespace cards;
 using namespace rink_controls;
 
-constexpr std::string_view codeSLP = codeOfCardNumber(SLP);
-
-bool offensive(std::string_view c) {
-    return c == OffZoneB || c == OffZoneC;
-}
-bool defensive(std::string_view c) {
-    return c == DefZoneB || c == DefZoneC;
-}
-
 // The tallies: the player's defensive, neutral and offensive families, then the computer's.
 int tallyIndex(bool computer, std::string_view resolutionCase) {
-    const int family = defensive(resolutionCase) ? 1 : offensive(resolutionCase) ? 3 : 2;
+    const int family = isDefensive(resolutionCase) ? 1 : isOffensive(resolutionCase) ? 3 : 2;
     return (computer ? 3 : 0) + family;
 }
 
@@ -109,13 +100,13 @@ void CardResolution::preamble(std::string_view resolutionCase) {
     ctx_.c(ImgRnkZNZ).setVisible(false);
     r.puckCarrierIcon = 100;
     // 3. A deflected slap is forgotten unless the puck now leaves the rink.
-    if (r.previousCardCode == codeSLP && r.playedCardNumber != OOR) r.slapDeflected = false;
+    if (r.previousCardCode == card_codes::SLP && r.playedCardNumber != OOR) r.slapDeflected = false;
     // 4.
     addTally(resolutionCase, 1);
     // 5. The flag of the case's end.
     const bool attacksRight = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
-    if (offensive(resolutionCase)) (attacksRight ? r.faceOffRight : r.faceOffLeft) = true;
-    if (defensive(resolutionCase)) (attacksRight ? r.faceOffLeft : r.faceOffRight) = true;
+    if (isOffensive(resolutionCase)) (attacksRight ? r.faceOffRight : r.faceOffLeft) = true;
+    if (isDefensive(resolutionCase)) (attacksRight ? r.faceOffLeft : r.faceOffRight) = true;
 }
 
 void CardResolution::resolveIn(std::string_view resolutionCase) {

@@ -23,10 +23,6 @@ namespace {
 using namespace turn_text;
 using namespace cards;
 
-constexpr std::string_view codeDS = codeOfCardNumber(DS);
-constexpr std::string_view codeSCRS = codeOfCardNumber(SCRS);
-constexpr std::string_view codeFO = codeOfCardNumber(FO);
-
 constexpr Colour promptBlue = colours::blue;
 
 // The puck marks by the place they show.
@@ -39,13 +35,6 @@ constexpr std::array<PuckMark, 3> puckMarksByPlace{
 
 bool servesPenalty(std::string_view state) {
     return state == tokens::pyrPunis || state == tokens::comPunis;
-}
-
-void setTag(Window& w, const char* name, std::string_view tag) {
-    w.control(name).setTag(std::string(tag));
-}
-void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    w.control(name, index).setVisible(on);
 }
 
 } // namespace
@@ -95,7 +84,7 @@ void TurnFlow::HandOverTurn() {
     Window& w = ctx_.window;
     const auto computerTurn = [&] { return r.turnSide == tokens::CompTurn; };
     const auto playerTurn = [&] { return r.turnSide == tokens::PlyrTurn; };
-    const bool scoringCard = r.playedCardCode == codeDS || r.playedCardCode == codeSCRS;
+    const bool scoringCard = r.playedCardCode == card_codes::DS || r.playedCardCode == card_codes::SCRS;
 
     // 1.
     if (computerTurn()) hideTeammateButton();
@@ -268,7 +257,7 @@ void TurnFlow::PromptPlayerTurn() {
             ctx_.puck().StartPuckMoveTiming();
             return;
         }
-        const bool faceOff = r.playedCardCode == codeFO && faceOffInProgress(w);
+        const bool faceOff = r.playedCardCode == card_codes::FO && faceOffInProgress(w);
         if (faceOff && !r.faceOffZoomPending) {
             Control& ring = ctx_.c(ShapeFOff);
             const bool colouredIce = ctx_.program.iceStyle == IceStyle::coloured;

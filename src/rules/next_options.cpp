@@ -31,11 +31,6 @@ constexpr int PTY = penaltyGroupRow;
 constexpr OptionRow PTYrow{penaltyGroupRow, 29};
 
 // Codes of earlier cards that some rows look at.
-constexpr std::string_view codePST = codeOfCardNumber(PST);
-constexpr std::string_view codeBRK = codeOfCardNumber(BRK);
-constexpr std::string_view codePSS = codeOfCardNumber(PSS);
-constexpr std::string_view codeFO = codeOfCardNumber(FO);
-constexpr std::string_view codeDOZ = codeOfCardNumber(DOZ);
 
 // Dump-ins into the offensive zone that travel the whole length of the boards.
 constexpr std::string_view endToEndDumps[] = {"DOZ0to10tp", "DOZ0to10Btm", "DOZBtm10to0", "DOZTop10to0"};
@@ -84,9 +79,9 @@ bool holds(When when, const NextOptionsInput& in) {
     case When::always:
         return true;
     case When::afterPenaltyShot:
-        return in.previousCardCode == codePST;
+        return in.previousCardCode == card_codes::PST;
     case When::onBreakawayNoPenaltyYet:
-        return in.previousCardCode == codeBRK && in.penaltyStep == 0;
+        return in.previousCardCode == card_codes::BRK && in.penaltyStep == 0;
     case When::endToEndDump:
         return among(in.savedPathName, endToEndDumps);
     case When::rimmedDumpIcingAllowed:
@@ -100,9 +95,9 @@ bool holds(When when, const NextOptionsInput& in) {
     case When::neutralPass:
         return among(in.puckPathName, neutralPasses);
     case When::neutralPassFirst:
-        return among(in.puckPathName, neutralPasses) && in.previousCardCode != codePSS;
+        return among(in.puckPathName, neutralPasses) && in.previousCardCode != card_codes::PSS;
     case When::neutralPassSecond:
-        return among(in.puckPathName, neutralPasses) && in.previousCardCode == codePSS;
+        return among(in.puckPathName, neutralPasses) && in.previousCardCode == card_codes::PSS;
     case When::endZonePass:
         return among(in.puckPathName, endZonePasses);
     case When::carriedFromNeutralZone:
@@ -113,9 +108,9 @@ bool holds(When when, const NextOptionsInput& in) {
         return in.puckPlace == PckNZ;
     case When::rimmedDumpIntercepted:
         return (in.savedPathName == DOZciRght || in.savedPathName == DOZciLeft) &&
-               in.previousCardCode == codeDOZ;
+               in.previousCardCode == card_codes::DOZ;
     case When::afterFaceOff:
-        return in.previousCardCode == codeFO;
+        return in.previousCardCode == card_codes::FO;
     }
     return false;
 }

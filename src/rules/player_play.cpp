@@ -92,10 +92,6 @@ std::string frenchFace(int kind) {
     return art::cardKey(kind, art::CardLanguage::French);
 }
 
-void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    w.control(name, index).setVisible(on);
-}
-
 } // namespace
 
 PlayerPlay::PlayerPlay(RinkContext& ctx) : ctx_(ctx) {}

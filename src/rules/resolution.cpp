@@ -19,20 +19,8 @@ namespace {
 using namespace turn_text;
 using namespace cards;
 
-constexpr std::string_view codeDS = codeOfCardNumber(DS);
-constexpr std::string_view codeSCRS = codeOfCardNumber(SCRS);
-constexpr std::string_view codeFO = codeOfCardNumber(FO);
-constexpr std::string_view codeOS = codeOfCardNumber(OS);
-constexpr std::string_view codeICG = codeOfCardNumber(ICG);
 // `faceOffMarker` of the period's opening face-off, set by the shuffle.
-constexpr std::string_view openingFaceOff = codeFO;
-
-void setTag(Window& w, const char* name, std::string_view tag) {
-    w.control(name).setTag(std::string(tag));
-}
-void setVisible(Window& w, const char* name, bool on, int index = -1) {
-    w.control(name, index).setVisible(on);
-}
+constexpr std::string_view openingFaceOff = card_codes::FO;
 
 } // namespace
 
@@ -41,13 +29,13 @@ Resolution::Resolution(RinkContext& ctx) : ctx_(ctx) {}
 void Resolution::setFaceOffPlaceFlags(int card) {
     RinkState& r = ctx_.rink;
     const std::string& previous = r.previousCardCode;
-    if (previous == codeOS && r.mirror.LblPuckNow == OffSide) r.faceOffCentre = true;
-    if (previous == codeDS || previous == codeSCRS) {
+    if (previous == card_codes::OS && r.mirror.LblPuckNow == OffSide) r.faceOffCentre = true;
+    if (previous == card_codes::DS || previous == card_codes::SCRS) {
         // After a goal the face-off is at centre ice.
         r.faceOffCentre = true;
         r.faceOffSpot = std::string(tokens::NZCtrIce);
     }
-    if (previous == codeICG) {
+    if (previous == card_codes::ICG) {
         // Icing: the face-off goes back to the offending side's end.
         const bool left = (r.lastPlaySide == tokens::CompTurn && ctx_.program.periodParity == tokens::ODD) ||
                           (r.lastPlaySide == tokens::PlyrTurn && ctx_.program.periodParity == tokens::EVEN);

@@ -21,6 +21,16 @@ inline constexpr std::string_view NtrZoneC = "NtrZoneC";
 inline constexpr std::string_view NtrZoneB = "NtrZoneB";
 inline constexpr std::array<std::string_view, 6> all{DefZoneC, OffZoneC, DefZoneB,
                                                      OffZoneB, NtrZoneC, NtrZoneB};
+
+constexpr bool isOffensive(std::string_view c) {
+    return c == OffZoneB || c == OffZoneC;
+}
+constexpr bool isDefensive(std::string_view c) {
+    return c == DefZoneB || c == DefZoneC;
+}
+constexpr bool isNeutral(std::string_view c) {
+    return c == NtrZoneB || c == NtrZoneC;
+}
 } // namespace resolution_cases
 
 // `outOfRinkCause` when the puck did not leave the rink through a dump or a shot.

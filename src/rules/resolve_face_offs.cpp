@@ -11,14 +11,6 @@ namespace {
 using namespace cards;
 using namespace resolution_cases;
 
-constexpr std::string_view codeSVE = codeOfCardNumber(SVE);
-constexpr std::string_view codeTLP = codeOfCardNumber(TLP);
-constexpr std::string_view codeOOR = codeOfCardNumber(OOR);
-constexpr std::string_view codeOS = codeOfCardNumber(OS);
-constexpr std::string_view codeDS = codeOfCardNumber(DS);
-constexpr std::string_view codeSCRS = codeOfCardNumber(SCRS);
-constexpr std::string_view codeHP = codeOfCardNumber(HP);
-
 bool isSpot(std::string_view spot) {
     return !zoneOfSpot(spot).empty();
 }
@@ -58,13 +50,13 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
     // side defends, after a two-line pass at the end it attacks, after an
     // out-of-rink card where the puck went out.
     const std::string_view previous = was.previousCardCode;
-    if (previous == codeSVE) {
+    if (previous == card_codes::SVE) {
         if (c == OffZoneB) placeAt(b, End::attack, true);
         if (c == OffZoneC || c == DefZoneC) placeAt(b, End::defended, true);
         if (c == DefZoneB) placeAt(b, End::attack, false); // the preamble's defended flag stays
-    } else if (previous == codeTLP) {
+    } else if (previous == card_codes::TLP) {
         placeAt(b, c == OffZoneB || c == DefZoneB ? End::defended : End::attack, true);
-    } else if (previous == codeOOR) {
+    } else if (previous == card_codes::OOR) {
         toEndOfZone(b, was.zone, c != DefZoneB);
     } else {
         placeAt(b, caseEnd, true);
@@ -80,8 +72,8 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
 
     // 3. The spot: kept as the stoppage set it, or drawn at the flagged end.
     // A spot that is none of the nine is not kept: it is drawn like any other.
-    const bool keep =
-        (previous == codeTLP || previous == codeOOR) && !was.stallPenaltyCalled && isSpot(was.faceOffSpot);
+    const bool keep = (previous == card_codes::TLP || previous == card_codes::OOR) &&
+                      !was.stallPenaltyCalled && isSpot(was.faceOffSpot);
     if (keep) {
         b.zone(zoneOfSpot(was.faceOffSpot));
     } else {
@@ -110,8 +102,9 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
     const std::string_view previous = was.previousCardCode;
     const bool kept =
         isSpot(was.faceOffSpot) &&
-        (was.faceOffSpot == tokens::NZCtrIce || previous == codeOS || previous == codeOOR ||
-         previous == codeDS || previous == codeSCRS || previous == codeSVE || previous == codeHP);
+        (was.faceOffSpot == tokens::NZCtrIce || previous == card_codes::OS || previous == card_codes::OOR ||
+         previous == card_codes::DS || previous == card_codes::SCRS || previous == card_codes::SVE ||
+         previous == card_codes::HP);
     // 2. Otherwise a dot: on the defended half when answering, on the attack half when continuing.
     if (!kept) {
         if (c == NtrZoneB) {

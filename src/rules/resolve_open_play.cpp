@@ -16,25 +16,6 @@ using namespace cards;
 using namespace resolution_cases;
 using tokens::NEUTzone;
 
-constexpr std::string_view codeDOZ = codeOfCardNumber(DOZ);
-constexpr std::string_view codeFO = codeOfCardNumber(FO);
-constexpr std::string_view codePSS = codeOfCardNumber(PSS);
-constexpr std::string_view codeITCP = codeOfCardNumber(ITCP);
-constexpr std::string_view codeCHK = codeOfCardNumber(CHK);
-constexpr std::string_view codeNZ = codeOfCardNumber(NZ);
-constexpr std::string_view codeRCVR = codeOfCardNumber(RCVR);
-constexpr std::string_view codeBRK = codeOfCardNumber(BRK);
-
-bool offensive(std::string_view c) {
-    return c == OffZoneB || c == OffZoneC;
-}
-bool defensive(std::string_view c) {
-    return c == DefZoneB || c == DefZoneC;
-}
-bool neutral(std::string_view c) {
-    return c == NtrZoneB || c == NtrZoneC;
-}
-
 template <std::size_t N> bool among(const std::array<std::string_view, N>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -60,15 +41,15 @@ constexpr std::array<RushRow, 2> rushRows{{
 CardOutcome rush(Branch b, const RushRow& row) {
     const std::string_view c = b.played.resolutionCase;
     b.count(row.card).icon(row.iconRight, row.iconLeft);
-    if (offensive(c)) b.path(b.dir.pick(row.offRight, row.offLeft)).to(End::attack);
-    if (defensive(c)) b.path(b.dir.pick(row.defRight, row.defLeft)).to(End::defended);
-    if (neutral(c)) b.path(row.neutral).to(End::neutral);
+    if (isOffensive(c)) b.path(b.dir.pick(row.offRight, row.offLeft)).to(End::attack);
+    if (isDefensive(c)) b.path(b.dir.pick(row.defRight, row.defLeft)).to(End::defended);
+    if (isNeutral(c)) b.path(row.neutral).to(End::neutral);
     return b.done();
 }
 
 CardOutcome breakAway(Branch b) {
     b.count(BRK).path(b.dir.pick("BAwayRght", "BAwayLeft")).to(End::attack).icon(2, 1);
-    if (b.played.resolutionCase == NtrZoneC) b.puck().previousCardCode = std::string(codeBRK);
+    if (b.played.resolutionCase == NtrZoneC) b.puck().previousCardCode = std::string(card_codes::BRK);
     return b.done();
 }
 
@@ -89,19 +70,19 @@ CardOutcome offensiveZoneRush(Branch b) {
 CardOutcome interception(Branch b) {
     const std::string_view c = b.played.resolutionCase;
     const PuckState& was = b.out.puck;
-    const bool afterDump = was.previousCardCode == codeDOZ && among(endToEndDumps, was.savedPathName);
+    const bool afterDump = was.previousCardCode == card_codes::DOZ && among(endToEndDumps, was.savedPathName);
     const bool fromAttackZone = was.previousPuckZone == b.dir.attackZone();
     b.count(ITCP).icon(15, 16);
-    if (neutral(c) || (defensive(c) && afterDump) || (offensive(c) && afterDump && fromAttackZone)) {
+    if (isNeutral(c) || (isDefensive(c) && afterDump) || (isOffensive(c) && afterDump && fromAttackZone)) {
         b.path("ItceptNtrlZn").to(End::neutral);
-    } else if (offensive(c) && afterDump) {
+    } else if (isOffensive(c) && afterDump) {
         // The dump came from elsewhere: the puck is caught in the neutral zone
         // and still counts at the attack end.
         b.path(b.dir.pick("ItceptRight", "ItceptLeft"))
             .place(tokens::PckNZ)
             .zone(b.dir.attackZone())
             .flags(centreFlag);
-    } else if (offensive(c)) {
+    } else if (isOffensive(c)) {
         b.path(b.dir.pick("ItceptRight", "ItceptLeft")).to(End::attack);
     } else if (c == DefZoneC && fromAttackZone) {
         // No path: the defended-end flag of the preamble stays.
@@ -139,9 +120,9 @@ CardOutcome missPass(Branch b, Draws& random) {
     if (c == OffZoneC || c == DefZoneC || c == NtrZoneC) b.out.preambles = 2;
     b.count(MP).icon(17);
     // The place stays with the flag of the case.
-    if (offensive(c)) b.place(b.dir.attackPlace()).flags(b.dir.attackFlag());
-    if (defensive(c)) b.place(b.dir.defendedPlace()).flags(b.dir.defendedFlag());
-    if (neutral(c)) b.place(tokens::PckNZ).flags(centreFlag);
+    if (isOffensive(c)) b.place(b.dir.attackPlace()).flags(b.dir.attackFlag());
+    if (isDefensive(c)) b.place(b.dir.defendedPlace()).flags(b.dir.defendedFlag());
+    if (isNeutral(c)) b.place(tokens::PckNZ).flags(centreFlag);
     for (const MissRow& row : missRows) {
         if (!among(row.after, b.out.puck.savedPathName)) continue;
         const int draw = random.Int(row.n);
@@ -174,10 +155,10 @@ PassKind neutralFollowUpKind(const PuckState& was, Draws& random) {
     const bool inNeutral = was.zone == NEUTzone;
     const bool cameFromNeutral = was.previousPuckZone == NEUTzone;
     PassKind k = PassKind::none;
-    if (inNeutral && (previous == codePSS || previous == codeITCP))
+    if (inNeutral && (previous == card_codes::PSS || previous == card_codes::ITCP))
         k = t <= 2 ? PassKind::overBlueLine : PassKind::longPass;
-    if (inNeutral && previous == codeCHK) k = PassKind::across;
-    if (inNeutral && (previous == codeNZ || previous == codeRCVR)) {
+    if (inNeutral && previous == card_codes::CHK) k = PassKind::across;
+    if (inNeutral && (previous == card_codes::NZ || previous == card_codes::RCVR)) {
         if (t <= 2) {
             k = PassKind::across;
         } else {
@@ -185,10 +166,12 @@ PassKind neutralFollowUpKind(const PuckState& was, Draws& random) {
             k = u > 2 ? PassKind::longPass : PassKind::overBlueLine;
         }
     }
-    if (!cameFromNeutral && previous == codePSS) k = t <= 2 ? PassKind::across : PassKind::overBlueLine;
-    if (!cameFromNeutral && previous != codePSS)
+    if (!cameFromNeutral && previous == card_codes::PSS)
+        k = t <= 2 ? PassKind::across : PassKind::overBlueLine;
+    if (!cameFromNeutral && previous != card_codes::PSS)
         k = t <= 2 ? PassKind::overBlueLine : (t == 3 ? PassKind::across : PassKind::longPass);
-    if (cameFromNeutral && previous == codePSS) k = t <= 2 ? PassKind::overBlueLine : PassKind::longPass;
+    if (cameFromNeutral && previous == card_codes::PSS)
+        k = t <= 2 ? PassKind::overBlueLine : PassKind::longPass;
     return k;
 }
 
@@ -199,16 +182,16 @@ CardOutcome pass(Branch b, Draws& random) {
     if (c == OffZoneB) {
         b.path(b.dir.pick("OZPSSRight", "OZPSSLeft")).to(End::attack);
     } else if (c == OffZoneC) {
-        if (was.previousCardCode == codeFO && was.zone == b.dir.attackZone())
+        if (was.previousCardCode == card_codes::FO && was.zone == b.dir.attackZone())
             b.path(b.dir.pick("RghtPSSRght", "LeftPSSLeft")).to(End::attack);
-        else if (was.previousCardCode != codeFO)
+        else if (was.previousCardCode != card_codes::FO)
             b.path(b.dir.pick("OZPSSRight", "OZPSSLeft")).to(End::attack);
         // After a face-off outside the zone: no path and no flag of its own.
-    } else if (defensive(c)) {
+    } else if (isDefensive(c)) {
         b.path(b.dir.pick("NZPSSLft", "NZPSSRght")).to(End::neutral);
     } else if (c == NtrZoneB) {
         // Answering in the neutral zone: no flag of the pass's own but the long pass's.
-        if (was.previousCardCode == codePSS) {
+        if (was.previousCardCode == card_codes::PSS) {
             const int draw = random.Int(was.previousPuckZone == NEUTzone ? 4 : 6);
             if (draw <= 2)
                 longPass(b);
@@ -225,10 +208,10 @@ CardOutcome pass(Branch b, Draws& random) {
         }
     } else if (c == NtrZoneC) {
         const PassKind k = neutralFollowUpKind(was, random);
-        if (was.zone == NEUTzone && was.previousCardCode == codeFO) {
+        if (was.zone == NEUTzone && was.previousCardCode == card_codes::FO) {
             passAcross(b);
             b.flags(centreFlag);
-        } else if (was.previousCardCode != codeFO) {
+        } else if (was.previousCardCode != card_codes::FO) {
             switch (k) {
             case PassKind::across:
                 passAcross(b);
@@ -287,7 +270,7 @@ CardOutcome offensiveZoneDump(Branch b, Draws& random) {
     puck.savedPathName = b.out.path;
     // 4. The puck shows at its new end only when the animation ends; the flags
     // already name the end where the next card is played.
-    b.zone(defensive(b.played.resolutionCase) ? b.dir.defendedZone() : NEUTzone);
+    b.zone(isDefensive(b.played.resolutionCase) ? b.dir.defendedZone() : NEUTzone);
     return b.done();
 }
 
@@ -319,9 +302,7 @@ CardOutcome resolveOpenPlay(const PlayedCard& played, const PuckState& puck, Dra
     default:
         break;
     }
-    CardOutcome none;
-    none.puck = puck;
-    return none;
+    return noBranch(puck);
 }
 
 } // namespace rondor

@@ -15,7 +15,6 @@ namespace {
 using namespace cards;
 using namespace resolution_cases;
 
-constexpr std::string_view codePST = codeOfCardNumber(PST);
 constexpr std::string_view scores = "Scores";
 
 template <std::size_t N> bool among(const std::array<int, N>& set, int value) {
@@ -133,7 +132,7 @@ constexpr std::array<int, 6> missA{1, 2, 3, 4, 5, 8};
 
 // A save or a post answering a penalty shot sends the next face-off to centre.
 FaceOffFlags answerFlags(const Branch& b) {
-    return b.out.puck.previousCardCode == codePST ? centreFlag : b.dir.defendedFlag();
+    return b.out.puck.previousCardCode == card_codes::PST ? centreFlag : b.dir.defendedFlag();
 }
 
 } // namespace
@@ -185,9 +184,7 @@ CardOutcome resolveShot(const PlayedCard& played, const PuckState& puck, Draws& 
     default:
         break;
     }
-    CardOutcome none;
-    none.puck = puck;
-    return none;
+    return noBranch(puck);
 }
 
 } // namespace rondor

@@ -14,18 +14,6 @@ using namespace cards;
 using namespace resolution_cases;
 using tokens::NEUTzone;
 
-constexpr std::string_view codeDOZ = codeOfCardNumber(DOZ);
-constexpr std::string_view codeDNZ = codeOfCardNumber(DNZ);
-constexpr std::string_view codeRBD = codeOfCardNumber(RBD);
-constexpr std::string_view codeSLP = codeOfCardNumber(SLP);
-
-bool offensive(std::string_view c) {
-    return c == OffZoneB || c == OffZoneC;
-}
-bool neutral(std::string_view c) {
-    return c == NtrZoneB || c == NtrZoneC;
-}
-
 // Icing: shot from the defended end the length of the ice; the face-off goes
 // to the offending side's attack end.
 CardOutcome icing(Branch b, Draws& random) {
@@ -97,7 +85,7 @@ CardOutcome outOfRink(Branch b, Draws& random) {
     const std::string_view previous = was.previousCardCode;
     // Where the defended end's zone applies, the offensive case keeps the zone it had.
     const auto defendedZoneUnlessOffensive = [&] {
-        if (!offensive(c)) b.zone(b.dir.defendedZone());
+        if (!isOffensive(c)) b.zone(b.dir.defendedZone());
     };
     const auto cause = [&](std::string_view why) { puck.outOfRinkCause = std::string(why); };
 
@@ -106,30 +94,30 @@ CardOutcome outOfRink(Branch b, Draws& random) {
         if (row.dump == was.savedPathName) endToEnd = &row;
     const bool rimmed = was.savedPathName == "DOZciRght" || was.savedPathName == "DOZciLeft";
 
-    if (endCases && previous == codeDOZ && endToEnd) {
+    if (endCases && previous == card_codes::DOZ && endToEnd) {
         b.path(b.dir.pick("OORLftFrDZ", "OORRghtFrDZ")).zone(NEUTzone).flags(centreFlag).icon(23, 56);
         const bool draws = endToEnd->onLowDraw != endToEnd->onHighDraw;
         const int d = draws ? random.Int(4) : 1;
         b.spot(d <= 2 ? endToEnd->onLowDraw : endToEnd->onHighDraw);
-        cause(codeDOZ);
+        cause(card_codes::DOZ);
         puck.previousPuckZone = std::string(b.dir.pick(tokens::LEFTzone, tokens::RIGHTzone));
-    } else if (endCases && previous == codeDOZ && rimmed) {
+    } else if (endCases && previous == card_codes::DOZ && rimmed) {
         b.path(b.dir.pick("OORLft", "OORRght")).icon(23, 56);
         defendedZoneUnlessOffensive();
         b.spot(defendedCircle(b.dir, random.Int(4)));
-        cause(codeDOZ);
+        cause(card_codes::DOZ);
         puck.previousPuckZone = std::string(NEUTzone);
-    } else if (reboundCases && previous == codeRBD) {
+    } else if (reboundCases && previous == card_codes::RBD) {
         b.path(b.dir.pick("OORRbdLft", "OORRbdRght")).zone(b.dir.defendedZone()).icon(23, 56);
         b.spot(defendedCircle(b.dir, random.Int(4)));
-        cause(codeRBD);
-    } else if (endCases && previous == codeSLP) {
+        cause(card_codes::RBD);
+    } else if (endCases && previous == card_codes::SLP) {
         b.path(b.dir.pick("OORSlapLft", "OORSlapRght")).icon(23, 56);
         defendedZoneUnlessOffensive();
         b.spot(defendedCircle(b.dir, random.Int(4)));
-        cause(codeSLP);
-    } else if (neutral(c) && (previous == codeDNZ || previous == codeDOZ)) {
-        const bool fromDump = previous == codeDOZ;
+        cause(card_codes::SLP);
+    } else if (isNeutral(c) && (previous == card_codes::DNZ || previous == card_codes::DOZ)) {
+        const bool fromDump = previous == card_codes::DOZ;
         b.path(fromDump ? b.dir.pick("OORNZfrRght2", "OORNZfrLft2")
                         : b.dir.pick("OORNZfrRght", "OORNZfrLft"));
         b.zone(NEUTzone).flags(centreFlag).icon(23);
@@ -139,18 +127,18 @@ CardOutcome outOfRink(Branch b, Draws& random) {
             b.spot(low ? b.dir.pick(tokens::NZBR, tokens::NZBL) : b.dir.pick(tokens::NZTR, tokens::NZTL));
         else
             b.spot(low ? b.dir.pick(tokens::NZTR, tokens::NZTL) : b.dir.pick(tokens::NZBR, tokens::NZBL));
-        cause(fromDump ? codeDOZ : codeDNZ);
-    } else if (neutral(c)) {
+        cause(fromDump ? card_codes::DOZ : card_codes::DNZ);
+    } else if (isNeutral(c)) {
         // Any other card before it: no path, and the puck counts in the neutral zone.
         b.zone(NEUTzone).flags(centreFlag).icon(23);
     }
     // (Any other case and card: no path; zone, spot and cause unchanged, the
     // preamble's flags stand.)
 
-    if (offensive(c) || neutral(c)) b.out.effects.hideCarrier = true;
+    if (isOffensive(c) || isNeutral(c)) b.out.effects.hideCarrier = true;
     // After a slap shot that was not deflected the zoom stops, and the flying
     // puck's start height is drawn (for the animation).
-    if (previous == codeSLP && !was.slapDeflected) {
+    if (previous == card_codes::SLP && !was.slapDeflected) {
         b.out.effects.stopSettle = true;
         (void)random.Int(840);
     }
@@ -173,9 +161,7 @@ CardOutcome resolveStoppage(const PlayedCard& played, const PuckState& puck, Dra
     default:
         break;
     }
-    CardOutcome none;
-    none.puck = puck;
-    return none;
+    return noBranch(puck);
 }
 
 } // namespace rondor
