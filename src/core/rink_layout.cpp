@@ -305,7 +305,7 @@ void buildWaitingControls(Window& w) {
     hidden(w.add(ControlKind::Shape, ShapeRnkRim));
     hidden(picture(w, ImgHiYlw));
     // The count of the cards played in the turn, and the shots on goal.
-    for (const char* n : {Lbl123comptz, LblVisSOG, LblHomeSOG})
+    for (const char* n : {Lbl123comptz})
         hidden(label(w, n));
     // The penalty: its sign, its name, who is penalised, the penalty box.
     hidden(w.add(ControlKind::Shape, ShapePty));

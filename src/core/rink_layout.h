@@ -190,9 +190,10 @@ inline constexpr std::array<BoardRow, 3> boardRows{{
 }};
 // The count labels of the home and the visiting team, row by row; they move
 // to the column their team stands in.
-inline constexpr std::array<std::string_view, 3> homeCountLabels{"LblHomeShots", "LblHomePen",
+// The shots on goal are `LblHomeSOG` and `LblVisSOG`, the names the match refreshes after every card.
+inline constexpr std::array<std::string_view, 3> homeCountLabels{rink_controls::LblHomeSOG, "LblHomePen",
                                                                  "LblHomeGoals"};
-inline constexpr std::array<std::string_view, 3> visitorCountLabels{"LblVisitShots", "LblVisitPen",
+inline constexpr std::array<std::string_view, 3> visitorCountLabels{rink_controls::LblVisSOG, "LblVisitPen",
                                                                     "LblVisitGoals"};
 
 // The rink message `LblPeriodOver`: across the whole rink, text centred, at

@@ -83,7 +83,9 @@ void AfterCard::AfterCardPlayed() {
     const int card = r.playedCardNumber;
     const bool playerTurn = r.turnSide == tokens::PlyrTurn;
     const bool computerTurn = r.turnSide == tokens::CompTurn;
-    const bool scored = r.mirror.LblPuckNow == Scores;
+    // While no goal can be scored, a scoring card is played like any other:
+    // nothing would take the game on from its goal.
+    const bool scored = r.mirror.LblPuckNow == Scores && ctx_.goals().scoresGoals();
 
     showCardTooltips(card);                                          // 1.
     recordZones();                                                   // 2.

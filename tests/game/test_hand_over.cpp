@@ -188,6 +188,30 @@ TEST_F(HandOverTest, WithoutAGoalProcedureAThirdCardThatScoresStillEndsTheTurn) 
     EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
 }
 
+// The goal's outcome stays on a scoring card; without a goal to follow it the
+// player must still be able to go on, whichever card of the turn it was.
+TEST_F(HandOverTest, WithoutAGoalProcedureAScoringFirstCardLeavesThePlayerToPlayOn) {
+    deal({"SCRS", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
+    r().lastPlaySide = std::string(tokens::PlyrTurn);
+    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().playedCardCode = "WS";
+    r().previousCardCode = "OZ";
+    r().puckZone = std::string(tokens::RIGHTzone);
+    r().puckPlace = std::string(tokens::RghtPck);
+    r().faceOffRight = true;
+    r().cardsPlayedThisTurn = 0;
+    offer({14, 39});
+
+    doubleClick(1);
+    clock.advance(5000);
+
+    EXPECT_EQ(r().mirror.LblPuckNow, "Scores");
+    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().cardsPlayedThisTurn, 1);
+    EXPECT_TRUE(card(2).enabled());
+    EXPECT_NE(r().optionsReady, 0);
+}
+
 TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
     // The name of the last path stays after its animation ended.
     for (const bool moving : {false, true}) {

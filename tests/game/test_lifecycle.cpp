@@ -104,7 +104,7 @@ TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
     EXPECT_EQ(rig.c("LblYou").caption(), "JOUEUR VOX ");
     EXPECT_EQ(rig.c("LblCom").caption(), "Essoreurs");
     for (const char* count :
-         {"LblHomeShots", "LblVisitShots", "LblHomePen", "LblVisitPen", "LblHomeGoals", "LblVisitGoals"})
+         {"LblHomeSOG", "LblVisSOG", "LblHomePen", "LblVisitPen", "LblHomeGoals", "LblVisitGoals"})
         EXPECT_EQ(rig.c(count).caption(), "0") << count;
     // The default team plays at home and so opens the period.
     EXPECT_EQ(rig.program().homeTeamName, "JOUEUR VOX ");
@@ -150,7 +150,7 @@ TEST(Lifecycle, NamesScoresAndTheScoreboardStandWhereHomeAndParityPutThem) {
         const bool homeAttacksRight = home == odd;
         EXPECT_EQ(rig.c("LblBoardTtl").caption(),
                   homeAttacksRight ? "  DOMICILE     VISITEUR" : "  VISITEUR     DOMICILE");
-        EXPECT_EQ(rig.c("LblHomeShots").left(), homeAttacksRight ? 480 : 1640);
+        EXPECT_EQ(rig.c("LblHomeSOG").left(), homeAttacksRight ? 480 : 1640);
         EXPECT_EQ(rig.c("LblVisitGoals").left(), homeAttacksRight ? 1920 : 720);
         EXPECT_EQ(rig.rinkState().turnSide, home ? "PlyrTurn" : "CompTurn");
     }
