@@ -357,6 +357,9 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, cometDirection, asText),
         FIELD(rink, puckCarrierIcon, asInt),
         FIELD(rink, faceOffRingDirection, asText),
+        FIELD(rink, faceOffMarkerStep, asInt),
+        FIELD(rink, faceOffMarkerPulse, asInt),
+        FIELD(rink, refereeFrame, asInt),
         // rink: player play, the turn hand-over and the resolution case
         FIELD(rink, playAccepted, asFlag),
         FIELD(rink, validSlot, asFlag),

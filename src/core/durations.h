@@ -68,7 +68,7 @@ inline constexpr int refillStartMs = 400;
 inline constexpr std::array<int, 3> boardIntervals{100, 200, 300};
 } // namespace computer
 
-// The puck, the face-off, the rim lights, the carrier and the referee.
+// The puck, the face-off, the rim lights and the carrier.
 namespace puck {
 inline constexpr int penaltyShotFlashMs = 700; // the computer's penalty shot
 inline constexpr int wrapAroundHoldMs = 4000;  // a wrap-around on the computer's turn
@@ -76,6 +76,7 @@ inline constexpr int rimLightsMs = 4000;       // the run of light round the boa
 inline constexpr int faceOffRingMs = 200;      // the face-off ring at a dot
 inline constexpr int faceOffCircleMs = 400;    // the ring turning round an end-zone dot
 inline constexpr int colouredIceCircleMs = 50; // and round centre ice on the coloured ice
+inline constexpr int markerQuickMs = 50;       // the marker round centre ice or a zoomed end-zone circle
 inline constexpr int zoomFlashMs = 50;         // the face-off zoom
 inline constexpr int carrierBlinkMs = 1500;    // the puck carrier's icon
 // The pace of a path, Int(n) picks one: its first step, its steps (Int(3) in
@@ -85,6 +86,15 @@ inline constexpr std::array<int, 4> paces{50, 60, 70, 80};
 inline constexpr std::array<int, 4> slowPacesNormal{90, 110, 130, 150};
 inline constexpr std::array<int, 4> slowPacesFast{90, 110, 90, 110};
 } // namespace puck
+
+// The referee's skating frames (`TimerREFLRpx`).
+namespace referee {
+inline constexpr int frameMs = 400; // before his first placing
+// Each placing draws his pace, Int(8) picks one: slower in an end zone than in
+// the neutral zone, where play runs.
+inline constexpr std::array<int, 8> endZonePaces{400, 400, 500, 600, 500, 600, 450, 550};
+inline constexpr std::array<int, 8> neutralZonePaces{250, 250, 300, 350, 300, 350, 400, 400};
+} // namespace referee
 
 // Int(n) picks entry n - 1 of a table.
 template <class T, std::size_t N> constexpr T pick(const std::array<T, N>& table, int draw) {

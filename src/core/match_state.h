@@ -300,6 +300,9 @@ struct RinkState {
     std::string cometDirection;       // "Top--->" or "<---Top": the rim lights' way round, drawn every period
     int puckCarrierIcon = 100;        // the puck carrier's action icon; 100 for none
     std::string faceOffRingDirection; // "ClockWise" or "CounterClock": how the face-off marker turns
+    int faceOffMarkerStep = 0;  // the marker's step round the circle: 0..16 at an end, 0..30 at centre ice
+    int faceOffMarkerPulse = 0; // 0..8: the marker's colour, one shade a lap
+    int refereeFrame = 0;       // 34..41: the referee's next skating picture (0 before the first)
 
     // --- player play, the turn hand-over and the resolution case ----------------------
     bool playAccepted = false;                  // the card of this double click is among the options

@@ -100,8 +100,17 @@ class PuckPort {
     // The puck carrier's icon (and " CARTES NEUVES") blinks, or stops blinking.
     virtual void startBlink(int ms) = 0;
     virtual void stopCarrierBlink() = 0;
-    // The referee skates while play goes on.
-    virtual void setRefereeMoving(bool moving) = 0;
+};
+
+// The referee on the rink: where he skates to after each resolved card, and
+// whether he is on the ice at all.
+class RefereePort {
+  public:
+    virtual ~RefereePort() = default;
+    // Draws his skating pace and places him (with his look) for where the puck is now.
+    virtual void PlaceReferee() = 0;
+    // He shows and skates while play goes on, or leaves the ice when it stops.
+    virtual void setOnIce(bool on) = 0;
 };
 
 // The goal and its show.

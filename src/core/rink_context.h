@@ -39,6 +39,7 @@ struct RinkWiring {
     OptionsPort* options = nullptr;
     ComputerPort* computer = nullptr;
     PuckPort* puck = nullptr;
+    RefereePort* referee = nullptr;
     GoalPort* goals = nullptr;
     PenaltyPort* penalties = nullptr;
     IntermissionPort* intermission = nullptr;
@@ -68,6 +69,7 @@ class RinkContext {
     OptionsPort& options() const { return need(wiring.options, "the next options"); }
     ComputerPort& computer() const { return need(wiring.computer, "the computer team"); }
     PuckPort& puck() const { return need(wiring.puck, "the puck"); }
+    RefereePort& referee() const { return need(wiring.referee, "the referee"); }
     GoalPort& goals() const { return need(wiring.goals, "the goals"); }
     PenaltyPort& penalties() const { return need(wiring.penalties, "the penalties"); }
     IntermissionPort& intermission() const { return need(wiring.intermission, "the intermission"); }

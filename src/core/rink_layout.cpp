@@ -290,14 +290,18 @@ void buildWaitingControls(Window& w) {
         onRink(picture(w, n));
     // The referee's pictures and the puck marks of the paths and the face-off.
     w.addArray(ControlKind::Picture, ImgREFwho, art::firstRefereeFrame, art::lastRefereeFrame);
-    for (Control* c : w.array(ImgREFwho))
-        onRink(*c);
+    for (int f = art::firstRefereeFrame; f <= art::lastRefereeFrame; ++f)
+        onRink(w(ImgREFwho, f)).setPicture(art::refereeKey(f));
     onRink(w.add(ControlKind::Shape, ShpePuckXample2)).setShape(ShapeKind::Circle);
     // The zone picture of the rink and the net with the puck in it after a goal.
     onRink(picture(w, ImgRnkZNZ));
     onRink(picture(w, ImgNETvrai));
     onRink(w.add(ControlKind::Line, Line4Puck));
-    onRink(w.add(ControlKind::Shape, ShapeCircumFO)).setShape(ShapeKind::Circle);
+    // The marker that runs round the circle of a coming face-off.
+    Control& marker = onRink(w.add(ControlKind::Shape, ShapeCircumFO));
+    marker.setShape(ShapeKind::Circle).setBorderColor(colours::red).setBorderStyle(1);
+    marker.setFillSolid(true).setFillColor(faceOffMarkerStartFill);
+    marker.setWidth(faceOffMarkerSize).setHeight(faceOffMarkerSize);
     w.addArray(ControlKind::Shape, ShpeLargPuck, 1, faceOffZoomRings);
     for (Control* c : w.array(ShpeLargPuck))
         onRink(*c).setShape(ShapeKind::Circle);

@@ -216,6 +216,10 @@ inline constexpr std::array<std::string_view, 3> puckMarks{
 // The rings of the face-off zoom, `ShpeLargPuck(1..13)`.
 inline constexpr int faceOffZoomRings = 13;
 
+// The face-off marker `ShapeCircumFO`: a 90-twip circle, light red before its first lap.
+inline constexpr double faceOffMarkerSize = 90;
+inline constexpr Colour faceOffMarkerStartFill = 0x008080FF;
+
 } // namespace rink_layout
 
 // Lays out the controls of the match's frame on a fresh rink window.

@@ -58,7 +58,8 @@ enum class TimerOwner {
     dealing,   // the deal, the card flights and the turn-over of new cards
     play,      // the player's hand: drag icons, the played card's flight
     computer,  // the computer team's pace and its card-taking
-    puck,      // the puck, the face-off circle and zoom, the rim lights, the carrier and the referee
+    puck,      // the puck, the face-off circle, its marker and zoom, the rim lights, the carrier
+    referee,   // the referee on the rink
     penalties, // the penalty show
 };
 
@@ -95,10 +96,10 @@ inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerSLPandWS2,    "TimerSLPandWS2",    0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerAirHcky,      "TimerAirHcky",      0,  0,    false, TimerOwner::lifecycle, true,  Tick::toCome},
     {RinkTimer::TimerGdPck,        "TimerGdPck",        0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
-    {RinkTimer::TimerFOCircum,     "TimerFOCircum",     0,  durations::puck::faceOffCircleMs, false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerFOCircum,     "TimerFOCircum",     durations::puck::faceOffCircleMs,  durations::puck::faceOffCircleMs, false, TimerOwner::puck,      true,  Tick::built},
     {RinkTimer::TimerSmPicBk1,     "TimerSmPicBk1",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerSmPicBk2,     "TimerSmPicBk2",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
-    {RinkTimer::TimerREFLRpx,      "TimerREFLRpx",      0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerREFLRpx,      "TimerREFLRpx",      durations::referee::frameMs,  durations::referee::frameMs, false, TimerOwner::referee,   true,  Tick::built},
     {RinkTimer::TimerDragIco,      "TimerDragIco",      0,  durations::play::dragIconMs, false, TimerOwner::play,      true,  Tick::toCome},
     {RinkTimer::TimerDragIco2,     "TimerDragIco2",     0,  0,    false, TimerOwner::play,      true,  Tick::toCome},
     {RinkTimer::TimerCardIcoAnim,  "TimerCardIcoAnim",  0,  durations::play::cardIconMs, false, TimerOwner::play,      true,  Tick::toCome},

@@ -44,18 +44,9 @@ constexpr double zoomBottomDrop = 1910, zoomLeftShift = 5000;
 
 // `playVariant` by Int(6): 1, 4, 5 give 1; 2, 3, 6 give 2.
 constexpr std::array<int, 6> playVariants{1, 2, 2, 1, 1, 2};
-// The face-off marker's first turning direction by Int(6), before the side rule replaces it.
-constexpr std::array<std::string_view, 6> ringDirections{tokens::ClockWise,    tokens::CounterClock,
-                                                         tokens::CounterClock, tokens::ClockWise,
-                                                         tokens::ClockWise,    tokens::CounterClock};
 
 using namespace durations::puck;
 using durations::pick;
-
-bool isEndZoneSpot(std::string_view spot) {
-    return spot == tokens::FORightTop || spot == tokens::FORightBtm || spot == tokens::FOLeftTop ||
-           spot == tokens::FOLeftBtm;
-}
 
 } // namespace
 
@@ -86,7 +77,7 @@ void PuckTiming::build() {
     faceOffCircle_ = timers.claim(RinkTimer::TimerFOCircum, TimerOwner::puck);
     blink_ = timers.claim(RinkTimer::TimerSmPicBk1, TimerOwner::puck);
     blink2_ = timers.claim(RinkTimer::TimerSmPicBk2, TimerOwner::puck);
-    referee_ = timers.claim(RinkTimer::TimerREFLRpx, TimerOwner::puck);
+    marker_.build();
     Window& w = ctx_.window;
     w.addProcedure("StartPuckMoveTiming", [this] { StartPuckMoveTiming(); });
     w.addProcedure("PlaceFaceOffZoom", [this] { PlaceFaceOffZoom(); });
@@ -119,7 +110,7 @@ void PuckTiming::PlaceFaceOffZoom() {
     flash_.setInterval(zoomFlashMs);
     setVisible(w, ShpePuckRight, false);
     setVisible(w, ShpePuckLeft, false);
-    if (!faceOffInProgress(w) || !isEndZoneSpot(r.faceOffSpot)) return;
+    if (!faceOffInProgress(w) || !isEndZoneFaceOffSpot(r.faceOffSpot)) return;
     const bool leftEnd = r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm;
     const bool bottom = r.faceOffSpot == tokens::FORightBtm || r.faceOffSpot == tokens::FOLeftBtm;
     for (int n = 0; n < zoomRings; ++n) {
@@ -173,7 +164,7 @@ void PuckTiming::showFaceOffCircle() {
     if (!faceOffInProgress(w)) return;
     const bool colouredIce = p.iceStyle == IceStyle::coloured;
     Control& ring = ctx_.c(ShapeFOff);
-    if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneSpot(r.faceOffSpot)) {
+    if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneFaceOffSpot(r.faceOffSpot)) {
         faceOffCircle_.start();
     } else if (!r.faceOffZoomPending && card == faceOffNumber && r.faceOffSpot == tokens::NZCtrIce) {
         ring.move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
@@ -189,19 +180,14 @@ void PuckTiming::showFaceOffCircle() {
         }
     }
     if (faceOffCircle_.enabled()) {
-        std::string_view direction = ringDirections[static_cast<std::size_t>(ctx_.Int(6) - 1)];
-        if (r.puckZone == tokens::LEFTzone || r.puckZone == tokens::NEUTzone ||
-            r.puckZone == tokens::RIGHTzone) {
-            const bool clockwise = (r.playedCardSide == tokens::PlyrTurn && p.periodParity == tokens::ODD) ||
-                                   (r.playedCardSide == tokens::CompTurn && p.periodParity == tokens::EVEN);
-            direction = clockwise ? tokens::ClockWise : tokens::CounterClock;
-        }
-        r.faceOffRingDirection = std::string(direction);
+        const int firstDraw = ctx_.Int(6);
+        r.faceOffRingDirection =
+            std::string(faceOffMarkerDirection(firstDraw, r.puckZone, r.playedCardSide, p.periodParity));
     }
 }
 
 void PuckTiming::stopFaceOffCircle() {
-    faceOffCircle_.stop();
+    marker_.stop();
 }
 void PuckTiming::startFaceOffRing() {
     faceOffRing_.start();
@@ -228,10 +214,6 @@ void PuckTiming::startBlink(int ms) {
 void PuckTiming::stopCarrierBlink() {
     blink_.stop();
     blink2_.stop();
-}
-
-void PuckTiming::setRefereeMoving(bool moving) {
-    referee_.setEnabled(moving);
 }
 
 } // namespace rondor

@@ -5,6 +5,7 @@
 // the run of light round the boards that follows the puck into the end zones.
 
 #include "core/rink_context.h"
+#include "rink/face_off_marker.h"
 
 namespace rondor {
 
@@ -63,15 +64,14 @@ class PuckTiming final : public PuckPort {
     void setPuckFlightInterval(int ms) override;
     void startBlink(int ms) override;
     void stopCarrierBlink() override;
-    void setRefereeMoving(bool moving) override;
 
   private:
     RinkContext& ctx_;
     // The puck's free flight, the settle between replays, the frame paths and
     // the penalty-shot flash, the zoom's flash; the rim lights; the face-off
-    // ring at a dot and the circle's turning; the carrier's blink; the referee.
-    TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffRing_, faceOffCircle_, blink_, blink2_,
-        referee_;
+    // ring at a dot and the marker round the circle; the carrier's blink.
+    TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffRing_, faceOffCircle_, blink_, blink2_;
+    FaceOffMarker marker_{ctx_, faceOffCircle_};
     StillPuck still_{*this};
     PuckPathRunner* paths_ = &still_;
 };

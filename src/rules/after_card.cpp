@@ -146,9 +146,7 @@ void AfterCard::recordZones() {
 
 // 3. The referee stays on the ice unless play stopped.
 void AfterCard::placeReferee(int card) {
-    const bool refereeOn = !takesRefereeOff(card);
-    setVisible(ctx_.window, ImgREFLR, refereeOn);
-    ctx_.puck().setRefereeMoving(refereeOn);
+    ctx_.referee().setOnIce(!takesRefereeOff(card));
 }
 
 // 4. A card that stops play leaves only the face-off.

@@ -185,7 +185,8 @@ void CardResolution::apply(const CardOutcome& out) {
 void CardResolution::FinishResolution() {
     // 1. The clock's step of the card (the discard's step is not run here).
     ctx_.clock().stepForCard();
-    // 2. The referee takes his place (with the referee's concern).
+    // 2. The referee takes his place for where the puck is now.
+    ctx_.referee().PlaceReferee();
     // 3, 4. The zone mirror, and the game handed on.
     resolution_.FinishResolutionHandOn();
 }

@@ -8,6 +8,7 @@
 #include "core/shuffle.h"
 #include "opponent/computer_pacing.h"
 #include "rink/puck_timing.h"
+#include "rink/referee.h"
 #include "rules/after_card.h"
 #include "rules/card_resolution.h"
 #include "rules/hand_over.h"
@@ -25,7 +26,7 @@ struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
         : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), message(ctx), options(ctx), play(ctx),
           resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx), turn(ctx, resolution, afterCard),
-          computer(ctx), puck(ctx), intermission(platform) {}
+          computer(ctx), puck(ctx), referee(ctx), intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock and the rink's message.
     Lifecycle lifecycle;
@@ -43,9 +44,10 @@ struct RinkWindow::Concerns {
     TurnFlow turn;
     NoGoals goals;
     NoPenaltySteps penalties;
-    // The computer team and the puck on the rink.
+    // The computer team, the puck and the referee on the rink.
     ComputerPacing computer;
     PuckTiming puck;
+    Referee referee;
     // The intermission, as the match reaches it.
     IntermissionHost intermission;
 };
@@ -74,6 +76,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.options = &c.options;
     wiring.computer = &c.computer;
     wiring.puck = &c.puck;
+    wiring.referee = &c.referee;
     wiring.goals = &c.goals;
     wiring.penalties = &c.penalties;
     wiring.intermission = &c.intermission;
@@ -89,6 +92,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.turn.build();
     c.computer.build();
     c.puck.build();
+    c.referee.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
 }

@@ -1,0 +1,161 @@
+#include "rink/referee.h"
+
+#include "cards/catalogue.h"
+#include "core/durations.h"
+#include "core/rink_layout.h"
+#include "core/rink_message.h"
+#include "core/tokens.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace rondor {
+
+using namespace rink_controls;
+using namespace referee_looks;
+
+namespace {
+
+constexpr int dumpInNumber = 16; // "DOZ"
+
+// The paths after which he looks one way whatever his pace: the neutral-zone
+// dumps from the left end, those from the right end, and the dump-ins rimmed
+// from the neutral zone.
+constexpr std::array<std::string_view, 3> dumpsFromLeft{"DNZLftBtm", "DNZLftMid", "DNZLftTop"};
+constexpr std::array<std::string_view, 3> dumpsFromRight{"DNZRghtBtm", "DNZRghtMid", "DNZRghtTop"};
+constexpr std::string_view rimmedRight = "DOZciRght", rimmedLeft = "DOZciLeft";
+
+bool among(std::string_view path, std::span<const std::string_view> paths) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+// His look in the neutral zone: the pace draw, unless the play just named
+// where to look (a later rule wins). 1 to 4 looks right, 5 to 8 left.
+int neutralLook(const RefereeView& v, int pace) {
+    int m = pace;
+    const bool faceOff = v.card == faceOffNumber;
+    if ((faceOff && (v.faceOffSpot == tokens::NZTL || v.faceOffSpot == tokens::NZBL)) ||
+        among(v.path, dumpsFromLeft))
+        m = 6;
+    if (among(v.path, dumpsFromRight) || v.path == rimmedRight ||
+        (faceOff && (v.faceOffSpot == tokens::NZTR || v.faceOffSpot == tokens::NZBR)))
+        m = 1;
+    if (v.path == rimmedLeft) m = 6;
+    return m;
+}
+
+// His frames for a zone and a look: the cycle, and where a frame outside it
+// goes (on as the cycle's first frame does).
+struct FrameCycle {
+    std::string_view zone, look;
+    std::array<int, 6> frames; // 0 ends a shorter cycle
+};
+constexpr std::array<FrameCycle, 8> frameCycles{{
+    {tokens::NEUTzone, LookLeft, {34, 35, 36, 37, 0, 0}},
+    {tokens::NEUTzone, LookRight, {38, 39, 40, 41, 0, 0}},
+    {tokens::LEFTzone, LeftAAA, {34, 37, 36, 38, 0, 0}},
+    {tokens::LEFTzone, LeftBBB, {34, 37, 36, 41, 0, 0}},
+    {tokens::LEFTzone, LeftCCC, {34, 35, 38, 36, 37, 39}},
+    {tokens::RIGHTzone, RightAAA, {38, 41, 40, 34, 0, 0}},
+    {tokens::RIGHTzone, RightBBB, {38, 41, 39, 34, 0, 0}},
+    {tokens::RIGHTzone, RightCCC, {38, 39, 34, 40, 41, 35}},
+}};
+
+bool isFrame(int frame) {
+    return frame >= refereeFirstFrame && frame <= refereeLastFrame;
+}
+
+} // namespace
+
+RefereePlacing placeReferee(const RefereeView& v, const std::function<int(int)>& Int) {
+    using durations::pick;
+    RefereePlacing out;
+    const int pace = Int(8);
+    const bool leftZone = v.zone == tokens::LEFTzone, rightZone = v.zone == tokens::RIGHTzone;
+    if (leftZone || rightZone) {
+        out.paceMs = pick(durations::referee::endZonePaces, pace);
+        out.left = Int(16) * 40 + (rightZone ? 2800 : 4000);
+        const int turn = Int(9);
+        const bool first = turn <= 3, second = turn >= 7;
+        if (rightZone)
+            out.look = first ? RightAAA : second ? RightBBB : RightCCC;
+        else
+            out.look = first ? LeftAAA : second ? LeftBBB : LeftCCC;
+    } else if (v.zone == tokens::NEUTzone) {
+        out.paceMs = pick(durations::referee::neutralZonePaces, pace);
+        const int m = neutralLook(v, pace);
+        const int at = Int(40);
+        const bool dumpIn = v.card == dumpInNumber && at < 11;
+        if (m <= 4) {
+            out.look = LookRight;
+            out.left = dumpIn && v.carrierLeft <= 2600 ? at * 26 + 760 : at * 40 + 760;
+        } else {
+            out.look = LookLeft;
+            out.left = dumpIn && v.carrierLeft >= 4500 ? at * 30 + 5500 : at * 40 + 5100;
+        }
+    }
+    return out;
+}
+
+int refereeStartFrame(std::string_view zone, std::string_view look, int frame) {
+    if (zone == tokens::NEUTzone && look == LookRight && (frame < refereeFirstRightFrame || !isFrame(frame)))
+        return refereeFirstRightFrame;
+    if (zone == tokens::NEUTzone && look == LookLeft && !(frame >= refereeFirstFrame && frame < 38))
+        return refereeFirstFrame;
+    if (!isFrame(frame)) return zone == tokens::RIGHTzone ? refereeFirstRightFrame : refereeFirstFrame;
+    return frame;
+}
+
+int nextRefereeFrame(std::string_view zone, std::string_view look, int frame) {
+    for (const FrameCycle& cycle : frameCycles) {
+        if (cycle.zone != zone || cycle.look != look) continue;
+        const auto end = std::find(cycle.frames.begin(), cycle.frames.end(), 0);
+        const auto at = std::find(cycle.frames.begin(), end, frame);
+        // A frame outside the cycle steps on as the cycle's first frame does.
+        const auto from = at == end ? cycle.frames.begin() : at;
+        const auto next = std::next(from);
+        return next == end ? cycle.frames.front() : *next;
+    }
+    return frame;
+}
+
+Referee::Referee(RinkContext& ctx) : ctx_(ctx) {}
+
+void Referee::build() {
+    frames_ = ctx_.timers().claim(RinkTimer::TimerREFLRpx, TimerOwner::referee);
+    frames_.setHandler([this] { tick(); });
+    ctx_.window.addProcedure("PlaceReferee", [this] { PlaceReferee(); });
+}
+
+void Referee::PlaceReferee() {
+    const RinkState& r = ctx_.rink;
+    const RefereeView view{r.puckZone, r.playedCardNumber, r.faceOffSpot, r.puckPathName,
+                           ctx_.c(ImgJoueur).left()};
+    const RefereePlacing placing = placeReferee(view, [this](int n) { return ctx_.Int(n); });
+    Control& referee = ctx_.c(ImgREFLR);
+    if (placing.paceMs) frames_.setInterval(*placing.paceMs);
+    if (!placing.look.empty()) referee.setTag(placing.look);
+    if (placing.left) referee.setLeft(*placing.left);
+    referee.setTop(refereeTop);
+}
+
+void Referee::setOnIce(bool on) {
+    ctx_.c(ImgREFLR).setVisible(on);
+    frames_.setEnabled(on);
+}
+
+void Referee::tick() {
+    RinkState& r = ctx_.rink;
+    Control& referee = ctx_.c(ImgREFLR);
+    // 1, 2. The frame read now is shown; the next one is stored.
+    const int frame = refereeStartFrame(r.puckZone, referee.tag(), r.refereeFrame);
+    referee.setPicture(ctx_.c(ImgREFwho, frame).picture());
+    r.refereeFrame = nextRefereeFrame(r.puckZone, referee.tag(), frame);
+    // 3. In front, hidden while the rink's banner or the penalty-shot banner shows.
+    referee.setTop(refereeTop);
+    referee.bringToFront();
+    referee.setVisible(!ctx_.message().shown() && !ctx_.c(LblIceAdv).visible());
+}
+
+} // namespace rondor

@@ -1,0 +1,82 @@
+#pragma once
+// The referee on the rink: after every resolved card he skates to where play
+// is and looks at it, and while play goes on his picture runs through his
+// skating frames.
+//
+// In the neutral zone he stands on the half away from the play, looking
+// towards it ("LookRight" on the left half, "LookLeft" on the right half).
+// While the puck is in an end zone he stands in the neutral zone on the half
+// away from it: 2840 to 3440 twips from the left for the right-hand zone, 4040
+// to 4640 for the left-hand one, with one of three ways of turning
+// ("RightAAA", "RightBBB", "RightCCC"; "Left…" for the left-hand zone). His look is the tag of `ImgREFLR`;
+// his pace, drawn at each placing, is the interval of `TimerREFLRpx`.
+
+#include "core/rink_context.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rondor {
+
+namespace referee_looks {
+inline constexpr std::string_view LookRight = "LookRight";
+inline constexpr std::string_view LookLeft = "LookLeft";
+inline constexpr std::string_view LeftAAA = "LeftAAA";
+inline constexpr std::string_view LeftBBB = "LeftBBB";
+inline constexpr std::string_view LeftCCC = "LeftCCC";
+inline constexpr std::string_view RightAAA = "RightAAA";
+inline constexpr std::string_view RightBBB = "RightBBB";
+inline constexpr std::string_view RightCCC = "RightCCC";
+} // namespace referee_looks
+
+// The referee's pictures: 34–37 face left, 38–41 face right.
+inline constexpr int refereeFirstFrame = 34, refereeLastFrame = 41, refereeFirstRightFrame = 38;
+inline constexpr double refereeTop = 2080;
+
+// What the referee looks at when he takes his place.
+struct RefereeView {
+    std::string_view zone;        // `puckZone`
+    int card = 0;                 // `playedCardNumber`
+    std::string_view faceOffSpot; // `faceOffSpot`
+    std::string_view path;        // `puckPathName`, the path just named
+    double carrierLeft = 0;       // the puck carrier picture's left
+};
+
+// Where he goes: nothing changes outside the three zones (only the pace is drawn).
+struct RefereePlacing {
+    std::optional<int> paceMs; // the interval of his skating frames
+    std::string look;          // his look token ("" : unchanged)
+    std::optional<double> left;
+};
+
+// The placing, with the draws made in their order through `Int` (Int(n): 1..n).
+RefereePlacing placeReferee(const RefereeView& view, const std::function<int(int)>& Int);
+
+// The frame a tick starts from: a frame outside the look's frames becomes the
+// first of them (34 or 38).
+int refereeStartFrame(std::string_view zone, std::string_view look, int frame);
+// The frame after `frame` for this zone and look (the frame itself when the
+// look does not belong to the zone).
+int nextRefereeFrame(std::string_view zone, std::string_view look, int frame);
+
+class Referee final : public RefereePort {
+  public:
+    explicit Referee(RinkContext& ctx);
+
+    // Claims `TimerREFLRpx` and publishes `PlaceReferee`.
+    void build();
+
+    void PlaceReferee() override;
+    void setOnIce(bool on) override;
+
+    // One step of his skating frames.
+    void tick();
+
+  private:
+    RinkContext& ctx_;
+    TimerHandle frames_;
+};
+
+} // namespace rondor
