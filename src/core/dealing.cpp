@@ -463,6 +463,9 @@ void Dealing::NewCardsClick() {
     ctx_.c(FrameScrBoard).setVisible(true);
     ctx_.c(imgPack).setEnabled(false);
     ctx_.puck().stopCarrierBlink();
+    // After a penalty card the referee comes back on the ice for the face-off that follows.
+    if (isPenaltyCard(r.playedCardNumber) && ctx_.program.faceOffMarker == turn_text::FaceOffAfterStop)
+        ctx_.referee().setOnIce(true);
     showStillRink(true);
     if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c(ImgDscrd).setVisible(false);
     if (r.turnSide != tokens::PlyrTurn) return;

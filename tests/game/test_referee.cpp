@@ -3,6 +3,7 @@
 // of a coming face-off: its direction, its positions, its pulse and its laps.
 
 #include "art/picture_catalogue.h"
+#include "core/dealing.h"
 #include "core/rink_message.h"
 #include "rink/face_off_marker.h"
 #include "rink/referee.h"
@@ -284,6 +285,27 @@ TEST_F(RefereeOnRink, HeSkatesThroughHisFramesAndHidesBehindTheBanners) {
     ctx().referee().setOnIce(false);
     EXPECT_FALSE(referee().visible());
     EXPECT_FALSE(frames().enabled());
+}
+
+TEST_F(RefereeOnRink, NewCardsBringHimBackForTheFaceOffAfterAPenaltyCard) {
+    struct Case {
+        const char* what;
+        int card;
+        std::string_view marker;
+        bool back;
+    };
+    for (const Case& c :
+         {Case{"a penalty card", 33, "Face-Off", true}, Case{"an off-side", 25, "Face-Off", false},
+          Case{"a penalty card with no face-off to come", 30, "na", false}}) {
+        SCOPED_TRACE(c.what);
+        restart();
+        r().playedCardNumber = static_cast<std::int16_t>(c.card);
+        r().playedCardCode = std::string(codeOfCardNumber(c.card));
+        p().faceOffMarker = std::string(c.marker);
+        ctx().dealing().NewCardsClick();
+        EXPECT_EQ(referee().visible(), c.back);
+        EXPECT_EQ(frames().enabled(), c.back);
+    }
 }
 
 // ---- his remarks ----------------------------------------------------------------------------
