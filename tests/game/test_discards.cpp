@@ -168,8 +168,12 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
          repeat(E::playerDiscards, 4) + repeat(E::computerDiscards, 5), 0, "comPunis"},
         {"a card resolved in between starts again", "CHK", "CompTurn",
          repeat(E::playerDiscards, 5) + std::vector<Ev>{E::resolved} + repeat(E::playerDiscards, 4), 3, ""},
-        {"two discards with a card resolved between do not count", "CHK", "CompTurn",
-         {E::playerDiscards, E::resolved, E::playerDiscards}, 0, ""},
+        {"two discards with a card resolved between do not count",
+         "CHK",
+         "CompTurn",
+         {E::playerDiscards, E::resolved, E::playerDiscards},
+         0,
+         ""},
         {"another card in play starts again", "CHK", "CompTurn",
          repeat(E::playerDiscards, 6) + std::vector<Ev>{E::newCard} + repeat(E::playerDiscards, 3), 2, ""},
         {"discards during a penalty never count", "CHK", "CompTurn",
@@ -178,16 +182,16 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
          repeat(E::playerDiscards, 7) + std::vector<Ev>{E::penaltyOn, E::playerDiscards, E::penaltyOff} +
              repeat(E::playerDiscards, 3),
          3, ""},
-        {"with the penalty shot in play discards never count", "PST", "PlyrTurn", repeat(E::computerDiscards, 12), 0,
-         ""},
+        {"with the penalty shot in play discards never count", "PST", "PlyrTurn",
+         repeat(E::computerDiscards, 12), 0, ""},
         {"the player's card, the computer holds an answer: the computer", "WS", "PlyrTurn",
          repeat(E::computerDiscards, 9), 0, "comPunis"},
         {"the player's card, the computer holds none: the player", "FO", "PlyrTurn",
          repeat(E::computerDiscards, 9), 0, "pyrPunis"},
         {"the computer's card, the player holds none: the computer", "MP", "CompTurn",
          repeat(E::playerDiscards, 9), 0, "comPunis"},
-        {"the opening face-off, played by nobody, names nobody", "NZCI", "na", repeat(E::playerDiscards, 12), 11,
-         ""},
+        {"the opening face-off, played by nobody, names nobody", "NZCI", "na", repeat(E::playerDiscards, 12),
+         11, ""},
     };
     for (const StallCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,7 +302,8 @@ TEST_F(DiscardsTest, TheStallPenaltysDrawsInTheirOrder) {
             std::string spot;
             if (std::string(d.zone) == "RIGHTzone") spot = expected.Int(8) <= 4 ? "FORightTop" : "FORightBtm";
             if (std::string(d.zone) == "LEFTzone") spot = expected.Int(8) <= 4 ? "FOLeftTop" : "FOLeftBtm";
-            if (std::string(d.zone) == "NEUTzone") spot = neutralDots[static_cast<std::size_t>(expected.Int(12) - 1)];
+            if (std::string(d.zone) == "NEUTzone")
+                spot = neutralDots[static_cast<std::size_t>(expected.Int(12) - 1)];
             EXPECT_EQ(r().faceOffSpot, spot);
 
             std::string name = d.repeat ? "Inconduite" : "DÉLAI de MATCH";
@@ -308,7 +313,9 @@ TEST_F(DiscardsTest, TheStallPenaltysDrawsInTheirOrder) {
                 const int n = expected.Int(9);
                 name = n <= 3 ? "RETENIR" : n <= 6 ? "BÂTON ÉLEVÉ" : "TROP D'HOMMES";
                 points = n <= 3 ? 14 : 12;
-                tip = n <= 3 ? "Pénalité RETENIR" : n <= 6 ? "Pénalité BÂTON ÉLEVÉ" : "Pénalité Trop d'Hommes";
+                tip = n <= 3   ? "Pénalité RETENIR"
+                      : n <= 6 ? "Pénalité BÂTON ÉLEVÉ"
+                               : "Pénalité Trop d'Hommes";
             }
             ASSERT_EQ(penalties.calls.size(), 1u);
             EXPECT_EQ(penalties.calls[0].name, name);
