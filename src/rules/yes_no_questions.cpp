@@ -85,6 +85,8 @@ void YesNoQuestions::DiscardYes() {
     card.move(pack.left(), pack.top());
     // 7.
     r.discardPending = true;
+    // The question is answered: no slot is asked about any more.
+    r.discardSlot = 0;
     r.discardNumber = 0;
     r.cardsPlayedThisTurn = 0;
     r.refillDue = true;

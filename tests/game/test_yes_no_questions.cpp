@@ -84,6 +84,8 @@ TEST_F(YesNoQuestionsTest, ConfirmingADiscardThrowsTheCardAndHandsThePlayToTheCo
     EXPECT_EQ(r().kindCounts[static_cast<std::size_t>(kindCountEntry(cardNumberOfCode("WS")))], 1);
     EXPECT_EQ(r().playerLastDiscardCode, "WS");
     EXPECT_FALSE(r().discardPending);
+    // No slot stays asked about: a later "NON" has nothing to put back.
+    EXPECT_EQ(r().discardSlot, 0);
     // The computer is called to play.
     EXPECT_EQ(r().turnSide, tokens::CompTurn);
     EXPECT_TRUE(banner().visible());
