@@ -326,6 +326,9 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, stallCardCode, asText),
         FIELD(rink, talliesAtLastDiscard, asInt),
         FIELD(rink, talliesNow, asInt),
+        FIELD(rink, stallRepeat, asFlag),
+        FIELD(rink, playerLastDiscardCode, asText),
+        FIELD(rink, computerLastDiscardCode, asText),
         // rink: penalties
         FIELD(rink, penaltyState, asText),
         FIELD(rink, penaltyTimeMarker, asText),

@@ -264,6 +264,10 @@ struct RinkState {
     std::string stallCardCode;
     int talliesAtLastDiscard = 0;
     int talliesNow = 0;
+    bool stallRepeat = false;          // a forgiven stall: the next stall penalty is a repeat ("DelayAgain")
+    std::string playerLastDiscardCode; // the code of the player's last discard
+    std::string computerLastDiscardCode{
+        tokens::na}; // the code of the computer's last discard; "na" once it plays
 
     // --- penalties ---------------------------------------------------------------------
     std::string penaltyState{tokens::finiPuni};

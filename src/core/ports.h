@@ -111,6 +111,8 @@ class RefereePort {
     virtual void PlaceReferee() = 0;
     // He shows and skates while play goes on, or leaves the ice when it stops.
     virtual void setOnIce(bool on) = 0;
+    // His arm and skates stop where he stands (a stall penalty is called).
+    virtual void holdStill() = 0;
 };
 
 // The goal and its show.
@@ -126,6 +128,13 @@ class GoalPort {
     virtual bool goalShowPass() = 0;
 };
 
+// A bench penalty called by the stall rule: its name by the referee and the
+// size of that name.
+struct BenchPenalty {
+    std::string_view name;
+    double points = 12;
+};
+
 // One turn of a penalised side.
 class PenaltyPort {
   public:
@@ -135,6 +144,11 @@ class PenaltyPort {
     virtual void RunPenaltyStep() = 0;
     // The penalty show on the rink stops.
     virtual void stopPenaltyShow() = 0;
+    // The stall rule has called a bench penalty: `penaltyState` names the
+    // penalised side, `penaltyTimeMarker` is "Ptygive", and the turn has passed
+    // to the other side of the discarder without a hand-over. The penalty is
+    // counted for the penalised team and shown, and its display hands the turn on.
+    virtual void CallBenchPenalty(const BenchPenalty& penalty) = 0;
 };
 
 // The intermission window, as the match needs it.

@@ -24,6 +24,7 @@ class Lifecycle;
 class ShuffleShow;
 class Dealing;
 class GameClock;
+class Discards;
 class RinkMessage;
 
 struct RinkWiring {
@@ -32,6 +33,7 @@ struct RinkWiring {
     ShuffleShow* shuffle = nullptr;
     Dealing* dealing = nullptr;
     GameClock* clock = nullptr;
+    Discards* discards = nullptr;
     RinkMessage* message = nullptr;
     RinkTimers* timers = nullptr;
     // The ports of the rooms above and beside.
@@ -61,6 +63,7 @@ class RinkContext {
     ShuffleShow& shuffle() const { return need(wiring.shuffle, "the shuffle"); }
     Dealing& dealing() const { return need(wiring.dealing, "the deal"); }
     GameClock& clock() const { return need(wiring.clock, "the clock"); }
+    Discards& discards() const { return need(wiring.discards, "the discards"); }
     RinkMessage& message() const { return need(wiring.message, "the rink's message"); }
     RinkTimers& timers() const { return need(wiring.timers, "the timer table"); }
     // Anyone may look at a timer; only its owner drives it (rink_timers.h).

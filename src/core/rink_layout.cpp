@@ -277,6 +277,67 @@ void buildMirror(Window& w) {
 // the face-off zoom and its markers, the rim show, the goal show). The match's
 // code already reaches them by these names; they stand here hidden and without
 // a place, and each concern places and dresses its own once it is built.
+// A yes/no question: a black frame with a yellow caption, a green question
+// and two answers over their button pictures.
+Control& questionFrame(Window& w, const char* name, std::string_view caption, Font f) {
+    Control& frame = w.add(ControlKind::Frame, name);
+    frame.setCaption(std::string(caption)).setFont(std::move(f)).setForeColor(colours::yellow);
+    frame.setBackColor(colours::black).setVisible(false);
+    return frame;
+}
+Control& questionLabel(Window& w, const char* name, Control& frame, std::string_view caption, Colour fore) {
+    Control& c = textLabel(w, name, caption, font("MS Sans Serif", 8.25, true), fore, Alignment::Center);
+    c.setContainer(&frame);
+    return c;
+}
+Control& answerLabel(Window& w, const char* name, Control& frame, std::string_view caption) {
+    Control& c = questionLabel(w, name, frame, caption, colours::black);
+    c.setMousePointer(99).setMouseIcon(art::cursorKey(1));
+    return c;
+}
+
+void buildQuestions(Window& w) {
+    // The button pictures: 0 and 1 for the period card's answers, 2 and 3 for
+    // the discard's; picture 2 of the button set is their resting look.
+    w.addArray(ControlKind::Picture, ImgPrdCrdyn, 0, 3);
+    for (Control* c : w.array(ImgPrdCrdyn))
+        c->setStretch(true).setPicture(art::buttonKey(2));
+
+    // The discard question, placed by the card it asks about; the card's
+    // picture waits in `ImgDisYN` for the discard pile.
+    Control& discard = questionFrame(w, FrameDiscard, "  DÉBARRAS  ", font("Courier New", 9.75, true));
+    place(discard, 0, 0, 1725, 1545);
+    for (int i : {2, 3})
+        w(ImgPrdCrdyn, i).setContainer(&discard);
+    place(w(ImgPrdCrdyn, 2), 120, 1005, 645, 420);
+    place(w(ImgPrdCrdyn, 3), 945, 1005, 645, 420);
+    Control& preview = picture(w, ImgDisYN);
+    preview.setContainer(&discard);
+    preview.setVisible(false);
+    Control& question =
+        questionLabel(w, LblDiscard, discard, " êtes-vous absolument certain ?", colours::green);
+    place(question, 255, 280, 1260, 660).setBackTransparent(false).setBackColor(colours::black);
+    question.setWordWrap(true);
+    place(answerLabel(w, LblDiscardYs, discard, "OUI"), 165, 1110, 585, 255);
+    place(answerLabel(w, LblDiscardNo, discard, "NON"), 1035, 1110, 465, 255);
+    // The code of the last discard, and the scratch picture of the discarded card.
+    label(w, LblDiscrte).setVisible(false);
+    w.add(ControlKind::PictureBox, PicDBrastru).setVisible(false);
+
+    // The period card's question, in the middle of the rink.
+    Control& period = questionFrame(w, FramePeriodend, "  PÉRIODE fin ", font("MS Sans Serif", 8.25, true));
+    place(period, 5200, 2980, 1575, 1320);
+    for (int i : {0, 1})
+        w(ImgPrdCrdyn, i).setContainer(&period);
+    place(w(ImgPrdCrdyn, 0), 100, 800, 640, 380);
+    place(w(ImgPrdCrdyn, 1), 840, 800, 640, 380);
+    Control& now = questionLabel(w, LblPeriodnow, period, "UTILISER MAINTENANT?", colours::green);
+    place(now, 140, 280, 1320, 510).setBackTransparent(false).setBackColor(colours::black);
+    now.setWordWrap(true);
+    place(answerLabel(w, LblPeriodCardYs, period, "OUI"), 130, 885, 585, 255);
+    place(answerLabel(w, LblPeriodCardNo, period, "NON"), 930, 890, 465, 255);
+}
+
 void buildWaitingControls(Window& w) {
     Control& rink = w(PicBxPUCK);
     auto onRink = [&](Control& c) -> Control& {
@@ -317,18 +378,7 @@ void buildWaitingControls(Window& w) {
     hidden(picture(w, ImgPtyNoGo));
     for (const char* n : {LblPtyWhat, LblPtyNmeWho, LblPenalized})
         hidden(label(w, n));
-    // The discard question with its card, its buttons and its captions, and the
-    // code of the last discard.
-    Control& discard = hidden(w.add(ControlKind::Frame, FrameDiscard));
-    w.addArray(ControlKind::Picture, ImgPrdCrdyn, 2, 3);
-    for (Control* c : w.array(ImgPrdCrdyn))
-        c->setContainer(&discard);
-    picture(w, ImgDisYN).setContainer(&discard);
-    for (const char* n : {LblDiscard, LblDiscardYs, LblDiscardNo})
-        label(w, n).setContainer(&discard);
-    hidden(label(w, LblDiscrte));
-    // The period card's question.
-    hidden(w.add(ControlKind::Frame, FramePeriodend));
+    buildQuestions(w);
 }
 
 } // namespace

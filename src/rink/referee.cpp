@@ -145,6 +145,8 @@ void Referee::setOnIce(bool on) {
     frames_.setEnabled(on);
 }
 
+void Referee::holdStill() { frames_.stop(); }
+
 void Referee::tick() {
     RinkState& r = ctx_.rink;
     Control& referee = ctx_.c(ImgREFLR);

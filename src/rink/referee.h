@@ -70,6 +70,7 @@ class Referee final : public RefereePort {
 
     void PlaceReferee() override;
     void setOnIce(bool on) override;
+    void holdStill() override;
 
     // One step of his skating frames.
     void tick();

@@ -36,13 +36,6 @@ constexpr std::array<double, 8> panelShiftBySlot{40, 40, 260, 260, 260, 260, 700
 // The period-card question opens in the middle of the rink.
 constexpr double periodFrameLeft = 5200, periodFrameTop = 2980;
 
-// The discard question `FrameDiscard` and the period card's question
-// `FramePeriodend` stand hidden on the rink, but nothing answers them yet, so
-// neither is asked: a right click discards nothing, and the period card is
-// played like any other card.
-constexpr bool discardQuestionAsked = false;
-constexpr bool periodQuestionAsked = false;
-
 // The played card's flight into its frame, by steps left: offset from the
 // frame's corner and size.
 struct FlyStep {
@@ -297,9 +290,6 @@ void PlayerPlay::returnToFrame(int slot) {
 void PlayerPlay::requestDiscard(int slot) {
     RinkState& r = ctx_.rink;
     if (r.turnSide == tokens::CompTurn) return;
-    // While the discard question is not asked no discard can be asked (the
-    // refusal after a played card needs none).
-    if (!discardQuestionAsked && r.cardsPlayedThisTurn == 0) return;
 
     Control& card = ctx_.c(imgIPyrCard, slot);
     if (r.cardsPlayedThisTurn == 0)
@@ -318,7 +308,7 @@ void PlayerPlay::requestDiscard(int slot) {
     else
         ctx_.shuffle().setWarmUpInterval(durations::shuffle::lineupWarmUpMs);
 
-    if (r.cardsPlayedThisTurn == 0 && discardQuestionAsked) {
+    if (r.cardsPlayedThisTurn == 0) {
         Control& question = ctx_.c(FrameDiscard);
         const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
         const std::string caption(frenchCaption(kindOfCode(code)));
@@ -391,7 +381,7 @@ void PlayerPlay::playCard(int slot) {
 
     // 4. The period card asks whether to end the period now.
     Control& periodQuestion = ctx_.c(FramePeriodend);
-    if (number == periodCardNumber && periodQuestionAsked) {
+    if (number == periodCardNumber) {
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.play(cues::VskFrmz);
         periodQuestion.move(periodFrameLeft, periodFrameTop);

@@ -1,6 +1,7 @@
 #include "screens/rink_window.h"
 
 #include "core/dealing.h"
+#include "core/discards.h"
 #include "core/game_clock.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
@@ -16,6 +17,7 @@
 #include "rules/player_play.h"
 #include "rules/resolution.h"
 #include "rules/stand_ins.h"
+#include "rules/yes_no_questions.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
 
@@ -24,20 +26,22 @@ namespace rondor {
 // The concerns, built after the controls and timers exist.
 struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
-        : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), message(ctx), options(ctx), play(ctx),
-          resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx), turn(ctx, resolution, afterCard),
-          computer(ctx), puck(ctx), referee(ctx), intermission(platform) {}
+        : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), discards(ctx), message(ctx), options(ctx),
+          play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx),
+          turn(ctx, resolution, afterCard), computer(ctx), puck(ctx), referee(ctx), intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
-    // with the hands, the clock and the rink's message.
+    // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
     ShuffleShow shuffle;
     Dealing dealing;
     GameClock clock;
+    Discards discards;
     RinkMessage message;
-    // The rules: the next options, the player's play, the resolution, what
+    // The rules: the next options, the player's play and questions, the resolution, what
     // follows a card and the hand-over.
     NextOptionsPanel options;
     PlayerPlay play;
+    YesNoQuestions questions;
     Resolution resolution;
     CardResolution cardResolution;
     AfterCard afterCard;
@@ -70,6 +74,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.shuffle = &c.shuffle;
     wiring.dealing = &c.dealing;
     wiring.clock = &c.clock;
+    wiring.discards = &c.discards;
     wiring.message = &c.message;
     wiring.timers = timers_.get();
     wiring.turn = &c.turn;
@@ -83,12 +88,14 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.resolution.setResolver(c.cardResolution);
 
     c.message.build();
-    c.penalties.build(*timers_);
+    c.penalties.build(ctx_);
     c.lifecycle.wire();
     c.shuffle.build();
     c.dealing.build();
     c.options.build();
     c.play.build();
+    c.questions.build();
+    c.discards.build();
     c.turn.build();
     c.computer.build();
     c.puck.build();
