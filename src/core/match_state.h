@@ -269,6 +269,7 @@ struct RinkState {
     std::string penaltyState{tokens::finiPuni};
     std::string penaltyTimeMarker{tokens::na};
     ByteCounter penaltyStep; // 0..3
+    double penaltyBlinkStep = 0; // 0..7: the step of the penalty display
 
     // --- the shuffled line-up ---------------------------------------------------------
     OneBased<bool, kindCount> lineupPresent{};

@@ -202,6 +202,7 @@ inline constexpr std::string_view GAVECards = "GAVECards";
 inline constexpr std::string_view GiveCardsNow = "GiveCardsNow";
 inline constexpr std::string_view PyrTeamPTY = "PyrTeamPTY";
 inline constexpr std::string_view ComTeamPTY = "ComTeamPTY";
+inline constexpr std::string_view LoopEstOver = "LoopEstOver"; // `Lbl123comptz`: the computer's face-off drop is over
 } // namespace turn_text
 
 } // namespace rondor

@@ -5,6 +5,7 @@
 // the run of light round the boards that follows the puck into the end zones.
 
 #include "core/rink_context.h"
+#include "rink/puck_drop.h"
 
 namespace rondor {
 
@@ -55,6 +56,7 @@ class PuckTiming final : public PuckPort {
     void stopRimShow() override;
     void showFaceOffCircle() override;
     void stopFaceOffCircle() override;
+    void startFaceOffCircle() override;
     void startFaceOffRing() override;
     void stopFaceOffRing() override;
     void stopFlash() override;
@@ -69,9 +71,10 @@ class PuckTiming final : public PuckPort {
     RinkContext& ctx_;
     // The puck's free flight, the settle between replays, the frame paths and
     // the penalty-shot flash, the zoom's flash; the rim lights; the face-off
-    // ring at a dot and the circle's turning; the carrier's blink; the referee.
-    TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffRing_, faceOffCircle_, blink_, blink2_,
-        referee_;
+    // circle's turning; the carrier's blink; the referee.
+    TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffCircle_, blink_, blink2_, referee_;
+    // The puck drop into the face-off circle (`TimerPTY2`).
+    PuckDrop drop_{ctx_};
     StillPuck still_{*this};
     PuckPathRunner* paths_ = &still_;
 };

@@ -3,7 +3,6 @@
 // the match playable in the simplest honest way and says what it does not do.
 
 #include "core/ports.h"
-#include "core/rink_timers.h"
 
 namespace rondor {
 
@@ -13,19 +12,6 @@ class NoGoals final : public GoalPort {
     bool scoresGoals() const override { return false; }
     void ScoreGoal() override {}
     bool goalShowPass() override { return false; }
-};
-
-// No penalty is served: the hand-over goes on as if no side were penalised.
-// The penalty show's timer is held here, stopped, until the penalties exist.
-class NoPenaltySteps final : public PenaltyPort {
-  public:
-    void build(RinkTimers& timers) { show_ = timers.claim(RinkTimer::TimerPTY, TimerOwner::penalties); }
-    bool servesPenalties() const override { return false; }
-    void RunPenaltyStep() override {}
-    void stopPenaltyShow() override { show_.stop(); }
-
-  private:
-    TimerHandle show_;
 };
 
 } // namespace rondor

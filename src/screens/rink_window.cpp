@@ -12,6 +12,7 @@
 #include "rules/card_resolution.h"
 #include "rules/hand_over.h"
 #include "rules/options_panel_view.h"
+#include "rules/penalties.h"
 #include "rules/player_play.h"
 #include "rules/resolution.h"
 #include "rules/stand_ins.h"
@@ -25,7 +26,7 @@ struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
         : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), message(ctx), options(ctx), play(ctx),
           resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx), turn(ctx, resolution, afterCard),
-          computer(ctx), puck(ctx), intermission(platform) {}
+          penalties(ctx), computer(ctx), puck(ctx), intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock and the rink's message.
     Lifecycle lifecycle;
@@ -42,7 +43,7 @@ struct RinkWindow::Concerns {
     AfterCard afterCard;
     TurnFlow turn;
     NoGoals goals;
-    NoPenaltySteps penalties;
+    Penalties penalties;
     // The computer team and the puck on the rink.
     ComputerPacing computer;
     PuckTiming puck;
@@ -80,7 +81,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.resolution.setResolver(c.cardResolution);
 
     c.message.build();
-    c.penalties.build(*timers_);
+    c.penalties.build();
     c.lifecycle.wire();
     c.shuffle.build();
     c.dealing.build();
@@ -119,6 +120,9 @@ ComputerPacing& RinkWindow::computer() {
 }
 PuckTiming& RinkWindow::puck() {
     return concerns_->puck;
+}
+Penalties& RinkWindow::penalties() {
+    return concerns_->penalties;
 }
 
 RinkWindow::~RinkWindow() = default;
