@@ -121,7 +121,7 @@ void LineupDisplay::RunLineUpDisplay() {
     }
     // 7. After a goal the display is the end of the goal's show.
     const bool goalCard = r.playedCardCode == card_codes::DS || r.playedCardCode == card_codes::SCRS;
-    if (!goalCard) return;
+    if (!goalCard || !ctx_.goals().scoresGoals()) return;
     for (int k : {8, 1})
         if (!ctx_.c(ImgPCards, k).visible()) ctx_.c(imgIPyrCard, k).setVisible(true);
     if (r.mirror.LblPuckNow != turn_text::Scores) return;
