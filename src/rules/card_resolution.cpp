@@ -51,8 +51,15 @@ void CardResolution::ResolveNeutZoneFollowUp() {
 }
 
 // A case that is none of the six: counted and finished like a card with no path.
+// The penalties are called whatever the case.
 void CardResolution::resolveWithoutCase() {
-    countCard(ctx_.rink.playedCardNumber);
+    const int card = ctx_.rink.playedCardNumber;
+    if (card == penaltyShotNumber) {
+        resolvePenaltyShot();
+        return;
+    }
+    if (isPenaltyCard(card) && ctx_.penalties().CallPenalty()) return;
+    countCard(card);
     FinishResolution();
 }
 
