@@ -471,8 +471,12 @@ void Penalties::clearPenalty() {
 }
 
 void Penalties::endPenalty() {
-    if (!serving(ctx_.rink) && ctx_.rink.penaltyTimeMarker == tokens::na && !display_.enabled()) return;
+    RinkState& r = ctx_.rink;
+    const bool running = serving(r) || r.penaltyTimeMarker != tokens::na || display_.enabled();
+    const double blinkStep = r.penaltyBlinkStep;
     clearPenalty();
+    // Only a penalty that ran moves the display's next start.
+    if (!running) r.penaltyBlinkStep = blinkStep;
 }
 
 void Penalties::stopPenaltyShow() {

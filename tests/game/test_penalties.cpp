@@ -5,6 +5,7 @@
 
 #include "rink_play_fixture.h"
 
+#include "core/lifecycle.h"
 #include "core/shuffle.h"
 #include "rules/penalties.h"
 
@@ -242,6 +243,8 @@ TEST_F(PenaltyTest, EveryStartOfAPenaltyComesToItsEnd) {
              runUntil([&] { return r().penaltyStep == 1; });
              ctx().penalties().endPenalty();
          }},
+        {"a new period while the penalty runs", [this] { playerAnswers("CHK", "PTYCC"); },
+         [this] { ctx().lifecycle().IceAdvantage(); }},
     };
     for (const Start& s : starts) {
         SCOPED_TRACE(s.what);
