@@ -269,7 +269,9 @@ struct RinkState {
     std::string penaltyState{tokens::finiPuni};
     std::string penaltyTimeMarker{tokens::na};
     ByteCounter penaltyStep; // 0..3
-    double penaltyBlinkStep = 0; // 0..7: the step of the penalty display
+
+    // 0..7: the step of the penalty display.
+    double penaltyBlinkStep = 0;
 
     // --- the shuffled line-up ---------------------------------------------------------
     OneBased<bool, kindCount> lineupPresent{};

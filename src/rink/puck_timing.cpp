@@ -206,7 +206,7 @@ void PuckTiming::stopFaceOffCircle() {
     faceOffCircle_.stop();
 }
 void PuckTiming::startFaceOffCircle() {
-    faceOffCircle_.start();
+    if (!faceOffCircle_.enabled()) faceOffCircle_.start();
 }
 void PuckTiming::startFaceOffRing() {
     drop_.start();
