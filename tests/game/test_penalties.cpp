@@ -407,7 +407,9 @@ TEST_F(PenaltyTest, TheLineUpDisplayNeverRepeatsACodeAndKeepsItsTwoSkatersApart)
         ++ticks;
         seen.insert(code);
         EXPECT_TRUE(code != previous || code == 13) << code;
-        if (code >= 2 && code <= 9 && code != 4) EXPECT_NE(display.skaterA(), display.skaterB()) << code;
+        if (code >= 2 && code <= 9 && code != 4) {
+            EXPECT_NE(display.skaterA(), display.skaterB()) << code;
+        }
         previous = code;
     }
     EXPECT_GE(ticks, 100);
