@@ -333,6 +333,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, penaltyState, asText),
         FIELD(rink, penaltyTimeMarker, asText),
         FIELD(rink, penaltyStep, asByte),
+        FIELD(rink, penaltyBlinkStep, asReal),
         // rink: the line-up
         FIELD(rink, lineupPresent, asFlag),
         FIELD(rink, defenceRating, asByte),

@@ -367,7 +367,7 @@ void Discards::CallStallPenalty() {
     ctx_.turn().hideTeammateButton();
 
     // 3, 4, 5, 10. Counted, shown and served by the penalties.
-    ctx_.penalties().CallBenchPenalty(BenchPenalty{name.name, name.points});
+    ctx_.penalties().startBenchPenalty(BenchPenalty{name.name, name.points});
 }
 
 } // namespace rondor

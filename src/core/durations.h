@@ -73,7 +73,6 @@ namespace puck {
 inline constexpr int penaltyShotFlashMs = 700; // the computer's penalty shot
 inline constexpr int wrapAroundHoldMs = 4000;  // a wrap-around on the computer's turn
 inline constexpr int rimLightsMs = 4000;       // the run of light round the boards
-inline constexpr int faceOffRingMs = 200;      // the face-off ring at a dot
 inline constexpr int faceOffCircleMs = 400;    // the ring turning round an end-zone dot
 inline constexpr int colouredIceCircleMs = 50; // and round centre ice on the coloured ice
 inline constexpr int markerQuickMs = 50;       // the marker round centre ice or a zoomed end-zone circle
@@ -95,6 +94,25 @@ inline constexpr int frameMs = 400; // before his first placing
 inline constexpr std::array<int, 8> endZonePaces{400, 400, 500, 600, 500, 600, 450, 550};
 inline constexpr std::array<int, 8> neutralZonePaces{250, 250, 300, 350, 300, 350, 400, 400};
 } // namespace referee
+
+// The penalties: the display (`TimerPTY`) and the penalised side's turns in the box.
+namespace penalties {
+inline constexpr int displayDarkMs = 2000; // the penalty sign dark, "PÉNALITÉ"
+inline constexpr int displayLightMs = 500; // the penalty sign lit, the penalty's name
+// A turn in the box: Int(8) picks one, by the fast game.
+inline constexpr std::array<int, 8> boxTurnNormal{3500, 3500, 4000, 4000, 4500, 4500, 5000, 5000};
+inline constexpr std::array<int, 8> boxTurnFast{3000, 3000, 3800, 3800, 4000, 4000, 3400, 3400};
+} // namespace penalties
+
+// The line-up display on the face-off spots (`TimerRechaud`): a drawn code sets its next pace.
+namespace lineup {
+inline constexpr int code2Ms = 700, code5Ms = 600, code9Ms = 500, code13Ms = 400, code14Ms = 300;
+} // namespace lineup
+
+// The puck drop at a face-off (`TimerPTY2`).
+namespace drop {
+inline constexpr int tickMs = 200;
+} // namespace drop
 
 // Int(n) picks entry n - 1 of a table.
 template <class T, std::size_t N> constexpr T pick(const std::array<T, N>& table, int draw) {

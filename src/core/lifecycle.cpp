@@ -216,6 +216,7 @@ void Lifecycle::IceAdvantage() {
     // with its face-off offered and the home team announced like the first.
     r.reset();
     p.periodOver = false;
+    ctx.penalties().endPenalty(); // a penalty of the last period leaves the rink
 
     // 3. The home team, drawn at every match start. A period started without
     // the period number zeroed (the console may call NewPeriod after a match)

@@ -274,6 +274,9 @@ struct RinkState {
     std::string penaltyTimeMarker{tokens::na};
     ByteCounter penaltyStep; // 0..3
 
+    // 0..7: the step of the penalty display.
+    double penaltyBlinkStep = 0;
+
     // --- the shuffled line-up ---------------------------------------------------------
     OneBased<bool, kindCount> lineupPresent{};
     ByteCounter defenceRating;

@@ -88,6 +88,8 @@ class PuckPort {
     virtual void showFaceOffCircle() = 0;
     // The face-off circle stops turning; the ring at a dot shows or goes.
     virtual void stopFaceOffCircle() = 0;
+    // The face-off circle turns (the puck drop on a coloured ice).
+    virtual void startFaceOffCircle() = 0;
     virtual void startFaceOffRing() = 0;
     virtual void stopFaceOffRing() = 0;
     // The flash of a shot or of the zoom stops.
@@ -144,11 +146,21 @@ class PenaltyPort {
     virtual void RunPenaltyStep() = 0;
     // The penalty show on the rink stops.
     virtual void stopPenaltyShow() = 0;
+    // A penalty card (29..34) is resolved: the penalised team is named from the
+    // card it answers, shown on the rink, and the display hands over once
+    // shown. False when the card names no team (nothing was done).
+    virtual bool CallPenalty() = 0;
     // The stall rule has called a bench penalty: `penaltyState` names the
-    // penalised side, `penaltyTimeMarker` is "Ptygive", and the turn has passed
-    // to the other side of the discarder without a hand-over. The penalty is
-    // counted for the penalised team and shown, and its display hands the turn on.
-    virtual void CallBenchPenalty(const BenchPenalty& penalty) = 0;
+    // penalised side, `penaltyTimeMarker` is "Ptygive", `stallPenaltyCalled` is
+    // set, and the turn has passed to the other side of the discarder without a
+    // hand-over. The penalty is counted for the penalised team and shown, and
+    // its display hands the turn on once.
+    virtual void startBenchPenalty(const BenchPenalty& penalty) = 0;
+    // Any penalty in force ends at once, without a hand-over (a goal, a penalty shot).
+    virtual void endPenalty() = 0;
+    // `TimerRechaud`'s penalty turn: the penalised side's turn passes on; true
+    // when the tick ends there.
+    virtual bool passPenalisedTurn() = 0;
 };
 
 // The intermission window, as the match needs it.

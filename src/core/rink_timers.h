@@ -61,6 +61,7 @@ enum class TimerOwner {
     puck,      // the puck, the face-off circle, its marker and zoom, the rim lights, the carrier
     referee,   // the referee on the rink
     penalties, // the penalty show
+    puckDrop,  // the puck drop at a face-off
 };
 
 // Whether the owner gives the timer its tick today. A timer whose tick is
@@ -81,7 +82,7 @@ struct RinkTimerSpec {
 // clang-format off
 inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerPeriod,       "TimerPeriod",       0,  durations::message::usualMs, false, TimerOwner::message,   false, Tick::built},
-    {RinkTimer::TimerRechaud,      "TimerRechaud",      0,  0,    false, TimerOwner::shuffle,   true,  Tick::toCome},
+    {RinkTimer::TimerRechaud,      "TimerRechaud",      0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
     {RinkTimer::TimerPukZoom1,     "TimerPukZoom1",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerPukZoom2,     "TimerPukZoom2",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerToutUsage,    "TimerToutUsage",    0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
@@ -89,8 +90,8 @@ inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerBoardz2,      "TimerBoardz2",      0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
     {RinkTimer::TimerRnkRimPS,     "TimerRnkRimPS",     0,  durations::puck::rimLightsMs, false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerRnkShowRim,   "TimerRnkShowRim",   0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
-    {RinkTimer::TimerPTY,          "TimerPTY",          0,  0,    false, TimerOwner::penalties, true,  Tick::toCome},
-    {RinkTimer::TimerPTY2,         "TimerPTY2",         0,  durations::puck::faceOffRingMs, false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerPTY,          "TimerPTY",          0,  durations::penalties::displayLightMs, false, TimerOwner::penalties, true,  Tick::built},
+    {RinkTimer::TimerPTY2,         "TimerPTY2",         0,  durations::drop::tickMs, false, TimerOwner::puckDrop,  true,  Tick::built},
     {RinkTimer::TimerCompSlow,     "TimerCompSlow",     0,  0,    true,  TimerOwner::computer,  true,  Tick::built},
     {RinkTimer::TimerSzeCrdA,      "TimerSzeCrdA",      0,  durations::computer::refillStartMs, false, TimerOwner::computer,  true,  Tick::toCome},
     {RinkTimer::TimerSLPandWS2,    "TimerSLPandWS2",    0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},

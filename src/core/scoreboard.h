@@ -12,4 +12,7 @@ namespace rondor {
 // and the period's shot count.
 void CreditShot(MatchState& state, std::string_view side);
 
+// A penalty against the side ("PlyrTurn" or "CompTurn"): its team's column.
+void CreditPenalty(MatchState& state, std::string_view side);
+
 } // namespace rondor

@@ -146,6 +146,8 @@ void ShuffleShow::build() {
     openingRun_ = timers.claim(RinkTimer::TimerRnkShowRim, TimerOwner::shuffle);
     banner_ = timers.claim(RinkTimer::TimerIceAdvBanner, TimerOwner::shuffle);
     show_.setHandler([this] { ShowTick(); });
+    rechaud_.setHandler([this] { WarmUpTick(); });
+    lineup_.setTimer(rechaud_);
     pass_.setHandler([this] { PassTick(); });
     // Until the run of light around the boards is drawn, its timer only ends
     // the opening run at its first tick, so the parade still comes on time.
@@ -588,8 +590,23 @@ void ShuffleShow::stopWarmUp() {
     rechaud_.stop();
 }
 
+void ShuffleShow::WarmUpTick() {
+    RinkState& r = ctx_.rink;
+    // 1.
+    show_.stop();
+    // 2. A penalised side's turn in the box passes on.
+    if (ctx_.penalties().passPenalisedTurn()) return;
+    // 3. The card proposed for discard blinks.
+    if (r.turnSide == tokens::PlyrTurn && r.discardSlot > 0 && r.discardSlot <= 8 &&
+        ctx_.c(FrameDiscard).visible() && !r.discardPending && r.mirror.LblPuckNow != st::Scores)
+        ctx_.c(imgIPyrCard, r.discardSlot).setVisible(ctx_.Int(6) >= 5);
+    // 4.
+    if (lineupDisplayOn(r)) lineup_.RunLineUpDisplay();
+}
+
 void ShuffleShow::switchLineupDisplayOff() {
     rechaud_.stop();
+    lineup_.forget();
     for (const char* s : lineupSkaters)
         ctx_.c(s).setVisible(false);
     ctx_.rink.lineupPresent[lineupDisplayFlag] = false;

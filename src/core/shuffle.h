@@ -9,6 +9,7 @@
 // the period card past the 47th.
 
 #include "core/lineup.h"
+#include "core/lineup_display.h"
 #include "core/rink_context.h"
 
 #include <array>
@@ -79,6 +80,10 @@ class ShuffleShow {
     void setWarmUpInterval(int ms);
     void stopWarmUp();
     void switchLineupDisplayOff();
+    // `TimerRechaud`'s tick: the penalised side's turn in the box, the blink of
+    // a card proposed for discard, the line-up display.
+    void WarmUpTick();
+    const LineupDisplay& lineupDisplay() const { return lineup_; }
     // The pre-play show's steps (`TimerToutUsage`).
     void startShow(int ms);
     void stopShow();
@@ -104,6 +109,7 @@ class ShuffleShow {
 
     RinkContext& ctx_;
     TimerHandle rechaud_, show_, boards_, pass_, openingRun_, banner_;
+    LineupDisplay lineup_{ctx_};
     int passTicks_ = 0;    // ticks of the current pass
     int laneStart_ = 0;    // left edge the skater started from
     int pictureIndex_ = 0; // next play picture of the parade

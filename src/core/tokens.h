@@ -202,6 +202,8 @@ inline constexpr std::string_view GAVECards = "GAVECards";
 inline constexpr std::string_view GiveCardsNow = "GiveCardsNow";
 inline constexpr std::string_view PyrTeamPTY = "PyrTeamPTY";
 inline constexpr std::string_view ComTeamPTY = "ComTeamPTY";
+// `Lbl123comptz`: the computer's face-off drop is over.
+inline constexpr std::string_view LoopEstOver = "LoopEstOver";
 } // namespace turn_text
 
 } // namespace rondor

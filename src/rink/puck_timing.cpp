@@ -71,13 +71,13 @@ void PuckTiming::build() {
     settle_ = timers.claim(RinkTimer::TimerPukZoom1, TimerOwner::puck);
     frames_ = timers.claim(RinkTimer::TimerPukZoom2, TimerOwner::puck);
     rimLights_ = timers.claim(RinkTimer::TimerRnkRimPS, TimerOwner::puck);
-    faceOffRing_ = timers.claim(RinkTimer::TimerPTY2, TimerOwner::puck);
     flash_ = timers.claim(RinkTimer::TimerSLPandWS2, TimerOwner::puck);
     flight_ = timers.claim(RinkTimer::TimerGdPck, TimerOwner::puck);
     faceOffCircle_ = timers.claim(RinkTimer::TimerFOCircum, TimerOwner::puck);
     blink_ = timers.claim(RinkTimer::TimerSmPicBk1, TimerOwner::puck);
     blink2_ = timers.claim(RinkTimer::TimerSmPicBk2, TimerOwner::puck);
     marker_.build();
+    drop_.build();
     Window& w = ctx_.window;
     w.addProcedure("StartPuckMoveTiming", [this] { StartPuckMoveTiming(); });
     w.addProcedure("PlaceFaceOffZoom", [this] { PlaceFaceOffZoom(); });
@@ -120,6 +120,7 @@ void PuckTiming::PlaceFaceOffZoom() {
     }
     // The zoom is shown by the flash timer; it must run for the face-off to end.
     flash_.start();
+    drop_.start(); // stands in for the zoom's settle, which ends the drop
 }
 
 void PuckTiming::flashPenaltyShot() {
@@ -169,6 +170,7 @@ void PuckTiming::showFaceOffCircle() {
     } else if (!r.faceOffZoomPending && card == faceOffNumber && r.faceOffSpot == tokens::NZCtrIce) {
         ring.move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
         if (colouredIce) faceOffCircle_.startOr(colouredIceCircleMs);
+        drop_.start(); // the puck drops at centre ice too, and its end hands the turn on
     } else if (!r.faceOffZoomPending && card == faceOffNumber) {
         for (const DotPlace& dot : neutralDots) {
             if (r.faceOffSpot != dot.spot) continue;
@@ -176,7 +178,7 @@ void PuckTiming::showFaceOffCircle() {
             ctx_.c(ImgJoueur).move(dot.carrierLeft, dot.carrierTop);
             ctx_.c(ShpePuckMid).move(dot.puckLeft, dot.puckTop);
             ring.setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
-            faceOffRing_.start();
+            drop_.start();
         }
     }
     if (faceOffCircle_.enabled()) {
@@ -189,11 +191,14 @@ void PuckTiming::showFaceOffCircle() {
 void PuckTiming::stopFaceOffCircle() {
     marker_.stop();
 }
+void PuckTiming::startFaceOffCircle() {
+    if (!faceOffCircle_.enabled()) faceOffCircle_.start();
+}
 void PuckTiming::startFaceOffRing() {
-    faceOffRing_.start();
+    drop_.start();
 }
 void PuckTiming::stopFaceOffRing() {
-    faceOffRing_.stop();
+    drop_.stop();
 }
 void PuckTiming::stopFlash() {
     flash_.stop();

@@ -6,6 +6,7 @@
 
 #include "core/rink_context.h"
 #include "rink/face_off_marker.h"
+#include "rink/puck_drop.h"
 
 namespace rondor {
 
@@ -56,6 +57,7 @@ class PuckTiming final : public PuckPort {
     void stopRimShow() override;
     void showFaceOffCircle() override;
     void stopFaceOffCircle() override;
+    void startFaceOffCircle() override;
     void startFaceOffRing() override;
     void stopFaceOffRing() override;
     void stopFlash() override;
@@ -70,8 +72,10 @@ class PuckTiming final : public PuckPort {
     // The puck's free flight, the settle between replays, the frame paths and
     // the penalty-shot flash, the zoom's flash; the rim lights; the face-off
     // ring at a dot and the marker round the circle; the carrier's blink.
-    TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffRing_, faceOffCircle_, blink_, blink2_;
+    TimerHandle flight_, settle_, frames_, flash_, rimLights_, faceOffCircle_, blink_, blink2_;
     FaceOffMarker marker_{ctx_, faceOffCircle_};
+    // The puck drop into the face-off circle (`TimerPTY2`).
+    PuckDrop drop_{ctx_};
     StillPuck still_{*this};
     PuckPathRunner* paths_ = &still_;
 };

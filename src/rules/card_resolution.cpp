@@ -17,6 +17,9 @@ using namespace resolution_cases;
 using namespace cards;
 using namespace rink_controls;
 
+// The shooter's play picture on a penalty shot.
+constexpr int penaltyShotIcon = 31;
+
 // The tallies: the player's defensive, neutral and offensive families, then the computer's.
 int tallyIndex(bool computer, std::string_view resolutionCase) {
     const int family = isDefensive(resolutionCase) ? 1 : isOffensive(resolutionCase) ? 3 : 2;
@@ -48,8 +51,15 @@ void CardResolution::ResolveNeutZoneFollowUp() {
 }
 
 // A case that is none of the six: counted and finished like a card with no path.
+// The penalties are called whatever the case.
 void CardResolution::resolveWithoutCase() {
-    countCard(ctx_.rink.playedCardNumber);
+    const int card = ctx_.rink.playedCardNumber;
+    if (card == penaltyShotNumber) {
+        resolvePenaltyShot();
+        return;
+    }
+    if (isPenaltyCard(card) && ctx_.penalties().CallPenalty()) return;
+    countCard(card);
     FinishResolution();
 }
 
@@ -113,27 +123,64 @@ void CardResolution::resolveIn(std::string_view resolutionCase) {
     RinkState& r = ctx_.rink;
     preamble(resolutionCase);
     const int card = r.playedCardNumber;
+    // The penalty shot and the penalty cards have their own branch in every case.
+    if (card == penaltyShotNumber) {
+        resolvePenaltyShot();
+        return;
+    }
+    // A penalty card that names a team runs the penalty, which hands over once
+    // shown; it moves no clock and plays no card cue.
+    if (isPenaltyCard(card) && ctx_.penalties().CallPenalty()) return;
     RandomDraws draws(ctx_.platform.random());
     const CardOutcome outcome = resolveCard(played(resolutionCase), puckNow(), draws);
     if (!outcome.branch) {
-        // No branch for this card in this case (or a penalty card, whose
-        // penalty is not built yet): the card counts and the game goes on as
-        // after a branch that names no path.
-        const bool playerPenaltyCard = isPenaltyFamily(card) && r.turnSide == tokens::PlyrTurn &&
-                                       !r.teammateUsed && card != penaltyShotNumber;
+        // No branch for this card in this case (or a penalty card that names
+        // no team): the card counts and the game goes on as after a branch
+        // that names no path.
+        const bool playerPenaltyCard =
+            isPenaltyCard(card) && r.turnSide == tokens::PlyrTurn && !r.teammateUsed;
         countCard(card);
         FinishResolution();
-        // After the player's penalty card the penalty procedure goes on with
-        // the play; without one, the card's bookkeeping runs as for any other.
+        // The player's penalty card skips the card's bookkeeping at the
+        // player's prompt; without a penalty it runs as for any other card.
         if (playerPenaltyCard && r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn > 0 &&
             r.playedCardNumber == card)
             ctx_.turn().ChooseCardSoundCue();
         return;
     }
     apply(outcome);
-    // Until the puck drop exists, a face-off is over as soon as it is resolved:
-    // the drop's end is what would hand the turn on.
-    if (card == faceOffNumber) ctx_.c(ShpePuckMid).setTag("");
+    FinishResolution();
+}
+
+// The penalty shot: the shooter alone before the goal, any penalty over.
+void CardResolution::resolvePenaltyShot() {
+    RinkState& r = ctx_.rink;
+    Window& w = ctx_.window;
+    // 1.
+    countCard(penaltyShotNumber);
+    CreditShot(ctx_.state, r.playedCardSide);
+    // 2. The zone picture stands in for the rink.
+    setVisible(w, ImgSpotzRink, false);
+    Control& zone = ctx_.c(imgCrdzRnk);
+    zone.setPicture(ctx_.c(ImgRnkZNZ).picture()).setLeft(4120).setTop(2380).setBorderStyle(1);
+    zone.setVisible(true).bringToFront();
+    setVisible(w, PicBxPUCK, false);
+    // 3. The shooter carries the puck towards the acting side's attack end.
+    r.puckCarrierIcon = penaltyShotIcon;
+    const bool attacksRight = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
+    r.faceOffLeft = !attacksRight;
+    r.faceOffCentre = false;
+    r.faceOffRight = attacksRight;
+    // 4. Any penalty ends, its time marker and pictures with it.
+    ctx_.penalties().endPenalty();
+    // 5. The banner.
+    Control& banner = ctx_.c(LblIceAdv);
+    banner.setCaption(std::string(tokens::penaltyShotBanner)).setLeft(4000).setTop(4840);
+    banner.setBackTransparent(false).setBackColor(colours::black).setTag(std::string(turn_text::PSHOT));
+    banner.setVisible(true);
+    ctx_.c(ImgHiYlw).setPicture(art::iconKey(penaltyShotIcon)).setLeft(5540).setTop(2500).setVisible(true);
+    // 6.
+    r.puckZone = std::string(tokens::NEUTzone);
     FinishResolution();
 }
 

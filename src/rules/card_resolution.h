@@ -4,9 +4,11 @@
 // outcome written into the match and the rink, and `FinishResolution`, the
 // common tail: the clock's step, the zone mirror and the hand-on.
 //
-// A card that has no branch in its case, and the penalty cards until the
-// penalties exist, are counted and finished like a branch that names no path,
-// so that no slip of the tables can freeze a match.
+// The penalty cards call the penalty (`PenaltyPort::CallPenalty`) and do not
+// finish here; the penalty shot has its own branch. A card that has no branch
+// in its case, and a penalty card that names no team, are counted and
+// finished like a branch that names no path, so that no slip of the tables
+// can freeze a match.
 
 #include "core/rink_context.h"
 #include "rules/card_outcome.h"
@@ -31,6 +33,7 @@ class CardResolution final : public CaseResolver {
 
   private:
     void resolveIn(std::string_view resolutionCase);
+    void resolvePenaltyShot();
     void preamble(std::string_view resolutionCase);
     PlayedCard played(std::string_view resolutionCase) const;
     PuckState puckNow() const;

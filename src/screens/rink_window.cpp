@@ -14,6 +14,7 @@
 #include "rules/card_resolution.h"
 #include "rules/hand_over.h"
 #include "rules/options_panel_view.h"
+#include "rules/penalties.h"
 #include "rules/player_play.h"
 #include "rules/resolution.h"
 #include "rules/stand_ins.h"
@@ -28,7 +29,8 @@ struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
         : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), discards(ctx), message(ctx), options(ctx),
           play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx),
-          turn(ctx, resolution, afterCard), computer(ctx), puck(ctx), referee(ctx), intermission(platform) {}
+          turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx), puck(ctx), referee(ctx),
+          intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
@@ -47,7 +49,7 @@ struct RinkWindow::Concerns {
     AfterCard afterCard;
     TurnFlow turn;
     NoGoals goals;
-    NoPenaltySteps penalties;
+    Penalties penalties;
     // The computer team, the puck and the referee on the rink.
     ComputerPacing computer;
     PuckTiming puck;
@@ -88,7 +90,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.resolution.setResolver(c.cardResolution);
 
     c.message.build();
-    c.penalties.build(ctx_);
+    c.penalties.build();
     c.lifecycle.wire();
     c.shuffle.build();
     c.dealing.build();
@@ -130,6 +132,9 @@ ComputerPacing& RinkWindow::computer() {
 }
 PuckTiming& RinkWindow::puck() {
     return concerns_->puck;
+}
+Penalties& RinkWindow::penalties() {
+    return concerns_->penalties;
 }
 
 RinkWindow::~RinkWindow() = default;

@@ -23,6 +23,7 @@ class Resolution;
 class TurnFlow;
 class ComputerPacing;
 class PuckTiming;
+class Penalties;
 
 class RinkWindow : public Window {
   public:
@@ -44,6 +45,7 @@ class RinkWindow : public Window {
     TurnFlow& turn();
     ComputerPacing& computer();
     PuckTiming& puck();
+    Penalties& penalties();
 
   private:
     Game& game_;

@@ -37,9 +37,12 @@ struct PenaltyRecorder final : PenaltyPort {
     bool servesPenalties() const override { return false; }
     void RunPenaltyStep() override {}
     void stopPenaltyShow() override {}
-    void CallBenchPenalty(const BenchPenalty& p) override {
+    bool CallPenalty() override { return false; }
+    void startBenchPenalty(const BenchPenalty& p) override {
         calls.push_back({std::string(p.name), p.points, rink->penaltyState, rink->turnSide});
     }
+    void endPenalty() override {}
+    bool passPenalisedTurn() override { return false; }
 };
 
 class DiscardsTest : public RinkPlay {

@@ -129,7 +129,16 @@ TEST_F(HandOverTest, GivingThePlayAwayAfterOneCardPassesTheTurn) {
     EXPECT_TRUE(played("VskEndT1.wav"));
     EXPECT_FALSE(card(1).enabled());
     EXPECT_FALSE(frame(1).enabled());
-    EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
+    // The face-off's puck drop is still under way: once it has dropped as
+    // often as drawn, the computer's turn starts.
+    Timer& pacing = rink->timer("TimerCompSlow");
+    EXPECT_FALSE(pacing.enabled());
+    EXPECT_TRUE(rink->timer("TimerPTY2").enabled());
+    for (int i = 0; i < 100 && !pacing.enabled(); ++i)
+        clock.advance(100);
+    EXPECT_TRUE(pacing.enabled());
+    EXPECT_EQ(rink->control("Lbl123comptz").tag(), "LoopEstOver");
+    EXPECT_EQ(r().computerPathRuns, 0); // the hand-over starts the computer's own count
 }
 
 TEST_F(HandOverTest, TheComputerWaitsOnlyWhileThePointerRestsOnTheShuffleButton) {

@@ -26,7 +26,8 @@ struct DriverRun {
 
 std::string shellQuoted(const std::string& s) {
     std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 
@@ -49,17 +50,19 @@ DriverRun runCli(const std::string& arguments, const std::string& input = "") {
     const fs::path inputFile = scratchFile("in");
     const fs::path errorFile = scratchFile("err");
     std::ofstream(inputFile, std::ios::binary) << input;
-    const std::string command = shellQuoted(RONDOR_CLI) + " " + arguments + " < " + shellQuoted(inputFile.string()) +
-                                " 2> " + shellQuoted(errorFile.string());
+    const std::string command = shellQuoted(RONDOR_CLI) + " " + arguments + " < " +
+                                shellQuoted(inputFile.string()) + " 2> " + shellQuoted(errorFile.string());
     DriverRun run;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         std::string out;
         char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
         const int status = ::pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+        for (std::string line; std::getline(lines, line);)
+            run.lines.push_back(line);
         run.errors = readAll(errorFile);
     }
     fs::remove(inputFile);
@@ -86,7 +89,10 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
         Lines expected;
     };
     const Case cases[] = {
-        {"looking loads nothing", "", "get HockeyRDForm.Loaded\nwindows\n", {"HockeyRDForm.Loaded=False", "windows="}},
+        {"looking loads nothing",
+         "",
+         "get HockeyRDForm.Loaded\nwindows\n",
+         {"HockeyRDForm.Loaded=False", "windows="}},
         {"the rink comes up after the countdown; on the player's turn the computer's pacing is off",
          "--seed 4",
          "start\nwindows\nwait 30000\nwindows\nget HockeyRDForm.Visible\nstate turnSide\n"
@@ -109,10 +115,15 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "",
          "set homeTeamName  LES  ROUGES \nstate homeTeamName\n",
          {"homeTeamName= LES  ROUGES "}},
-        {"control characters print as hex", "", "set homeTeamName a\tb\x01\nstate homeTeamName\n",
+        {"control characters print as hex",
+         "",
+         "set homeTeamName a\tb\x01\nstate homeTeamName\n",
          {"homeTeamName=a\\x09b\\x01"}},
         {"the fast-game option", "--fast", "state fastGame\n", {"fastGame=True"}},
-        {"comments, blank lines and CR LF endings", "", "# set up\r\n\r\n  state dealtCount\r\n", {"dealtCount=0"}},
+        {"comments, blank lines and CR LF endings",
+         "",
+         "# set up\r\n\r\n  state dealtCount\r\n",
+         {"dealtCount=0"}},
         {"the first match comes up after the countdown: full clock, full deck, names by parity",
          "--seed 4",
          "start\nwait 7999\nget HockeyRDForm.Visible\nwait 1\nget HockeyRDForm.Visible\n"
@@ -151,10 +162,11 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "--seed 3",
          "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(1) CHK\nset handNumbers(1) 13\ndblclick HockeyRDForm.imgIPyrCard(1)\n"
-         "state handNumbers(1)\nget HockeyRDForm.imgIPyrCard(1).Visible\nget HockeyRDForm.FrameNextOps.Visible\n"
+         "state handNumbers(1)\nget HockeyRDForm.imgIPyrCard(1).Visible\nget "
+         "HockeyRDForm.FrameNextOps.Visible\n"
          "state cardsPlayedThisTurn\n",
-         {"handNumbers(1)=13", "HockeyRDForm.imgIPyrCard(1).Visible=True", "HockeyRDForm.FrameNextOps.Visible=True",
-          "cardsPlayedThisTurn=0"}},
+         {"handNumbers(1)=13", "HockeyRDForm.imgIPyrCard(1).Visible=True",
+          "HockeyRDForm.FrameNextOps.Visible=True", "cardsPlayedThisTurn=0"}},
         {"a fourth card in a turn is refused, even a legal one",
          "--seed 3",
          "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
@@ -162,16 +174,20 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "dblclick HockeyRDForm.imgIPyrCard(7)\nstate handNumbers(7)\nstate cardsPlayedThisTurn\n"
          "get HockeyRDForm.FrameNextOps.Visible\n",
          {"handNumbers(7)=17", "cardsPlayedThisTurn=3", "HockeyRDForm.FrameNextOps.Visible=True"}},
-        {"after the opening face-off the turn passes to the computer, which (no opponent yet) passes it back",
+        {"after the opening face-off and its puck drop the turn passes to the computer, which (no opponent "
+         "yet) "
+         "passes it back",
          "--seed 3",
          "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\nstate turnSide\n"
          "dblclick HockeyRDForm.imgIPyrCard(7)\nstate lastPlaySide\ncall EndPlayerTurn\nstate turnSide\n"
-         "get HockeyRDForm.LblPeriodOver.Caption\nget HockeyRDForm.TimerCompSlow.Enabled\nwait 1500\n"
-         "state turnSide\n",
+         "get HockeyRDForm.LblPeriodOver.Caption\nget HockeyRDForm.TimerCompSlow.Enabled\n"
+         "get HockeyRDForm.TimerPTY2.Enabled\nwait 6000\nstate turnSide\nget "
+         "HockeyRDForm.TimerPTY2.Enabled\n",
          {"turnSide=PlyrTurn", "lastPlaySide=PlyrTurn", "turnSide=CompTurn",
-          "HockeyRDForm.LblPeriodOver.Caption=JOUÉZ, Essoreurs", "HockeyRDForm.TimerCompSlow.Enabled=True",
-          "turnSide=PlyrTurn"}},
+          "HockeyRDForm.LblPeriodOver.Caption=JOUÉZ, Essoreurs", "HockeyRDForm.TimerCompSlow.Enabled=False",
+          "HockeyRDForm.TimerPTY2.Enabled=True", "turnSide=PlyrTurn",
+          "HockeyRDForm.TimerPTY2.Enabled=False"}},
         {"the played card's cue, and the referee's remark on the computer's first card",
          "--seed 3",
          "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
@@ -187,32 +203,32 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
         {"a deck the players refuse is never dealt, and the next pass of the parade shuffles it again",
          "--seed 1",
          "start\nwait 30000\nset shuffleState DoneIt\n"
-         "set deckOrder 33 33 33 33 33 33 33 32 32 31 31 30 30 30 30 30 30 30 29 29 29 29 29 29 29 28 28 27 27 27 27 27 "
+         "set deckOrder 33 33 33 33 33 33 33 32 32 31 31 30 30 30 30 30 30 30 29 29 29 29 29 29 29 28 28 27 "
+         "27 27 27 27 "
          "27 27 27 27 27 26 26 25 24 23 22 21 20 19 18 17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 16 16 "
          "16 15 15 15 14 14 14 14 14 14 13 13 13 12 12 12 12 11 11 10 10 10 10 10 10 10 10 9 9 9 8 8 7 7 7 "
          "7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 6 6 6 5 5 5 4 4 4 4 4 3 3 3 3 3 3 3 3 3 3 3 3 2 2 2 1 1 1 1\n"
          "call DealPeriod\nstate dealtCount\nwait 5000\nget HockeyRDForm.LblPeriodOver.Caption\n"
          "get HockeyRDForm.lblPlayerDeal.Visible\nstate dealtCount\n",
-         {"dealtCount=0",
-          "HockeyRDForm.LblPeriodOver.Caption=Les Joueurs sont sur la Patinoire",
-          "HockeyRDForm.lblPlayerDeal.Visible=True",
-          "dealtCount=0"}},
+         {"dealtCount=0", "HockeyRDForm.LblPeriodOver.Caption=Les Joueurs sont sur la Patinoire",
+          "HockeyRDForm.lblPlayerDeal.Visible=True", "dealtCount=0"}},
         {"after the deal 112 cards remain, on the deck counter and in its tooltip",
          "--seed 1",
          "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "7 7 7 7 7 7 "
          "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
          "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
          "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
          "call DealPeriod\nwait 6000\n"
          "state dealtCount\nget HockeyRDForm.lblRemain.Caption\nget HockeyRDForm.imgPack.ToolTipText\n",
-         {"dealtCount=32",
-          "HockeyRDForm.lblRemain.Caption=112",
+         {"dealtCount=32", "HockeyRDForm.lblRemain.Caption=112",
           "HockeyRDForm.imgPack.ToolTipText=Restent 112"}},
         {"a refill replaces only the flagged slots, from the top of the deck",
          "--seed 1",
          "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "7 7 7 7 7 7 "
          "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
          "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
          "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
@@ -220,39 +236,39 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
          "set playedFlags(2) True\nset playedFlags(5) True\nclick HockeyRDForm.imgPack\nwait 3000\n"
          "state handCodes\nstate dealtCount\nget HockeyRDForm.imgPack.ToolTipText\n",
-         {"handCodes=BS FO BS BS FO BRK BRK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK DS DS DS DS DS DNZ DNZ DNZ "
+         {"handCodes=BS FO BS BS FO BRK BRK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK CHK DS DS DS DS DS "
+          "DNZ DNZ DNZ "
           "DOZ DOZ DOZ FO FO",
-          "dealtCount=34",
-          "HockeyRDForm.imgPack.ToolTipText=Restent 110"}},
+          "dealtCount=34", "HockeyRDForm.imgPack.ToolTipText=Restent 110"}},
         {"a teammate's slot takes its card at once, without a flight",
          "--seed 1",
          "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "7 7 7 7 7 7 "
          "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
          "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
          "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
          "call DealPeriod\nwait 6000\n"
          "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
          "set playedFlags(12) True\nclick HockeyRDForm.imgPack\nstate handCodes(20)\n"
-         "get HockeyRDForm.imgIPyrCard(12).Picture\nget HockeyRDForm.TimerCardFlight.Enabled\nstate refillDue\n",
-         {"handCodes(20)=FO",
-          "HockeyRDForm.imgIPyrCard(12).Picture=card/en/7",
-          "HockeyRDForm.TimerCardFlight.Enabled=False",
-          "refillDue=False"}},
+         "get HockeyRDForm.imgIPyrCard(12).Picture\nget HockeyRDForm.TimerCardFlight.Enabled\nstate "
+         "refillDue\n",
+         {"handCodes(20)=FO", "HockeyRDForm.imgIPyrCard(12).Picture=card/en/7",
+          "HockeyRDForm.TimerCardFlight.Enabled=False", "refillDue=False"}},
         {"three cards played and a refill with 142 cards dealt end the period",
          "--seed 1",
          "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
+         "7 7 7 7 7 7 "
          "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
          "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
          "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
          "call DealPeriod\nwait 6000\n"
          "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
          "set dealtCount 142\nset playedFlags(1) True\nset playedFlags(2) True\nset playedFlags(3) True\n"
-         "click HockeyRDForm.imgPack\nget HockeyRDForm.LblIceAdv.Caption\nstate periodOver\nstate dealtCount\n",
-         {"HockeyRDForm.LblIceAdv.Caption=La PÉRIODE est Terminée",
-          "periodOver=True",
-          "dealtCount=142"}},
+         "click HockeyRDForm.imgPack\nget HockeyRDForm.LblIceAdv.Caption\nstate periodOver\nstate "
+         "dealtCount\n",
+         {"HockeyRDForm.LblIceAdv.Caption=La PÉRIODE est Terminée", "periodOver=True", "dealtCount=142"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,7 +282,8 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
 TEST(Scenarios, StandardInputWorksLikeAScriptFile) {
     for (const char* script : {"-", ""}) {
         SCOPED_TRACE(script);
-        const DriverRun run = runCli(std::string("--seed 9 ") + script, "start\nwait 30000\nwindows\nstart\n");
+        const DriverRun run =
+            runCli(std::string("--seed 9 ") + script, "start\nwait 30000\nwindows\nstart\n");
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.lines, Lines{"windows=HockeyRDForm"});
         EXPECT_EQ(run.errors, "error: line 4: the program has already started\n");
@@ -282,31 +299,59 @@ TEST(Scenarios, BadScriptsStopWithTheirReason) {
         Lines printedBefore;
     };
     const Case cases[] = {
-        {"", "start\nwait 30000\nwindows\nskate HockeyRDForm\nwindows\n", 2,
-         "error: line 4: unknown command: \"skate\"", {"windows=HockeyRDForm"}},
+        {"",
+         "start\nwait 30000\nwindows\nskate HockeyRDForm\nwindows\n",
+         2,
+         "error: line 4: unknown command: \"skate\"",
+         {"windows=HockeyRDForm"}},
         {"", "start\nget Nowhere.Visible\n", 2, "error: line 2: unknown window: \"Nowhere\"", {}},
         {"", "click HockeyRDForm.CmdNothing\n", 2, "error: line 1: window HockeyRDForm is not loaded", {}},
-        {"", "start\nwait 8000\nclick HockeyRDForm.CmdNothing\n", 2,
-         "error: line 3: HockeyRDForm has no control \"CmdNothing\"", {}},
-        {"", "start\nwait 8000\nclick HockeyRDForm.TimerCompSlow\n", 2,
-         "error: line 3: HockeyRDForm.TimerCompSlow is a timer, not a control", {}},
-        {"", "start\nwait 8000\nget HockeyRDForm.TimerCompSlow.Colour\n", 2,
-         "error: line 3: unknown timer property: \"Colour\"", {}},
-        {"", "start\nwait 8000\nget HockeyRDForm.Colour\n", 2, "error: line 3: unknown window property: \"Colour\"",
+        {"",
+         "start\nwait 8000\nclick HockeyRDForm.CmdNothing\n",
+         2,
+         "error: line 3: HockeyRDForm has no control \"CmdNothing\"",
+         {}},
+        {"",
+         "start\nwait 8000\nclick HockeyRDForm.TimerCompSlow\n",
+         2,
+         "error: line 3: HockeyRDForm.TimerCompSlow is a timer, not a control",
+         {}},
+        {"",
+         "start\nwait 8000\nget HockeyRDForm.TimerCompSlow.Colour\n",
+         2,
+         "error: line 3: unknown timer property: \"Colour\"",
+         {}},
+        {"",
+         "start\nwait 8000\nget HockeyRDForm.Colour\n",
+         2,
+         "error: line 3: unknown window property: \"Colour\"",
          {}},
         // Before the first deal the pack cannot be taken and the hand is not on the table.
-        {"", "start\nwait 8000\nclick HockeyRDForm.imgPack\n", 2,
-         "error: line 3: cannot click HockeyRDForm.imgPack: the control is disabled", {}},
-        {"", "start\nwait 8000\ndblclick HockeyRDForm.imgIPyrCard(3)\n", 2,
-         "error: line 3: cannot double-click HockeyRDForm.imgIPyrCard(3): the control is hidden", {}},
+        {"",
+         "start\nwait 8000\nclick HockeyRDForm.imgPack\n",
+         2,
+         "error: line 3: cannot click HockeyRDForm.imgPack: the control is disabled",
+         {}},
+        {"",
+         "start\nwait 8000\ndblclick HockeyRDForm.imgIPyrCard(3)\n",
+         2,
+         "error: line 3: cannot double-click HockeyRDForm.imgIPyrCard(3): the control is hidden",
+         {}},
         {"", "state noSuchField\n", 2, "error: line 1: unknown field: \"noSuchField\"", {}},
         {"", "set dealtCount many\nstate dealtCount\n", 2, "error: line 1: not a whole number: \"many\"", {}},
         {"", "wait 10x\n", 2, "error: line 1: malformed number for MS: \"10x\"", {}},
         {"", "# nothing yet\nwait\n", 2, "error: line 2: wrong number of arguments (wait MS)", {}},
         {"", "start\nstart\n", 2, "error: line 2: the program has already started", {}},
-        {"", "start\nwait 8000\ncall NoSuchProcedure\n", 2,
-         "error: line 3: HockeyRDForm has no public procedure \"NoSuchProcedure\"", {}},
-        {"", "start\nautoplay 3\n", 2, "error: line 2: autoplay needs the computer opponent, not built yet", {}},
+        {"",
+         "start\nwait 8000\ncall NoSuchProcedure\n",
+         2,
+         "error: line 3: HockeyRDForm has no public procedure \"NoSuchProcedure\"",
+         {}},
+        {"",
+         "start\nautoplay 3\n",
+         2,
+         "error: line 2: autoplay needs the computer opponent, not built yet",
+         {}},
         {"--speed 3", "windows\n", 2, "rondor-cli: unknown option \"--speed\"", {}},
         {"--screen 1024", "windows\n", 2, "rondor-cli: --screen wants a size", {}},
         {"--seed minus-one", "windows\n", 2, "rondor-cli: --seed wants a whole number", {}},
