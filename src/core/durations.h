@@ -37,6 +37,14 @@ inline constexpr int lineupWarmUpMs = 300; // the line-up display's skaters, whi
 inline constexpr std::array<int, 5> warmUpPaces{300, 400, 500, 600, 700};
 } // namespace shuffle
 
+// The goal and its show.
+namespace goals {
+inline constexpr int goalLampMs = 80;    // the puck's timer, which flashes the goal lamp
+inline constexpr int scorerRingMs = 100; // the flash timer, which shrinks the scorer's ring
+inline constexpr int showStartMs = 1000; // from the goal's path to the first pass of the show
+inline constexpr int showEndMs = 500;    // from the show's end to the hands coming back
+} // namespace goals
+
 // The deal, the card flights and the turn-over of new cards.
 namespace dealing {
 // The flight's tick: the platform's own step, so a card moves as smoothly as

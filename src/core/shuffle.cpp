@@ -146,6 +146,9 @@ void ShuffleShow::build() {
     openingRun_ = timers.claim(RinkTimer::TimerRnkShowRim, TimerOwner::shuffle);
     banner_ = timers.claim(RinkTimer::TimerIceAdvBanner, TimerOwner::shuffle);
     show_.setHandler([this] { ShowTick(); });
+    // The line-up display's own steps are still to come; today the tick only
+    // times the pause after a goal, which hands the face-off on.
+    rechaud_.setHandler([this] { ctx_.goals().pauseTickAfterGoal(); });
     pass_.setHandler([this] { PassTick(); });
     // Until the run of light around the boards is drawn, its timer only ends
     // the opening run at its first tick, so the parade still comes on time.

@@ -7,14 +7,6 @@
 
 namespace rondor {
 
-// No goal is ever scored: a scoring card ends the turn like any other card.
-class NoGoals final : public GoalPort {
-  public:
-    bool scoresGoals() const override { return false; }
-    void ScoreGoal() override {}
-    bool goalShowPass() override { return false; }
-};
-
 // No penalty is served: the hand-over goes on as if no side were penalised.
 // The penalty show's timer is held here, stopped, until the penalties exist.
 class NoPenaltySteps final : public PenaltyPort {

@@ -2,6 +2,7 @@
 
 #include "core/dealing.h"
 #include "core/game_clock.h"
+#include "core/goals.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
@@ -23,9 +24,9 @@ namespace rondor {
 // The concerns, built after the controls and timers exist.
 struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
-        : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), message(ctx), options(ctx), play(ctx),
-          resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx), turn(ctx, resolution, afterCard),
-          computer(ctx), puck(ctx), intermission(platform) {}
+        : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), message(ctx), goals(ctx), options(ctx),
+          play(ctx), resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx),
+          turn(ctx, resolution, afterCard), computer(ctx), puck(ctx), intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock and the rink's message.
     Lifecycle lifecycle;
@@ -33,6 +34,8 @@ struct RinkWindow::Concerns {
     Dealing dealing;
     GameClock clock;
     RinkMessage message;
+    // The goal and its show.
+    Goals goals;
     // The rules: the next options, the player's play, the resolution, what
     // follows a card and the hand-over.
     NextOptionsPanel options;
@@ -41,7 +44,6 @@ struct RinkWindow::Concerns {
     CardResolution cardResolution;
     AfterCard afterCard;
     TurnFlow turn;
-    NoGoals goals;
     NoPenaltySteps penalties;
     // The computer team and the puck on the rink.
     ComputerPacing computer;
@@ -89,6 +91,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.turn.build();
     c.computer.build();
     c.puck.build();
+    c.goals.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
 }
