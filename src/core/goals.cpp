@@ -34,6 +34,8 @@ constexpr double ringLeftSide = 0, ringRightSide = 10200, ringTop = -160, ringSi
 constexpr double signalTop = 1320;
 constexpr double signalLeftZoneLeft = 3500, signalRightZoneLeft = 3820;
 constexpr int signalLeftZonePicture = 29, signalRightZonePicture = 28;
+// Our size: the referee figure's.
+constexpr double signalSize = 855;
 
 // The six face-off spot marks, where the show's end puts them back (rink
 // twips); the left-bottom one shows play picture 52.
