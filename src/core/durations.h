@@ -30,12 +30,13 @@ inline constexpr int homeTeamBannerMs = 4000;  // the home team's banner over th
 inline constexpr int afterOpeningRunMs = 1500; // the opening rim run to the parade
 inline constexpr int openingRunMs = 500;
 inline constexpr int openingRunRestMs = 50;
-inline constexpr int passTickMs = 110;          // a skater's step in the parade
-inline constexpr int goalPassTickMs = 130;      // the scorer skates a little slower
-inline constexpr int lineupWarmUpMs = 300;      // the line-up display's skaters, while a card is dragged
-inline constexpr int lineupDisplayFormMs = 150; // the line-up display's pace until one is drawn
+inline constexpr int passTickMs = 110;     // a skater's step in the parade
+inline constexpr int goalPassTickMs = 130; // the scorer skates a little slower
+inline constexpr int lineupWarmUpMs = 300; // the line-up display's skaters, while a card is dragged
 // The line-up display's warm-up between two plays: Int(5) picks one.
 inline constexpr std::array<int, 5> warmUpPaces{300, 400, 500, 600, 700};
+// The line-up display's pace until one is drawn (the form's).
+inline constexpr int lineupDisplayFormMs = 150;
 } // namespace shuffle
 
 // The goal and its show.
