@@ -35,7 +35,17 @@ inline constexpr int goalPassTickMs = 130; // the scorer skates a little slower
 inline constexpr int lineupWarmUpMs = 300; // the line-up display's skaters, while a card is dragged
 // The line-up display's warm-up between two plays: Int(5) picks one.
 inline constexpr std::array<int, 5> warmUpPaces{300, 400, 500, 600, 700};
+// The line-up display's pace until one is drawn (the form's).
+inline constexpr int lineupDisplayFormMs = 150;
 } // namespace shuffle
+
+// The goal and its show.
+namespace goals {
+inline constexpr int goalLampMs = 80;    // the puck's timer, which flashes the goal lamp
+inline constexpr int scorerRingMs = 100; // the flash timer, which shrinks the scorer's ring
+inline constexpr int showStartMs = 1000; // from the goal's path to the first pass of the show
+inline constexpr int showEndMs = 500;    // from the show's end to the hands coming back
+} // namespace goals
 
 // The deal, the card flights and the turn-over of new cards.
 namespace dealing {

@@ -4,6 +4,7 @@
 #include "core/durations.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/scoreboard.h"
 #include "core/shuffle.h"
 #include "core/window_names.h"
 #include "platform/cue_names.h"
@@ -528,31 +529,7 @@ void Lifecycle::placeNamesAndScores() {
 }
 
 void Lifecycle::placeScoreboard() {
-    const ProgramState& p = ctx.program;
-    // The home column is on the left when the home team attacks the
-    // right-hand goal in this period.
-    const bool homeOnLeft = attackingEnd(homeSide(p), p.periodParity) == rightEnd;
-    ctx.c(LblBoardTtl)
-        .setCaption(std::string(homeOnLeft ? tokens::boardTitleHomeLeft : tokens::boardTitleHomeRight));
-    const std::array<int, 3> home{p.homeShots, p.homePenalties, 0};
-    const std::array<int, 3> visitor{p.visitorShots, p.visitorPenalties, 0};
-    // Goals: the home team's goals are its own score.
-    const bool playerHome = isHomeSide(p, tokens::PlyrTurn);
-    const int homeGoals = playerHome ? p.playerScore.value() : p.computerScore.value();
-    const int visitorGoals = playerHome ? p.computerScore.value() : p.playerScore.value();
-    for (std::size_t row = 0; row < boardRows.size(); ++row) {
-        const BoardRow& b = boardRows[row];
-        const Place& homeAt = homeOnLeft ? b.leftCount : b.rightCount;
-        const Place& visitorAt = homeOnLeft ? b.rightCount : b.leftCount;
-        const int homeValue = row == 2 ? homeGoals : home[row];
-        const int visitorValue = row == 2 ? visitorGoals : visitor[row];
-        ctx.c(std::string(homeCountLabels[row]))
-            .setCaption(std::to_string(homeValue))
-            .move(homeAt.left, homeAt.top);
-        ctx.c(std::string(visitorCountLabels[row]))
-            .setCaption(std::to_string(visitorValue))
-            .move(visitorAt.left, visitorAt.top);
-    }
+    showScoreboard(ctx.window, ctx.program);
 }
 
 void Lifecycle::applyRinkPicture() {

@@ -20,7 +20,6 @@ namespace {
 constexpr std::array<const char*, 6> skaters{ImgSBRghtT, ImgSBRghtB, ImgSBCIR,
                                              ImgSBLftT,  ImgSBLftB,  ImgSBCIL};
 constexpr int standing = 52, standingAlt = 53, leaning = 54, leaningAlt = 55;
-constexpr int goalShowTicks = 7;
 
 // The codes 10..14 dress all six skaters: right and left pictures.
 struct AllSix {
@@ -119,20 +118,9 @@ void LineupDisplay::RunLineUpDisplay() {
         for (const char* s : skaters)
             setVisible(w, s, false);
     }
-    // 7. After a goal the display is the end of the goal's show.
-    const bool goalCard = r.playedCardCode == card_codes::DS || r.playedCardCode == card_codes::SCRS;
-    if (!goalCard || !ctx_.goals().scoresGoals()) return;
-    for (int k : {8, 1})
-        if (!ctx_.c(ImgPCards, k).visible()) ctx_.c(imgIPyrCard, k).setVisible(true);
-    if (r.mirror.LblPuckNow != turn_text::Scores) return;
-    r.computerPathRuns += 1;
-    const bool homeScored = isHomeSide(ctx_.program, r.playedCardSide);
-    if (r.computerPathRuns == 1) ctx_.play(homeScored ? cues::VskSCheer2 : cues::Vskboo2mn);
-    if (r.computerPathRuns == 6 && !homeScored) ctx_.play(cues::Vskboo2mn);
-    if (r.computerPathRuns == goalShowTicks) {
-        r.mirror.LblPuckNow = std::string(turn_text::AfterGoal);
-        ctx_.turn().HandOverTurn();
-    }
+    // 7. After a goal the display is the end of the goal's show: the goal
+    // counts its ticks and hands the face-off on.
+    ctx_.goals().pauseTickAfterGoal();
 }
 
 } // namespace rondor

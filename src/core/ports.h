@@ -102,6 +102,12 @@ class PuckPort {
     // The puck carrier's icon (and " CARTES NEUVES") blinks, or stops blinking.
     virtual void startBlink(int ms) = 0;
     virtual void stopCarrierBlink() = 0;
+    // The puck's timer at this pace after a goal (the goal lamp flashes with its ticks).
+    virtual void startPuckFlight(int ms) = 0;
+    // The flash timer at this pace after a goal (the scorer's ring shrinks with its ticks).
+    virtual void startFlash(int ms) = 0;
+    // The goal's path is shown; when it has been, the post-goal show starts.
+    virtual void runGoalPath() = 0;
 };
 
 // The referee on the rink: where he skates to after each resolved card, and
@@ -121,13 +127,16 @@ class RefereePort {
 class GoalPort {
   public:
     virtual ~GoalPort() = default;
-    // False while no goal can be scored (a scoring card then ends the turn like any other).
-    virtual bool scoresGoals() const = 0;
     virtual void ScoreGoal() = 0;
+    // The goal's path has been shown: the post-goal show starts.
+    virtual void startGoalShow() = 0;
     // The post-goal show adds its own effects to each pass of the skaters'
     // parade; true when this pass ended the show (the goal's own code stops
     // the passes then).
     virtual bool goalShowPass() = 0;
+    // One tick of the line-up display after a goal: the pause after the show,
+    // whose last tick gives the face-off at centre ice to the side that conceded.
+    virtual void pauseTickAfterGoal() = 0;
 };
 
 // A bench penalty called by the stall rule: its name by the referee and the

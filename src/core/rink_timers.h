@@ -82,7 +82,7 @@ struct RinkTimerSpec {
 // clang-format off
 inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerPeriod,       "TimerPeriod",       0,  durations::message::usualMs, false, TimerOwner::message,   false, Tick::built},
-    {RinkTimer::TimerRechaud,      "TimerRechaud",      0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
+    {RinkTimer::TimerRechaud,      "TimerRechaud",      durations::shuffle::lineupDisplayFormMs, 0, false, TimerOwner::shuffle, true, Tick::built},
     {RinkTimer::TimerPukZoom1,     "TimerPukZoom1",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerPukZoom2,     "TimerPukZoom2",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerToutUsage,    "TimerToutUsage",    0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},

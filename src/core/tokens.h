@@ -62,6 +62,8 @@ inline constexpr std::string_view NZBR = "NZBR";
 
 // --- puck paths: `puckPathName` ----------------------------------------------------
 inline constexpr std::string_view NoPuckMove = "NoPuckMove";
+inline constexpr std::string_view ScresRght = "ScresRght"; // the goal paths
+inline constexpr std::string_view ScresLft = "ScresLft";
 
 // --- the shows on the rink: `rinkShowPhase` ---------------------------------------
 // The colour of the rim lights drawn at the period reset…

@@ -114,6 +114,9 @@ void PassingComputer::ComputerTurnStep() {
     RinkState& r = ctx_.rink;
     pacing_.stopThinking();
     if (r.turnSide != tokens::CompTurn) return;
+    // It passes even the face-off that a goal against it left it: the goal is
+    // then behind us, or the hand-over would give that face-off straight back.
+    if (r.mirror.LblPuckNow == AfterGoal) r.mirror.LblPuckNow.clear();
     r.turnSide = std::string(tokens::PlyrTurn);
     resetComputerFlags(r);
     r.cardsPlayedThisTurn = 0;

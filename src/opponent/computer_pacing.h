@@ -17,7 +17,7 @@ class ComputerPlayer {
 // STAND-IN, until the computer opponent exists: when its pacing timer fires the
 // computer plays nothing and gives the turn straight back to the player, who
 // then goes on with the follow-up of its own last card (after taking new cards
-// if it played some).
+// if it played some). After a goal against it, it passes the face-off too.
 class ComputerPacing;
 class PassingComputer final : public ComputerPlayer {
   public:

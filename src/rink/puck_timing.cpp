@@ -59,6 +59,14 @@ void StillPuck::DispatchPuckPath() {
 void PuckTiming::puckPathEnded() {
     RinkState& r = ctx_.rink;
     r.pathStartPending = false;
+    // The goal's path has been shown: the post-goal show follows, and its end
+    // gives the face-off at centre ice to the side that conceded.
+    const bool goalPath = r.puckPathName == tokens::ScresRght || r.puckPathName == tokens::ScresLft;
+    const bool goalScored = r.turnSide == tokens::GoalPlyr || r.turnSide == tokens::GoalComp;
+    if (goalPath && goalScored && r.mirror.LblPuckNow == Scores) {
+        ctx_.goals().startGoalShow();
+        return;
+    }
     if (r.turnSide == tokens::PlyrTurn) return;
     ctx_.c(ImgJoueur).setVisible(true);
     r.computerStepStarted = false;
@@ -211,6 +219,15 @@ void PuckTiming::stopPuckFlight() {
 }
 void PuckTiming::setPuckFlightInterval(int ms) {
     flight_.setInterval(ms);
+}
+void PuckTiming::startPuckFlight(int ms) {
+    flight_.start(ms);
+}
+void PuckTiming::startFlash(int ms) {
+    flash_.start(ms);
+}
+void PuckTiming::runGoalPath() {
+    paths_->DispatchPuckPath();
 }
 void PuckTiming::startBlink(int ms) {
     blink_.start(ms);

@@ -41,9 +41,10 @@ class PuckTiming final : public PuckPort {
     void setPathRunner(PuckPathRunner& runner) { paths_ = &runner; }
 
     // The one place the game goes on from once a resolved card's path has
-    // been shown: on the player's turn the player plays on (the path would
-    // replay until the next card); on the computer's turn, and after the
-    // player's last card of a turn, the turn goes on.
+    // been shown: after the goal's path the post-goal show starts; on the
+    // player's turn the player plays on (the path would replay until the next
+    // card); on the computer's turn, and after the player's last card of a
+    // turn, the turn goes on.
     void puckPathEnded();
 
     void StartPuckMoveTiming() override;
@@ -66,6 +67,9 @@ class PuckTiming final : public PuckPort {
     void setPuckFlightInterval(int ms) override;
     void startBlink(int ms) override;
     void stopCarrierBlink() override;
+    void startPuckFlight(int ms) override;
+    void startFlash(int ms) override;
+    void runGoalPath() override;
 
   private:
     RinkContext& ctx_;

@@ -83,9 +83,8 @@ void AfterCard::AfterCardPlayed() {
     const int card = r.playedCardNumber;
     const bool playerTurn = r.turnSide == tokens::PlyrTurn;
     const bool computerTurn = r.turnSide == tokens::CompTurn;
-    // While no goal can be scored, a scoring card is played like any other:
-    // nothing would take the game on from its goal.
-    const bool scored = r.mirror.LblPuckNow == Scores && ctx_.goals().scoresGoals();
+    // The resolution put the puck in the net.
+    const bool scored = r.mirror.LblPuckNow == Scores;
 
     showCardTooltips(card);                                          // 1.
     recordZones();                                                   // 2.
@@ -101,14 +100,13 @@ void AfterCard::AfterCardPlayed() {
     followPuckWithRimLights(card, playerTurn, computerTurn, scored); // 12.
     clearUnusedPath();                                               // 13.
     blinkCarrierIcon(playerTurn);                                    // 14.
-    if (scoreGoal(card)) return;                                     // 15.
+    if (scoreGoal(card, scored)) return;                             // 15.
     drawFaceOffDrop(card);                                           // 16.
     ctx_.puck().showFaceOffCircle();                                 // 17.
 
-    // 18. While no goal can be scored a scoring card ends the turn like any
-    // other, instead of leaving the player with three cards played and
-    // nothing to do.
-    const bool notScoring = card != SCRS || !ctx_.goals().scoresGoals();
+    // 18. A goal card that did not score ends the turn like any other,
+    // instead of leaving the player with three cards played and nothing to do.
+    const bool notScoring = card != SCRS || !scored;
     if (endPlayerTurn(playerTurn, notScoring)) return;
 
     // 19.
@@ -276,11 +274,13 @@ void AfterCard::blinkCarrierIcon(bool playerTurn) {
     }
 }
 
-// 15. A goal.
-bool AfterCard::scoreGoal(int card) {
+// 15. A goal: a scoring card whose resolution put the puck in the net (a
+// scoring card that reached a case without a branch in it counts and goes on
+// like any card without a path), still on the scorer's turn.
+bool AfterCard::scoreGoal(int card, bool scored) {
     RinkState& r = ctx_.rink;
     GoalPort& goals = ctx_.goals();
-    if ((card == DS || card == SCRS) && r.savedPathName == r.turnSide && goals.scoresGoals()) {
+    if ((card == DS || card == SCRS) && scored && r.savedPathName == r.turnSide) {
         r.turnSide = std::string(r.playedCardSide == tokens::PlyrTurn ? tokens::GoalPlyr : tokens::GoalComp);
         goals.ScoreGoal();
         return true;

@@ -30,7 +30,7 @@ class AfterCard {
     void followPuckWithRimLights(int card, bool playerTurn, bool computerTurn, bool scored);
     void clearUnusedPath();
     void blinkCarrierIcon(bool playerTurn);
-    bool scoreGoal(int card);
+    bool scoreGoal(int card, bool scored);
     void drawFaceOffDrop(int card);
     bool endPlayerTurn(bool playerTurn, bool notScoring);
     void whatFollows(int card, bool notScoring);

@@ -193,9 +193,7 @@ bool Penalties::CallPenalty() {
 
     // 7, 8. The team and "PÉNALITÉ" on its side; the penalty counts for it.
     CreditPenalty(ctx_.state, penalisedSide);
-    ctx_.c(std::string(rink_layout::homeCountLabels[1])).setCaption(std::to_string(p.homePenalties.value()));
-    ctx_.c(std::string(rink_layout::visitorCountLabels[1]))
-        .setCaption(std::to_string(p.visitorPenalties.value()));
+    showScoreboard(ctx_.window, ctx_.program);
     showPenalisedSide();
     ctx_.c(LblPenalized).setTag(std::string(penaltyName(card)));
 
@@ -266,9 +264,7 @@ void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     const std::string_view penalisedSide = playerPenalised ? tokens::PlyrTurn : tokens::CompTurn;
     // 3. The penalty counts for the penalised team.
     CreditPenalty(ctx_.state, penalisedSide);
-    ctx_.c(std::string(rink_layout::homeCountLabels[1])).setCaption(std::to_string(p.homePenalties.value()));
-    ctx_.c(std::string(rink_layout::visitorCountLabels[1]))
-        .setCaption(std::to_string(p.visitorPenalties.value()));
+    showScoreboard(ctx_.window, ctx_.program);
     // 5. The referee faces one way when the player is penalised in "ODD" or
     // the computer in "EVEN", the other way otherwise.
     const bool oneWay = (playerPenalised && p.periodParity == tokens::ODD) ||

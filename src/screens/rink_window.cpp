@@ -3,6 +3,7 @@
 #include "core/dealing.h"
 #include "core/discards.h"
 #include "core/game_clock.h"
+#include "core/goals.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
@@ -17,7 +18,6 @@
 #include "rules/penalties.h"
 #include "rules/player_play.h"
 #include "rules/resolution.h"
-#include "rules/stand_ins.h"
 #include "rules/yes_no_questions.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
@@ -27,10 +27,10 @@ namespace rondor {
 // The concerns, built after the controls and timers exist.
 struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
-        : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), discards(ctx), message(ctx), options(ctx),
-          play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution), afterCard(ctx),
-          turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx), puck(ctx), referee(ctx),
-          intermission(platform) {}
+        : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), discards(ctx), message(ctx), goals(ctx),
+          options(ctx), play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution),
+          afterCard(ctx), turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx), puck(ctx),
+          referee(ctx), intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
@@ -39,6 +39,8 @@ struct RinkWindow::Concerns {
     GameClock clock;
     Discards discards;
     RinkMessage message;
+    // The goal and its show.
+    Goals goals;
     // The rules: the next options, the player's play and questions, the resolution, what
     // follows a card and the hand-over.
     NextOptionsPanel options;
@@ -48,7 +50,6 @@ struct RinkWindow::Concerns {
     CardResolution cardResolution;
     AfterCard afterCard;
     TurnFlow turn;
-    NoGoals goals;
     Penalties penalties;
     // The computer team, the puck and the referee on the rink.
     ComputerPacing computer;
@@ -102,6 +103,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.computer.build();
     c.puck.build();
     c.referee.build();
+    c.goals.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
 }

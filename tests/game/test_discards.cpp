@@ -114,7 +114,9 @@ TEST_F(DiscardsTest, ADiscardIsCountedByItsKindAndHandsTheTurnOn) {
 
         discard(b.computer, b.code);
 
-        if (b.entry) EXPECT_EQ(r().kindCounts[static_cast<std::size_t>(b.entry)], b.expected);
+        if (b.entry) {
+            EXPECT_EQ(r().kindCounts[static_cast<std::size_t>(b.entry)], b.expected);
+        }
         int total = 0;
         for (int i = 1; i <= 27; ++i)
             total += r().kindCounts[static_cast<std::size_t>(i)];
@@ -130,7 +132,9 @@ TEST_F(DiscardsTest, ADiscardIsCountedByItsKindAndHandsTheTurnOn) {
         EXPECT_FALSE(r().computerTurnArmed);
         // The other side of the discarder plays; a computer's turn ends whole.
         EXPECT_EQ(r().turnSide, b.computer ? tokens::PlyrTurn : tokens::CompTurn);
-        if (b.computer) EXPECT_FALSE(r().computerStepStarted);
+        if (b.computer) {
+            EXPECT_FALSE(r().computerStepStarted);
+        }
         EXPECT_EQ(turns.handOvers, 1);
         EXPECT_EQ(r().clockUnits, 119);
         EXPECT_TRUE(rink->control("ImgDscrd").visible());
@@ -229,8 +233,9 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
                 break;
             }
             // An ordinary discard never names a penalised side.
-            if (penalties.calls.empty())
+            if (penalties.calls.empty()) {
                 EXPECT_EQ(r().penaltyState, state) << "after event " << static_cast<int>(e);
+            }
         }
         EXPECT_EQ(r().stallCount, c.count);
         if (std::string(c.punished).empty()) {

@@ -163,44 +163,13 @@ TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     deal({"SCRS", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
     struct CountingGoals final : GoalPort {
         int goals = 0;
-        bool scoresGoals() const override { return true; }
         void ScoreGoal() override { ++goals; }
+        void startGoalShow() override {}
         bool goalShowPass() override { return false; }
+        void pauseTickAfterGoal() override {}
     } fake;
     ctx().wiring.goals = &fake;
     const int& goals = fake.goals;
-    r().lastPlaySide = std::string(tokens::PlyrTurn);
-    r().playedCardSide = std::string(tokens::PlyrTurn);
-    r().playedCardCode = "WS";
-    r().puckZone = std::string(tokens::RIGHTzone);
-    r().cardsPlayedThisTurn = 2;
-    offer({14, 39});
-
-    doubleClick(1);
-
-    EXPECT_EQ(goals, 1);
-    EXPECT_EQ(r().turnSide, tokens::GoalPlyr);
-    EXPECT_FALSE(rink->timer("TimerCompSlow").enabled());
-}
-
-TEST_F(HandOverTest, WithoutAGoalProcedureAThirdCardThatScoresStillEndsTheTurn) {
-    deal({"SCRS", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
-    r().lastPlaySide = std::string(tokens::PlyrTurn);
-    r().playedCardSide = std::string(tokens::PlyrTurn);
-    r().playedCardCode = "WS";
-    r().cardsPlayedThisTurn = 2;
-    offer({14, 39});
-
-    doubleClick(1);
-
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
-    EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
-}
-
-// The goal's outcome stays on a scoring card; without a goal to follow it the
-// player must still be able to go on, whichever card of the turn it was.
-TEST_F(HandOverTest, WithoutAGoalProcedureAScoringFirstCardLeavesThePlayerToPlayOn) {
-    deal({"SCRS", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
     r().lastPlaySide = std::string(tokens::PlyrTurn);
     r().playedCardSide = std::string(tokens::PlyrTurn);
     r().playedCardCode = "WS";
@@ -208,17 +177,15 @@ TEST_F(HandOverTest, WithoutAGoalProcedureAScoringFirstCardLeavesThePlayerToPlay
     r().puckZone = std::string(tokens::RIGHTzone);
     r().puckPlace = std::string(tokens::RghtPck);
     r().faceOffRight = true;
-    r().cardsPlayedThisTurn = 0;
+    r().cardsPlayedThisTurn = 2;
     offer({14, 39});
 
     doubleClick(1);
-    clock.advance(5000);
 
     EXPECT_EQ(r().mirror.LblPuckNow, "Scores");
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
-    EXPECT_EQ(r().cardsPlayedThisTurn, 1);
-    EXPECT_TRUE(card(2).enabled());
-    EXPECT_NE(r().optionsReady, 0);
+    EXPECT_EQ(goals, 1);
+    EXPECT_EQ(r().turnSide, tokens::GoalPlyr);
+    EXPECT_FALSE(rink->timer("TimerCompSlow").enabled());
 }
 
 TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {

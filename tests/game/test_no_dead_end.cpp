@@ -58,10 +58,21 @@ class NoDeadEnd : public RinkPlay {
         return legal(BuildNextOptions(in));
     }
 
+    // A goal: the show runs on until the side that conceded is to face off.
+    bool goalUnderWay() {
+        const RinkState& st = r();
+        return st.turnSide == tokens::GoalPlyr || st.turnSide == tokens::GoalComp;
+    }
+    void waitForPlay() {
+        clock.advance(10000);
+        for (int s = 0; s < 60 && goalUnderWay(); ++s)
+            clock.advance(1000);
+    }
+
     void playerPlays(int card) {
         deal({codeOfCardNumber(card), "FO", "FO", "FO", "FO", "FO", "FO", "FO"});
         doubleClick(1);
-        clock.advance(10000);
+        waitForPlay();
     }
 
     // The computer plays its answer as its turn driver does once it has chosen.
@@ -78,7 +89,7 @@ class NoDeadEnd : public RinkPlay {
         st.playedCardNumber = static_cast<std::int16_t>(card);
         st.playedCardSide = std::string(tokens::CompTurn);
         turn().ResolvePlayedCard();
-        clock.advance(10000);
+        waitForPlay();
     }
 
     bool replay(const Line& line) {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases leave the parts of the view they do not need at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <deque>
 #include <optional>
 #include <set>

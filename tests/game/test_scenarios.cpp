@@ -195,7 +195,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "state soundCueName\nset turnSide CompTurn\nset lastPlaySide CompTurn\nset playedCardSide CompTurn\n"
          "set cardsPlayedThisTurn 1\nset playVariant 2\nset playedCardNumber 13\nset playedCardCode CHK\n"
          "call ResolvePlayedCard\nget HockeyRDForm.ImgREFLR.ToolTipText\nstate soundCueName\n",
-         {"soundCueName=VskFO2Crwd.wav", "HockeyRDForm.ImgREFLR.ToolTipText=Ça j'ai pas vu",
+         {"soundCueName=VskFO2Crwd.wav", "HockeyRDForm.ImgREFLR.ToolTipText=Suivez la Rondelle",
           "soundCueName=VskCHKCrowdBoo.wav"}},
         // The shuffle and the deal. The decks are set by name: the cards in slot order (a deck the
         // players accept) and the same reversed (the period card among the first 47, no face-off

@@ -1,0 +1,388 @@
+// Goals: the crediting rule, the board and the ring by home team and parity,
+// what a goal does to the penalty and the goal counts, the post-goal show and
+// the pause after it that gives the face-off to the side that conceded.
+
+#include "art/picture_catalogue.h"
+#include "core/goals.h"
+#include "core/lifecycle.h"
+#include "core/scoreboard.h"
+#include "rink_play_fixture.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace rondor::testing {
+namespace {
+
+// ---- the crediting rule ---------------------------------------------------------------------
+
+struct CreditCase {
+    const char* homeTeam; // "player", "computer" or "" (none drawn yet)
+    std::string_view side;
+    BoardColumn column;
+};
+
+TEST(CreditingRule, AnEventCountsInTheColumnOfItsTeamAsHomeOrVisitor) {
+    const CreditCase cases[] = {
+        {"player", tokens::PlyrTurn, BoardColumn::home},
+        {"player", tokens::CompTurn, BoardColumn::visitor},
+        {"player", tokens::GoalPlyr, BoardColumn::home},
+        {"player", tokens::GoalComp, BoardColumn::visitor},
+        {"computer", tokens::PlyrTurn, BoardColumn::visitor},
+        {"computer", tokens::CompTurn, BoardColumn::home},
+        {"computer", tokens::GoalPlyr, BoardColumn::visitor},
+        {"computer", tokens::GoalComp, BoardColumn::home},
+        {"", tokens::PlyrTurn, BoardColumn::visitor},
+        {"", tokens::CompTurn, BoardColumn::visitor},
+    };
+    for (const CreditCase& c : cases) {
+        SCOPED_TRACE(std::string(c.homeTeam) + " home, " + std::string(c.side));
+        MatchState s;
+        s.program.playerTeamName = "LES BLEUS  ";
+        s.program.computerTeamName = std::string(tokens::Essoreurs);
+        s.program.homeTeamName = std::string(c.homeTeam) == "player"     ? s.program.playerTeamName
+                                 : std::string(c.homeTeam) == "computer" ? s.program.computerTeamName
+                                                                         : std::string();
+        const bool home = c.column == BoardColumn::home;
+        const bool player = c.side == tokens::PlyrTurn || c.side == tokens::GoalPlyr;
+        EXPECT_EQ(creditedColumn(s.program, c.side), c.column);
+
+        CreditShot(s, c.side);
+        EXPECT_EQ(s.program.homeShots, home ? 1 : 0);
+        EXPECT_EQ(s.program.visitorShots, home ? 0 : 1);
+        EXPECT_EQ(s.rink.periodShots, 1.0);
+
+        CreditPenalty(s, c.side);
+        EXPECT_EQ(s.program.homePenalties, home ? 1 : 0);
+        EXPECT_EQ(s.program.visitorPenalties, home ? 0 : 1);
+        EXPECT_EQ(s.rink.periodPenalties, 0.0); // the caller counts it with the penalty's tallies
+
+        CreditGoal(s, c.side);
+        EXPECT_EQ(s.program.playerScore, player ? 1 : 0);
+        EXPECT_EQ(s.program.computerScore, player ? 0 : 1);
+    }
+}
+
+TEST(CreditingRule, TheNameOfNoSideCreditsNoGoal) {
+    MatchState s;
+    s.program.homeTeamName = s.program.playerTeamName;
+    CreditGoal(s, tokens::na);
+    EXPECT_EQ(s.program.playerScore, 0);
+    EXPECT_EQ(s.program.computerScore, 0);
+}
+
+TEST(PostGoalShow, TheScorersNameBlinksFromTheSecondPass) {
+    struct Row {
+        int pass;
+        bool changes;
+        Colour colour;
+    };
+    const Row rows[] = {{1, false, 0},           {2, true, goal_show::blinkColour},
+                        {3, true, colours::red}, {4, true, goal_show::blinkColour},
+                        {9, true, colours::red}, {10, true, goal_show::blinkColour}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pass);
+        Colour colour = 0x123456;
+        EXPECT_EQ(goalShowBlinkColour(row.pass, colour), row.changes);
+        if (row.changes) {
+            EXPECT_EQ(colour, row.colour);
+        }
+    }
+}
+
+// ---- a goal on the rink ---------------------------------------------------------------------
+
+class GoalTest : public RinkPlay {
+  protected:
+    Control& c(const std::string& name, int index = -1) { return rink->control(name, index); }
+
+    // The player's goal card in his attack end, as his second card of the turn.
+    void playerScores() {
+        const bool right = attackingEnd(tokens::PlyrTurn, p().periodParity) == rightEnd;
+        deal({"SCRS", "FO", "FO", "FO", "FO", "FO", "FO", "FO"});
+        r().turnSide = std::string(tokens::PlyrTurn);
+        r().lastPlaySide = std::string(tokens::PlyrTurn);
+        r().playedCardSide = std::string(tokens::PlyrTurn);
+        r().playedCardCode = "WS";
+        r().previousCardCode = "OZ";
+        r().puckZone = std::string(right ? tokens::RIGHTzone : tokens::LEFTzone);
+        r().puckPlace = std::string(right ? tokens::RghtPck : tokens::LeftPck);
+        r().faceOffRight = right;
+        r().faceOffLeft = !right;
+        r().cardsPlayedThisTurn = 1;
+        offer({14, 39});
+        doubleClick(1);
+    }
+
+    // The computer's goal card in its attack end, as its turn driver plays it.
+    void computerScores() {
+        const bool right = attackingEnd(tokens::CompTurn, p().periodParity) == rightEnd;
+        RinkState& st = r();
+        st.turnSide = std::string(tokens::CompTurn);
+        st.lastPlaySide = std::string(tokens::CompTurn);
+        st.computerTurnArmed = true;
+        st.computerStepStarted = true;
+        st.cardsPlayedThisTurn = 2;
+        st.previousCardCode = "WS";
+        st.playedCardCode = "SCRS";
+        st.playedCardNumber = 39;
+        st.playedCardSide = std::string(tokens::CompTurn);
+        st.puckZone = std::string(right ? tokens::RIGHTzone : tokens::LEFTzone);
+        st.puckPlace = std::string(right ? tokens::RghtPck : tokens::LeftPck);
+        st.faceOffRight = right;
+        st.faceOffLeft = !right;
+        st.faceOffCentre = false;
+        turn().ResolvePlayedCard();
+    }
+
+    void setUpMatch(bool playerHome, std::string_view parity) {
+        restart();
+        p().playerTeamName = "LES BLEUS  ";
+        p().homeTeamName = playerHome ? p().playerTeamName : p().computerTeamName;
+        p().periodParity = std::string(parity);
+        ctx().lifecycle().placeNamesAndScores();
+        ctx().lifecycle().placeScoreboard();
+    }
+
+    // Runs the rink's timers until the side that conceded is to play.
+    bool waitForFaceOff() {
+        for (int s = 0; s < 60; ++s) {
+            if (r().turnSide == tokens::PlyrTurn || r().turnSide == tokens::CompTurn) return true;
+            clock.advance(500);
+        }
+        return false;
+    }
+};
+
+struct BoardCase {
+    bool playerHome;
+    std::string_view parity;
+    bool playerScores;
+    const char* raisedLabel; // the goal count that goes up
+    double raisedLeft;       // in the board's own twips
+    double ringLeft;         // the green ring round the scorer's score
+    double lampLeft;         // the lamp at the attacked goal
+    int lampFrame;           // the hand frame the lamp stands over
+};
+
+TEST_F(GoalTest, AGoalCountsInTheScorersColumnAndRingsTheScorersScore) {
+    const BoardCase cases[] = {
+        // The player attacks the right-hand goal in "ODD" from the left of the board.
+        {true, tokens::ODD, true, "LblHomeGoals", 720, 0, 10000, 8},
+        {true, tokens::ODD, false, "LblVisitGoals", 1920, 10200, 1680, 1},
+        {false, tokens::ODD, true, "LblVisitGoals", 720, 0, 10000, 8},
+        {false, tokens::ODD, false, "LblHomeGoals", 1920, 10200, 1680, 1},
+        {true, tokens::EVEN, true, "LblHomeGoals", 1920, 10200, 1680, 1},
+        {true, tokens::EVEN, false, "LblVisitGoals", 720, 0, 10000, 8},
+        {false, tokens::EVEN, true, "LblVisitGoals", 1920, 10200, 1680, 1},
+        {false, tokens::EVEN, false, "LblHomeGoals", 720, 0, 10000, 8},
+    };
+    for (const BoardCase& bc : cases) {
+        SCOPED_TRACE(std::string(bc.playerHome ? "player" : "computer") + " home, " + std::string(bc.parity) +
+                     (bc.playerScores ? ", the player scores" : ", the computer scores"));
+        setUpMatch(bc.playerHome, bc.parity);
+        if (bc.playerScores)
+            playerScores();
+        else
+            computerScores();
+
+        ASSERT_EQ(r().mirror.LblPuckNow, "Scores");
+        EXPECT_EQ(r().turnSide, bc.playerScores ? tokens::GoalPlyr : tokens::GoalComp);
+        EXPECT_EQ(p().playerScore, bc.playerScores ? 1 : 0);
+        EXPECT_EQ(p().computerScore, bc.playerScores ? 0 : 1);
+        EXPECT_EQ(c("LblUScr").caption(), bc.playerScores ? "1" : "0");
+        EXPECT_EQ(c("LblCScr").caption(), bc.playerScores ? "0" : "1");
+        const std::string other =
+            std::string(bc.raisedLabel) == "LblHomeGoals" ? "LblVisitGoals" : "LblHomeGoals";
+        EXPECT_EQ(c(bc.raisedLabel).caption(), "1");
+        EXPECT_EQ(c(bc.raisedLabel).left(), bc.raisedLeft);
+        EXPECT_EQ(c(other).caption(), "0");
+        EXPECT_TRUE(c("ShapeCompte").visible());
+        EXPECT_EQ(c("ShapeCompte").left(), bc.ringLeft);
+        EXPECT_EQ(c("ShapeCompte").top(), -160);
+        // The scorer's score stands inside the ring.
+        const Control& score = c(bc.playerScores ? "LblUScr" : "LblCScr");
+        EXPECT_GE(score.left(), bc.ringLeft);
+        EXPECT_LE(score.left() + score.width(), bc.ringLeft + c("ShapeCompte").width());
+        EXPECT_TRUE(c("ImgGoalLight", 0).visible());
+        EXPECT_EQ(c("ImgGoalLight", 0).left(), bc.lampLeft);
+        EXPECT_FALSE(c("ImgPCards", bc.lampFrame).visible());
+        EXPECT_EQ(r().periodGoals, 1.0);
+        EXPECT_EQ(r().cardsPlayedThisTurn, 3);
+    }
+}
+
+struct PenaltyCase {
+    std::string_view penaltyState;
+    bool playerScores;
+    int playerPowerPlay, computerPowerPlay;
+};
+
+TEST_F(GoalTest, AGoalEndsAnyPenaltyAndAgainstThePenalisedSideIsAPowerPlayGoal) {
+    const PenaltyCase cases[] = {
+        {tokens::comPunis, true, 1, 0},  // the player on the power play
+        {tokens::pyrPunis, false, 0, 1}, // the computer on the power play
+        {tokens::pyrPunis, true, 0, 0},  // short-handed: the penalty ends all the same
+        {tokens::comPunis, false, 0, 0}, {tokens::finiPuni, true, 0, 0},
+    };
+    for (const PenaltyCase& pc : cases) {
+        SCOPED_TRACE(std::string(pc.penaltyState) +
+                     (pc.playerScores ? ", the player scores" : ", the computer scores"));
+        setUpMatch(true, tokens::ODD);
+        r().penaltyState = std::string(pc.penaltyState);
+        r().penaltyTimeMarker = pc.penaltyState == tokens::finiPuni ? std::string(tokens::na) : "Ptytake";
+        r().penaltyStep = pc.penaltyState == tokens::finiPuni ? 0 : 2;
+        r().stallPenaltyCalled = true;
+        c("LblPenalized").setVisible(pc.penaltyState != tokens::finiPuni);
+        c("ImgPtyNoGo").setVisible(pc.penaltyState != tokens::finiPuni);
+        if (pc.playerScores)
+            playerScores();
+        else
+            computerScores();
+
+        ASSERT_EQ(r().mirror.LblPuckNow, "Scores");
+        EXPECT_EQ(p().playerPowerPlayGoals, pc.playerPowerPlay);
+        EXPECT_EQ(p().computerPowerPlayGoals, pc.computerPowerPlay);
+        EXPECT_EQ(r().penaltyState, tokens::finiPuni);
+        EXPECT_EQ(r().penaltyTimeMarker, tokens::na);
+        EXPECT_EQ(r().penaltyStep, 0);
+        EXPECT_FALSE(r().stallPenaltyCalled);
+        EXPECT_FALSE(c("LblPenalized").visible());
+        EXPECT_FALSE(c("ImgPtyNoGo").visible());
+        EXPECT_FALSE(rink->timer("TimerPTY").enabled());
+    }
+}
+
+TEST_F(GoalTest, ThePlayersGoalsAreCountedWithAndWithoutTheTeammates) {
+    struct Row {
+        std::string_view scorer;
+        bool teammates;
+        int withTeammates, own;
+    };
+    const Row rows[] = {{tokens::PlyrTurn, false, 0, 1},
+                        {tokens::PlyrTurn, true, 1, 0},
+                        {tokens::CompTurn, false, 0, 0},
+                        {tokens::CompTurn, true, 0, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.scorer) + (row.teammates ? ", teammates called" : ""));
+        setUpMatch(true, tokens::ODD);
+        r().playedCardSide = std::string(row.scorer);
+        r().playedCardNumber = 39;
+        r().playedCardCode = "SCRS";
+        r().teammateUsed = row.teammates;
+        ctx().goals().ScoreGoal();
+        EXPECT_EQ(r().playerGoalsWithTeammate, row.withTeammates);
+        EXPECT_EQ(r().playerGoalsOwn, row.own);
+        EXPECT_EQ(r().periodGoals, 1.0);
+    }
+}
+
+TEST_F(GoalTest, TheShowRunsNinePassesAndTheTenthStartEndsIt) {
+    setUpMatch(true, tokens::ODD);
+    playerScores();
+    sounds.clear();
+    // The goal's path is shown at once; the show follows after a second.
+    EXPECT_EQ(r().rinkShowPhase, tokens::LanceCompte);
+    EXPECT_EQ(r().puckPathName, tokens::NoPuckMove);
+    EXPECT_FALSE(c("imgIPyrCard", 2).enabled());
+    clock.advance(1000);
+    EXPECT_EQ(r().passCount, 1);
+    EXPECT_FALSE(c("PicBxPUCK").visible());
+    EXPECT_FALSE(c("ImgPCards", 2).visible());
+
+    int lastPass = 1;
+    std::vector<int> cuePasses;
+    std::size_t heard = 0;
+    for (int step = 0; step < 3000 && r().rinkShowPhase == tokens::LanceCompte; ++step) {
+        if (cues().size() > heard) {
+            cuePasses.push_back(r().passCount);
+            heard = cues().size();
+        }
+        lastPass = r().passCount;
+        clock.advance(10);
+    }
+    EXPECT_EQ(lastPass, 9);
+    EXPECT_EQ(cuePasses, (std::vector<int>{1, 6})); // the goal card's cue again
+    EXPECT_EQ(r().rinkShowPhase, tokens::DanseButFini);
+    EXPECT_EQ(r().passCount, 0);
+    EXPECT_FALSE(c("ShapeCompte").visible());
+    EXPECT_FALSE(c("ImgGoalLight", 0).visible());
+    EXPECT_FALSE(c("ImgPatineur").visible());
+    EXPECT_TRUE(c("PicBxPUCK").visible());
+    EXPECT_EQ(c("LblYou").foreColor(), colours::white);
+    EXPECT_EQ(c("LblUScr").foreColor(), colours::white);
+    EXPECT_EQ(c("ImgSBLftB").left(), 1200);
+    EXPECT_EQ(c("ImgSBLftB").top(), 2280);
+    EXPECT_FALSE(rink->timer("TimerBoardz2").enabled());
+    EXPECT_FALSE(rink->timer("TimerGdPck").enabled());
+    EXPECT_FALSE(rink->timer("TimerSLPandWS2").enabled());
+    EXPECT_TRUE(rink->timer("TimerToutUsage").enabled());
+    EXPECT_EQ(rink->timer("TimerToutUsage").interval(), 500);
+}
+
+struct PauseCase {
+    bool playerHome;
+    bool playerScores;
+    std::vector<std::string> crowd; // what the crowd does over the pause
+};
+
+TEST_F(GoalTest, AfterTheShowTheSideThatConcededFacesOffAtCentreIce) {
+    const PauseCase cases[] = {
+        {true, true, {"VskSCheer2.wav"}},
+        {true, false, {"Vskboo2mn.wav", "Vskboo2mn.wav"}},
+        {false, true, {"Vskboo2mn.wav", "Vskboo2mn.wav"}},
+        {false, false, {"VskSCheer2.wav"}},
+    };
+    for (const PauseCase& pc : cases) {
+        SCOPED_TRACE(std::string(pc.playerHome ? "player" : "computer") + " home, " +
+                     (pc.playerScores ? "the player scores" : "the computer scores"));
+        setUpMatch(pc.playerHome, tokens::ODD);
+        if (pc.playerScores)
+            playerScores();
+        else
+            computerScores();
+        ASSERT_EQ(r().mirror.LblPuckNow, "Scores");
+        for (int s = 0; s < 400 && r().rinkShowPhase != tokens::DanseButFini; ++s)
+            clock.advance(50);
+        sounds.clear();
+        ASSERT_TRUE(waitForFaceOff());
+
+        EXPECT_EQ(r().mirror.LblPuckNow, "AfterGoal");
+        EXPECT_EQ(r().turnSide, pc.playerScores ? tokens::CompTurn : tokens::PlyrTurn);
+        EXPECT_EQ(r().faceOffSpot, tokens::NZCtrIce);
+        EXPECT_EQ(r().cardsPlayedThisTurn, 0);
+        EXPECT_EQ(r().computerPathRuns, 0);
+        std::vector<std::string> crowd;
+        for (const std::string& cue : cues())
+            if (cue == "VskSCheer2.wav" || cue == "Vskboo2mn.wav") crowd.push_back(cue);
+        EXPECT_EQ(crowd, pc.crowd);
+        EXPECT_TRUE(c("ImgPCards", 8).visible());
+        EXPECT_TRUE(c("ImgPCards", 1).visible());
+    }
+}
+
+TEST_F(GoalTest, TheWaterIceChangesShadeAtTheEndOfTheShow) {
+    // Int(6) at the tenth pass start picks one of the three shades; before it
+    // the first shade stays.
+    std::set<std::string> shades;
+    for (std::uint64_t s = 1; s <= 8; ++s) {
+        setUpMatch(true, tokens::ODD);
+        random.seed(s);
+        p().iceStyle = IceStyle::water;
+        ctx().lifecycle().applyRinkPicture();
+        playerScores();
+        for (int t = 0; t < 400 && r().rinkShowPhase != tokens::DanseButFini; ++t) {
+            if (r().passCount < goal_show::waterShadeFromPass) {
+                ASSERT_EQ(c("PicBxPUCK").picture(), art::waterRinkKey(1));
+            }
+            clock.advance(50);
+        }
+        shades.insert(c("PicBxPUCK").picture());
+    }
+    EXPECT_EQ(shades,
+              (std::set<std::string>{art::waterRinkKey(1), art::waterRinkKey(2), art::waterRinkKey(3)}));
+}
+
+} // namespace
+} // namespace rondor::testing
