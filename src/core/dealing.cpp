@@ -35,17 +35,8 @@ constexpr Colour messageBlue = 0x00FF0000;
 // The next-options panel opens this far from the scoreboard's corner.
 constexpr int optionsFromBoardLeft = -340;
 constexpr int optionsFromBoardTop = 1960;
-// The six face-off spot marks, on the rink.
-struct SpotMark {
-    const char* name;
-    int left, top;
-};
-constexpr std::array<SpotMark, 6> spotMarks{{{ImgSBRghtT, 6320, 480},
-                                             {ImgSBRghtB, 6320, 2280},
-                                             {ImgSBLftT, 1200, 480},
-                                             {ImgSBLftB, 1200, 2280},
-                                             {ImgSBCIR, 4080, 1400},
-                                             {ImgSBCIL, 3420, 1400}}};
+using rink_layout::SpotMark;
+using rink_layout::spotMarks;
 // The deck ends a refill that would take it past this many cards dealt.
 constexpr int lastRefillCard = 143;
 

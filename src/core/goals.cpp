@@ -37,18 +37,10 @@ constexpr int signalLeftZonePicture = 29, signalRightZonePicture = 28;
 // Our size: the referee figure's.
 constexpr double signalSize = 855;
 
-// The six face-off spot marks, where the show's end puts them back (rink
-// twips); the left-bottom one shows play picture 52.
-struct SpotMark {
-    const char* name;
-    double left, top;
-};
-constexpr std::array<SpotMark, 6> spotMarks{{{ImgSBRghtT, 6320, 480},
-                                             {ImgSBRghtB, 6320, 2280},
-                                             {ImgSBLftT, 1200, 480},
-                                             {ImgSBLftB, 1200, 2280},
-                                             {ImgSBCIR, 4080, 1400},
-                                             {ImgSBCIL, 3420, 1400}}};
+// The show's end puts the six face-off spot marks back; the left-bottom one
+// shows play picture 52.
+using rink_layout::SpotMark;
+using rink_layout::spotMarks;
 constexpr int leftBottomMarkPicture = 52;
 
 // Entry 32 of `lineupPresent`: a goal lamp is lit.

@@ -200,6 +200,18 @@ inline constexpr std::array<std::string_view, 3> homeCountLabels{rink_controls::
 inline constexpr std::array<std::string_view, 3> visitorCountLabels{rink_controls::LblVisSOG, "LblVisitPen",
                                                                     "LblVisitGoals"};
 
+// The six face-off spot marks of the line-up display, on the rink (rink twips).
+struct SpotMark {
+    const char* name;
+    double left, top;
+};
+inline constexpr std::array<SpotMark, 6> spotMarks{{{rink_controls::ImgSBRghtT, 6320, 480},
+                                                    {rink_controls::ImgSBRghtB, 6320, 2280},
+                                                    {rink_controls::ImgSBLftT, 1200, 480},
+                                                    {rink_controls::ImgSBLftB, 1200, 2280},
+                                                    {rink_controls::ImgSBCIR, 4080, 1400},
+                                                    {rink_controls::ImgSBCIL, 3420, 1400}}};
+
 // The rink message `LblPeriodOver`: across the whole rink, text centred, at
 // this height (window twips) unless the caller names another.
 inline constexpr double messageTop = rinkTop + (rinkHeight - 480) / 2;
