@@ -8,6 +8,7 @@
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
 #include "core/shuffle.h"
+#include "opponent/computer_discard.h"
 #include "opponent/computer_pacing.h"
 #include "rink/puck_timing.h"
 #include "rink/referee.h"
@@ -29,8 +30,8 @@ struct RinkWindow::Concerns {
     explicit Concerns(RinkContext& ctx, Platform& platform)
         : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), discards(ctx), message(ctx), goals(ctx),
           options(ctx), play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution),
-          afterCard(ctx), turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx), puck(ctx),
-          referee(ctx), intermission(platform) {}
+          afterCard(ctx), turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx),
+          computerDiscard(ctx), puck(ctx), referee(ctx), intermission(platform) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
@@ -53,6 +54,7 @@ struct RinkWindow::Concerns {
     Penalties penalties;
     // The computer team, the puck and the referee on the rink.
     ComputerPacing computer;
+    ComputerDiscard computerDiscard;
     PuckTiming puck;
     Referee referee;
     // The intermission, as the match reaches it.
@@ -101,6 +103,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.discards.build();
     c.turn.build();
     c.computer.build();
+    c.computerDiscard.build();
     c.puck.build();
     c.referee.build();
     c.goals.build();
@@ -131,6 +134,9 @@ TurnFlow& RinkWindow::turn() {
 }
 ComputerPacing& RinkWindow::computer() {
     return concerns_->computer;
+}
+ComputerDiscard& RinkWindow::computerDiscard() {
+    return concerns_->computerDiscard;
 }
 PuckTiming& RinkWindow::puck() {
     return concerns_->puck;

@@ -22,6 +22,7 @@ class PlayerPlay;
 class Resolution;
 class TurnFlow;
 class ComputerPacing;
+class ComputerDiscard;
 class PuckTiming;
 class Penalties;
 
@@ -44,6 +45,7 @@ class RinkWindow : public Window {
     Resolution& resolution();
     TurnFlow& turn();
     ComputerPacing& computer();
+    ComputerDiscard& computerDiscard();
     PuckTiming& puck();
     Penalties& penalties();
 
