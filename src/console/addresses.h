@@ -8,10 +8,15 @@
 #include "screens/game.h"
 
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace rondor {
+class AutoPlayer;
+}
 
 namespace rondor::console_detail {
 
@@ -23,6 +28,10 @@ struct Context {
     RecordingSoundPort& sounds;
     bool& started;
     std::ostream& out;
+    // The autoplay bot of the run, made by the first `autoplay`, and whether it
+    // found a stuck match or books that did not balance.
+    std::unique_ptr<AutoPlayer>& autoPlayer;
+    bool& checksFailed;
 };
 
 // A line the console refuses. Thrown only while a line is read and checked,

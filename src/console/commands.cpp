@@ -1,5 +1,6 @@
 #include "console/commands.h"
 
+#include "console/autoplay.h"
 #include "console/escape.h"
 #include "console/state_fields.h"
 #include "screens/rink_window.h"
@@ -204,11 +205,15 @@ void runFind(Context& c, const Args& a) {
     printLine(c, "find=" + joined(hits));
 }
 
-void runAutoplay(Context&, const Args& a) {
-    parseWhole(a.words[0], 1, std::numeric_limits<int>::max(), "N");
-    // The bot plays against the computer team; until that opponent exists there
-    // is no match to play, and no result to print.
-    refuse("autoplay needs the computer opponent, not built yet");
+// N whole matches by the bot, one JSON line each (console/autoplay.h).
+void runAutoplay(Context& c, const Args& a) {
+    const long long n = parseWhole(a.words[0], 1, std::numeric_limits<int>::max(), "N");
+    if (!c.autoPlayer) c.autoPlayer = std::make_unique<AutoPlayer>(c.game, c.clock, c.started);
+    for (long long i = 0; i < n; ++i) {
+        const MatchReport report = c.autoPlayer->playMatch();
+        if (!report.clean()) c.checksFailed = true;
+        printLine(c, toJsonLine(report));
+    }
 }
 
 struct CommandForm {

@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include "console/addresses.h"
+#include "console/autoplay.h"
 #include "console/commands.h"
 #include "console/escape.h"
 
@@ -21,6 +22,8 @@ void report(std::ostream& err, int lineNumber, const std::string& message) {
 Console::Console(Game& game, VirtualScheduler& clock, RecordingSoundPort& sounds)
     : game_(game), clock_(clock), sounds_(sounds) {}
 
+Console::~Console() = default;
+
 ConsoleStatus Console::runLine(std::string_view line, int lineNumber, std::ostream& out, std::ostream& err) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1); // a script saved with CR LF
@@ -28,7 +31,8 @@ ConsoleStatus Console::runLine(std::string_view line, int lineNumber, std::ostre
     const std::string_view command = console_detail::nextWord(rest);
     if (command.empty() || command.front() == '#') return ConsoleStatus::Ok;
 
-    console_detail::Context context{game_, game_.platform(), clock_, sounds_, started_, out};
+    console_detail::Context context{game_, game_.platform(), clock_,       sounds_, started_,
+                                    out,   autoPlayer_,      checksFailed_};
     try {
         console_detail::runCommand(context, command, rest);
         return ConsoleStatus::Ok;
@@ -63,7 +67,8 @@ int Console::runScript(std::istream& in, std::ostream& out, std::ostream& err,
             return static_cast<int>(ConsoleStatus::GameFailed);
         }
     }
-    return static_cast<int>(refusedAny ? ConsoleStatus::BadLine : ConsoleStatus::Ok);
+    if (refusedAny) return static_cast<int>(ConsoleStatus::BadLine);
+    return checksFailed_ ? checksFailedExit : static_cast<int>(ConsoleStatus::Ok);
 }
 
 ConsoleSession::ConsoleSession(const ConsoleOptions& options)

@@ -18,7 +18,9 @@
 // A script ends at its first bad line with exit code 2, or, when the console
 // keeps going, runs on past bad lines and ends with 2 if it refused any. A game
 // failure always ends it at once with 3: after a handler threw half-way, nothing
-// a later line sees could be trusted.
+// a later line sees could be trusted. A script that ran to its end without a bad
+// line ends with 1 when `autoplay` reported a stuck match or books that did not
+// balance, with 0 otherwise.
 
 #include "core/match_state.h"
 #include "platform/platform.h"
@@ -27,10 +29,13 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace rondor {
+
+class AutoPlayer;
 
 // What the command line asks of one run.
 struct ConsoleOptions {
@@ -43,10 +48,15 @@ struct ConsoleOptions {
 
 // The outcome of one line; the values are the driver's exit codes.
 enum class ConsoleStatus : int { Ok = 0, BadLine = 2, GameFailed = 3 };
+// The exit code of a script whose `autoplay` found a stuck match or unbalanced books.
+inline constexpr int checksFailedExit = 1;
 
 class Console {
   public:
     Console(Game& game, VirtualScheduler& clock, RecordingSoundPort& sounds);
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     // Runs one line of a script; lineNumber names it in messages.
     ConsoleStatus runLine(std::string_view line, int lineNumber, std::ostream& out, std::ostream& err);
@@ -61,6 +71,8 @@ class Console {
     void setKeepGoing(bool keepGoing) { keepGoing_ = keepGoing; }
 
     bool started() const { return started_; }
+    // An `autoplay` found a stuck match or books that did not balance.
+    bool checksFailed() const { return checksFailed_; }
 
   private:
     Game& game_;
@@ -68,6 +80,8 @@ class Console {
     RecordingSoundPort& sounds_;
     bool started_ = false;
     bool keepGoing_ = false;
+    bool checksFailed_ = false;
+    std::unique_ptr<AutoPlayer> autoPlayer_;
 };
 
 // One run of the driver: the virtual clock, the recording sound port, the random

@@ -1,0 +1,324 @@
+#include "console/autoplay.h"
+
+#include "core/lifecycle.h"
+#include "core/rink_layout.h"
+#include "core/team_name.h"
+#include "core/tokens.h"
+#include "core/window_names.h"
+#include "screens/rink_window.h"
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+namespace rondor {
+
+using namespace rink_controls;
+
+namespace {
+
+// The bot's stream, apart from the game's: the same seed, another salt.
+constexpr std::uint64_t botSalt = 0x4155544f504c4159ULL; // "AUTOPLAY"
+// At the start of a turn the bot sometimes throws a card away although it could
+// play one, as a person clearing a weak hand does: one chance in this many.
+constexpr int discardChance = 10;
+// The faults a report lists in full; the rest are only counted.
+constexpr std::size_t faultsListed = 5;
+
+std::string jsonString(std::string_view s) {
+    std::string out = "\"";
+    for (const char ch : s) {
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(ch) < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+                out += buf;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string sides(const SideCounts& c) {
+    return "{\"player\":" + std::to_string(c.player) + ",\"computer\":" + std::to_string(c.computer) + "}";
+}
+
+bool isPlayerSlot(int slot) {
+    return (slot >= playerHandFirstSlot && slot <= playerHandLastSlot) ||
+           (slot >= playerMatesFirstSlot && slot <= playerMatesLastSlot);
+}
+
+void mix(std::uint64_t& h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+void mix(std::uint64_t& h, std::string_view s) {
+    mix(h, std::hash<std::string_view>{}(s));
+}
+
+} // namespace
+
+std::string toJsonLine(const MatchReport& r) {
+    std::ostringstream o;
+    char minutes[32];
+    std::snprintf(minutes, sizeof minutes, "%.2f", r.virtualMinutes);
+    o << "{\"match\":" << r.match << ",\"seed\":" << r.seed
+      << ",\"computerTeam\":" << jsonString(r.computerTeam) << ",\"home\":" << jsonString(r.homeSide)
+      << ",\"score\":" << sides(r.score) << ",\"shots\":" << sides(r.shots)
+      << ",\"penalties\":" << sides(r.penalties) << ",\"cardsPlayed\":" << sides(r.cardsPlayed)
+      << ",\"discards\":" << sides(r.discards) << ",\"periodEnd\":" << jsonString(r.periodEnd)
+      << ",\"endedBy\":" << jsonString(r.endedBy) << ",\"virtualMinutes\":" << minutes
+      << ",\"stuck\":" << (r.stuck ? "true" : "false");
+    if (r.stuck) o << ",\"stuckAt\":" << jsonString(r.stuckAt);
+    o << ",\"booksFaults\":" << r.booksFaultCount;
+    if (!r.booksFaults.empty()) {
+        o << ",\"firstBooksFaults\":[";
+        for (std::size_t i = 0; i < r.booksFaults.size(); ++i)
+            o << (i ? "," : "") << jsonString(r.booksFaults[i]);
+        o << "]";
+    }
+    o << "}";
+    return o.str();
+}
+
+AutoPlayer::AutoPlayer(Game& game, VirtualScheduler& clock, bool& started)
+    : game_(game), clock_(clock), started_(started), choices_(game.platform().random().fork(botSalt)) {}
+
+int AutoPlayer::pick(int n) {
+    return choices_.Int(n) - 1;
+}
+
+bool AutoPlayer::intermissionOpen() const {
+    const Window* w = game_.platform().find(window_names::intermission);
+    return w && w->visible();
+}
+
+void AutoPlayer::beginMatch(MatchReport& report) {
+    ProgramState& p = game_.state().program;
+    const bool matchEnded = p.scoreboardResetPending;
+    if (!started_ || matchEnded) {
+        // The menu is not built: the bot names the teams the way the console can.
+        p.computerTeamName = std::string(tokens::computerTeams[static_cast<std::size_t>(matchesBegun_ % 4)]);
+        p.playerTeamName = normaliseTeamName(teamName);
+        if (!started_) {
+            started_ = true;
+            game_.start();
+        } else {
+            Lifecycle::StartFreshMatch(game_.platform(), game_.state());
+        }
+        game_.platform().afterDispatch();
+    }
+    ++matchesBegun_;
+    report.match = matchesBegun_;
+    report.seed = game_.platform().random().seedValue();
+    report.computerTeam = p.computerTeamName;
+    books_.restart();
+    endingWithPeriodCard_ = false;
+    periodCardAnswered_ = false;
+    endReason_.clear();
+    cardsLeft_ = {};
+    lastSlots_ = {};
+    for (int s = 1; s <= handSlotCount; ++s)
+        lastSlots_[static_cast<std::size_t>(s)] = game_.state().rink.handNumbers[static_cast<std::size_t>(s)];
+}
+
+// A card that left a slot since the last look (played or thrown away) counts for
+// the slot's side; a slot that changed card at once lost one card too.
+void AutoPlayer::observeSlots(const MatchState& s) {
+    for (int k = 1; k <= handSlotCount; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        const int before = lastSlots_[slot];
+        const int now = s.rink.handNumbers[slot];
+        const bool wasCard = before >= firstCardNumber && before <= lastCardNumber;
+        if (wasCard && now != before) ++(isPlayerSlot(k) ? cardsLeft_.player : cardsLeft_.computer);
+        lastSlots_[slot] = now;
+    }
+}
+
+std::uint64_t AutoPlayer::progressKey() const {
+    const ProgramState& p = game_.state().program;
+    const RinkState& r = game_.state().rink;
+    std::uint64_t h = 0;
+    for (const int v : {int(p.playerScore), int(p.computerScore), int(p.homePenalties),
+                        int(p.visitorPenalties), int(p.homeShots), int(p.visitorShots), r.dealtCount,
+                        int(r.clockUnits), int(r.cardsPlayedThisTurn), int(r.discardsInPeriod),
+                        int(r.penaltyStep), int(p.periodOver), int(r.refillDue), int(r.stallCount)})
+        mix(h, static_cast<std::uint64_t>(v));
+    for (int s = 1; s <= handSlotCount; ++s)
+        mix(h, static_cast<std::uint64_t>(int(r.handNumbers[static_cast<std::size_t>(s)])));
+    for (const std::string* t : {&r.turnSide, &r.penaltyState, &r.shuffleState, &r.playedCardCode})
+        mix(h, *t);
+    mix(h, static_cast<std::uint64_t>(intermissionOpen()));
+    return h;
+}
+
+std::string AutoPlayer::describeStuck() const {
+    const RinkState& r = game_.state().rink;
+    std::ostringstream o;
+    o << "turnSide=" << r.turnSide << " cardsPlayedThisTurn=" << int(r.cardsPlayedThisTurn)
+      << " playedCardCode=" << r.playedCardCode << " clockUnits=" << int(r.clockUnits)
+      << " dealtCount=" << r.dealtCount << " penaltyState=" << r.penaltyState
+      << " refillDue=" << (r.refillDue ? "True" : "False") << " optionsReady=" << int(r.optionsReady)
+      << " computerStepStarted=" << (r.computerStepStarted ? "True" : "False");
+    int legal = 0;
+    for (int k = 1; k <= 8; ++k)
+        legal += r.validSlot[static_cast<std::size_t>(k)] ? 1 : 0;
+    o << " validSlots=" << legal;
+    if (const RinkWindow* rink = game_.rink())
+        o << " TimerCompSlow=" << (rink->timer("TimerCompSlow").enabled() ? "on" : "off");
+    return o.str();
+}
+
+// One look at the rink and at most one gesture; true when a gesture was delivered.
+bool AutoPlayer::act() {
+    RinkWindow* rink = game_.rink();
+    if (!rink || !rink->visible()) return false;
+    Platform& platform = game_.platform();
+    const auto reachable = [&](const Control& c) { return platform.reachable(c) == InputResult::Delivered; };
+    const auto click = [&](Control& c) { return platform.click(c) == InputResult::Delivered; };
+
+    // A question waits for its answer.
+    if (Control& q = rink->control(FramePeriodend); q.shown()) {
+        const bool yes = endingWithPeriodCard_;
+        const bool done = click(rink->control(yes ? LblPeriodCardYs : LblPeriodCardNo));
+        if (done && yes) periodCardAnswered_ = true;
+        endingWithPeriodCard_ = false;
+        return done;
+    }
+    if (rink->control(FrameDiscard).shown()) return click(rink->control(LblDiscardYs));
+
+    // The deal, the shuffle, new cards.
+    for (const char* name : {lblPlayerDeal, LblShuffle, LblNewCards})
+        if (Control& c = rink->control(name); reachable(c)) return click(c);
+
+    return playHand();
+}
+
+bool AutoPlayer::playHand() {
+    RinkWindow& rink = *game_.rink();
+    Platform& platform = game_.platform();
+    const ProgramState& p = game_.state().program;
+    const RinkState& r = game_.state().rink;
+    const auto reachable = [&](const Control& c) { return platform.reachable(c) == InputResult::Delivered; };
+
+    std::vector<int> inHand, legal;
+    int periodCardSlot = 0;
+    for (int k = 1; k <= 8; ++k) {
+        Control& card = rink.control(imgIPyrCard, k);
+        const int number = r.handNumbers[static_cast<std::size_t>(k)];
+        if (!reachable(card) || number == playedSlotMark || number == 0) continue;
+        inHand.push_back(k);
+        if (!rink.control(ImgValide, k).shown()) continue;
+        if (number == periodCardNumber)
+            periodCardSlot = k;
+        else
+            legal.push_back(k);
+    }
+    if (inHand.empty()) return false; // not the player's turn, or a show under way
+
+    // The period card, only to keep a lead.
+    if (periodCardSlot && p.playerScore > p.computerScore) {
+        endingWithPeriodCard_ = true;
+        return platform.doubleClick(rink.control(imgIPyrCard, periodCardSlot)) == InputResult::Delivered;
+    }
+    const bool turnStart = r.cardsPlayedThisTurn == 0;
+    const bool throwAway = turnStart && (legal.empty() || pick(discardChance) == 0);
+    if (!throwAway && !legal.empty()) {
+        const int k = legal[static_cast<std::size_t>(pick(static_cast<int>(legal.size())))];
+        return platform.doubleClick(rink.control(imgIPyrCard, k)) == InputResult::Delivered;
+    }
+    if (turnStart) {
+        const int k = inHand[static_cast<std::size_t>(pick(static_cast<int>(inHand.size())))];
+        return platform.click(rink.control(imgIPyrCard, k), 2) == InputResult::Delivered;
+    }
+    // Nothing in the hand follows: the teammates.
+    if (Control& mates = rink.control(LblEndTurn); reachable(mates))
+        return platform.click(mates) == InputResult::Delivered;
+    return false;
+}
+
+void AutoPlayer::finish(MatchReport& report) {
+    const ProgramState& p = game_.state().program;
+    const RinkState& r = game_.state().rink;
+    const bool playerHome = p.homeTeamName == p.playerTeamName;
+    report.homeSide = playerHome ? "player" : "computer";
+    report.score = {int(p.playerScore), int(p.computerScore)};
+    report.shots = playerHome ? SideCounts{int(p.homeShots), int(p.visitorShots)}
+                              : SideCounts{int(p.visitorShots), int(p.homeShots)};
+    report.penalties = playerHome ? SideCounts{int(p.homePenalties), int(p.visitorPenalties)}
+                                  : SideCounts{int(p.visitorPenalties), int(p.homePenalties)};
+    report.discards = {int(r.discardsInPeriod) - int(p.computerDiscards), int(p.computerDiscards)};
+    report.cardsPlayed = {cardsLeft_.player - report.discards.player,
+                          cardsLeft_.computer - report.discards.computer};
+    if (report.stuck) {
+        report.periodEnd = "stuck";
+    } else {
+        report.periodEnd = endReason_.empty() ? "periodCard" : endReason_;
+        report.endedBy = periodCardAnswered_ || r.playedCardSide == tokens::PlyrTurn ? "player" : "computer";
+    }
+}
+
+MatchReport AutoPlayer::playMatch() {
+    MatchReport report;
+    beginMatch(report);
+    const Millis start = clock_.now();
+    Millis lastMove = start;
+    std::uint64_t lastKey = progressKey();
+    int look = 0;
+
+    const auto ended = [&] { return game_.state().program.periodOver && intermissionOpen(); };
+    while (!ended()) {
+        ++look;
+        // The deck's end says so over the rink as the period ends.
+        if (game_.state().program.periodOver && endReason_.empty())
+            if (const RinkWindow* rink = game_.rink())
+                endReason_ =
+                    rink->control(LblIceAdv).caption() == tokens::periodFinished ? "deck" : "periodCard";
+        observeSlots(game_.state());
+        for (const std::string& fault : books_.check(game_.state())) {
+            if (report.booksFaults.size() < faultsListed)
+                report.booksFaults.push_back("look " + std::to_string(look) + ": " + fault);
+            ++report.booksFaultCount;
+        }
+        if (const std::uint64_t key = progressKey(); key != lastKey) {
+            lastKey = key;
+            lastMove = clock_.now();
+        }
+        const bool stalled = clock_.now() - lastMove >= stuckAfterMs;
+        if (stalled || clock_.now() - start >= longestMatchMs) {
+            report.stuck = true;
+            report.stuckAt =
+                (stalled ? "nothing moved for ten minutes: " : "no end after six hours: ") + describeStuck();
+            break;
+        }
+        clock_.advance(act() ? reactionMs : pollMs);
+    }
+    observeSlots(game_.state());
+    report.virtualMinutes = static_cast<double>(clock_.now() - start) / 60000.0;
+    finish(report);
+
+    if (report.stuck) {
+        // The console ends the period (the rink's public EndPeriod), so that the
+        // next match starts from the intermission like any other.
+        if (!game_.state().program.periodOver) game_.callProcedure("EndPeriod");
+        for (Millis waited = 0; !intermissionOpen() && waited < stuckAfterMs; waited += pollMs)
+            clock_.advance(pollMs);
+    }
+    return report;
+}
+
+} // namespace rondor

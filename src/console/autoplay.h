@@ -1,0 +1,107 @@
+#pragma once
+// The autoplay bot: a player that plays whole matches against the computer team
+// as a person would, and the report of each match.
+//
+// It acts only through the platform's input, on controls a person could reach
+// (shown, enabled, input not held): it clicks "Brasser", "RÉPARTIR CARTES" and
+// " CARTES NEUVES", double-clicks a hand card that wears its valid mark, right-
+// clicks a card to throw it away at the start of a turn and answers "OUI" to the
+// discard question, plays the period card (and answers "OUI") only when it leads,
+// and asks the teammates (" Jouer Équipier") when nothing in the hand may be
+// played. Its choices come from a stream of its own derived from the run's seed,
+// so that it never moves the game's draws. Between two looks it waits: a short
+// reaction after an action, a poll otherwise, all in virtual time.
+//
+// After every look it checks the match's books (console/books.h) and whether the
+// match moved. A match in which nothing moved for ten virtual minutes (no card
+// played, dealt or thrown away, no turn handed over, no score, no penalty step)
+// is stuck: the bot reports it, ends the period the way the console can (the
+// rink's public `EndPeriod`), and goes on with the next match.
+//
+// One match after another: the first starts the program if the script has not;
+// each later one starts from the intermission as " PARTIE FRAÎCHE" does
+// (`Lifecycle::StartFreshMatch`), the intermission's own replay command not being
+// built. Before each new match the bot names the computer team, the four teams in
+// turn, and plays under a team name of its own, so that the home ice is drawn
+// (the default team always plays at home).
+
+#include "console/books.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "screens/game.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rondor {
+
+struct SideCounts {
+    int player = 0;
+    int computer = 0;
+};
+
+struct MatchReport {
+    int match = 0; // 1 for the run's first match
+    std::uint64_t seed = 0;
+    std::string computerTeam;
+    std::string homeSide; // "player" or "computer"
+    SideCounts score, shots, penalties, cardsPlayed, discards;
+    std::string periodEnd; // "periodCard", "deck" or "stuck"
+    std::string endedBy;   // the side whose card or refill ended the period ("player"/"computer")
+    double virtualMinutes = 0;
+    bool stuck = false;
+    std::string stuckAt;                  // what the rink looked like when nothing moved
+    std::vector<std::string> booksFaults; // the first faults, with the look they were found at
+    int booksFaultCount = 0;
+
+    bool clean() const { return !stuck && booksFaultCount == 0; }
+};
+
+// One JSON object on one line (no line end).
+std::string toJsonLine(const MatchReport& report);
+
+class AutoPlayer {
+  public:
+    // How long nothing may move before a match is stuck.
+    static constexpr Millis stuckAfterMs = 10 * 60 * 1000;
+    // A match that still has not ended after this long is reported as stuck too.
+    static constexpr Millis longestMatchMs = 6 * 60 * 60 * 1000;
+    // The bot's pace: a look every pollMs, and reactionMs after each action.
+    static constexpr Millis pollMs = 100;
+    static constexpr Millis reactionMs = 250;
+    // The team name the bot plays under.
+    static constexpr const char* teamName = "AUTOMATE";
+
+    // `started` is the console's flag: the bot starts the program when it is false.
+    AutoPlayer(Game& game, VirtualScheduler& clock, bool& started);
+
+    // Plays one whole match: a new one after a match that ended, the one under
+    // way otherwise; returns when the intermission is open.
+    MatchReport playMatch();
+
+  private:
+    void beginMatch(MatchReport& report);
+    bool act();
+    bool playHand();
+    void observeSlots(const MatchState& s);
+    void finish(MatchReport& report);
+    std::uint64_t progressKey() const;
+    std::string describeStuck() const;
+    bool intermissionOpen() const;
+    int pick(int n); // 0..n-1 from the bot's own stream
+
+    Game& game_;
+    VirtualScheduler& clock_;
+    bool& started_;
+    Random choices_;
+    MatchBooks books_;
+    int matchesBegun_ = 0;
+    bool endingWithPeriodCard_ = false;
+    bool periodCardAnswered_ = false;
+    std::string endReason_;
+    OneBased<int, handSlotCount> lastSlots_{};
+    SideCounts cardsLeft_;
+};
+
+} // namespace rondor
