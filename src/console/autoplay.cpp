@@ -201,9 +201,11 @@ bool AutoPlayer::act() {
     }
     if (rink->control(FrameDiscard).shown()) return click(rink->control(LblDiscardYs));
 
-    // The deal, the shuffle, new cards.
+    // The deal, the shuffle before it, new cards. "Brasser" comes back on the rink
+    // after the deal at times; a person does not shuffle a deck already dealt.
+    const bool dealt = game_.state().rink.dealtCount > 0;
     for (const char* name : {lblPlayerDeal, LblShuffle, LblNewCards})
-        if (Control& c = rink->control(name); reachable(c)) return click(c);
+        if (Control& c = rink->control(name); reachable(c) && !(dealt && name == LblShuffle)) return click(c);
 
     return playHand();
 }

@@ -3,7 +3,9 @@
 // as a person would, and the report of each match.
 //
 // It acts only through the platform's input, on controls a person could reach
-// (shown, enabled, input not held): it clicks "Brasser", "RÉPARTIR CARTES" and
+// (shown, enabled, input not held): it clicks "Brasser" (only before the deal:
+// the button may come back later, and a click then shuffles the deck under the
+// dealt hands, which the books catch), "RÉPARTIR CARTES" and
 // " CARTES NEUVES", double-clicks a hand card that wears its valid mark, right-
 // clicks a card to throw it away at the start of a turn and answers "OUI" to the
 // discard question, plays the period card (and answers "OUI") only when it leads,

@@ -12,11 +12,14 @@ namespace rondor {
 using console_detail::quoted;
 
 const char* consoleUsage() {
-    return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [--keep-going] [SCRIPT]\n"
+    return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [--keep-going]\n"
+           "                  [--autoplay N | SCRIPT]\n"
            "Runs the game in virtual time from a script of commands, one a line\n"
            "(standard input without SCRIPT or with -). A bad line ends the run with\n"
            "exit code 2; with --keep-going it is reported, the run goes on with the\n"
-           "next line, and the exit code at the end is 2.\n";
+           "next line, and the exit code at the end is 2. --autoplay N plays N whole\n"
+           "matches with the bot instead of a script, one JSON line a match; a stuck\n"
+           "match or books that do not balance end the run with exit code 1.\n";
 }
 
 namespace {
@@ -100,6 +103,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!v) return fail("--seed needs a number");
             line.options.seed = parseSeed(*v);
             if (!line.options.seed) return fail("--seed wants a whole number from 0, not " + quoted(*v));
+        } else if (name == "--autoplay") {
+            const auto v = takeValue();
+            if (!v) return fail("--autoplay needs a number of matches");
+            int n = 0;
+            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (v->empty() || ec != std::errc{} || end != v->data() + v->size() || n < 1)
+                return fail("--autoplay wants a whole number of matches from 1, not " + quoted(*v));
+            line.autoplay = n;
         } else if (name == "--screen") {
             const auto v = takeValue();
             if (!v) return fail("--screen needs a size WxH");
@@ -110,6 +121,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return fail("unknown option " + quoted(arg));
         }
     }
+    if (line.autoplay && haveScript) return fail("--autoplay takes no script");
     return line;
 }
 

@@ -14,6 +14,8 @@ struct CommandLine {
     ConsoleOptions options;
     std::string script;
     bool help = false;
+    // --autoplay N: the script is the one line "autoplay N".
+    std::optional<int> autoplay;
 };
 
 // Reads the arguments after the program name; nullopt with a message when an

@@ -309,7 +309,7 @@ TEST(ConsoleRefusals, BadLinesChangeNothing) {
         {"sounds now", "wrong number of arguments (sounds)"},
         {"autoplay", "wrong number of arguments (autoplay N)"},
         {"autoplay two", "malformed number for N: \"two\""},
-        {"autoplay 0", "0 is out of range 1..2147483647 for N"},
+        {"autoplay 0", "N 0 is out of range 1..2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

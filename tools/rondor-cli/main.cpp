@@ -2,9 +2,10 @@
 // from a script or standard input and prints one line per answer; the command
 // language itself lives in src/console.
 //
-// Exit codes: 0 the script ran to its end; 2 bad input (an option, or a line of
-// the script; with --keep-going the run goes on past bad lines and ends with 2
-// if there was any); 3 the game failed while a line ran (a handler threw or a
+// Exit codes: 0 the script ran to its end; 1 it ran to its end but `autoplay`
+// (or --autoplay N) reported a stuck match or books that did not balance; 2 bad
+// input (an option, or a line of the script; with --keep-going the run goes on
+// past bad lines and ends with 2 if there was any); 3 the game failed while a line ran (a handler threw or a
 // failed assertion aborted), which ends the run at once, --keep-going or not.
 
 #include "console/command_line.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -68,8 +70,12 @@ int main(int argc, char** argv) {
     }
 
     std::ifstream file;
+    std::istringstream autoplayLine;
     std::istream* in = &std::cin;
-    if (!commandLine->script.empty() && commandLine->script != "-") {
+    if (commandLine->autoplay) {
+        autoplayLine.str("autoplay " + std::to_string(*commandLine->autoplay) + "\n");
+        in = &autoplayLine;
+    } else if (!commandLine->script.empty() && commandLine->script != "-") {
         file.open(commandLine->script);
         if (!file) {
             std::cerr << "rondor-cli: cannot read the script " << commandLine->script << '\n';

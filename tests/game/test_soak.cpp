@@ -1,0 +1,71 @@
+// Soak: hundreds of whole matches played by the autoplay bot, from several
+// seeds, in virtual time. The books are checked after every look of the bot.
+//
+// Two tests over the same matches:
+//   - Soak.TheBooksBalanceOverManyMatches runs by default: every match comes to
+//     the intermission (a stuck one through the console's EndPeriod) and the
+//     books balance throughout; the stuck matches are counted and printed.
+//   - Soak.EveryPeriodEndsAndNoSideIsLeftWithoutAWayToAct asks more: every period
+//     ends by the period card or the deck, with no match stuck. While the
+//     computer team is a stand-in that only passes, and the teammates' button
+//     does nothing, a player who has played a card and holds nothing that
+//     follows it has no way on, and most matches stall; the test is therefore
+//     DISABLED_ until the computer team and the teammates are in, and is to be
+//     enabled then (run it meanwhile with --gtest_also_run_disabled_tests).
+
+#include "console/autoplay.h"
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <vector>
+
+namespace rondor::testing {
+namespace {
+
+constexpr std::uint64_t soakSeeds[] = {1, 2, 3, 4, 5, 6};
+constexpr int matchesPerSeed = 50;
+
+std::vector<MatchReport> soak() {
+    std::vector<MatchReport> reports;
+    for (const std::uint64_t seed : soakSeeds) {
+        ConsoleOptions options;
+        options.seed = seed;
+        ConsoleSession session(options);
+        bool started = false;
+        AutoPlayer bot(session.game, session.clock, started);
+        for (int i = 0; i < matchesPerSeed; ++i)
+            reports.push_back(bot.playMatch());
+    }
+    return reports;
+}
+
+TEST(Soak, TheBooksBalanceOverManyMatches) {
+    const auto reports = soak();
+    ASSERT_EQ(reports.size(), std::size(soakSeeds) * matchesPerSeed);
+    std::map<std::string, int> ends;
+    for (const MatchReport& r : reports) {
+        SCOPED_TRACE(toJsonLine(r));
+        EXPECT_EQ(r.booksFaultCount, 0);
+        EXPECT_TRUE(r.periodEnd == "periodCard" || r.periodEnd == "deck" || r.periodEnd == "stuck");
+        ++ends[r.periodEnd];
+    }
+    std::cout << reports.size() << " matches:";
+    for (const auto& [end, count] : ends)
+        std::cout << ' ' << end << '=' << count;
+    std::cout << '\n';
+}
+
+TEST(Soak, DISABLED_EveryPeriodEndsAndNoSideIsLeftWithoutAWayToAct) {
+    for (const MatchReport& r : soak()) {
+        SCOPED_TRACE(toJsonLine(r));
+        EXPECT_FALSE(r.stuck) << r.stuckAt;
+        EXPECT_TRUE(r.periodEnd == "periodCard" || r.periodEnd == "deck");
+        EXPECT_EQ(r.booksFaultCount, 0);
+    }
+}
+
+} // namespace
+} // namespace rondor::testing
