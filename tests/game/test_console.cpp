@@ -479,6 +479,12 @@ TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     EXPECT_FALSE(plain->options.keepGoing);
     EXPECT_EQ(plain->options.screen.widthPixels, 800);
     EXPECT_EQ(plain->script, "-");
+    EXPECT_FALSE(plain->autoplay);
+
+    const auto bot = parseCommandLine({"--seed", "7", "--autoplay", "20"}, &error);
+    ASSERT_TRUE(bot) << error;
+    EXPECT_EQ(bot->autoplay, 20);
+    EXPECT_EQ(bot->script, "");
 }
 
 TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
@@ -497,6 +503,10 @@ TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
         {{"--fast=yes"}, "--fast takes no value"},
         {{"--keep-going=1"}, "--keep-going takes no value"},
         {{"a.txt", "b.txt"}, "more than one script"},
+        {{"--autoplay"}, "--autoplay needs a number of matches"},
+        {{"--autoplay", "0"}, "--autoplay wants a whole number of matches from 1"},
+        {{"--autoplay=many"}, "--autoplay wants a whole number of matches from 1"},
+        {{"--autoplay", "3", "a.txt"}, "--autoplay takes no script"},
     };
     for (const auto& c : cases) {
         std::string error;

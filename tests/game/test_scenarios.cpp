@@ -360,6 +360,21 @@ TEST(Scenarios, BadScriptsStopWithTheirReason) {
     }
 }
 
+// --autoplay N runs the one line "autoplay N": N JSON lines, the same as the
+// command gives from the same seed, and exit code 1 exactly when a match stuck.
+TEST(Scenarios, AutoplayOptionPlaysTheMatchesOfTheCommand) {
+    const DriverRun option = runCli("--seed 2 --autoplay 3");
+    const DriverRun command = runDriver("--seed 2", "autoplay 3\n");
+    ASSERT_EQ(option.lines.size(), 3u) << option.errors;
+    EXPECT_EQ(option.lines, command.lines);
+    bool anyStuck = false;
+    for (const auto& line : option.lines)
+        anyStuck = anyStuck || line.find("\"stuck\":true") != std::string::npos;
+    EXPECT_EQ(option.exitCode, anyStuck ? 1 : 0);
+    EXPECT_EQ(command.exitCode, option.exitCode);
+    EXPECT_EQ(option.errors, "");
+}
+
 // With --keep-going each bad line is reported as without it and the run goes on:
 // the lines after it still print, on a game the bad line did not touch, and the
 // exit code is still 2.
