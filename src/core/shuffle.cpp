@@ -2,6 +2,7 @@
 
 #include "art/picture_catalogue.h"
 #include "core/coach.h"
+#include "core/dealing.h"
 #include "core/durations.h"
 #include "core/lifecycle.h"
 #include "core/parade.h"
@@ -242,6 +243,10 @@ void ShuffleShow::showLineup(bool show) {
 
 void ShuffleShow::ShuffleClick() {
     RinkState& r = ctx_.rink;
+    // Once the period's cards are dealt (or on their way) the deck under the
+    // hands is not shuffled again: the shows that bring "Brasser" back later
+    // in a period (the goal's) leave it without effect.
+    if (r.dealtCount > 0 || ctx_.dealing().busy()) return;
     r.shuffleState = std::string(st::DoneIt);
     ctx_.c(LblShuffle).setEnabled(false);
     ctx_.c(ImgShuffle).setEnabled(false);

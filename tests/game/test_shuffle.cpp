@@ -7,6 +7,7 @@
 #include "game_rig.h"
 #include "platform/platform.h"
 #include "screens/game.h"
+#include "core/dealing.h"
 #include "screens/rink_window.h"
 
 #include <gtest/gtest.h>
@@ -482,6 +483,25 @@ TEST(ShuffleShow, TheFirstShuffleAnnouncesTheHomeTeamAndPreparesTheFaceOff) {
     EXPECT_TRUE(shuffled);
     // The banner goes after a while.
     EXPECT_TRUE(rig.advanceUntil([&] { return !banner.visible(); }, 4500));
+}
+
+// A show later in the period can bring "Brasser" back on the rink (the goal's
+// does); a click then must not shuffle the deck under the hands already dealt.
+TEST(ShuffleShow, OnceTheCardsAreDealtBrasserNoLongerShufflesTheDeck) {
+    ShowRig rig(7);
+    rig.clickShuffle();
+    ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown(); }, 20000));
+    ASSERT_EQ(rig.platform.click(rig.c("lblPlayerDeal")), InputResult::Delivered);
+    ASSERT_TRUE(rig.advanceUntil([&] { return !rig.game.rink()->dealing().busy(); }, 30000));
+    const DeckOrder dealt = rig.r().deckOrder;
+    const int dealtCount = rig.r().dealtCount;
+    ASSERT_GT(dealtCount, 0);
+    rig.c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
+    rig.c("ImgShuffle").setEnabled(true);
+    rig.platform.click(rig.c("LblShuffle"));
+    rig.clock.advance(5000);
+    EXPECT_EQ(rig.r().deckOrder, dealt);
+    EXPECT_EQ(rig.r().dealtCount, dealtCount);
 }
 
 } // namespace
