@@ -78,6 +78,13 @@ inline constexpr int refillStartMs = 400;
 inline constexpr std::array<int, 3> boardIntervals{100, 200, 300};
 } // namespace computer
 
+// The computer's discard waits on the card-slide timer before it shows, Int(3)
+// picks one: the usual game, the fast game.
+namespace computer_discard {
+inline constexpr std::array<int, 3> showNormalMs{1000, 1500, 2000};
+inline constexpr std::array<int, 3> showFastMs{700, 1000, 1200};
+} // namespace computer_discard
+
 // The puck, the face-off, the rim lights and the carrier.
 namespace puck {
 inline constexpr int penaltyShotFlashMs = 700; // the computer's penalty shot

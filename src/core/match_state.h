@@ -343,6 +343,11 @@ struct RinkState {
     bool computerRefillDue = false;   // the computer must take cards at its next step
     ByteCounter cardsToSlide;         // cards the computer takes after its turn
     ComputerRefill computerRefill;
+    // The computer's positions played or discarded since its last refill: 1..8
+    // its hand (slots 9..16), 9..16 its teammates' row (slots 25..32).
+    OneBased<bool, 16> computerSlotUsed{};
+    // "COMPDISCARD" while the computer's discard waits on the card-slide timer.
+    std::string computerDiscardShow;
 
     // --- the puck animation as the hand-over drives it ------------------------------------
     std::string carrierDirection{tokens::NA};

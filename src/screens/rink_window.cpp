@@ -104,6 +104,8 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.turn.build();
     c.computer.build();
     c.computerDiscard.build();
+    c.computerDiscard.setPacing(c.computer);
+    c.computer.setDiscard(c.computerDiscard);
     c.puck.build();
     c.referee.build();
     c.goals.build();
