@@ -22,6 +22,7 @@ namespace lifecycle {
 inline constexpr int showStartMs = 3000;     // the reset to the pre-play show's first step
 inline constexpr int resumeAnimationMs = 70; // the pictures of "JOUER Alors"
 inline constexpr int tableHockeyTickMs = 1;  // as fast as the platform goes, for the next table-hockey game
+inline constexpr int quipMs = 2500;          // the teammates' speech bubble shows this long
 } // namespace lifecycle
 
 // The shuffle, the line-up display, the parade and the opening rim run.

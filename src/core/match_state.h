@@ -360,6 +360,14 @@ struct RinkState {
     int computerPathRuns = 0;           // dispatches during the current computer step
     bool smallPictureFlag = false;      // the puck carrier's icon blinks
 
+    // --- the teammates (" Jouer Équipier") --------------------------------------------
+    bool takeItEasy = false;         // they declined a legal play; their discard keeps usable cards
+    int mateLegalCount = 0;          // their legal cards at the last request (0: they do not play)
+    OneBased<bool, 8> mateLegal{};   // slot 16 + k holds a legal card
+    int lastTeamRemark = 0;          // the team remark shown last (1..20; 16 for 16 and 17)
+    std::string lastMateDiscardCode; // the code of their last discard
+    std::string mateDiscardStyle;    // "FirstWays" or "CardWays": how their last discard looked
+
     // --- the player's goals of the period ---------------------------------------------
     ByteCounter playerGoalsWithTeammate;
     ByteCounter playerGoalsOwn;

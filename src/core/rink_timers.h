@@ -95,7 +95,7 @@ inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerCompSlow,     "TimerCompSlow",     0,  0,    true,  TimerOwner::computer,  true,  Tick::built},
     {RinkTimer::TimerSzeCrdA,      "TimerSzeCrdA",      0,  durations::computer::refillStartMs, false, TimerOwner::computer,  true,  Tick::built},
     {RinkTimer::TimerSLPandWS2,    "TimerSLPandWS2",    0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
-    {RinkTimer::TimerAirHcky,      "TimerAirHcky",      0,  0,    false, TimerOwner::lifecycle, true,  Tick::toCome},
+    {RinkTimer::TimerAirHcky,      "TimerAirHcky",      0,  0,    false, TimerOwner::lifecycle, true,  Tick::built},
     {RinkTimer::TimerGdPck,        "TimerGdPck",        0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerFOCircum,     "TimerFOCircum",     durations::puck::faceOffCircleMs,  durations::puck::faceOffCircleMs, false, TimerOwner::puck,      true,  Tick::built},
     {RinkTimer::TimerSmPicBk1,     "TimerSmPicBk1",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
