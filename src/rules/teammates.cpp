@@ -277,7 +277,13 @@ void Teammates::TeammatesDiscard() {
     ContextDraws draws(ctx_);
     const MateDiscard choice = chooseMateDiscard(in, draws);
     if (!choice.style.empty()) r.mateDiscardStyle = std::string(choice.style);
-    if (choice.position == 0) return; // the row is empty: nothing to throw away
+    if (choice.position == 0) {
+        // Their row is empty (the deck has not refilled it): the player goes on
+        // with his own hand.
+        ctx_.lifecycle().setHandEnabled(true);
+        ctx_.lifecycle().setPlayerControlsEnabled(true);
+        return;
+    }
 
     // 8. The card goes onto the discard pile.
     const int slot = mateSlot(choice.position);
