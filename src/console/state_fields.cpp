@@ -406,6 +406,16 @@ const std::vector<StateField>& stateFields() {
         // rink: the player's goals of the period
         FIELD(rink, playerGoalsWithTeammate, asByte),
         FIELD(rink, playerGoalsOwn, asByte),
+        // rink: the teammates
+        FIELD(rink, takeItEasy, asFlag),
+        FIELD(rink, mateLegalCount, asInt),
+        FIELD(rink, mateLegal, asFlag),
+        FIELD(rink, lastTeamRemark, asInt),
+        FIELD(rink, lastMateDiscardCode, asText),
+        FIELD(rink, mateDiscardStyle, asText),
+        // rink: the computer's discard
+        FIELD(rink, computerSlotUsed, asFlag),
+        FIELD(rink, computerDiscardShow, asText),
         // rink: the hidden mirror labels
         FIELD(rink.mirror, LblCardName, asText),
         FIELD(rink.mirror, LblCardB4, asText),

@@ -22,6 +22,7 @@ namespace lifecycle {
 inline constexpr int showStartMs = 3000;     // the reset to the pre-play show's first step
 inline constexpr int resumeAnimationMs = 70; // the pictures of "JOUER Alors"
 inline constexpr int tableHockeyTickMs = 1;  // as fast as the platform goes, for the next table-hockey game
+inline constexpr int quipMs = 2500;          // the teammates' speech bubble shows this long
 } // namespace lifecycle
 
 // The shuffle, the line-up display, the parade and the opening rim run.
@@ -77,6 +78,13 @@ inline constexpr int refillStartMs = 400;
 // The board animation of its turn, by Int(3).
 inline constexpr std::array<int, 3> boardIntervals{100, 200, 300};
 } // namespace computer
+
+// The computer's discard waits on the card-slide timer before it shows, Int(3)
+// picks one: the usual game, the fast game.
+namespace computer_discard {
+inline constexpr std::array<int, 3> showNormalMs{1000, 1500, 2000};
+inline constexpr std::array<int, 3> showFastMs{700, 1000, 1200};
+} // namespace computer_discard
 
 // The puck, the face-off, the rim lights and the carrier.
 namespace puck {

@@ -81,6 +81,7 @@ Lifecycle::Lifecycle(RinkContext& context) : ctx(context) {}
 void Lifecycle::wire() {
     Window& w = ctx.window;
     tableHockeyTimer_ = ctx.timers().claim(RinkTimer::TimerAirHcky, TimerOwner::lifecycle);
+    tableHockeyTimer_.setHandler([this] { oneShotHideTick(); });
 
     w.addProcedure("StartFreshMatch", [this] { StartFreshMatch(ctx.platform, ctx.state); });
     w.addProcedure("NewPeriod", [this] { NewPeriod(); });
@@ -458,6 +459,20 @@ void Lifecycle::ShowResumeFrame() {
     // the frame must be clickable from the start, so the rink takes input again.
     tableHockeyTimer_.start(durations::lifecycle::resumeAnimationMs);
     ctx.window.setEnabled(true);
+}
+
+void Lifecycle::startQuipHide() {
+    tableHockeyTimer_.start(durations::lifecycle::quipMs);
+}
+
+// The one-shot hide: the teammates' speech bubble goes. (Table hockey and the
+// pause frame's pictures do not move yet.)
+void Lifecycle::oneShotHideTick() {
+    Control& quip = ctx.c(LblTMquoi);
+    if (quip.visible()) {
+        quip.setVisible(false);
+        tableHockeyTimer_.stop();
+    }
 }
 
 void Lifecycle::ResumePlay() {

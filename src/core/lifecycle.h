@@ -69,9 +69,12 @@ class Lifecycle {
     void stopGameTimers();
     // The pause frame's animation stops (the shuffle starts).
     void stopPauseAnimation();
+    // The teammates' speech bubble is hidden after a while.
+    void startQuipHide();
 
   private:
     void openIntermission();
+    void oneShotHideTick();
     RinkContext& ctx;
     TimerHandle tableHockeyTimer_;
 };

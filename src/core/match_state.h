@@ -343,6 +343,11 @@ struct RinkState {
     bool computerRefillDue = false;   // the computer must take cards at its next step
     ByteCounter cardsToSlide;         // cards the computer takes after its turn
     ComputerRefill computerRefill;
+    // The computer's positions played or discarded since its last refill: 1..8
+    // its hand (slots 9..16), 9..16 its teammates' row (slots 25..32).
+    OneBased<bool, 16> computerSlotUsed{};
+    // "COMPDISCARD" while the computer's discard waits on the card-slide timer.
+    std::string computerDiscardShow;
 
     // --- the puck animation as the hand-over drives it ------------------------------------
     std::string carrierDirection{tokens::NA};
@@ -354,6 +359,14 @@ struct RinkState {
     std::string replayMode{tokens::NA}; // "NewCard", "OldCard"; "NA" while no path runs
     int computerPathRuns = 0;           // dispatches during the current computer step
     bool smallPictureFlag = false;      // the puck carrier's icon blinks
+
+    // --- the teammates (" Jouer Équipier") --------------------------------------------
+    bool takeItEasy = false;         // they declined a legal play; their discard keeps usable cards
+    int mateLegalCount = 0;          // their legal cards at the last request (0: they do not play)
+    OneBased<bool, 8> mateLegal{};   // slot 16 + k holds a legal card
+    int lastTeamRemark = 0;          // the team remark shown last (1..20; 16 for 16 and 17)
+    std::string lastMateDiscardCode; // the code of their last discard
+    std::string mateDiscardStyle;    // "FirstWays" or "CardWays": how their last discard looked
 
     // --- the player's goals of the period ---------------------------------------------
     ByteCounter playerGoalsWithTeammate;

@@ -137,6 +137,9 @@ void buildTopStrip(Window& w) {
     Control& mates = textLabel(w, LblEndTurn, " Jouer Équipier", font("MS Sans Serif", 8.25, true),
                                colours::white, Alignment::Center);
     place(mates, 7480, 1100, 1215, 480).setToolTip("vos Co-Équipiers").setVisible(false);
+    // The teammates' speech bubble, over the rink near their button.
+    Control& quip = textLabel(w, LblTMquoi, " BESOINS  DE SEL ?", font("LongIsland", 9), colours::white);
+    place(quip, 7400, 1320, 2200, 300).setBackTransparent(true).setVisible(false);
 
     // The played-card boxes of both sides share one place, the last side to
     // play in front. ImgScrPlyr and ImgScrCom hold the pictures they show.

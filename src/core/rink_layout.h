@@ -47,6 +47,7 @@ inline constexpr const char* LblCardName = "LblCardName";
 inline constexpr const char* LblCom = "LblCom";
 inline constexpr const char* LblCrdVlu = "LblCrdVlu";
 inline constexpr const char* LblEndTurn = "LblEndTurn";
+inline constexpr const char* LblTMquoi = "LblTMquoi"; // the teammates' speech bubble
 inline constexpr const char* LblIceAdv = "LblIceAdv";
 inline constexpr const char* LblNewCards = "LblNewCards";
 inline constexpr const char* LblNextOps = "LblNextOps";

@@ -5,6 +5,7 @@
 #include "core/rink_message.h"
 #include "core/shuffle.h"
 #include "core/tokens.h"
+#include "opponent/computer_discard.h"
 
 #include <array>
 #include <string>
@@ -29,6 +30,7 @@ void ComputerPacing::build() {
     thinking_ = ctx_.timers().claim(RinkTimer::TimerCompSlow, TimerOwner::computer);
     takingCards_ = ctx_.timers().claim(RinkTimer::TimerSzeCrdA, TimerOwner::computer);
     thinking_.setHandler([this] { player_->ComputerTurnStep(); });
+    takingCards_.setHandler([this] { cardSlideTick(); });
     w.addProcedure("PromptComputerTurn", [this] { PromptComputerTurn(); });
     w.addProcedure("AfterComputerRefill", [this] { AfterComputerRefill(); });
 }
@@ -36,6 +38,20 @@ void ComputerPacing::build() {
 void ComputerPacing::drawRefillSpeed() {
     const int speed = refillSpeeds[static_cast<std::size_t>((ctx_.Int(12) - 1) / 3)];
     takingCards_.setInterval(speed);
+}
+
+void ComputerPacing::startDiscardShow(int ms) {
+    takingCards_.setInterval(ms);
+    takingCards_.start();
+}
+
+// The card-slide timer: a computer discard waiting to be shown goes first.
+// (The cards the computer takes do not slide yet.)
+void ComputerPacing::cardSlideTick() {
+    if (discard_ && discard_->ShowComputerDiscard()) {
+        takingCards_.stop();
+        takingCards_.setInterval(refillStartMs);
+    }
 }
 
 void ComputerPacing::PromptComputerTurn() {

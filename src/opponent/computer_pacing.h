@@ -19,6 +19,7 @@ class ComputerPlayer {
 // then goes on with the follow-up of its own last card (after taking new cards
 // if it played some). After a goal against it, it passes the face-off too.
 class ComputerPacing;
+class ComputerDiscard;
 class PassingComputer final : public ComputerPlayer {
   public:
     PassingComputer(RinkContext& ctx, ComputerPacing& pacing) : ctx_(ctx), pacing_(pacing) {}
@@ -46,12 +47,17 @@ class ComputerPacing final : public ComputerPort {
     bool SetOutOfRinkReturn() override { return false; }
     // The thinking time is over (or cut short).
     void stopThinking() { thinking_.stop(); }
+    // The computer's discard is shown by the card-slide timer after ms.
+    void setDiscard(ComputerDiscard& discard) { discard_ = &discard; }
+    void startDiscardShow(int ms);
 
   private:
     RinkContext& ctx_;
     TimerHandle thinking_, takingCards_;
     PassingComputer passing_;
     ComputerPlayer* player_ = &passing_;
+    ComputerDiscard* discard_ = nullptr;
+    void cardSlideTick();
 };
 
 } // namespace rondor

@@ -19,6 +19,7 @@
 #include "rules/penalties.h"
 #include "rules/player_play.h"
 #include "rules/resolution.h"
+#include "rules/teammates.h"
 #include "rules/yes_no_questions.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
@@ -31,7 +32,7 @@ struct RinkWindow::Concerns {
         : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), discards(ctx), message(ctx), goals(ctx),
           options(ctx), play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution),
           afterCard(ctx), turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx),
-          computerDiscard(ctx), puck(ctx), referee(ctx), intermission(platform) {}
+          computerDiscard(ctx), puck(ctx), referee(ctx), intermission(platform), teammates(ctx, play) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
@@ -59,6 +60,8 @@ struct RinkWindow::Concerns {
     Referee referee;
     // The intermission, as the match reaches it.
     IntermissionHost intermission;
+    // The player's teammates (" Jouer Équipier").
+    Teammates teammates;
 };
 
 RinkWindow::RinkWindow(Platform& platform, Game& game)
@@ -104,6 +107,9 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.turn.build();
     c.computer.build();
     c.computerDiscard.build();
+    c.computerDiscard.setPacing(c.computer);
+    c.computer.setDiscard(c.computerDiscard);
+    c.teammates.build();
     c.puck.build();
     c.referee.build();
     c.goals.build();
@@ -134,6 +140,9 @@ TurnFlow& RinkWindow::turn() {
 }
 ComputerPacing& RinkWindow::computer() {
     return concerns_->computer;
+}
+Teammates& RinkWindow::teammates() {
+    return concerns_->teammates;
 }
 ComputerDiscard& RinkWindow::computerDiscard() {
     return concerns_->computerDiscard;

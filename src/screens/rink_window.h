@@ -23,6 +23,7 @@ class Resolution;
 class TurnFlow;
 class ComputerPacing;
 class ComputerDiscard;
+class Teammates;
 class PuckTiming;
 class Penalties;
 
@@ -46,6 +47,7 @@ class RinkWindow : public Window {
     TurnFlow& turn();
     ComputerPacing& computer();
     ComputerDiscard& computerDiscard();
+    Teammates& teammates();
     PuckTiming& puck();
     Penalties& penalties();
 
