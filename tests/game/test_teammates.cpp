@@ -229,10 +229,11 @@ TEST(TeammatesDecision, TableOfSituations) {
         EXPECT_EQ(d.position, c.position) << c.what;
         EXPECT_EQ(d.legalCount, c.legalCount) << c.what;
         EXPECT_TRUE(draws.allUsed()) << c.what;
-        if (d.outcome == Outcome::played)
+        if (d.outcome == Outcome::played) {
             EXPECT_TRUE(d.legal[static_cast<std::size_t>(d.position)] ||
                         c.s.mates[static_cast<std::size_t>(d.position)] == WA)
                 << c.what;
+        }
     }
 }
 
