@@ -93,7 +93,7 @@ inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerPTY,          "TimerPTY",          0,  durations::penalties::displayLightMs, false, TimerOwner::penalties, true,  Tick::built},
     {RinkTimer::TimerPTY2,         "TimerPTY2",         0,  durations::drop::tickMs, false, TimerOwner::puckDrop,  true,  Tick::built},
     {RinkTimer::TimerCompSlow,     "TimerCompSlow",     0,  0,    true,  TimerOwner::computer,  true,  Tick::built},
-    {RinkTimer::TimerSzeCrdA,      "TimerSzeCrdA",      0,  durations::computer::refillStartMs, false, TimerOwner::computer,  true,  Tick::toCome},
+    {RinkTimer::TimerSzeCrdA,      "TimerSzeCrdA",      0,  durations::computer::refillStartMs, false, TimerOwner::computer,  true,  Tick::built},
     {RinkTimer::TimerSLPandWS2,    "TimerSLPandWS2",    0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
     {RinkTimer::TimerAirHcky,      "TimerAirHcky",      0,  0,    false, TimerOwner::lifecycle, true,  Tick::toCome},
     {RinkTimer::TimerGdPck,        "TimerGdPck",        0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},

@@ -90,6 +90,8 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.goals = &c.goals;
     wiring.penalties = &c.penalties;
     wiring.intermission = &c.intermission;
+    // The computer's choice discards when it has no card to play.
+    c.computer.setDiscard(c.computerDiscard);
     c.resolution.setResolver(c.cardResolution);
 
     c.message.build();
