@@ -349,12 +349,12 @@ struct RinkState {
     // Positions the computer played or discarded since its last refill: 1..8
     // its hand (slots 9..16), 9..16 its teammates' row (slots 25..32).
     OneBased<bool, 16> computerSlotUsed{};
-    ByteCounter computerRefillNeed;     // cards shown by the last card-taking animation
-    std::string pacingTarget;           // "1", "2", "3" or "5": the tick that starts the step; "" between waits
-    int pacingTicks = 0;                // ticks counted in the current wait
-    ByteCounter followUpSlot;           // hand position planned for the next step (0: none)
-    bool computerCardChosen = false;    // a card was chosen in this step and is not yet finished
-    std::string computerDeclineToken;   // "ComDontPlay", "ComTMnoPlay" or ""
+    ByteCounter computerRefillNeed;   // cards shown by the last card-taking animation
+    std::string pacingTarget;         // "1", "2", "3" or "5": the tick that starts the step; "" between waits
+    int pacingTicks = 0;              // ticks counted in the current wait
+    ByteCounter followUpSlot;         // hand position planned for the next step (0: none)
+    bool computerCardChosen = false;  // a card was chosen in this step and is not yet finished
+    std::string computerDeclineToken; // "ComDontPlay", "ComTMnoPlay" or ""
 
     // --- the puck animation as the hand-over drives it ------------------------------------
     std::string carrierDirection{tokens::NA};

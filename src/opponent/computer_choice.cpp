@@ -203,8 +203,7 @@ PenaltyAvoidance avoidPenalty(const PenaltyAvoidanceInput& in, OptionList& optio
     const bool afterNZ = in.playedCardNumber == NZ, afterOZ = in.playedCardNumber == OZ;
     if (!in.playedByPlayer || !(afterNZ || afterOZ) || !in.penaltyPossible) return {};
     const int b = draw(10);
-    const bool avoided =
-        in.computerScore < in.playerScore || (afterNZ && b > 5) || (afterOZ && b > 3);
+    const bool avoided = in.computerScore < in.playerScore || (afterNZ && b > 5) || (afterOZ && b > 3);
     if (!avoided) return {};
     if (afterNZ) {
         for (int i = 1; i <= 16; ++i)
@@ -263,6 +262,21 @@ int applyPassStop(const PassStopInput& in, const Draw& draw) {
     }
     if (in.count == 2 && in.passesInHand >= 2 && afterCarry) return draw(3) < 3 ? 0 : 2;
     return in.count;
+}
+
+ReturnFlags outOfRinkReturnFlags(std::string_view cause, std::string_view lastPlaySide,
+                                 std::string_view parity, std::string_view savedPathName) {
+    ReturnFlags f;
+    const bool odd = parity == tokens::ODD;
+    if (cause == card_codes::RBD || cause == card_codes::SLP) {
+        if (lastPlaySide == tokens::PlyrTurn) (odd ? f.left : f.right) = true;
+        if (lastPlaySide == tokens::CompTurn) (odd ? f.right : f.left) = true;
+    }
+    if (cause == card_codes::DNZ) f.centre = true;
+    if (cause == card_codes::DOZ && (savedPathName == "DOZ0to10tp" || savedPathName == "DOZ0to10Btm" ||
+                                     savedPathName == "DOZBtm10to0" || savedPathName == "DOZTop10to0"))
+        f.centre = true;
+    return f;
 }
 
 } // namespace rondor

@@ -142,4 +142,14 @@ struct PassStopInput {
 };
 int applyPassStop(const PassStopInput& in, const Draw& draw);
 
+// ---- the puck's return ----------------------------------------------------------------------------------
+
+// Where the puck comes back after it left the rink, by what sent it out, the
+// side of the card resolved last, the period's parity and the last dump's path.
+struct ReturnFlags {
+    bool left = false, centre = false, right = false;
+};
+ReturnFlags outOfRinkReturnFlags(std::string_view cause, std::string_view lastPlaySide,
+                                 std::string_view parity, std::string_view savedPathName);
+
 } // namespace rondor

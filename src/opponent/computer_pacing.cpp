@@ -141,8 +141,7 @@ void ComputerPacing::pacingTick() {
         ctx_.message().banner().setVisible(false);
     }
     // 3. Longer after a penalty shot.
-    if (r.playedCardNumber == cards::PST)
-        r.pacingTarget = r.playedCardSide == tokens::CompTurn ? "5" : "3";
+    if (r.playedCardNumber == cards::PST) r.pacingTarget = r.playedCardSide == tokens::CompTurn ? "5" : "3";
     // 4.
     if (!promptShown() || r.pacingTarget.empty()) return;
     // 5.
@@ -169,7 +168,8 @@ void ComputerPacing::StartComputerStep() {
     if (!banner.caption().empty()) banner.setVisible(false);
     ctx_.options().hide();
     // 4.
-    if (r.computerPlayState == tokens::waiting && computerTurn && r.computerTurnArmed && !r.computerStepStarted)
+    if (r.computerPlayState == tokens::waiting && computerTurn && r.computerTurnArmed &&
+        !r.computerStepStarted)
         player_->ComputerTurnStep();
 }
 
@@ -204,7 +204,8 @@ void ComputerPacing::cardSlideTick() {
     }
     // 4.
     const std::string& token = refill.slideMs;
-    const int d = (token == "400" || token == "500" || token == "600" || token == "700") ? std::stoi(token) : 0;
+    const int d =
+        (token == "400" || token == "500" || token == "600" || token == "700") ? std::stoi(token) : 0;
     const int g = refill.secondSlideMs == "500" ? 500 : 0;
     if (d == 0) refill.sliding = std::string(GAVECards); // nothing would ever move
     takingCards_.setInterval(cardSlideStepMs);

@@ -99,9 +99,8 @@ void ComputerTeam::PlayComputerCard(Row which, int position) {
     // 6.
     r.computerCardChosen = true;
     // 7.
-    ctx_.c(PixScrCom)
-        .setToolTip(ctx_.program.computerTeamName + " " +
-                    std::string(frenchCaption(kindOfCardNumber(r.playedCardNumber))));
+    ctx_.c(PixScrCom).setToolTip(ctx_.program.computerTeamName + " " +
+                                 std::string(frenchCaption(kindOfCardNumber(r.playedCardNumber))));
 }
 
 void ComputerTeam::FinishComputerPlay() {
@@ -175,8 +174,8 @@ bool ComputerTeam::answerRow(Row which) {
     if ((r.playedCardNumber == BRK || r.playedCardNumber == OZ) && r.playedCardSide == tokens::CompTurn &&
         r.penaltyState != tokens::pyrPunis && r.cardsPlayedThisTurn > 0 && p.playerScore >= p.computerScore) {
         const int u = ctx_.Int(10);
-        const bool goesOn = hand ? (u == 2 || u == 5 || u == 9)
-                                 : (u == 1 || u == 2 || u == 4 || u == 5 || u == 6 || u == 9);
+        const bool goesOn =
+            hand ? (u == 2 || u == 5 || u == 9) : (u == 1 || u == 2 || u == 4 || u == 5 || u == 6 || u == 9);
         if (!goesOn) {
             endTurn();
             return true;
@@ -339,7 +338,8 @@ void ComputerTeam::ComputerChooseCard() {
         r.computerDeclineToken.clear();
     }
     // 10. The two-card plan.
-    const bool planConditions = count > 1 && r.optionsReady == 1 && r.cardsPlayedThisTurn < 2 && !r.computerUsesMates;
+    const bool planConditions =
+        count > 1 && r.optionsReady == 1 && r.cardsPlayedThisTurn < 2 && !r.computerUsesMates;
     int candidates = 0;
     if (planConditions) {
         for (int p = 1; p <= 8; ++p) {
@@ -433,7 +433,8 @@ void ComputerTeam::ComputerTurnStep() {
     if (r.computerStepStarted || r.turnSide == tokens::PlyrTurn) return;
     r.computerStepStarted = true;
     // 2.
-    if (r.computerPlayState != tokens::waiting || r.turnSide == tokens::PlyrTurn || !r.computerTurnArmed) return;
+    if (r.computerPlayState != tokens::waiting || r.turnSide == tokens::PlyrTurn || !r.computerTurnArmed)
+        return;
     // 3.
     if (r.playedCardNumber == WA) {
         ctx_.c(ImgJoueur).setVisible(false).setVisible(true);
@@ -472,8 +473,8 @@ void ComputerTeam::ComputerRefill() {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     // 1.
-    if (r.computerActed || r.cardsPlayedThisTurn != 0 || r.turnSide != tokens::CompTurn || !r.computerTurnArmed ||
-        r.computerPlayState != tokens::waiting)
+    if (r.computerActed || r.cardsPlayedThisTurn != 0 || r.turnSide != tokens::CompTurn ||
+        !r.computerTurnArmed || r.computerPlayState != tokens::waiting)
         return;
     // 2. The deck end: the need is the positions to fill.
     int need = 0;
@@ -525,22 +526,12 @@ void ComputerTeam::ComputerRefill() {
 
 void ComputerTeam::SetOutOfRinkReturn() {
     RinkState& r = ctx_.rink;
-    const bool odd = ctx_.program.periodParity == tokens::ODD;
-    // 1.
-    r.faceOffLeft = r.faceOffRight = r.faceOffCentre = false;
-    // 2.
-    if (r.outOfRinkCause == card_codes::RBD || r.outOfRinkCause == card_codes::SLP) {
-        if (r.lastPlaySide == tokens::PlyrTurn) (odd ? r.faceOffLeft : r.faceOffRight) = true;
-        if (r.lastPlaySide == tokens::CompTurn) (odd ? r.faceOffRight : r.faceOffLeft) = true;
-    }
-    // 3.
-    if (r.outOfRinkCause == card_codes::DNZ) r.faceOffCentre = true;
-    // 4.
-    if (r.outOfRinkCause == card_codes::DOZ) {
-        const std::string& path = r.savedPathName;
-        if (path == "DOZ0to10tp" || path == "DOZ0to10Btm" || path == "DOZBtm10to0" || path == "DOZTop10to0")
-            r.faceOffCentre = true;
-    }
+    // 1.-4.
+    const ReturnFlags f =
+        outOfRinkReturnFlags(r.outOfRinkCause, r.lastPlaySide, ctx_.program.periodParity, r.savedPathName);
+    r.faceOffLeft = f.left;
+    r.faceOffCentre = f.centre;
+    r.faceOffRight = f.right;
     // 5.
     ctx_.turn().ResolvePlayedCard();
 }

@@ -154,8 +154,10 @@ TEST(ComputerChoice, EachTeamPlaysItsPeriodCardOnItsOwnCondition) {
         {"Vasks, period 1 visiting, 13 discards", tokens::VasksJouteurs, with(1, false, 13, 0, 0, 0), true},
         {"Vasks, period 2, level", tokens::VasksJouteurs, with(2, true, 0, 140, 2, 2), false},
         {"Vasks, period 2, ahead", tokens::VasksJouteurs, with(2, true, 0, 0, 3, 2), true},
-        {"Railleurs, period 1 at home, 19 discards", tokens::RailleursRuse, with(1, true, 19, 0, 0, 0), false},
-        {"Railleurs, period 1 visiting, 12 discards", tokens::RailleursRuse, with(1, false, 12, 0, 0, 0), true},
+        {"Railleurs, period 1 at home, 19 discards", tokens::RailleursRuse, with(1, true, 19, 0, 0, 0),
+         false},
+        {"Railleurs, period 1 visiting, 12 discards", tokens::RailleursRuse, with(1, false, 12, 0, 0, 0),
+         true},
         {"Railleurs, period 2 at home, 55 dealt", tokens::RailleursRuse, with(2, true, 0, 55, 0, 0), true},
         {"Railleurs, period 2 visiting, 46 dealt", tokens::RailleursRuse, with(2, false, 0, 46, 0, 0), false},
         {"Essoreurs, period 1, 15 discards", tokens::Essoreurs, with(1, false, 15, 0, 0, 0), true},
@@ -188,12 +190,28 @@ TEST(ComputerChoice, TheTwoCardPlanPlaysAFirstCardWhoseFollowUpIsInTheHand) {
     const std::vector<PlanCase> cases{
         {"a slap shot with a goal card to follow", rowOf({SLP, FO, SCRS, NZ}), marked({1, 4}), "NZ", {1, 3}},
         {"no follow-up in the hand", rowOf({SLP, FO, BS, NZ}), marked({1, 3, 4}), "NZ", {}},
-        {"a lower candidate replaces a higher one", rowOf({BRK, WS, MN, CHK}), marked({1, 2, 3}), "NZ", {1, 2}},
-        {"a hit post: a check, dump or recovery follows", rowOf({HP, DOZ, RCVR}), marked({1, 2}), "NZ", {1, 3}},
-        {"a hit post after a penalty shot: only a face-off", rowOf({HP, DOZ, FO}), marked({1, 2}), "PST", {1, 3}},
+        {"a lower candidate replaces a higher one",
+         rowOf({BRK, WS, MN, CHK}),
+         marked({1, 2, 3}),
+         "NZ",
+         {1, 2}},
+        {"a hit post: a check, dump or recovery follows",
+         rowOf({HP, DOZ, RCVR}),
+         marked({1, 2}),
+         "NZ",
+         {1, 3}},
+        {"a hit post after a penalty shot: only a face-off",
+         rowOf({HP, DOZ, FO}),
+         marked({1, 2}),
+         "PST",
+         {1, 3}},
         {"a hit post after a penalty shot, no face-off", rowOf({HP, CHK}), marked({1}), "PST", {}},
         {"a save: dump, face-off or pass", rowOf({SVE, PSS, CHK}), marked({1}), "NZ", {1, 2}},
-        {"a save after a penalty shot: the face-off alone", rowOf({SVE, PSS, FO}), marked({1}), "PST", {1, 3}},
+        {"a save after a penalty shot: the face-off alone",
+         rowOf({SVE, PSS, FO}),
+         marked({1}),
+         "PST",
+         {1, 3}},
         // The list of "NZ" is padded with its first entry, which so wins over a later one.
         {"a neutral-zone rush padded with its dump", rowOf({NZ, PSS, DOZ}), marked({1}), "NZ", {1, 3}},
         {"the last position of a kind wins", rowOf({PTYCC, FO, CHK, FO}), marked({1}), "NZ", {1, 4}},
@@ -319,6 +337,34 @@ TEST(ComputerChoice, ThePassStopRuleKeepsThePuckInTheOffensiveZone) {
         Scripted s{c.draws, {}};
         EXPECT_EQ(applyPassStop(c.in, s.draw()), c.count) << c.what;
         EXPECT_TRUE(s.values.empty()) << c.what;
+    }
+}
+
+// ---- the puck's return --------------------------------------------------------------------------------
+
+TEST(ComputerChoice, ThePuckComesBackWhereWhatSentItOutSays) {
+    struct Case {
+        std::string_view cause, lastSide, parity, path;
+        bool left, centre, right;
+    };
+    const std::vector<Case> cases{
+        {"RBD", tokens::PlyrTurn, tokens::ODD, "", true, false, false},
+        {"RBD", tokens::PlyrTurn, tokens::EVEN, "", false, false, true},
+        {"SLP", tokens::CompTurn, tokens::ODD, "", false, false, true},
+        {"SLP", tokens::CompTurn, tokens::EVEN, "", true, false, false},
+        {"DNZ", tokens::PlyrTurn, tokens::ODD, "", false, true, false},
+        {"DNZ", tokens::CompTurn, tokens::EVEN, "", false, true, false},
+        {"DOZ", tokens::PlyrTurn, tokens::ODD, "DOZBtm10to0", false, true, false},
+        {"DOZ", tokens::PlyrTurn, tokens::ODD, "DOZ0to10tp", false, true, false},
+        // A rimmed dump sets no flag here: the face-off's own circle decides.
+        {"DOZ", tokens::PlyrTurn, tokens::ODD, "DOZciRght", false, false, false},
+        {"Finis", tokens::PlyrTurn, tokens::ODD, "", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const ReturnFlags f = outOfRinkReturnFlags(c.cause, c.lastSide, c.parity, c.path);
+        EXPECT_EQ(f.left, c.left) << c.cause << " " << c.lastSide << " " << c.parity << " " << c.path;
+        EXPECT_EQ(f.centre, c.centre) << c.cause << " " << c.lastSide << " " << c.parity << " " << c.path;
+        EXPECT_EQ(f.right, c.right) << c.cause << " " << c.lastSide << " " << c.parity << " " << c.path;
     }
 }
 
