@@ -59,6 +59,9 @@ void ComputerPacing::PromptComputerTurn() {
     if (computerTurn && r.computerPlayState == tokens::waiting && !onShuffle && r.cardsPlayedThisTurn == 0 &&
         !r.computerStepStarted) {
         r.computerTurnArmed = true;
+        // Options left on the table were built for the player's turn: the
+        // computer's first step builds its own.
+        r.optionsReady = 0;
         if (r.computerActed) {
             r.computerActed = false;
             r.computerRefillDue = true;

@@ -187,6 +187,21 @@ TEST_F(ComputerTurn, AfterItsOwnPenaltyShotItWaitsFiveTicks) {
     EXPECT_FALSE(thinking().enabled());
 }
 
+TEST_F(ComputerTurn, ItsFirstStepBuildsItsOwnOptionsOverThoseLeftForThePlayer) {
+    // The player's list is still on the table and the computer must take
+    // cards first: its refill step then builds its answer to the player's rush.
+    afterPlayersCard("NZ");
+    computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    offer({PSS}); // the player's own follow-up, built before the turn passed
+    r().computerActed = true;
+    r().turnSide = std::string(tokens::CompTurn);
+    r().cardsPlayedThisTurn = 0;
+    turn().HandOverTurn();
+    clock.advance(1500 + 2 * 1000);
+    EXPECT_EQ(r().handNumbers[9], playedSlotMark) << "the computer answered the rush";
+    EXPECT_EQ(r().playedCardCode, "CHK");
+}
+
 // ---- the refill and the deck's end ------------------------------------------------------------------
 
 TEST_F(ComputerTurn, TheRefillFillsTheUsedPositionsFromTheDeck) {
@@ -255,6 +270,21 @@ TEST_F(ComputerTurn, TheCardSlideEndsAndTheComputerIsPromptedForItsFirstCard) {
     EXPECT_FALSE(r().computerActed);
     EXPECT_TRUE(r().computerTurnArmed);
     EXPECT_TRUE(thinking().enabled());
+}
+
+TEST_F(ComputerTurn, WhenThePlayerGivesThePlayAwayTheComputersCardsSlideFirst) {
+    deal({"FO", "FO", "FO", "FO", "FO", "FO", "FO", "FO"});
+    afterPlayersCard("PSS");
+    r().cardsPlayedThisTurn = 1;
+    r().cardsToSlide = 2; // the computer played two cards in its last turn
+    play().EndPlayerTurn();
+    EXPECT_EQ(r().computerRefill.order, "PyrMATE");
+    ASSERT_TRUE(slide().enabled()) << "nothing else would start the slide";
+    for (int ms = 0; ms < 5000 && slide().enabled(); ms += 100)
+        clock.advance(100);
+    EXPECT_FALSE(slide().enabled());
+    EXPECT_EQ(r().cardsToSlide, 0);
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
 }
 
 // ---- whole turns ---------------------------------------------------------------------------------------
