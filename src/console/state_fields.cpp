@@ -251,6 +251,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, computerStyleParams, asByte),
         // program-wide: menu options
         FIELD(program, fastGame, asFlag),
+        FIELD(program, computerPasses, asFlag),
         FIELD(program, shrinkPlayedCards, asFlag),
         FIELD(program, cardDetailsOnHover, asFlag),
         FIELD(program, rinkDetailsOnHover, asFlag),
@@ -393,6 +394,13 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, computerActed, asFlag),
         FIELD(rink, computerRefillDue, asFlag),
         FIELD(rink, cardsToSlide, asByte),
+        FIELD(rink, computerSlotUsed, asFlag),
+        FIELD(rink, computerRefillNeed, asByte),
+        FIELD(rink, pacingTarget, asText),
+        FIELD(rink, pacingTicks, asInt),
+        FIELD(rink, followUpSlot, asByte),
+        FIELD(rink, computerCardChosen, asFlag),
+        FIELD(rink, computerDeclineToken, asText),
         // rink: the puck animation as the hand-over drives it
         FIELD(rink, carrierDirection, asText),
         FIELD(rink, pathStep, asInt),
@@ -414,7 +422,6 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, lastMateDiscardCode, asText),
         FIELD(rink, mateDiscardStyle, asText),
         // rink: the computer's discard
-        FIELD(rink, computerSlotUsed, asFlag),
         FIELD(rink, computerDiscardShow, asText),
         // rink: the hidden mirror labels
         FIELD(rink.mirror, LblCardName, asText),

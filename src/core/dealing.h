@@ -63,6 +63,10 @@ class Dealing {
     void DeckClick();
     void NewCardsClick();
 
+    // The deck cannot give a refill its cards: the window is disabled, the
+    // player's flags cleared, "La PÉRIODE est Terminée" shown, and the period
+    // ends. The computer's refill ends the period the same way.
+    void endPeriodAtDeckEnd();
     // A card is in the air (a deal or a refill is running).
     bool busy() const { return job_ != Job::none || flight_.active; }
 
@@ -86,7 +90,6 @@ class Dealing {
     void continueRefill();
     void finishRefill();
     void turnOverTick();
-    void endPeriodAtDeckEnd();
     void showStillRink(bool still);
     void showDeckCount();
     void rinkMessage(std::string_view text, double size);

@@ -75,6 +75,10 @@ inline constexpr int laterCardMs = 1000;
 // The card-taking animation, by Int(12): 1-3, 4-6, 7-9, 10-12.
 inline constexpr std::array<int, 4> refillSpeeds{800, 1100, 1400, 1700};
 inline constexpr int refillStartMs = 400;
+// Once the thinking starts, it counts ticks of this length.
+inline constexpr int thinkingTickMs = 1000;
+// A card back slides towards the computer's row by one step a tick.
+inline constexpr int cardSlideStepMs = 100;
 // The board animation of its turn, by Int(3).
 inline constexpr std::array<int, 3> boardIntervals{100, 200, 300};
 } // namespace computer

@@ -121,6 +121,9 @@ struct ProgramState {
     // is still empty in the first match; the computer's discard draws again then.
     std::string computerPlayStyle;
     OneBased<ByteCounter, 18> computerStyleParams{}; // p1..p18, discard quotas drawn at every match
+    // The computer team gives every turn straight back without playing (the
+    // console sets it for scripts about the player's side alone).
+    bool computerPasses = false;
 
     // --- menu options, in memory for the run ------------------------------------
     bool fastGame = true;
@@ -343,11 +346,17 @@ struct RinkState {
     bool computerRefillDue = false;   // the computer must take cards at its next step
     ByteCounter cardsToSlide;         // cards the computer takes after its turn
     ComputerRefill computerRefill;
-    // The computer's positions played or discarded since its last refill: 1..8
+    // Positions the computer played or discarded since its last refill: 1..8
     // its hand (slots 9..16), 9..16 its teammates' row (slots 25..32).
     OneBased<bool, 16> computerSlotUsed{};
     // "COMPDISCARD" while the computer's discard waits on the card-slide timer.
     std::string computerDiscardShow;
+    ByteCounter computerRefillNeed;   // cards shown by the last card-taking animation
+    std::string pacingTarget;         // "1", "2", "3" or "5": the tick that starts the step; "" between waits
+    int pacingTicks = 0;              // ticks counted in the current wait
+    ByteCounter followUpSlot;         // hand position planned for the next step (0: none)
+    bool computerCardChosen = false;  // a card was chosen in this step and is not yet finished
+    std::string computerDeclineToken; // "ComDontPlay", "ComTMnoPlay" or ""
 
     // --- the puck animation as the hand-over drives it ------------------------------------
     std::string carrierDirection{tokens::NA};

@@ -242,7 +242,7 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
                                               : durations::computer_discard::showNormalMs,
                                    draw);
     r.computerDiscardShow = std::string(computer_discard::COMPDISCARD);
-    if (pacing_) pacing_->startDiscardShow(ms);
+    if (pacing_) pacing_->startDiscardShow(ms, [this] { ShowComputerDiscard(); });
 }
 
 bool ComputerDiscard::ShowComputerDiscard() {

@@ -1,5 +1,6 @@
 #include "opponent/computer_pacing.h"
 
+#include "cards/catalogue.h"
 #include "core/durations.h"
 #include "core/game_clock.h"
 #include "core/rink_message.h"
@@ -21,16 +22,20 @@ using namespace turn_text;
 using namespace durations::computer;
 using durations::pick;
 
+// The card backs' home, at the deck.
+constexpr int cardsHomeLeft = 3360;
+
 } // namespace
 
-ComputerPacing::ComputerPacing(RinkContext& ctx) : ctx_(ctx), passing_(ctx, *this) {}
+ComputerPacing::ComputerPacing(RinkContext& ctx) : ctx_(ctx), team_(ctx), passing_(ctx, *this) {}
 
 void ComputerPacing::build() {
     Window& w = ctx_.window;
     thinking_ = ctx_.timers().claim(RinkTimer::TimerCompSlow, TimerOwner::computer);
     takingCards_ = ctx_.timers().claim(RinkTimer::TimerSzeCrdA, TimerOwner::computer);
-    thinking_.setHandler([this] { player_->ComputerTurnStep(); });
+    thinking_.setHandler([this] { pacingTick(); });
     takingCards_.setHandler([this] { cardSlideTick(); });
+    w.addProcedure("StartComputerStep", [this] { StartComputerStep(); });
     w.addProcedure("PromptComputerTurn", [this] { PromptComputerTurn(); });
     w.addProcedure("AfterComputerRefill", [this] { AfterComputerRefill(); });
 }
@@ -38,20 +43,6 @@ void ComputerPacing::build() {
 void ComputerPacing::drawRefillSpeed() {
     const int speed = refillSpeeds[static_cast<std::size_t>((ctx_.Int(12) - 1) / 3)];
     takingCards_.setInterval(speed);
-}
-
-void ComputerPacing::startDiscardShow(int ms) {
-    takingCards_.setInterval(ms);
-    takingCards_.start();
-}
-
-// The card-slide timer: a computer discard waiting to be shown goes first.
-// (The cards the computer takes do not slide yet.)
-void ComputerPacing::cardSlideTick() {
-    if (discard_ && discard_->ShowComputerDiscard()) {
-        takingCards_.stop();
-        takingCards_.setInterval(refillStartMs);
-    }
 }
 
 void ComputerPacing::PromptComputerTurn() {
@@ -69,6 +60,9 @@ void ComputerPacing::PromptComputerTurn() {
     if (computerTurn && r.computerPlayState == tokens::waiting && !onShuffle && r.cardsPlayedThisTurn == 0 &&
         !r.computerStepStarted) {
         r.computerTurnArmed = true;
+        // Options left on the table were built for the player's turn: the
+        // computer's first step builds its own.
+        r.optionsReady = 0;
         if (r.computerActed) {
             r.computerActed = false;
             r.computerRefillDue = true;
@@ -124,6 +118,141 @@ void ComputerPacing::AfterComputerRefill() {
         ctx_.c(ImgPlayedPlyr).setTag("");
         ctx_.turn().HandOverTurn();
     }
+}
+
+// ---- the thinking time -------------------------------------------------------------------------------
+
+bool ComputerPacing::promptShown() const {
+    return ctx_.message().banner().caption() == std::string(playPrompt) + ctx_.program.computerTeamName;
+}
+
+void ComputerPacing::pacingTick() {
+    RinkState& r = ctx_.rink;
+    if (ctx_.program.computerPasses) {
+        passing_.ComputerTurnStep();
+        return;
+    }
+    // 1.
+    if (ctx_.c(ImgScrZoom, 1).visible() || ctx_.c(ImgScrZoom, 2).visible())
+        for (int z : {1, 2})
+            ctx_.c(ImgScrZoom, z).setVisible(false);
+    // 2. The wait's length: one, two or three ticks, each 3 times in 9.
+    if (r.pacingTarget.empty()) {
+        thinking_.setInterval(thinkingTickMs);
+        r.pacingTicks = 0;
+        const int t = ctx_.Int(9);
+        r.pacingTarget = (t == 1 || t == 7 || t == 8) ? "1" : (t == 2 || t == 5 || t == 6) ? "2" : "3";
+        ctx_.message().banner().setVisible(false);
+    }
+    // 3. Longer after a penalty shot.
+    if (r.playedCardNumber == cards::PST) r.pacingTarget = r.playedCardSide == tokens::CompTurn ? "5" : "3";
+    // 4.
+    if (!promptShown() || r.pacingTarget.empty()) return;
+    // 5.
+    r.pacingTicks += 1;
+    if (std::to_string(r.pacingTicks) == r.pacingTarget) StartComputerStep();
+}
+
+void ComputerPacing::StartComputerStep() {
+    RinkState& r = ctx_.rink;
+    // 1.
+    if (!promptShown()) {
+        thinking_.stop();
+        return;
+    }
+    // 2.
+    thinking_.stop();
+    r.pacingTicks = 0;
+    r.pacingTarget.clear();
+    // 3.
+    const bool computerTurn = r.turnSide == tokens::CompTurn;
+    if (computerTurn) ctx_.puck().stopCarrierBlink();
+    ctx_.message().stopTimer();
+    Control& banner = ctx_.message().banner();
+    if (!banner.caption().empty()) banner.setVisible(false);
+    ctx_.options().hide();
+    // 4.
+    if (r.computerPlayState == tokens::waiting && computerTurn && r.computerTurnArmed &&
+        !r.computerStepStarted)
+        player_->ComputerTurnStep();
+}
+
+// ---- the card slide -----------------------------------------------------------------------------------
+
+void ComputerPacing::startDiscardShow(int ms, std::function<void()> show) {
+    discardShow_ = std::move(show);
+    takingCards_.setInterval(ms);
+    takingCards_.start();
+}
+
+void ComputerPacing::cardSlideTick() {
+    RinkState& r = ctx_.rink;
+    ComputerRefill& refill = r.computerRefill;
+    // 1.
+    ctx_.c(PixDscrd).setVisible(false);
+    // 2. A computer discard is shown.
+    if (discardShow_) {
+        std::function<void()> show = std::move(discardShow_);
+        discardShow_ = nullptr;
+        takingCards_.stop();
+        takingCards_.setInterval(refillStartMs);
+        show();
+        return;
+    }
+    // 3. The cards the computer takes: one, two or three card backs.
+    if (refill.sliding.empty()) {
+        const int cards = r.cardsToSlide;
+        r.computerRefillNeed = cards;
+        refill.sliding = (cards >= 1 && cards <= 3) ? std::to_string(cards) : std::string(GAVECards);
+        firstLeft_ = secondLeft_ = cardsHomeLeft;
+        secondMoving_ = firstDone_ = thirdMoving_ = false;
+    }
+    // 4.
+    const std::string& token = refill.slideMs;
+    const int d =
+        (token == "400" || token == "500" || token == "600" || token == "700") ? std::stoi(token) : 0;
+    const int g = refill.secondSlideMs == "500" ? 500 : 0;
+    if (d == 0) refill.sliding = std::string(GAVECards); // nothing would ever move
+    takingCards_.setInterval(cardSlideStepMs);
+    const std::string phase = refill.sliding;
+    bool done = false;
+    if (phase == "1") {
+        // 5.
+        firstLeft_ -= d;
+        done = firstLeft_ <= -1000;
+    } else if (phase == "2") {
+        // 6.
+        if (firstLeft_ > -1000) firstLeft_ -= d;
+        if (firstLeft_ <= g) secondMoving_ = true;
+        if (secondMoving_) secondLeft_ -= d;
+        done = secondLeft_ <= -1000;
+    } else if (phase == "3") {
+        // 7. The first card goes twice: the third card is the first again.
+        if (!firstDone_ || thirdMoving_) {
+            firstLeft_ -= d;
+            if (!firstDone_ && firstLeft_ <= g) secondMoving_ = true;
+            if (!firstDone_ && firstLeft_ <= -800) {
+                firstDone_ = true;
+                firstLeft_ = cardsHomeLeft;
+            }
+        }
+        if (secondMoving_ && secondLeft_ > -1000) secondLeft_ -= d;
+        if (firstDone_ && !thirdMoving_ && secondLeft_ <= g) thirdMoving_ = true;
+        done = thirdMoving_ && firstLeft_ <= -1000;
+    } else {
+        done = true;
+    }
+    if (done) refill.sliding = std::string(GAVECards);
+    // 8.
+    if (refill.sliding != GAVECards) return;
+    firstLeft_ = secondLeft_ = cardsHomeLeft;
+    refill.slideMs.clear();
+    refill.secondSlideMs.clear();
+    ctx_.c(PixDscrd).setVisible(true);
+    takingCards_.stop();
+    takingCards_.setInterval(refillStartMs);
+    refill.taken = std::string(GAVECards);
+    AfterComputerRefill();
 }
 
 void PassingComputer::ComputerTurnStep() {

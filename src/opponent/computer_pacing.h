@@ -4,22 +4,18 @@
 // order of what asked for them.
 
 #include "core/rink_context.h"
+#include "opponent/computer_team.h"
+
+#include <functional>
 
 namespace rondor {
 
-// What the computer does when its thinking time is over.
-class ComputerPlayer {
-  public:
-    virtual ~ComputerPlayer() = default;
-    virtual void ComputerTurnStep() = 0;
-};
-
-// STAND-IN, until the computer opponent exists: when its pacing timer fires the
-// computer plays nothing and gives the turn straight back to the player, who
-// then goes on with the follow-up of its own last card (after taking new cards
-// if it played some). After a goal against it, it passes the face-off too.
 class ComputerPacing;
-class ComputerDiscard;
+
+// When `computerPasses` is set, the computer plays nothing: at the first tick
+// of its pacing it gives the turn straight back to the player, who then goes
+// on with the follow-up of its own last card (after taking new cards if it
+// played some). After a goal against it, it passes the face-off too.
 class PassingComputer final : public ComputerPlayer {
   public:
     PassingComputer(RinkContext& ctx, ComputerPacing& pacing) : ctx_(ctx), pacing_(pacing) {}
@@ -37,27 +33,42 @@ class ComputerPacing final : public ComputerPort {
     // Gives the pacing timer its tick and publishes the procedures by name.
     void build();
     void setPlayer(ComputerPlayer& player) { player_ = &player; }
+    // The computer's discard, which its choice calls when it has no card to play.
+    void setDiscard(ComputerDiscard& discard) { team_.setDiscard(discard); }
+    ComputerTeam& team() { return team_; }
 
     void PromptComputerTurn() override;
     void AfterComputerRefill() override;
     void drawRefillSpeed() override;
-    // The computer has no answer of its own yet: its list hands over to nobody.
-    void ComputerAnswer() override {}
-    // No return rule yet: the card goes straight to its resolution.
-    bool SetOutOfRinkReturn() override { return false; }
+    void ComputerAnswer() override { team_.ComputerAnswer(); }
+    // The return rule sets the face-off flags, then resolves the card.
+    bool SetOutOfRinkReturn() override {
+        team_.SetOutOfRinkReturn();
+        return true;
+    }
     // The thinking time is over (or cut short).
     void stopThinking() { thinking_.stop(); }
-    // The computer's discard is shown by the card-slide timer after ms.
-    void setDiscard(ComputerDiscard& discard) { discard_ = &discard; }
-    void startDiscardShow(int ms);
+    // The wait is over: the computer's step starts.
+    void StartComputerStep();
+    // A computer discard waits to be shown: the card-slide timer's tick after
+    // `ms` runs `show` (which shows the card and runs the discard's clock step).
+    void startDiscardShow(int ms, std::function<void()> show);
 
   private:
+    void pacingTick();
+    void cardSlideTick();
+    bool promptShown() const;
+
     RinkContext& ctx_;
     TimerHandle thinking_, takingCards_;
+    ComputerTeam team_;
     PassingComputer passing_;
-    ComputerPlayer* player_ = &passing_;
-    ComputerDiscard* discard_ = nullptr;
-    void cardSlideTick();
+    ComputerPlayer* player_ = &team_;
+    std::function<void()> discardShow_;
+    // The two card backs of the card-taking animation: their left edges, and
+    // which of them moves.
+    int firstLeft_ = 0, secondLeft_ = 0;
+    bool secondMoving_ = false, firstDone_ = false, thirdMoving_ = false;
 };
 
 } // namespace rondor

@@ -541,6 +541,8 @@ void PlayerPlay::EndPlayerTurn() {
         const bool refillIdle = refill.board.empty() && refill.sliding.empty();
         if (r.cardsToSlide > 0 && refillIdle) {
             refill.order = std::string(turn_text::PyrMATE);
+            // Nothing later would let the card slide start: it may start now.
+            refill.board = std::string(turn_text::OK);
             ctx_.computer().drawRefillSpeed();
             ctx_.computer().AfterComputerRefill();
             return;

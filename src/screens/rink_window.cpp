@@ -93,6 +93,8 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.goals = &c.goals;
     wiring.penalties = &c.penalties;
     wiring.intermission = &c.intermission;
+    // The computer's choice discards when it has no card to play.
+    c.computer.setDiscard(c.computerDiscard);
     c.resolution.setResolver(c.cardResolution);
 
     c.message.build();
@@ -108,7 +110,6 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.computer.build();
     c.computerDiscard.build();
     c.computerDiscard.setPacing(c.computer);
-    c.computer.setDiscard(c.computerDiscard);
     c.teammates.build();
     c.puck.build();
     c.referee.build();

@@ -105,9 +105,10 @@ TEST_F(HandOverTest, TheThirdCardHandsTheTurnToTheComputer) {
     EXPECT_EQ(r().clockUnits, 117);
     EXPECT_EQ(rink->control("LblTime").caption(), "19 : 30");
 
-    // No computer team plays yet: it passes, and the player, who played, must
-    // take new cards before going on.
-    clock.advance(1500);
+    // The computer holds no card here: once it has thought (its step starts at
+    // the first, second or third tick of its pacing) it has nothing to play and
+    // gives the turn back, and the player, who played, must take new cards.
+    clock.advance(1500 + 2 * 1000);
     EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
     EXPECT_FALSE(pacing.enabled());
     EXPECT_TRUE(rink->control("LblNewCards").visible());

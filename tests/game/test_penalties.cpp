@@ -72,8 +72,9 @@ class PenaltyTest : public RinkPlay {
         return done();
     }
 
-    // The side to play while no penalty stops it: the computer's stand-in
-    // passes by itself; the player here gives the turn straight back.
+    // The side to play while no penalty stops it: the computer, which holds no
+    // card here, gives the turn back by itself once it has thought (one to
+    // three seconds a step); the player here gives the turn straight back.
     void playerPasses() {
         r().turnSide = std::string(tokens::CompTurn);
         r().cardsPlayedThisTurn = 0;
@@ -85,7 +86,7 @@ class PenaltyTest : public RinkPlay {
     std::vector<std::string> serveToTheEnd() {
         std::vector<std::string> box;
         int lastStep = r().penaltyStep;
-        for (int guard = 0; guard < 40 && r().penaltyState != tokens::finiPuni; ++guard) {
+        for (int guard = 0; guard < 80 && r().penaltyState != tokens::finiPuni; ++guard) {
             clock.advance(500);
             if (r().penaltyStep != lastStep && r().penaltyStep > 0) box.push_back(r().turnSide);
             lastStep = r().penaltyStep;
@@ -180,7 +181,7 @@ TEST_F(PenaltyTest, ThePenalisedPlayerLosesTwoTurnsAndPlaysTheThird) {
     playerAnswers("BRK", "PTYHK");
     // The display hands over after its sixth step: the computer plays.
     ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 1; }));
-    // The computer's stand-in passed; the player's first turn goes to the box.
+    // The computer, with no card to play, gave the turn back; the player's first turn goes to the box.
     EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
     EXPECT_EQ(banner().caption(), std::string(punishmentBanner) + p().playerTeamName);
     EXPECT_TRUE(played("VskPTYBox1.wav"));

@@ -174,11 +174,11 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          "dblclick HockeyRDForm.imgIPyrCard(7)\nstate handNumbers(7)\nstate cardsPlayedThisTurn\n"
          "get HockeyRDForm.FrameNextOps.Visible\n",
          {"handNumbers(7)=17", "cardsPlayedThisTurn=3", "HockeyRDForm.FrameNextOps.Visible=True"}},
-        {"after the opening face-off and its puck drop the turn passes to the computer, which (no opponent "
-         "yet) "
+        {"after the opening face-off and its puck drop the turn passes to the computer, which (set to pass) "
          "passes it back",
          "--seed 3",
-         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "start\nset computerPasses True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick "
+         "HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\nstate turnSide\n"
          "dblclick HockeyRDForm.imgIPyrCard(7)\nstate lastPlaySide\ncall EndPlayerTurn\nstate turnSide\n"
          "get HockeyRDForm.LblPeriodOver.Caption\nget HockeyRDForm.TimerCompSlow.Enabled\n"

@@ -1,0 +1,539 @@
+#include "opponent/computer_team.h"
+
+#include "art/picture_catalogue.h"
+#include "cards/catalogue.h"
+#include "core/dealing.h"
+#include "core/lifecycle.h"
+#include "core/rink_layout.h"
+#include "core/rink_message.h"
+#include "core/shuffle.h"
+#include "core/tokens.h"
+#include "opponent/computer_discard.h"
+#include "platform/cue_names.h"
+
+#include <string>
+
+namespace rondor {
+
+using namespace rink_controls;
+using namespace cards;
+
+namespace {
+
+constexpr int lastRefillCard = 143;
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+int slotOf(ComputerTeam::Row row, int position) {
+    return position + (row == ComputerTeam::Row::hand ? 8 : 24);
+}
+int pictureOf(ComputerTeam::Row row, int position) {
+    return position + (row == ComputerTeam::Row::hand ? 0 : 8);
+}
+
+OptionList optionsOf(const RinkState& r) {
+    OptionList out{};
+    for (int i = 1; i <= 16; ++i)
+        out[at(i)] = r.nextOptions[at(i)];
+    return out;
+}
+
+void writeOptions(RinkState& r, const OptionList& list) {
+    for (int i = 1; i <= 16; ++i)
+        r.nextOptions[at(i)] = static_cast<std::int16_t>(list[at(i)]);
+}
+
+int legalCount(const CardRow& row, const OptionList& options, std::array<bool, 9>& marks) {
+    int count = 0;
+    for (int p = 1; p <= 8; ++p) {
+        marks[at(p)] = offered(options, row[at(p)]);
+        if (marks[at(p)]) ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+CardRow ComputerTeam::row(Row which) const {
+    CardRow out{};
+    for (int p = 1; p <= 8; ++p)
+        out[at(p)] = ctx_.rink.handNumbers[at(slotOf(which, p))];
+    return out;
+}
+
+ComputerZone ComputerTeam::zone() const {
+    const std::string& parity = ctx_.program.periodParity;
+    const std::string& z = ctx_.rink.puckZone;
+    const bool odd = parity == tokens::ODD, even = parity == tokens::EVEN;
+    if ((odd && z == tokens::LEFTzone) || (even && z == tokens::RIGHTzone)) return ComputerZone::attacking;
+    if ((odd && z == tokens::RIGHTzone) || (even && z == tokens::LEFTzone)) return ComputerZone::defending;
+    return ComputerZone::neutral;
+}
+
+// ---- a card into the played-card box -----------------------------------------------------------------
+
+void ComputerTeam::PlayComputerCard(Row which, int position) {
+    RinkState& r = ctx_.rink;
+    const int slot = slotOf(which, position);
+    const int k = pictureOf(which, position);
+    Control& picture = ctx_.c(imgICmpCard, k);
+    // 1.
+    ctx_.c(ImgScrCom).setPicture(picture.picture());
+    ctx_.c(PixScrCom).setVisible(true);
+    // 2.
+    r.computerSlotUsed[at(k)] = true;
+    picture.setPicture(ctx_.c(imgBack).picture());
+    // 3.
+    r.cardsPlayedThisTurn += 1;
+    // 4.
+    r.playedCardNumber = static_cast<std::int16_t>(r.handNumbers[at(slot)].value());
+    r.mirror.LblCrdVlu = std::to_string(r.playedCardNumber);
+    r.handNumbers[at(slot)] = playedSlotMark;
+    // 5.
+    r.previousCardCode = r.playedCardCode;
+    r.playedCardCode = r.handCodes[at(slot)];
+    r.mirror.LblCardB4 = r.previousCardCode;
+    r.mirror.LblCardName = r.playedCardCode;
+    // 6.
+    r.computerCardChosen = true;
+    // 7.
+    ctx_.c(PixScrCom).setToolTip(ctx_.program.computerTeamName + " " +
+                                 std::string(frenchCaption(kindOfCardNumber(r.playedCardNumber))));
+}
+
+void ComputerTeam::FinishComputerPlay() {
+    RinkState& r = ctx_.rink;
+    // 1.
+    r.cardsToSlide = r.cardsPlayedThisTurn.value();
+    // 2.
+    r.computerActed = true;
+    r.computerLastDiscardCode = std::string(tokens::na);
+    // 3.
+    Control& box = ctx_.c(PixScrCom);
+    box.bringToFront();
+    r.mirror.LblWhosCard = r.turnSide;
+    r.playedCardSide = r.turnSide;
+    // 4.
+    r.computerCardChosen = false;
+    // 5. The played card in the box.
+    box.setPicture(ctx_.c(ImgScrCom).picture());
+}
+
+void ComputerTeam::resolve() {
+    if (ctx_.rink.puckPlace == tokens::OutRink)
+        SetOutOfRinkReturn();
+    else
+        ctx_.turn().ResolvePlayedCard();
+}
+
+bool ComputerTeam::playIfChosen(Row which, int position) {
+    if (position <= 0 || ctx_.rink.computerCardChosen) return false;
+    PlayComputerCard(which, position);
+    return true;
+}
+
+// The computer's turn passes to the player: neither armed nor started, so that
+// its next turn can start.
+void ComputerTeam::endTurn() {
+    RinkState& r = ctx_.rink;
+    r.turnSide = std::string(tokens::PlyrTurn);
+    resetComputerFlags(r);
+    r.optionsReady = 0;
+    r.cardsPlayedThisTurn = 0;
+    ctx_.turn().HandOverTurn();
+}
+
+void ComputerTeam::discard() {
+    RinkState& r = ctx_.rink;
+    const int d = ctx_.Int(8);
+    if (discard_) {
+        if (d == 1 || d == 4 || d == 6 || d == 7)
+            discard_->ComputerDiscardHand();
+        else
+            discard_->ComputerDiscardMates();
+    }
+    // A discard that took place shows itself and hands over. Should none have
+    // taken place, the computer gives the turn back as if it had passed.
+    if (r.discardPending || ctx_.timer(RinkTimer::TimerSzeCrdA).enabled()) return;
+    if (r.mirror.LblPuckNow == turn_text::AfterGoal) r.mirror.LblPuckNow.clear();
+    endTurn();
+}
+
+// ---- the answer ---------------------------------------------------------------------------------------
+
+bool ComputerTeam::answerRow(Row which) {
+    RinkState& r = ctx_.rink;
+    const ProgramState& p = ctx_.program;
+    const bool hand = which == Row::hand;
+    const CardRow cards = row(which);
+    OptionList options = optionsOf(r);
+
+    // 3. It may stop after its own break-away or offensive-zone card.
+    if ((r.playedCardNumber == BRK || r.playedCardNumber == OZ) && r.playedCardSide == tokens::CompTurn &&
+        r.penaltyState != tokens::pyrPunis && r.cardsPlayedThisTurn > 0 && p.playerScore >= p.computerScore) {
+        const int u = ctx_.Int(10);
+        const bool goesOn =
+            hand ? (u == 2 || u == 5 || u == 9) : (u == 1 || u == 2 || u == 4 || u == 5 || u == 6 || u == 9);
+        if (!goesOn) {
+            endTurn();
+            return true;
+        }
+    }
+    // 4. The follow-up planned at its last step.
+    if (hand && r.followUpSlot > 0) {
+        const int planned = cards[at(r.followUpSlot)];
+        bool inFirstFive = false;
+        for (int i = 1; i <= 5; ++i)
+            inFirstFive = inFirstFive || (isCardNumber(planned) && options[at(i)] == planned);
+        if (inFirstFive) {
+            PlayComputerCard(Row::hand, r.followUpSlot);
+            FinishComputerPlay();
+            r.followUpSlot = 0;
+            resolve();
+            return true;
+        }
+    }
+    // 5.
+    Possible possible = scanPossible(options, cards, r.playedCardNumber);
+    planToken_.clear();
+    for (int i = 1; i <= 10; ++i) {
+        if (options[at(i)] == ICG) planToken_ = "ICGnxt";
+        if (options[at(i)] == WA) planToken_ = "WAnxt";
+    }
+    if (planToken_ == "ICGnxt") r.followUpSlot = highestPosition(cards, ICG);
+    if (planToken_ == "WAnxt") r.followUpSlot = highestPosition(cards, WA);
+    // 6. The wrap-around after a post or a rebound.
+    if (zone() == ComputerZone::attacking && planToken_ == "WAnxt" && r.followUpSlot > 0 &&
+        (r.playedCardNumber == HP || r.playedCardNumber == RBD))
+        playIfChosen(which, r.followUpSlot);
+    // 7. The icing after the player's dump-in.
+    if (r.playedCardNumber == DOZ && r.playedCardSide == tokens::PlyrTurn && planToken_ == "ICGnxt" &&
+        r.followUpSlot > 0)
+        playIfChosen(which, r.followUpSlot);
+    // 8.
+    planToken_.clear();
+    r.followUpSlot = 0;
+    // 9. A penalty it may avoid.
+    PenaltyAvoidanceInput avoid;
+    avoid.playedCardNumber = r.playedCardNumber;
+    avoid.playedByPlayer = r.playedCardSide == tokens::PlyrTurn;
+    avoid.penaltyPossible = possible.penalty != 0;
+    avoid.computerScore = p.computerScore;
+    avoid.playerScore = p.playerScore;
+    if (avoidPenalty(avoid, options, draw_).avoided) {
+        possible.penalty = 0;
+        writeOptions(r, options);
+    }
+    // 10. A dump-in rather than a recovery.
+    if (hand && !r.computerCardChosen && possible.RCVR) {
+        if (possible.DOZ)
+            playIfChosen(which, possible.DOZ);
+        else if (possible.DNZ)
+            playIfChosen(which, possible.DNZ);
+    }
+    // 11. A face-off or interception it declines to answer.
+    DeclineInput decline;
+    decline.playedCardNumber = r.playedCardNumber;
+    decline.playedByPlayer = r.playedCardSide == tokens::PlyrTurn;
+    decline.rcvrOfferedOrHeld = offered(options, RCVR) || highestPosition(cards, RCVR) != 0;
+    decline.chkOfferedOrHeld = offered(options, CHK) || highestPosition(cards, CHK) != 0;
+    decline.computerScore = p.computerScore;
+    decline.playerScore = p.playerScore;
+    if (declineFaceOffOrInterception(decline, possible, draw_))
+        r.computerDeclineToken = hand ? "ComDontPlay" : "ComTMnoPlay";
+    // 12. The team's own block: its period card, then its priorities.
+    if (hand) {
+        if (const TeamStyle* team = teamStyle(p.computerTeamName)) {
+            PeriodCardInput in;
+            in.holdsPeriodCard = highestPosition(cards, PRD) != 0;
+            in.playerPenalised = r.penaltyState == tokens::pyrPunis;
+            in.zoneMarker = ctx_.c(ImgJoueur).tag();
+            in.periodNumber = p.periodNumber;
+            in.home = isHomeSide(p, tokens::CompTurn);
+            in.computerDiscards = p.computerDiscards;
+            in.dealtCount = r.dealtCount;
+            in.computerScore = p.computerScore;
+            in.playerScore = p.playerScore;
+            if (periodCardRuleHolds(*team, in)) {
+                if (team->name == tokens::EtourdisInfame) {
+                    const std::string card = art::cardKey(kindOfCardNumber(PRD), art::CardLanguage::English);
+                    ctx_.c(ImgScrCom).setPicture(card);
+                    ctx_.c(PixScrCom).setVisible(true).bringToFront();
+                    ctx_.c(ImgScrZoom, 2).setPicture(card);
+                    ctx_.c(ImgScrZoom, 1).setTop(-1820);
+                    for (int z : {1, 2})
+                        ctx_.c(ImgScrZoom, z).setVisible(true).bringToFront();
+                }
+                r.computerCardChosen = false;
+                ctx_.lifecycle().EndPeriod();
+                return true;
+            }
+            if (!r.computerCardChosen) playIfChosen(which, priorityPick(*team, p.periodNumber, possible));
+        }
+    }
+    // 13.
+    if (!r.computerCardChosen) return false;
+    if (!hand) r.computerUsesMates = true;
+    FinishComputerPlay();
+    resolve();
+    return true;
+}
+
+void ComputerTeam::ComputerAnswer() {
+    RinkState& r = ctx_.rink;
+    // 1.
+    r.computerPlayState = std::string(tokens::Cplay);
+    r.computerUsesMates = false;
+    // 2.
+    std::array<bool, 9> marks{};
+    if (legalCount(row(Row::hand), optionsOf(r), marks) == 0) {
+        ComputerMatesAnswer();
+        return;
+    }
+    if (!answerRow(Row::hand)) ComputerChooseCard();
+}
+
+void ComputerTeam::ComputerMatesAnswer() {
+    if (!answerRow(Row::mates)) ComputerChooseCard();
+}
+
+// ---- the general choice -----------------------------------------------------------------------------
+
+void ComputerTeam::ComputerChooseCard() {
+    RinkState& r = ctx_.rink;
+    // 1.
+    if (r.computerPlayState != tokens::Cplay) return;
+    // 2.
+    twoCardMarks_ = {};
+    r.computerUsesMates = false;
+    ctx_.message().stopTimer();
+    // 3.
+    if (r.turnSide == tokens::PlyrTurn) return;
+    // 4.
+    r.computerPathRuns = 0;
+    // 5. Its turn in the box.
+    if (r.penaltyState == tokens::comPunis) {
+        r.penaltyStep += 1;
+        ctx_.penalties().RunPenaltyStep();
+        return;
+    }
+    const OptionList options = optionsOf(r);
+    const CardRow hand = row(Row::hand), mates = row(Row::mates);
+    // 6.
+    std::array<bool, 9> handMarks{}, matesMarks{};
+    int count = legalCount(hand, options, handMarks);
+    // 7.
+    if (r.computerDeclineToken == "ComDontPlay") count = 0;
+    // 8. Its teammates' row.
+    if (count == 0 && r.computerDeclineToken != "ComTMnoPlay") {
+        r.computerUsesMates = true;
+        legalCount(mates, options, matesMarks);
+    }
+    // 9.
+    if (r.computerDeclineToken == "ComDontPlay") {
+        const int w = ctx_.Int(10);
+        if (matesDecline(zone(), w)) matesMarks = {};
+        r.computerDeclineToken.clear();
+    }
+    // 10. The two-card plan.
+    const bool planConditions =
+        count > 1 && r.optionsReady == 1 && r.cardsPlayedThisTurn < 2 && !r.computerUsesMates;
+    int candidates = 0;
+    if (planConditions) {
+        for (int p = 1; p <= 8; ++p) {
+            twoCardMarks_[at(p)] = handMarks[at(p)] && !neverFirstCard(hand[at(p)]);
+            if (twoCardMarks_[at(p)]) ++candidates;
+        }
+        if (candidates >= 2) {
+            TryTwoCardPlan();
+            return;
+        }
+    }
+    // 11.
+    twoCardMarks_ = {};
+    if (r.optionsReady == 2) r.optionsReady = 1;
+    if (r.computerDeclineToken == "ComTMnoPlay") r.computerDeclineToken.clear();
+    if (r.computerUsesMates) {
+        count = 0;
+        for (int p = 1; p <= 8; ++p)
+            if (matesMarks[at(p)]) ++count;
+    }
+    const CardRow& inUse = r.computerUsesMates ? mates : hand;
+    // 12.
+    int passPosition = count > 0 ? highestPosition(inUse, PSS) : 0;
+    // 13. The pass-stop rule.
+    if (passPosition && r.playedCardNumber != FO && zone() == ComputerZone::attacking &&
+        r.playedCardSide == tokens::CompTurn && offered(options, PSS)) {
+        PassStopInput in;
+        in.count = count;
+        in.playedCardNumber = r.playedCardNumber;
+        for (int p = 1; p <= 8; ++p)
+            if (inUse[at(p)] == PSS) ++in.passesInHand;
+        count = applyPassStop(in, draw_);
+    }
+    // 14.
+    if (!r.computerStepStarted) return;
+    // 15. The pick.
+    bool chosen = false;
+    if (!r.computerUsesMates && count >= 1) {
+        if (count >= 2) {
+            for (int i = 0; i < 8 && !chosen; ++i) {
+                const int p = ctx_.Int(8);
+                if (handMarks[at(p)]) {
+                    PlayComputerCard(Row::hand, p);
+                    chosen = true;
+                }
+            }
+        }
+        for (int p : fallbackOrder)
+            if (!chosen && handMarks[at(p)]) {
+                PlayComputerCard(Row::hand, p);
+                chosen = true;
+            }
+    } else if (r.computerUsesMates && count >= 1) {
+        for (int p : fallbackOrder)
+            if (!chosen && matesMarks[at(p)]) {
+                PlayComputerCard(Row::mates, p);
+                chosen = true;
+            }
+    }
+    // 16.
+    if (chosen) FinishComputerPlay();
+    // 17. What follows rests on whether a card was chosen in this step.
+    if (chosen)
+        resolve();
+    else if (r.cardsPlayedThisTurn == 0)
+        discard();
+    else
+        endTurn();
+}
+
+void ComputerTeam::TryTwoCardPlan() {
+    RinkState& r = ctx_.rink;
+    const TwoCardPlan plan = planTwoCards(row(Row::hand), twoCardMarks_, r.previousCardCode);
+    twoCardMarks_ = {};
+    if (plan.first > 0) {
+        PlayComputerCard(Row::hand, plan.first);
+        r.followUpSlot = plan.followUp;
+        FinishComputerPlay();
+        resolve();
+        return;
+    }
+    r.optionsReady = 2;
+    ComputerChooseCard();
+}
+
+// ---- the turn's steps ---------------------------------------------------------------------------------
+
+void ComputerTeam::ComputerTurnStep() {
+    RinkState& r = ctx_.rink;
+    // 1.
+    if (r.computerStepStarted || r.turnSide == tokens::PlyrTurn) return;
+    r.computerStepStarted = true;
+    // 2.
+    if (r.computerPlayState != tokens::waiting || r.turnSide == tokens::PlyrTurn || !r.computerTurnArmed)
+        return;
+    // 3.
+    if (r.playedCardNumber == WA) {
+        ctx_.c(ImgJoueur).setVisible(false).setVisible(true);
+        ctx_.play(cues::VskWA);
+    }
+    // 4. Face-off only.
+    const bool freshFaceOff = r.faceOffPhase == shuffle_text::NewFO;
+    const int played = r.playedCardNumber;
+    if (r.optionsReady == 0 && (freshFaceOff || played == DS || played == SCRS || isPenaltyCard(played))) {
+        for (int i = 1; i <= 16; ++i)
+            r.nextOptions[at(i)] = static_cast<std::int16_t>(FO);
+        if (r.computerRefillDue && r.cardsPlayedThisTurn == 0) {
+            ComputerRefill();
+            return;
+        }
+        r.optionsReady = 1;
+        r.computerPlayState = std::string(tokens::Cplay);
+        ComputerChooseCard();
+        return;
+    }
+    // 5.
+    if (ctx_.program.periodOver || r.turnSide != tokens::CompTurn) return;
+    if (r.cardsPlayedThisTurn == 0 && r.computerRefillDue) {
+        ComputerRefill();
+        return;
+    }
+    if (r.optionsReady == 0) {
+        ctx_.options().BuildNextOptions();
+        return;
+    }
+    // Options already built for this step: it answers them.
+    ComputerAnswer();
+}
+
+void ComputerTeam::ComputerRefill() {
+    RinkState& r = ctx_.rink;
+    ProgramState& p = ctx_.program;
+    // 1.
+    if (r.computerActed || r.cardsPlayedThisTurn != 0 || r.turnSide != tokens::CompTurn ||
+        !r.computerTurnArmed || r.computerPlayState != tokens::waiting)
+        return;
+    // 2. The deck end: the need is the positions to fill.
+    int need = 0;
+    for (int k = 1; k <= 16; ++k)
+        if (r.computerSlotUsed[at(k)]) ++need;
+    if (r.dealtCount + need > lastRefillCard && r.computerRefillDue) {
+        r.computerSlotUsed.fill(false);
+        r.computerTurnArmed = false;
+        r.computerRefillDue = false;
+        ctx_.dealing().endPeriodAtDeckEnd();
+        return;
+    }
+    // 3.
+    r.mirror.LblPuckNow = r.resolutionCase;
+    ctx_.message().stopTimer();
+    // 4. Never a card past the deck's last.
+    if (r.dealtCount < deckSize && r.computerRefillDue && r.computerTurnArmed) {
+        for (int k = 1; k <= 16; ++k) {
+            if (!r.computerSlotUsed[at(k)] || r.cardsPlayedThisTurn != 0) continue;
+            if (r.dealtCount >= deckSize) break;
+            r.dealtCount += 1;
+            const int kind = r.deckOrder[at(r.dealtCount)];
+            const int slot = k <= 8 ? k + 8 : k + 16;
+            r.handCodes[at(slot)] = std::string(codeOfKind(kind));
+            r.handNumbers[at(slot)] = cardNumberOfCode(codeOfKind(kind));
+            ctx_.c(imgICmpCard, k).setPicture(art::cardKey(kind, art::CardLanguage::English));
+            r.computerSlotUsed[at(k)] = false;
+            ctx_.c(lblRemain).setCaption(std::to_string(deckSize - r.dealtCount));
+        }
+    }
+    // 5.
+    bool anyLeft = false;
+    for (int k = 1; k <= 16; ++k)
+        anyLeft = anyLeft || r.computerSlotUsed[at(k)];
+    if (!p.periodOver && !anyLeft) r.computerRefillDue = false;
+    if (p.periodOver) return;
+    // 6.
+    if (r.turnSide == tokens::CompTurn && !r.computerRefillDue && r.optionsReady == 0 &&
+        r.cardsPlayedThisTurn == 0) {
+        if (r.lastPlaySide == tokens::CompTurn || r.lastPlaySide == tokens::PlyrTurn) {
+            ctx_.options().BuildNextOptions();
+        } else {
+            r.computerPlayState = std::string(tokens::Cplay);
+            r.optionsReady = 1;
+            ComputerChooseCard();
+        }
+    }
+}
+
+void ComputerTeam::SetOutOfRinkReturn() {
+    RinkState& r = ctx_.rink;
+    // 1.-4.
+    const ReturnFlags f =
+        outOfRinkReturnFlags(r.outOfRinkCause, r.lastPlaySide, ctx_.program.periodParity, r.savedPathName);
+    r.faceOffLeft = f.left;
+    r.faceOffCentre = f.centre;
+    r.faceOffRight = f.right;
+    // 5.
+    ctx_.turn().ResolvePlayedCard();
+}
+
+} // namespace rondor

@@ -1,0 +1,323 @@
+// The computer at play on a running rink: its thinking time, its steps, the
+// card it answers with and the bookkeeping of a played card, its refill and
+// the deck's end, the card slide, and a turn that always ends with the
+// computer ready for its next one.
+
+#include "opponent/computer_pacing.h"
+#include "rink_play_fixture.h"
+
+namespace rondor::testing {
+namespace {
+
+using namespace cards;
+
+class ComputerTurn : public RinkPlay {
+  protected:
+    ComputerTeam& team() { return rink->computer().team(); }
+    Timer& thinking() { return rink->timer("TimerCompSlow"); }
+    Timer& slide() { return rink->timer("TimerSzeCrdA"); }
+
+    // The computer's hand (slots 9..16) and teammates' row (25..32), by code;
+    // "" leaves a position empty (66).
+    void computerRows(const std::array<std::string_view, 8>& hand,
+                      const std::array<std::string_view, 8>& mates) {
+        for (int p = 1; p <= 8; ++p) {
+            const auto put = [&](int slot, std::string_view code, int picture) {
+                r().handCodes[static_cast<std::size_t>(slot)] = std::string(code);
+                r().handNumbers[static_cast<std::size_t>(slot)] =
+                    code.empty() ? playedSlotMark : cardNumberOfCode(code);
+                rink->control("imgICmpCard", picture)
+                    .setPicture(code.empty() ? "" : "card/en/" + std::to_string(kindOfCode(code)));
+            };
+            put(p + 8, hand[static_cast<std::size_t>(p - 1)], p);
+            put(p + 24, mates[static_cast<std::size_t>(p - 1)], p + 8);
+        }
+    }
+
+    // The computer is in the middle of a step with these options built.
+    void computerStep(const std::vector<int>& entries) {
+        r().turnSide = std::string(tokens::CompTurn);
+        r().computerTurnArmed = true;
+        r().computerStepStarted = true;
+        r().computerPlayState = std::string(tokens::waiting);
+        offer(entries);
+    }
+
+    // The player's card just resolved in the neutral zone.
+    void afterPlayersCard(std::string_view code) {
+        r().playedCardCode = std::string(code);
+        r().playedCardNumber = static_cast<std::int16_t>(cardNumberOfCode(code));
+        r().playedCardSide = std::string(tokens::PlyrTurn);
+        r().lastPlaySide = std::string(tokens::PlyrTurn);
+        r().previousCardCode = "FO";
+        r().puckZone = std::string(tokens::NEUTzone);
+        r().puckPlace = std::string(tokens::PckNZ);
+        r().resolutionCase = "NtrZoneB";
+        r().faceOffPhase = "NtrZoneB";
+    }
+};
+
+// ---- a played card ---------------------------------------------------------------------------------
+
+TEST_F(ComputerTurn, ItsOnlyLegalCardIsPlayedWithTheBookkeepingOfAPlayedCard) {
+    afterPlayersCard("NZ");
+    computerRows({"SLP", "WS", "", "CHK", "BS", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    computerStep({CHK});
+    team().ComputerAnswer();
+
+    EXPECT_EQ(r().handNumbers[12], playedSlotMark);
+    EXPECT_TRUE(r().computerSlotUsed[4]);
+    EXPECT_EQ(r().playedCardCode, "CHK");
+    EXPECT_EQ(r().previousCardCode, "NZ");
+    EXPECT_EQ(r().playedCardNumber, CHK);
+    EXPECT_EQ(r().playedCardSide, tokens::CompTurn);
+    EXPECT_EQ(r().lastPlaySide, tokens::CompTurn) << "the card was resolved";
+    EXPECT_EQ(r().cardsPlayedThisTurn, 1);
+    EXPECT_EQ(r().cardsToSlide, 1);
+    EXPECT_TRUE(r().computerActed);
+    EXPECT_FALSE(r().computerCardChosen);
+    EXPECT_EQ(r().computerLastDiscardCode, tokens::na);
+    EXPECT_TRUE(rink->control("PixScrCom").visible());
+    EXPECT_EQ(rink->control("ImgScrCom").picture(), "card/en/" + std::to_string(kindOfCode("CHK")));
+    EXPECT_EQ(rink->control("imgICmpCard", 4).picture(), rink->control("imgBack").picture());
+    EXPECT_EQ(rink->control("PixScrCom").toolTip(),
+              p().computerTeamName + " " + std::string(frenchCaption(kindOfCode("CHK"))));
+}
+
+TEST_F(ComputerTurn, TheTeammatesRowAnswersWhenTheHandCannotAndEndsTheTurn) {
+    afterPlayersCard("PSS");
+    computerRows({"SLP", "", "", "", "", "", "", ""}, {"", "", "", "ITCP", "", "", "", ""});
+    computerStep({ITCP});
+    team().ComputerAnswer();
+    EXPECT_EQ(r().handNumbers[28], playedSlotMark);
+    EXPECT_TRUE(r().computerSlotUsed[12]);
+    EXPECT_EQ(r().playedCardCode, "ITCP");
+}
+
+TEST_F(ComputerTurn, TheTeamsPriorityComesBeforeTheRandomPick) {
+    // "Railleurs Rusé" in period 1: a possible penalty first, before its check.
+    p().computerTeamName = std::string(tokens::RailleursRuse);
+    afterPlayersCard("CHK");
+    computerRows({"CHK", "PTYRGH", "RCVR", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    computerStep({CHK, PTYRGH, RCVR});
+    team().ComputerAnswer();
+    EXPECT_EQ(r().playedCardCode, "PTYRGH");
+    EXPECT_EQ(r().handNumbers[10], playedSlotMark);
+}
+
+TEST_F(ComputerTurn, ADumpInIsPlayedRatherThanARecovery) {
+    afterPlayersCard("MP");
+    computerRows({"RCVR", "DNZ", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    computerStep({RCVR, DNZ});
+    team().ComputerAnswer();
+    EXPECT_EQ(r().playedCardCode, "DNZ");
+}
+
+TEST_F(ComputerTurn, APeriodCardWhoseRuleHoldsEndsThePeriod) {
+    p().computerDiscards = 15; // "Essoreurs" in period 1: more than 14
+    afterPlayersCard("PSS");
+    computerRows({"ITCP", "PRD", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    computerStep({ITCP});
+    team().ComputerAnswer();
+    EXPECT_TRUE(p().periodOver);
+    EXPECT_EQ(r().handNumbers[9], ITCP) << "the period ends instead of the answer";
+}
+
+TEST_F(ComputerTurn, WithNoLegalCardAfterACardTheTurnEndsReadyForTheNext) {
+    afterPlayersCard("PSS");
+    computerRows({"SLP", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    computerStep({ITCP});
+    r().cardsPlayedThisTurn = 1;
+    r().computerPlayState = std::string(tokens::Cplay);
+    team().ComputerChooseCard();
+    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_FALSE(r().computerStepStarted)
+        << "a step left started would keep the computer's next turn from starting";
+    EXPECT_FALSE(r().computerTurnArmed);
+    EXPECT_EQ(r().computerPlayState, tokens::waiting);
+    EXPECT_EQ(r().cardsPlayedThisTurn, 0);
+}
+
+TEST_F(ComputerTurn, ATwoCardPlanPlaysTheFirstCardAndKeepsTheFollowUpForTheNextStep) {
+    afterPlayersCard("PSS");
+    // Legal: the slap shot (1) and the break-away (3); the goal card in 5 follows the shot.
+    computerRows({"SLP", "FO", "BRK", "", "SCRS", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    computerStep({SLP, BRK});
+    r().computerPlayState = std::string(tokens::Cplay);
+    team().ComputerChooseCard();
+    EXPECT_EQ(r().playedCardCode, "SLP");
+    EXPECT_EQ(r().followUpSlot, 5);
+}
+
+// ---- the thinking time ------------------------------------------------------------------------------
+
+TEST_F(ComputerTurn, ItsFirstCardComesNoSoonerThanTwoSecondsAfterThePromptAndNoLaterThanFour) {
+    for (std::uint64_t s : {seed, seed + 1, seed + 2, seed + 3}) {
+        restart();
+        random.seed(s);
+        p().fastGame = false;
+        afterPlayersCard("NZ");
+        computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+        r().turnSide = std::string(tokens::CompTurn);
+        r().cardsPlayedThisTurn = 0;
+        r().optionsReady = 0;
+        turn().HandOverTurn();
+        ASSERT_TRUE(thinking().enabled());
+        clock.advance(1999);
+        EXPECT_EQ(r().handNumbers[9], CHK) << "seed " << s;
+        clock.advance(2001);
+        EXPECT_EQ(r().handNumbers[9], playedSlotMark) << "seed " << s;
+    }
+}
+
+TEST_F(ComputerTurn, AfterItsOwnPenaltyShotItWaitsFiveTicks) {
+    r().turnSide = std::string(tokens::CompTurn);
+    r().playedCardNumber = PST;
+    r().playedCardSide = std::string(tokens::CompTurn);
+    r().computerTurnArmed = true;
+    r().cardsPlayedThisTurn = 1;
+    rink->computer().PromptComputerTurn();
+    for (int tick = 1; tick <= 4; ++tick) {
+        clock.advance(tick == 1 ? 1000 : 1000);
+        EXPECT_EQ(r().pacingTarget, "5");
+        EXPECT_EQ(r().pacingTicks, tick);
+    }
+    clock.advance(1000);
+    EXPECT_TRUE(r().pacingTarget.empty()) << "the fifth tick starts the step";
+    EXPECT_FALSE(thinking().enabled());
+}
+
+TEST_F(ComputerTurn, ItsFirstStepBuildsItsOwnOptionsOverThoseLeftForThePlayer) {
+    // The player's list is still on the table and the computer must take
+    // cards first: its refill step then builds its answer to the player's rush.
+    afterPlayersCard("NZ");
+    computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    offer({PSS}); // the player's own follow-up, built before the turn passed
+    r().computerActed = true;
+    r().turnSide = std::string(tokens::CompTurn);
+    r().cardsPlayedThisTurn = 0;
+    turn().HandOverTurn();
+    clock.advance(1500 + 2 * 1000);
+    EXPECT_EQ(r().handNumbers[9], playedSlotMark) << "the computer answered the rush";
+    EXPECT_EQ(r().playedCardCode, "CHK");
+}
+
+// ---- the refill and the deck's end ------------------------------------------------------------------
+
+TEST_F(ComputerTurn, TheRefillFillsTheUsedPositionsFromTheDeck) {
+    for (int i = 1; i <= deckSize; ++i)
+        r().deckOrder[static_cast<std::size_t>(i)] = 1 + (i % 33);
+    r().dealtCount = 100;
+    r().computerSlotUsed[2] = true;  // hand slot 10
+    r().computerSlotUsed[11] = true; // teammates' slot 27
+    r().computerRefillDue = true;
+    r().turnSide = std::string(tokens::CompTurn);
+    r().computerTurnArmed = true;
+    r().lastPlaySide = std::string(tokens::PlyrTurn);
+    team().ComputerRefill();
+    EXPECT_EQ(r().dealtCount, 102);
+    EXPECT_EQ(r().handCodes[10], codeOfKind(r().deckOrder[101]));
+    EXPECT_EQ(r().handCodes[27], codeOfKind(r().deckOrder[102]));
+    EXPECT_FALSE(r().computerSlotUsed[2]);
+    EXPECT_FALSE(r().computerSlotUsed[11]);
+    EXPECT_FALSE(r().computerRefillDue);
+    EXPECT_EQ(rink->control("lblRemain").caption(), "42");
+}
+
+TEST_F(ComputerTurn, TheDeckEndCountsThePositionsToFillAndEndsThePeriod) {
+    struct Case {
+        int dealt;
+        int used;
+        bool ends;
+    };
+    // 142 + 2 > 143 ends the period; 141 + 2 does not; 142 + 1 does not.
+    for (const Case& c : {Case{142, 2, true}, Case{141, 2, false}, Case{142, 1, false}, Case{143, 1, true}}) {
+        restart();
+        for (int i = 1; i <= deckSize; ++i)
+            r().deckOrder[static_cast<std::size_t>(i)] = 7;
+        r().dealtCount = c.dealt;
+        r().computerRefillNeed = 0; // what the last animation showed no longer decides
+        for (int k = 1; k <= c.used; ++k)
+            r().computerSlotUsed[static_cast<std::size_t>(k)] = true;
+        r().computerRefillDue = true;
+        r().turnSide = std::string(tokens::CompTurn);
+        r().computerTurnArmed = true;
+        r().lastPlaySide = std::string(tokens::PlyrTurn);
+        team().ComputerRefill();
+        EXPECT_EQ(p().periodOver, c.ends) << c.dealt << " + " << c.used;
+        EXPECT_LE(r().dealtCount, deckSize);
+        EXPECT_EQ(r().dealtCount, c.ends ? c.dealt : c.dealt + c.used);
+    }
+}
+
+// ---- the card slide ----------------------------------------------------------------------------------
+
+TEST_F(ComputerTurn, TheCardSlideEndsAndTheComputerIsPromptedForItsFirstCard) {
+    r().turnSide = std::string(tokens::CompTurn);
+    r().cardsPlayedThisTurn = 0;
+    r().cardsToSlide = 3;
+    r().computerActed = true;
+    turn().HandOverTurn();
+    ASSERT_TRUE(slide().enabled());
+    int ms = 0;
+    for (; ms < 5000 && slide().enabled(); ms += 100)
+        clock.advance(100);
+    EXPECT_FALSE(slide().enabled());
+    EXPECT_GE(ms, 400 + 7 * 100) << "three cards take a while to slide";
+    EXPECT_EQ(r().computerRefillNeed, 3);
+    EXPECT_EQ(r().cardsToSlide, 0);
+    // The prompt that followed armed the computer's turn and its refill.
+    EXPECT_FALSE(r().computerActed);
+    EXPECT_TRUE(r().computerTurnArmed);
+    EXPECT_TRUE(thinking().enabled());
+}
+
+TEST_F(ComputerTurn, WhenThePlayerGivesThePlayAwayTheComputersCardsSlideFirst) {
+    deal({"FO", "FO", "FO", "FO", "FO", "FO", "FO", "FO"});
+    afterPlayersCard("PSS");
+    r().cardsPlayedThisTurn = 1;
+    r().cardsToSlide = 2; // the computer played two cards in its last turn
+    play().EndPlayerTurn();
+    EXPECT_EQ(r().computerRefill.order, "PyrMATE");
+    ASSERT_TRUE(slide().enabled()) << "nothing else would start the slide";
+    for (int ms = 0; ms < 5000 && slide().enabled(); ms += 100)
+        clock.advance(100);
+    EXPECT_FALSE(slide().enabled());
+    EXPECT_EQ(r().cardsToSlide, 0);
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+}
+
+// ---- whole turns ---------------------------------------------------------------------------------------
+
+TEST_F(ComputerTurn, OverManyTurnsTheComputerAlwaysHandsThePlayBack) {
+    // The player faces off and gives the play away; the computer, with real
+    // rows, answers and plays its turn; each time the turn comes back to the
+    // player (or a goal's show runs), and the computer is ready for the next.
+    const std::array<std::string_view, 8> rowA{"CHK", "PSS", "NZ", "OZ", "WS", "RCVR", "DOZ", "ITCP"};
+    const std::array<std::string_view, 8> rowB{"FO", "SLP", "BS", "MP", "DNZ", "HP", "SVE", "OOR"};
+    int played = 0;
+    for (std::uint64_t s = seed; s < seed + 12; ++s) {
+        restart();
+        random.seed(s);
+        openingFaceOff();
+        deal({"FO", "FO", "FO", "FO", "FO", "FO", "FO", "FO"});
+        computerRows(rowA, rowB);
+        doubleClick(1);
+        clock.advance(8000);
+        play().EndPlayerTurn();
+        bool back = false;
+        for (int t = 0; t < 120 && !back; ++t) {
+            clock.advance(500);
+            back = r().turnSide == tokens::PlyrTurn || r().turnSide == tokens::GoalPlyr ||
+                   r().turnSide == tokens::GoalComp;
+        }
+        EXPECT_TRUE(back) << "seed " << s << ": the computer kept the turn";
+        EXPECT_FALSE(r().computerStepStarted && r().turnSide == tokens::PlyrTurn) << "seed " << s;
+        for (int k = 1; k <= 16; ++k)
+            if (r().computerSlotUsed[static_cast<std::size_t>(k)]) ++played;
+    }
+    EXPECT_GT(played, 0) << "the computer never played a card";
+}
+
+} // namespace
+} // namespace rondor::testing
