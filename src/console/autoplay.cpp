@@ -173,13 +173,30 @@ std::string AutoPlayer::describeStuck() const {
       << " playedCardCode=" << r.playedCardCode << " clockUnits=" << int(r.clockUnits)
       << " dealtCount=" << r.dealtCount << " penaltyState=" << r.penaltyState
       << " refillDue=" << (r.refillDue ? "True" : "False") << " optionsReady=" << int(r.optionsReady)
-      << " computerStepStarted=" << (r.computerStepStarted ? "True" : "False");
+      << " computerStepStarted=" << (r.computerStepStarted ? "True" : "False")
+      << " computerTurnArmed=" << (r.computerTurnArmed ? "True" : "False")
+      << " computerPlayState=" << r.computerPlayState
+      << " discardPending=" << (r.discardPending ? "True" : "False") << " puckPathName=" << r.puckPathName
+      << " pacingTarget=" << r.pacingTarget << " cardsToSlide=" << int(r.cardsToSlide)
+      << " refillOrder=" << r.computerRefill.order << " computerDiscardShow=" << r.computerDiscardShow
+      << " faceOffSpot=" << r.faceOffSpot
+      << " faceOffZoomPending=" << (r.faceOffZoomPending ? "True" : "False")
+      << " resolutionCase=" << r.resolutionCase;
     int legal = 0;
     for (int k = 1; k <= 8; ++k)
         legal += r.validSlot[static_cast<std::size_t>(k)] ? 1 : 0;
     o << " validSlots=" << legal;
     if (const RinkWindow* rink = game_.rink())
-        o << " TimerCompSlow=" << (rink->timer("TimerCompSlow").enabled() ? "on" : "off");
+        o << " TimerCompSlow=" << (rink->timer("TimerCompSlow").enabled() ? "on" : "off")
+          << " TimerPTY2=" << (rink->timer("TimerPTY2").enabled() ? "on" : "off")
+          << " TimerSzeCrdA=" << (rink->timer("TimerSzeCrdA").enabled() ? "on" : "off")
+          << " TimerRechaud=" << (rink->timer("TimerRechaud").enabled() ? "on" : "off") << "/"
+          << rink->timer("TimerRechaud").interval()
+          << " TimerPTY=" << (rink->timer("TimerPTY").enabled() ? "on" : "off")
+          << " penaltyStep=" << int(game_.state().rink.penaltyStep)
+          << " puckMidTag=" << rink->control("ShpePuckMid").tag()
+          << " countTag=" << rink->control("Lbl123comptz").tag()
+          << " playedTag=" << rink->control("ImgPlayedPlyr").tag();
     return o.str();
 }
 

@@ -138,10 +138,6 @@ bool delayOfGameCard(std::string_view code) {
 
 namespace {
 
-bool penaltyInForce(const RinkState& r) {
-    return r.penaltyState == tokens::pyrPunis || r.penaltyState == tokens::comPunis;
-}
-
 int tallySum(const ProgramState& p) {
     return std::accumulate(p.resolutionTallies.begin() + 1, p.resolutionTallies.end(), 0,
                            [](int sum, ByteCounter t) { return sum + t.value(); });

@@ -416,6 +416,11 @@ inline bool pathPending(const RinkState& rink) {
     return rink.puckPathName != tokens::NoPuckMove;
 }
 
+// A side is penalised: its turns go to the box, timed by `TimerRechaud`.
+inline bool penaltyInForce(const RinkState& rink) {
+    return rink.penaltyState == tokens::pyrPunis || rink.penaltyState == tokens::comPunis;
+}
+
 // The computer's turn is neither armed nor started, and it waits.
 void resetComputerFlags(RinkState& rink);
 

@@ -117,6 +117,10 @@ void ComputerTeam::FinishComputerPlay() {
     r.playedCardSide = r.turnSide;
     // 4.
     r.computerCardChosen = false;
+    // A card played straight from its answer (the options built on its turn)
+    // comes before its pacing armed the turn: the turn is under way now, so its
+    // next step is paced like any other.
+    if (r.turnSide == tokens::CompTurn) r.computerTurnArmed = true;
     // 5. The played card in the box.
     box.setPicture(ctx_.c(ImgScrCom).picture());
 }

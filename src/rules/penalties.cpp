@@ -492,6 +492,9 @@ void Penalties::clearPenalty() {
          {LblPenalized, ImgPtyNoGo, ImgJoueurREF, ShapePty, LblPtyWhat, ImgNmePty, LblPtyNmeWho})
         setVisible(w, n, false);
     setTag(w, ImgNmePty, "");
+    // A turn in the box ends with the penalty, however it ends: its mark must
+    // not hold up a later face-off's drop.
+    setTag(w, ImgPlayedPlyr, "");
 }
 
 void Penalties::endPenalty() {

@@ -134,7 +134,8 @@ bool PlayerPlay::accepts(int cardNumber) const {
         held.entries[static_cast<std::size_t>(i)] = ctx_.rink.nextOptions[static_cast<std::size_t>(i)];
     // A fourth card in a turn is refused like an illegal one: the turn passes
     // after the third.
-    return isLegalNext(held, cardNumber) && ctx_.rink.cardsPlayedThisTurn < cardsPerTurn;
+    return ctx_.rink.turnSide == tokens::PlyrTurn && isLegalNext(held, cardNumber) &&
+           ctx_.rink.cardsPlayedThisTurn < cardsPerTurn;
 }
 
 bool PlayerPlay::newCardsTurning() const {
@@ -237,8 +238,9 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
         banner.caption() == std::string(turn_text::playPrompt) + ctx_.program.playerTeamName &&
         r.playedCardSide == tokens::na)
         banner.setVisible(false);
-    // 3.
-    if (!r.lineupPresent[lineupDisplayFlag]) ctx_.shuffle().stopWarmUp();
+    // 3. (Not while a penalised side's turn in the box runs on the same timer:
+    // a card touched then would freeze the match.)
+    if (!r.lineupPresent[lineupDisplayFlag] && !penaltyInForce(r)) ctx_.shuffle().stopWarmUp();
     // 4.
     card.setMouseIcon(std::string(dragIconPicture));
     r.dragIconTag = std::string(HckyCrds);

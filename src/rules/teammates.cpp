@@ -29,10 +29,6 @@ constexpr double quipTop = 1320;
 // The period card, enlarged, stands this high above the rink's top edge.
 constexpr double periodZoomTop = -1820;
 
-bool penaltyInForce(const RinkState& r) {
-    return r.penaltyState == tokens::pyrPunis || r.penaltyState == tokens::comPunis;
-}
-
 int mateSlot(int position) {
     return playerMatesFirstSlot + position - 1;
 }
@@ -100,6 +96,9 @@ void Teammates::EndTurnClick() {
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
     RinkMessage& message = ctx_.message();
+    // The teammates play for the player, on the player's turn only: a click
+    // left over as the turn passes would play the player's card for the computer.
+    if (r.turnSide != tokens::PlyrTurn) return;
 
     // 1. What stands in the way goes.
     ctx_.c(FrameDiscard).setVisible(false);

@@ -24,10 +24,6 @@ constexpr double periodZoomTop = -1820;
 // The answers' resting look: picture 2 of the button set.
 constexpr int restingButton = 2;
 
-bool penaltyInForce(const RinkState& r) {
-    return r.penaltyState == tokens::pyrPunis || r.penaltyState == tokens::comPunis;
-}
-
 } // namespace
 
 YesNoQuestions::YesNoQuestions(RinkContext& ctx) : ctx_(ctx) {}
@@ -54,7 +50,7 @@ void YesNoQuestions::DiscardYes() {
     if (slot < 1 || slot > 8) return; // no card was asked about
 
     // 1.
-    if (!lineupDisplayOn(r)) ctx_.shuffle().stopWarmUp();
+    if (!lineupDisplayOn(r) && !penaltyInForce(r)) ctx_.shuffle().stopWarmUp();
     Control& banner = ctx_.message().banner();
     if (banner.visible()) banner.setVisible(false);
     // 2.
@@ -116,7 +112,7 @@ void YesNoQuestions::DiscardNo() {
 
     // 1.
     ctx_.play(cues::VskCancel1, SoundMode::NoStop);
-    if (!lineupDisplayOn(r)) ctx_.shuffle().stopWarmUp();
+    if (!lineupDisplayOn(r) && !penaltyInForce(r)) ctx_.shuffle().stopWarmUp();
     // 2. The card asked about comes back.
     if (r.discardSlot >= 1 && r.discardSlot <= 8) {
         const auto slot = static_cast<std::size_t>(r.discardSlot);

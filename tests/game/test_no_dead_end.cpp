@@ -122,7 +122,11 @@ class NoDeadEnd : public RinkPlay {
             return "the player's turn without options or new cards";
         }
         if (st.turnSide == tokens::CompTurn) {
-            if (rink->timer("TimerCompSlow").enabled() || !st.computerRefill.order.empty()) return "";
+            // Its pace, its refill, or (while a penalty runs) the display and
+            // the turns in the box, or a face-off's drop carry it on.
+            for (const char* t : {"TimerCompSlow", "TimerPTY", "TimerRechaud", "TimerPTY2", "TimerSzeCrdA"})
+                if (rink->timer(t).running()) return "";
+            if (!st.computerRefill.order.empty()) return "";
             return "the computer's turn with nothing running";
         }
         return "turnSide " + st.turnSide;
@@ -151,9 +155,13 @@ TEST_F(NoDeadEnd, EveryOfferedCardLeavesASideToPlay) {
             ASSERT_TRUE(replay(line)) << describe(line) << ": " << wayOn();
             if (!seen.insert(key()).second || line.size() >= depth) continue;
             std::vector<Move> moves;
-            for (int c : playerOptions())
-                moves.push_back({false, c});
-            if (!line.empty() && r().cardsPlayedThisTurn > 0)
+            // The player plays only on his turn (a penalty card of his own can
+            // give the turn away); the computer answers once he has played.
+            const bool playerToPlay = r().turnSide == tokens::PlyrTurn;
+            if (playerToPlay)
+                for (int c : playerOptions())
+                    moves.push_back({false, c});
+            if (playerToPlay && !line.empty() && r().cardsPlayedThisTurn > 0)
                 for (int c : computerOptions())
                     moves.push_back({true, c});
             for (const Move& m : moves) {
