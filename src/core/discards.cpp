@@ -300,7 +300,13 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     const bool animating = pathPending(r) && ctx_.puck().pathAnimating();
     const bool centreFree = ctx_.c(ShpePuckMid).tag().empty() ||
                             (r.faceOffSpot == tokens::NZCtrIce && r.mirror.LblPuckNow != turn_text::FOdone);
-    if (animating || !centreFree) return;
+    if (animating) return;
+    if (!centreFree) {
+        // The face-off's drop ends it and hands over; a face-off left without
+        // its drop running would wait for ever, so the drop runs.
+        ctx_.puck().startFaceOffRing();
+        return;
+    }
     r.lineupPresent[centreLineupEntry] = false;
     ctx_.turn().HandOverTurn();
 }
