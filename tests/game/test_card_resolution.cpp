@@ -6,6 +6,7 @@
 #include "cards/catalogue.h"
 #include "core/match_state.h"
 #include "rules/card_outcome.h"
+#include "scripted_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +22,7 @@ namespace {
 
 using namespace cards;
 
-// Draws given in order; a draw asked beyond the script, or outside 1..n, fails.
-class ScriptedDraws final : public Draws {
-  public:
-    explicit ScriptedDraws(std::vector<int> draws) : draws_(std::move(draws)) {}
-    int Int(int n) override {
-        if (next_ >= draws_.size()) {
-            ADD_FAILURE() << "an unscripted draw Int(" << n << ")";
-            return 1;
-        }
-        const int d = draws_[next_++];
-        EXPECT_TRUE(d >= 1 && d <= n) << "draw " << d << " for Int(" << n << ")";
-        return d;
-    }
-    bool allUsed() const { return next_ == draws_.size(); }
-
-  private:
-    std::vector<int> draws_;
-    std::size_t next_ = 0;
-};
+using rondor::testing::ScriptedDraws;
 
 // The mirror of a token for the side that attacks the left end.
 std::string mirrored(const std::string& token) {

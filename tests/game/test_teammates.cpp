@@ -7,6 +7,7 @@
 #include "rules/teammate_remarks.h"
 #include "rules/teammates.h"
 #include "rules/teammates_decision.h"
+#include "scripted_draws.h"
 
 #include "platform/cue_names.h"
 
@@ -21,24 +22,7 @@ namespace {
 using namespace cards;
 constexpr int X = playedSlotMark;
 
-class ScriptedDraws final : public Draws {
-  public:
-    explicit ScriptedDraws(std::vector<int> draws) : draws_(std::move(draws)) {}
-    int Int(int n) override {
-        if (next_ >= draws_.size()) {
-            ADD_FAILURE() << "an unscripted draw Int(" << n << ")";
-            return 1;
-        }
-        const int d = draws_[next_++];
-        EXPECT_TRUE(d >= 1 && d <= n) << "draw " << d << " for Int(" << n << ")";
-        return d;
-    }
-    bool allUsed() const { return next_ == draws_.size(); }
-
-  private:
-    std::vector<int> draws_;
-    std::size_t next_ = 0;
-};
+using rondor::testing::ScriptedDraws;
 
 MateSituation situation(std::array<int, 8> mates, std::vector<int> options, int cardInPlay,
                         std::string_view side = tokens::CompTurn) {
