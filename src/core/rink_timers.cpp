@@ -12,7 +12,7 @@ Timer& TimerHandle::timer() const {
 
 void TimerHandle::start() {
     Timer& t = timer();
-    if (t.interval() <= 0 && spec_->usualMs > 0) t.setInterval(spec_->usualMs);
+    if (t.interval() <= 0 && row_->usualMs > 0) t.setInterval(row_->usualMs);
     t.start();
 }
 
@@ -44,23 +44,23 @@ void TimerHandle::setHandler(std::function<void()> tick) {
 }
 
 RinkTimers::RinkTimers(Window& rink) {
-    for (const RinkTimerSpec& spec : rinkTimerTable)
-        timers_[static_cast<std::size_t>(spec.id)] = &rink.addTimer(std::string(spec.name), spec.createdMs);
+    for (const RinkTimerRow& row : rinkTimerTable)
+        timers_[static_cast<std::size_t>(row.id)] = &rink.addTimer(std::string(row.name), row.createdMs);
 }
 
 TimerHandle RinkTimers::claim(RinkTimer id, TimerOwner owner) {
-    const RinkTimerSpec& spec = specOf(id);
+    const RinkTimerRow& row = rowOf(id);
     const auto i = static_cast<std::size_t>(id);
-    if (spec.owner != owner)
-        throw std::logic_error(std::string(spec.name) + " is claimed by a concern that does not own it");
-    if (claimed_[i]) throw std::logic_error(std::string(spec.name) + " is claimed twice");
+    if (row.owner != owner)
+        throw std::logic_error(std::string(row.name) + " is claimed by a concern that does not own it");
+    if (claimed_[i]) throw std::logic_error(std::string(row.name) + " is claimed twice");
     claimed_[i] = true;
-    return TimerHandle(*timers_[i], spec);
+    return TimerHandle(*timers_[i], row);
 }
 
 void RinkTimers::stopForReset() {
-    for (const RinkTimerSpec& spec : rinkTimerTable)
-        if (spec.stoppedByReset) timers_[static_cast<std::size_t>(spec.id)]->stop();
+    for (const RinkTimerRow& row : rinkTimerTable)
+        if (row.stoppedByReset) timers_[static_cast<std::size_t>(row.id)]->stop();
 }
 
 } // namespace rondor

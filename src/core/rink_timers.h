@@ -68,7 +68,7 @@ enum class TimerOwner {
 // still to come runs its interval and does nothing at each tick.
 enum class Tick { built, toCome };
 
-struct RinkTimerSpec {
+struct RinkTimerRow {
     RinkTimer id;
     std::string_view name;
     int createdMs;    // the interval the timer has when the rink window is built
@@ -80,7 +80,7 @@ struct RinkTimerSpec {
 };
 
 // clang-format off
-inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
+inline constexpr std::array<RinkTimerRow, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerPeriod,       "TimerPeriod",       0,  durations::message::usualMs, false, TimerOwner::message,   false, Tick::built},
     {RinkTimer::TimerRechaud,      "TimerRechaud",      durations::shuffle::lineupDisplayFormMs, 0, false, TimerOwner::shuffle, true, Tick::built},
     {RinkTimer::TimerPukZoom1,     "TimerPukZoom1",     0,  0,    false, TimerOwner::puck,      true,  Tick::toCome},
@@ -111,7 +111,7 @@ inline constexpr std::array<RinkTimerSpec, rinkTimerCount> rinkTimerTable{{
 }};
 // clang-format on
 
-constexpr const RinkTimerSpec& specOf(RinkTimer id) {
+constexpr const RinkTimerRow& rowOf(RinkTimer id) {
     return rinkTimerTable[static_cast<std::size_t>(id)];
 }
 constexpr bool tableInOrder() {
@@ -125,7 +125,7 @@ static_assert(tableInOrder(), "the timer table lists the timers in the order of 
 class TimerHandle {
   public:
     TimerHandle() = default;
-    TimerHandle(Timer& timer, const RinkTimerSpec& spec) : timer_(&timer), spec_(&spec) {}
+    TimerHandle(Timer& timer, const RinkTimerRow& row) : timer_(&timer), row_(&row) {}
 
     // Starts with the interval it has, or its usual one if it has none yet.
     void start();
@@ -141,12 +141,12 @@ class TimerHandle {
     bool running() const { return timer().running(); }
     int interval() const { return timer().interval(); }
 
-    const RinkTimerSpec& spec() const { return *spec_; }
+    const RinkTimerRow& row() const { return *row_; }
 
   private:
     Timer& timer() const;
     Timer* timer_ = nullptr;
-    const RinkTimerSpec* spec_ = nullptr;
+    const RinkTimerRow* row_ = nullptr;
 };
 
 class RinkTimers {

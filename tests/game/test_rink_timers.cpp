@@ -21,12 +21,12 @@ struct TimerRig : GameRig {
 
     // Every running timer of the rink keeps to its row of the table.
     void checkRunningTimers(const std::string& when) {
-        for (const RinkTimerSpec& spec : rinkTimerTable) {
-            const Timer& t = rink().timer(std::string(spec.name));
+        for (const RinkTimerRow& row : rinkTimerTable) {
+            const Timer& t = rink().timer(std::string(row.name));
             if (!t.running()) continue;
-            EXPECT_EQ(t.hasHandler(), spec.tick == Tick::built)
-                << spec.name
-                << (spec.tick == Tick::built ? " runs without its tick "
+            EXPECT_EQ(t.hasHandler(), row.tick == Tick::built)
+                << row.name
+                << (row.tick == Tick::built ? " runs without its tick "
                                              : " has a tick the table does not know ")
                 << when;
         }
@@ -45,9 +45,9 @@ TEST(RinkTimers, TheWindowHasExactlyTheTimersOfTheTableEachClaimedByItsOwner) {
     ASSERT_TRUE(
         rig.advanceUntil([&] { return rig.platform.find(RinkWindow::windowName) != nullptr; }, 10000));
     std::set<std::string> inTable;
-    for (const RinkTimerSpec& spec : rinkTimerTable) {
-        inTable.insert(std::string(spec.name));
-        EXPECT_TRUE(rig.timers().claimed(spec.id)) << spec.name << " has no owner claiming it";
+    for (const RinkTimerRow& row : rinkTimerTable) {
+        inTable.insert(std::string(row.name));
+        EXPECT_TRUE(rig.timers().claimed(row.id)) << row.name << " has no owner claiming it";
     }
     EXPECT_EQ(inTable.size(), rinkTimerTable.size()) << "a name twice in the table";
     for (const auto& t : rig.rink().timers())
@@ -79,8 +79,8 @@ TEST(RinkTimers, TheResetStopsWhatTheTableSaysAndNothingElse) {
         t->start();
     }
     rig.timers().stopForReset();
-    for (const RinkTimerSpec& spec : rinkTimerTable)
-        EXPECT_EQ(rig.rink().timer(std::string(spec.name)).enabled(), !spec.stoppedByReset) << spec.name;
+    for (const RinkTimerRow& row : rinkTimerTable)
+        EXPECT_EQ(rig.rink().timer(std::string(row.name)).enabled(), !row.stoppedByReset) << row.name;
 }
 
 // Seeded runs from the first window through the shuffle, the deal, the

@@ -85,9 +85,18 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
     struct Case {
         const char* what;
         const char* options;
-        const char* script;
+        std::string script;
         Lines expected;
     };
+    // A started rink dealt from a deck in the order of the kinds, so every hand is known.
+    const std::string sortedDeal =
+        "start\nwait 30000\n"
+        "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
+        "7 7 7 7 7 7 "
+        "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
+        "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
+        "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
+        "call DealPeriod\nwait 6000\n";
     const Case cases[] = {
         {"looking loads nothing",
          "",
@@ -214,25 +223,13 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "HockeyRDForm.lblPlayerDeal.Visible=True", "dealtCount=0"}},
         {"after the deal 112 cards remain, on the deck counter and in its tooltip",
          "--seed 1",
-         "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
-         "7 7 7 7 7 7 "
-         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
-         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
-         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
-         "call DealPeriod\nwait 6000\n"
+         sortedDeal +
          "state dealtCount\nget HockeyRDForm.lblRemain.Caption\nget HockeyRDForm.imgPack.ToolTipText\n",
          {"dealtCount=32", "HockeyRDForm.lblRemain.Caption=112",
           "HockeyRDForm.imgPack.ToolTipText=Restent 112"}},
         {"a refill replaces only the flagged slots, from the top of the deck",
          "--seed 1",
-         "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
-         "7 7 7 7 7 7 "
-         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
-         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
-         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
-         "call DealPeriod\nwait 6000\n"
+         sortedDeal +
          "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
          "set playedFlags(2) True\nset playedFlags(5) True\nclick HockeyRDForm.imgPack\nwait 3000\n"
          "state handCodes\nstate dealtCount\nget HockeyRDForm.imgPack.ToolTipText\n",
@@ -242,13 +239,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "dealtCount=34", "HockeyRDForm.imgPack.ToolTipText=Restent 110"}},
         {"a teammate's slot takes its card at once, without a flight",
          "--seed 1",
-         "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
-         "7 7 7 7 7 7 "
-         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
-         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
-         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
-         "call DealPeriod\nwait 6000\n"
+         sortedDeal +
          "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
          "set playedFlags(12) True\nclick HockeyRDForm.imgPack\nstate handCodes(20)\n"
          "get HockeyRDForm.imgIPyrCard(12).Picture\nget HockeyRDForm.TimerCardFlight.Enabled\nstate "
@@ -257,13 +248,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "HockeyRDForm.TimerCardFlight.Enabled=False", "refillDue=False"}},
         {"three cards played and a refill with 142 cards dealt end the period",
          "--seed 1",
-         "start\nwait 30000\n"
-         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
-         "7 7 7 7 7 7 "
-         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
-         "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 18 19 20 21 22 23 24 25 26 26 27 27 27 27 27 27 27 "
-         "27 27 27 28 28 29 29 29 29 29 29 29 30 30 30 30 30 30 30 31 31 32 32 33 33 33 33 33 33 33\n"
-         "call DealPeriod\nwait 6000\n"
+         sortedDeal +
          "set turnSide PlyrTurn\nset cardsPlayedThisTurn 0\nset clockUnits 100\nset refillDue True\n"
          "set dealtCount 142\nset playedFlags(1) True\nset playedFlags(2) True\nset playedFlags(3) True\n"
          "click HockeyRDForm.imgPack\nget HockeyRDForm.LblIceAdv.Caption\nstate periodOver\nstate "
