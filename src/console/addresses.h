@@ -28,10 +28,12 @@ struct Context {
     RecordingSoundPort& sounds;
     bool& started;
     std::ostream& out;
+    std::ostream& err;
     // The autoplay bot of the run, made by the first `autoplay`, and whether it
     // found a stuck match or books that did not balance.
     std::unique_ptr<AutoPlayer>& autoPlayer;
     bool& checksFailed;
+    int traceMatch; // autoplay's match to trace on `err` (0: none)
 };
 
 // A line the console refuses. Thrown only while a line is read and checked,

@@ -98,6 +98,13 @@ std::string toJsonLine(const MatchReport& r) {
 AutoPlayer::AutoPlayer(Game& game, VirtualScheduler& clock, bool& started)
     : game_(game), clock_(clock), started_(started), choices_(game.platform().random().fork(botSalt)) {}
 
+void AutoPlayer::note(const std::string& what) const {
+    if (!tracing()) return;
+    char at[32];
+    std::snprintf(at, sizeof at, "%10.1f ", static_cast<double>(clock_.now()) / 1000.0);
+    *trace_ << at << what << '\n';
+}
+
 int AutoPlayer::pick(int n) {
     return choices_.Int(n) - 1;
 }
@@ -211,18 +218,25 @@ bool AutoPlayer::act() {
     // A question waits for its answer.
     if (Control& q = rink->control(FramePeriodend); q.shown()) {
         const bool yes = endingWithPeriodCard_;
+        note(std::string("answer the period question: ") + (yes ? "yes" : "no"));
         const bool done = click(rink->control(yes ? LblPeriodCardYs : LblPeriodCardNo));
         if (done && yes) periodCardAnswered_ = true;
         endingWithPeriodCard_ = false;
         return done;
     }
-    if (rink->control(FrameDiscard).shown()) return click(rink->control(LblDiscardYs));
+    if (rink->control(FrameDiscard).shown()) {
+        note("answer the discard question: yes");
+        return click(rink->control(LblDiscardYs));
+    }
 
     // The deal, the shuffle before it, new cards. "Brasser" comes back on the rink
     // after the deal at times; a person does not shuffle a deck already dealt.
     const bool dealt = game_.state().rink.dealtCount > 0;
     for (const char* name : {lblPlayerDeal, LblShuffle, LblNewCards})
-        if (Control& c = rink->control(name); reachable(c) && !(dealt && name == LblShuffle)) return click(c);
+        if (Control& c = rink->control(name); reachable(c) && !(dealt && name == LblShuffle)) {
+            note(std::string("click ") + name);
+            return click(c);
+        }
 
     return playHand();
 }
@@ -252,21 +266,26 @@ bool AutoPlayer::playHand() {
     // The period card, only to keep a lead.
     if (periodCardSlot && p.playerScore > p.computerScore) {
         endingWithPeriodCard_ = true;
+        note("play the period card from slot " + std::to_string(periodCardSlot));
         return platform.doubleClick(rink.control(imgIPyrCard, periodCardSlot)) == InputResult::Delivered;
     }
     const bool turnStart = r.cardsPlayedThisTurn == 0;
     const bool throwAway = turnStart && (legal.empty() || pick(discardChance) == 0);
     if (!throwAway && !legal.empty()) {
         const int k = legal[static_cast<std::size_t>(pick(static_cast<int>(legal.size())))];
+        note("play slot " + std::to_string(k) + " (card " + std::to_string(int(r.handNumbers[static_cast<std::size_t>(k)])) + ")");
         return platform.doubleClick(rink.control(imgIPyrCard, k)) == InputResult::Delivered;
     }
     if (turnStart) {
         const int k = inHand[static_cast<std::size_t>(pick(static_cast<int>(inHand.size())))];
+        note("throw away slot " + std::to_string(k) + " (card " + std::to_string(int(r.handNumbers[static_cast<std::size_t>(k)])) + ")");
         return platform.click(rink.control(imgIPyrCard, k), 2) == InputResult::Delivered;
     }
     // Nothing in the hand follows: the teammates.
-    if (Control& mates = rink.control(LblEndTurn); reachable(mates))
+    if (Control& mates = rink.control(LblEndTurn); reachable(mates)) {
+        note("ask the teammates");
         return platform.click(mates) == InputResult::Delivered;
+    }
     return false;
 }
 
@@ -308,6 +327,12 @@ MatchReport AutoPlayer::playMatch() {
                 endReason_ =
                     rink->control(LblIceAdv).caption() == tokens::periodFinished ? "deck" : "periodCard";
         observeSlots(game_.state());
+        if (tracing()) {
+            if (std::string now = describeStuck(); now != lastTraced_) {
+                note(now);
+                lastTraced_ = std::move(now);
+            }
+        }
         for (const std::string& fault : books_.check(game_.state())) {
             if (report.booksFaults.size() < faultsListed)
                 report.booksFaults.push_back("look " + std::to_string(look) + ": " + fault);

@@ -33,6 +33,7 @@
 #include "screens/game.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,13 @@ class AutoPlayer {
     // Plays one whole match: a new one after a match that ended, the one under
     // way otherwise; returns when the intermission is open.
     MatchReport playMatch();
+    // Match `match` of this bot (1 for its first; 0 for none) is written to `out`
+    // as it goes: the virtual time and the turn's state at each change, and each
+    // gesture.
+    void setTrace(int match, std::ostream& out) {
+        traceMatch_ = match;
+        trace_ = &out;
+    }
 
   private:
     void beginMatch(MatchReport& report);
@@ -92,6 +100,8 @@ class AutoPlayer {
     std::string describeStuck() const;
     bool intermissionOpen() const;
     int pick(int n); // 0..n-1 from the bot's own stream
+    bool tracing() const { return trace_ && traceMatch_ == matchesBegun_; }
+    void note(const std::string& what) const;
 
     Game& game_;
     VirtualScheduler& clock_;
@@ -104,6 +114,9 @@ class AutoPlayer {
     std::string endReason_;
     OneBased<int, handSlotCount> lastSlots_{};
     SideCounts cardsLeft_;
+    int traceMatch_ = 0;
+    std::ostream* trace_ = nullptr;
+    std::string lastTraced_;
 };
 
 } // namespace rondor

@@ -13,13 +13,15 @@ using console_detail::quoted;
 
 const char* consoleUsage() {
     return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [--keep-going]\n"
-           "                  [--autoplay N | SCRIPT]\n"
+           "                  [--trace-match M] [--autoplay N | SCRIPT]\n"
            "Runs the game in virtual time from a script of commands, one a line\n"
            "(standard input without SCRIPT or with -). A bad line ends the run with\n"
            "exit code 2; with --keep-going it is reported, the run goes on with the\n"
            "next line, and the exit code at the end is 2. --autoplay N plays N whole\n"
            "matches with the bot instead of a script, one JSON line a match; a stuck\n"
-           "match or books that do not balance end the run with exit code 1.\n";
+           "match or books that do not balance end the run with exit code 1.\n"
+           "--trace-match M writes the M-th match of autoplay step by step to the\n"
+           "error stream: every change of the turn's state, every gesture of the bot.\n";
 }
 
 namespace {
@@ -111,6 +113,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (v->empty() || ec != std::errc{} || end != v->data() + v->size() || n < 1)
                 return fail("--autoplay wants a whole number of matches from 1, not " + quoted(*v));
             line.autoplay = n;
+        } else if (name == "--trace-match") {
+            const auto v = takeValue();
+            if (!v) return fail("--trace-match needs a match number");
+            int n = 0;
+            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (v->empty() || ec != std::errc{} || end != v->data() + v->size() || n < 1)
+                return fail("--trace-match wants a whole match number from 1, not " + quoted(*v));
+            line.options.traceMatch = n;
         } else if (name == "--screen") {
             const auto v = takeValue();
             if (!v) return fail("--screen needs a size WxH");

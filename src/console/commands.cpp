@@ -209,6 +209,7 @@ void runFind(Context& c, const Args& a) {
 void runAutoplay(Context& c, const Args& a) {
     const long long n = parseWhole(a.words[0], 1, std::numeric_limits<int>::max(), "N");
     if (!c.autoPlayer) c.autoPlayer = std::make_unique<AutoPlayer>(c.game, c.clock, c.started);
+    c.autoPlayer->setTrace(c.traceMatch, c.err);
     for (long long i = 0; i < n; ++i) {
         const MatchReport report = c.autoPlayer->playMatch();
         if (!report.clean()) c.checksFailed = true;

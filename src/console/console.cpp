@@ -31,8 +31,8 @@ ConsoleStatus Console::runLine(std::string_view line, int lineNumber, std::ostre
     const std::string_view command = console_detail::nextWord(rest);
     if (command.empty() || command.front() == '#') return ConsoleStatus::Ok;
 
-    console_detail::Context context{game_, game_.platform(), clock_,       sounds_, started_,
-                                    out,   autoPlayer_,      checksFailed_};
+    console_detail::Context context{game_,       game_.platform(), clock_,      sounds_, started_, out,
+                                    err,         autoPlayer_,      checksFailed_, traceMatch_};
     try {
         console_detail::runCommand(context, command, rest);
         return ConsoleStatus::Ok;
@@ -76,6 +76,7 @@ ConsoleSession::ConsoleSession(const ConsoleOptions& options)
       platform(clock, random, sounds, options.screen), game(platform), console(game, clock, sounds) {
     platform.anotherCopyRunning = options.anotherCopyRunning;
     console.setKeepGoing(options.keepGoing);
+    console.setTraceMatch(options.traceMatch);
     if (options.fastGame) game.state().program.fastGame = true;
 }
 

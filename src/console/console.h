@@ -44,6 +44,7 @@ struct ConsoleOptions {
     Screen screen{};                   // 800 × 600 pixels at 15 twips a pixel
     bool anotherCopyRunning = false;   // --second-copy
     bool keepGoing = false;            // --keep-going: a bad line does not end the script
+    int traceMatch = 0;                // --trace-match N: autoplay's match N, step by step (0: none)
 };
 
 // The outcome of one line; the values are the driver's exit codes.
@@ -69,6 +70,9 @@ class Console {
     // Whether runScript goes on past a bad line.
     bool keepsGoing() const { return keepGoing_; }
     void setKeepGoing(bool keepGoing) { keepGoing_ = keepGoing; }
+    // Autoplay's match `match` (1 for the first) writes every change of the rink's
+    // turn state and every gesture of the bot to the error stream.
+    void setTraceMatch(int match) { traceMatch_ = match; }
 
     bool started() const { return started_; }
     // An `autoplay` found a stuck match or books that did not balance.
@@ -81,6 +85,7 @@ class Console {
     bool started_ = false;
     bool keepGoing_ = false;
     bool checksFailed_ = false;
+    int traceMatch_ = 0;
     std::unique_ptr<AutoPlayer> autoPlayer_;
 };
 

@@ -285,6 +285,11 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     RinkState& r = ctx_.rink;
     r.cardsPlayedThisTurn = 0;
     r.discardMarker = std::string(tokens::na);
+    // A side that throws a card away during its turn in the penalty box gives
+    // that turn away: the box's mark goes with it, or the next face-off's drop
+    // would wait on it for ever.
+    Control& played = ctx_.c(ImgPlayedPlyr);
+    if (played.tag() == turn_text::PyrTeamPTY || played.tag() == turn_text::ComTeamPTY) played.setTag("");
     if (computerDiscarded) {
         r.computerUsesMates = false;
         r.turnSide = std::string(tokens::PlyrTurn);

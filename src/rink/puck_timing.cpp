@@ -92,9 +92,9 @@ void PuckTiming::build() {
 }
 
 bool PuckTiming::pathAnimating() const {
-    // The flight, the settle between replays, the penalty-shot flash and the
-    // zoom: while one of these runs, the puck is still on its way.
-    return flight_.enabled() || settle_.enabled() || frames_.enabled() || flash_.enabled();
+    // The runner knows whether a path is on its way (its flight, the settle
+    // between replays, the penalty-shot frames, the zoom).
+    return paths_->pathRunning();
 }
 
 void PuckTiming::StartPuckMoveTiming() {

@@ -16,17 +16,22 @@ class PuckPathRunner {
   public:
     virtual ~PuckPathRunner() = default;
     virtual void DispatchPuckPath() = 0;
+    // A path is on its way: its end will carry the game on.
+    virtual bool pathRunning() const = 0;
 };
 
 class PuckTiming;
 
 // STAND-IN, until the puck paths exist: a named path is not animated; it
 // counts as shown at once, and the game goes on from where the end of the
-// path takes it.
+// path takes it. So no path is ever on its way: the timers a path would run
+// (the flight, the frames, the settle, the zoom's flash) have no ticks yet,
+// and one left running by a face-off zoom must not hold a turn up for ever.
 class StillPuck final : public PuckPathRunner {
   public:
     explicit StillPuck(PuckTiming& timing) : timing_(timing) {}
     void DispatchPuckPath() override;
+    bool pathRunning() const override { return false; }
 
   private:
     PuckTiming& timing_;

@@ -362,15 +362,15 @@ void Penalties::handOverAfterDisplay() {
         r.computerStepStarted = false;
         if (r.computerUsesMates || r.cardsPlayedThisTurn >= 3) {
             r.turnSide = std::string(tokens::PlyrTurn);
-            r.computerTurnArmed = false;
-            r.computerPlayState = std::string(tokens::waiting);
+            resetComputerFlags(r);
             r.cardsPlayedThisTurn = 0;
             r.computerUsesMates = false;
         }
     } else if (r.penaltyState == tokens::comPunis && computerActed) {
+        // The computer's turn passes to the player: its step is over too, or
+        // its next turn could never start.
         r.lastPlaySide = std::string(tokens::CompTurn);
-        r.computerTurnArmed = false;
-        r.computerPlayState = std::string(tokens::waiting);
+        resetComputerFlags(r);
         r.cardsPlayedThisTurn = 0;
         r.turnSide = std::string(tokens::PlyrTurn);
     } else if (r.penaltyState == tokens::comPunis) {

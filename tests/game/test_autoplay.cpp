@@ -66,6 +66,44 @@ TEST(Autoplay, TheSameSeedPlaysTheSameMatches) {
     EXPECT_NE(a.lines, runScript(10, "autoplay 3\n").lines);
 }
 
+// The traced match is written step by step to the error stream, and only that
+// one; the trace only looks, so the matches are the same as untraced.
+TEST(Autoplay, ATracedMatchIsWrittenStepByStepAndPlaysTheSame) {
+    ConsoleOptions options;
+    options.seed = 9;
+    options.traceMatch = 2;
+    ConsoleSession session(options);
+    std::istringstream in("autoplay 3\n");
+    std::ostringstream out, err;
+    session.console.runScript(in, out, err);
+    const DriverRun untraced = runScript(9, "autoplay 3\n");
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, untraced.lines);
+
+    std::istringstream trace(err.str());
+    int states = 0, gestures = 0;
+    double last = -1, first = -1;
+    for (std::string line; std::getline(trace, line);) {
+        SCOPED_TRACE(line);
+        const double at = std::stod(line);
+        if (first < 0) first = at;
+        EXPECT_GE(at, last); // in the order of virtual time
+        last = at;
+        if (has(line, " turnSide=")) ++states;
+        if (has(line, " play slot ") || has(line, " click ") || has(line, " throw away ")) ++gestures;
+    }
+    EXPECT_GT(states, 10);
+    EXPECT_GT(gestures, 5);
+    // Match 2 only: nothing of the first match, which took its minutes.
+    ASSERT_FALSE(lines.empty());
+    const std::string minutesKey = "\"virtualMinutes\":";
+    const double firstMatchSeconds = 60 * std::stod(lines[0].substr(lines[0].find(minutesKey) + minutesKey.size()));
+    EXPECT_GE(first, firstMatchSeconds);
+}
+
 // Nobody may act once the turn belongs to no side: the bot waits, reports the
 // match as stuck after ten minutes, ends the period as the console can, and the
 // next match starts from the intermission.

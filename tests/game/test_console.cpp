@@ -481,9 +481,10 @@ TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     EXPECT_EQ(plain->script, "-");
     EXPECT_FALSE(plain->autoplay);
 
-    const auto bot = parseCommandLine({"--seed", "7", "--autoplay", "20"}, &error);
+    const auto bot = parseCommandLine({"--seed", "7", "--autoplay", "20", "--trace-match=3"}, &error);
     ASSERT_TRUE(bot) << error;
     EXPECT_EQ(bot->autoplay, 20);
+    EXPECT_EQ(bot->options.traceMatch, 3);
     EXPECT_EQ(bot->script, "");
 }
 
@@ -507,6 +508,7 @@ TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
         {{"--autoplay", "0"}, "--autoplay wants a whole number of matches from 1"},
         {{"--autoplay=many"}, "--autoplay wants a whole number of matches from 1"},
         {{"--autoplay", "3", "a.txt"}, "--autoplay takes no script"},
+        {{"--trace-match", "0"}, "--trace-match wants a whole match number from 1"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -4,6 +4,7 @@
 
 #include "rink_play_fixture.h"
 
+#include "rink/puck_timing.h"
 #include "rules/hand_over_cues.h"
 #include "rules/referee_remarks.h"
 #include "rules/resolution_case.h"
@@ -189,8 +190,17 @@ TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     EXPECT_FALSE(rink->timer("TimerCompSlow").enabled());
 }
 
+// A path runner whose path is still on its way.
+class RunningPath final : public PuckPathRunner {
+  public:
+    void DispatchPuckPath() override {}
+    bool pathRunning() const override { return true; }
+};
+
 TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
-    // The name of the last path stays after its animation ended.
+    // The name of the last path stays after its animation ended; a zoom's
+    // flash left running by an earlier face-off is no path on its way.
+    RunningPath running;
     for (const bool moving : {false, true}) {
         SCOPED_TRACE(moving ? "animation running" : "animation over");
         restart();
@@ -198,10 +208,9 @@ TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
         r().cardsPlayedThisTurn = 1;
         r().lastPlaySide = std::string(tokens::PlyrTurn);
         r().puckPathName = "PASSRght";
-        if (moving) {
-            rink->timer("TimerPukZoom1").setInterval(4000);
-            rink->timer("TimerPukZoom1").start();
-        }
+        rink->timer("TimerSLPandWS2").setInterval(50);
+        rink->timer("TimerSLPandWS2").start();
+        if (moving) rink->puck().setPathRunner(running);
 
         play().EndPlayerTurn();
 

@@ -263,6 +263,44 @@ TEST_F(PenaltyTest, EveryStartOfAPenaltyComesToItsEnd) {
     }
 }
 
+TEST_F(PenaltyTest, TheComputerThatPenalisesItselfStillStartsItsTurnWhenThePenaltyEnds) {
+    // Its tripping card stops the player's rush: the computer takes the
+    // penalty in the middle of its own step.
+    computerCalls("OZ", cards::PTYTRP);
+    r().computerStepStarted = true;
+    ASSERT_EQ(r().penaltyState, tokens::comPunis);
+    ASSERT_TRUE(runUntil([&] { return r().turnSide == tokens::PlyrTurn && c("ImgNmePty").tag().empty(); }));
+    // Its turn passed to the player: its step is over.
+    EXPECT_FALSE(r().computerStepStarted);
+    EXPECT_FALSE(r().computerTurnArmed);
+    serveToTheEnd();
+    expectNoPenaltyLeft();
+    // The penalty ends on the computer's third turn, which it plays.
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
+}
+
+TEST_F(PenaltyTest, AHandThrownAwayInThePenaltyBoxTakesTheBoxMarkWithIt) {
+    // The computer's roughing card answers the player's check: the player is penalised.
+    deal({"WS", "FO", "CHK", "PSS", "BS", "WS", "DOZ", "OZ"});
+    computerCalls("CHK", cards::PTYRGH);
+    ASSERT_EQ(r().penaltyState, tokens::pyrPunis);
+    // The player's first turn in the box.
+    ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 1; }));
+    ASSERT_EQ(r().turnSide, tokens::PlyrTurn);
+    ASSERT_EQ(c("ImgPlayedPlyr").tag(), "PyrTeamPTY");
+    // Before the box passes the turn on, the player throws a card away.
+    ASSERT_TRUE(runUntil([&] { return platform.reachable(card(4)) == InputResult::Delivered; }));
+    ASSERT_EQ(r().penaltyStep, 1);
+    platform.click(card(4), 2);
+    ASSERT_TRUE(c("FrameDiscard").visible());
+    clock.advance(3000);
+    ASSERT_STREQ(describe(platform.click(c("LblDiscardYs"))), describe(InputResult::Delivered));
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    // The mark that the computer's face-off drop would wait on is gone.
+    EXPECT_EQ(c("ImgPlayedPlyr").tag(), "");
+}
+
 TEST_F(PenaltyTest, ABenchPenaltyShowsItsNameAndHandsTheTurnOnOnce) {
     r().penaltyState = std::string(tokens::pyrPunis);
     r().penaltyTimeMarker = std::string(tokens::Ptygive);
