@@ -132,6 +132,10 @@ void Dealing::DealPeriod() {
          {LblShuffle, ImgShuffle, lblPlayerDeal, ImgSpotzRink, ImgPatineur, LblPatineur, LblOverCardz})
         ctx_.c(n).setVisible(false);
     r.shuffleState.clear();
+    // The player clicked the deal: the pointer is off "Brasser", whose token the
+    // period start left for the button's animation (the computer's turn waits
+    // while the pointer rests on that button).
+    if (ctx_.program.hoveredCommand == tokens::Shuffle) ctx_.program.hoveredCommand = std::string(tokens::NA);
     ShuffleShow& shuffle = ctx_.shuffle();
     shuffle.stopPass();
     shuffle.stopBoards();

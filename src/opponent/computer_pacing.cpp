@@ -56,9 +56,15 @@ void ComputerPacing::PromptComputerTurn() {
     // rests on "Brasser". The token names what is under the pointer; with the
     // button off the rink it is only left over from the shuffle (the period
     // start writes it, and no pointer need move before the computer's turn).
-    const bool onShuffle = p.hoveredCommand == tokens::Shuffle && ctx_.c(LblShuffle).shown();
-    if (computerTurn && r.computerPlayState == tokens::waiting && !onShuffle && r.cardsPlayedThisTurn == 0 &&
-        !r.computerStepStarted) {
+    const bool onShuffle = pointerOnShuffle();
+    const bool turnStarts =
+        computerTurn && r.computerPlayState == tokens::waiting && r.cardsPlayedThisTurn == 0 && !r.computerStepStarted;
+    if (turnStarts && onShuffle && !r.computerTurnArmed) {
+        // It waits for the pointer to leave the button; it must not wait for ever.
+        heldByPointer_ = true;
+        thinking_.start(thinkingTickMs);
+    }
+    if (turnStarts && !onShuffle) {
         r.computerTurnArmed = true;
         // Options left on the table were built for the player's turn: the
         // computer's first step builds its own.
@@ -72,6 +78,7 @@ void ComputerPacing::PromptComputerTurn() {
     p.boardAnimInterval = pick(boardIntervals, ctx_.Int(3));
     // 4. The computer thinks for a while before each card.
     if (r.computerTurnArmed && computerTurn && r.computerPlayState == tokens::waiting) {
+        heldByPointer_ = false;
         RinkMessage& message = ctx_.message();
         message.banner().setBackTransparent(false).setBackColor(p.iceColour).setForeColor(colours::black);
         message.show(std::string(playPrompt) + p.computerTeamName);
@@ -122,12 +129,23 @@ void ComputerPacing::AfterComputerRefill() {
 
 // ---- the thinking time -------------------------------------------------------------------------------
 
+bool ComputerPacing::pointerOnShuffle() const {
+    return ctx_.program.hoveredCommand == tokens::Shuffle && ctx_.c(LblShuffle).shown();
+}
+
 bool ComputerPacing::promptShown() const {
     return ctx_.message().banner().caption() == std::string(playPrompt) + ctx_.program.computerTeamName;
 }
 
 void ComputerPacing::pacingTick() {
     RinkState& r = ctx_.rink;
+    if (heldByPointer_) {
+        if (r.turnSide == tokens::CompTurn && pointerOnShuffle()) return;
+        heldByPointer_ = false;
+        thinking_.stop();
+        if (r.turnSide == tokens::CompTurn) PromptComputerTurn();
+        return;
+    }
     if (ctx_.program.computerPasses) {
         passing_.ComputerTurnStep();
         return;

@@ -47,7 +47,10 @@ class ComputerPacing final : public ComputerPort {
         return true;
     }
     // The thinking time is over (or cut short).
-    void stopThinking() { thinking_.stop(); }
+    void stopThinking() {
+        thinking_.stop();
+        heldByPointer_ = false;
+    }
     // The wait is over: the computer's step starts.
     void StartComputerStep();
     // A computer discard waits to be shown: the card-slide timer's tick after
@@ -58,9 +61,13 @@ class ComputerPacing final : public ComputerPort {
     void pacingTick();
     void cardSlideTick();
     bool promptShown() const;
+    bool pointerOnShuffle() const;
 
     RinkContext& ctx_;
     TimerHandle thinking_, takingCards_;
+    // The computer's turn came while the pointer rested on "Brasser": the
+    // pacing timer looks again each second, and arms it once the pointer left.
+    bool heldByPointer_ = false;
     ComputerTeam team_;
     PassingComputer passing_;
     ComputerPlayer* player_ = &team_;

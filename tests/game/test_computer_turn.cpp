@@ -170,6 +170,26 @@ TEST_F(ComputerTurn, ItsFirstCardComesNoSoonerThanTwoSecondsAfterThePromptAndNoL
     }
 }
 
+TEST_F(ComputerTurn, ItWaitsWhileThePointerRestsOnTheShuffleButtonAndPlaysOnceItLeaves) {
+    afterPlayersCard("NZ");
+    computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+    p().hoveredCommand = std::string(tokens::Shuffle);
+    rink->control("LblShuffle").setVisible(true);
+    r().turnSide = std::string(tokens::CompTurn);
+    r().cardsPlayedThisTurn = 0;
+    r().optionsReady = 0;
+    turn().HandOverTurn();
+    EXPECT_FALSE(r().computerTurnArmed);
+    clock.advance(10000);
+    EXPECT_EQ(r().handNumbers[9], CHK);
+    // The button leaves the rink (or the pointer the button): the turn goes on.
+    rink->control("LblShuffle").setVisible(false);
+    clock.advance(1000);
+    EXPECT_TRUE(r().computerTurnArmed);
+    clock.advance(4000);
+    EXPECT_EQ(r().handNumbers[9], playedSlotMark);
+}
+
 TEST_F(ComputerTurn, AfterItsOwnPenaltyShotItWaitsFiveTicks) {
     r().turnSide = std::string(tokens::CompTurn);
     r().playedCardNumber = PST;

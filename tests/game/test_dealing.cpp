@@ -98,9 +98,10 @@ TEST(Dealing, TheDealFillsTheFourRowsAndLeaves112) {
     EXPECT_EQ(r.rinkShowPhase, tokens::DanseButFini);
     EXPECT_TRUE(r.lineupPresent[33]);
     EXPECT_EQ(rig.count("VskScardeal.wav"), 8);
-    // The parade is over.
+    // The parade is over, and the pointer that clicked the deal is off "Brasser".
     EXPECT_FALSE(rig.c("ImgPatineur").visible());
     EXPECT_FALSE(rig.c("LblShuffle").visible());
+    EXPECT_EQ(rig.game.state().program.hoveredCommand, "NA");
     EXPECT_FALSE(rig.clock.idle() && rig.rink().timer("TimerBoardz2").running());
 }
 

@@ -157,7 +157,8 @@ TEST_F(HandOverTest, TheComputerWaitsOnlyWhileThePointerRestsOnTheShuffleButton)
         turn().HandOverTurn();
 
         EXPECT_EQ(r().computerTurnArmed, !buttonShown);
-        EXPECT_EQ(rink->timer("TimerCompSlow").enabled(), !buttonShown);
+        // Its pacing timer runs either way: to think, or to look again for the pointer.
+        EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
     }
 }
 
