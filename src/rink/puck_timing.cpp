@@ -42,6 +42,9 @@ constexpr std::array<double, zoomRings> zoomTops{260, 340, 400, 500,  600,  680,
                                                  820, 880, 940, 1000, 1060, 1090};
 constexpr double zoomBottomDrop = 1910, zoomLeftShift = 5000;
 
+// The frame step the penalty-shot flash leaves once it has run.
+constexpr int penaltyShotDoneStep = 30;
+
 // `playVariant` by Int(6): 1, 4, 5 give 1; 2, 3, 6 give 2.
 constexpr std::array<int, 6> playVariants{1, 2, 2, 1, 1, 2};
 
@@ -54,6 +57,18 @@ PuckTiming::PuckTiming(RinkContext& ctx) : ctx_(ctx) {}
 
 void StillPuck::DispatchPuckPath() {
     timing_.puckPathEnded();
+}
+
+void StillPuck::flashPenaltyShot() {
+    timing_.penaltyShotFlashed();
+}
+
+void PuckTiming::penaltyShotFlashed() {
+    RinkState& r = ctx_.rink;
+    r.pathStep = penaltyShotDoneStep;
+    r.computerStepStarted = false;
+    r.computerPlayState = std::string(tokens::waiting);
+    ctx_.turn().HandOverTurn();
 }
 
 void PuckTiming::puckPathEnded() {
@@ -132,7 +147,7 @@ void PuckTiming::PlaceFaceOffZoom() {
 }
 
 void PuckTiming::flashPenaltyShot() {
-    frames_.start(penaltyShotFlashMs);
+    paths_->flashPenaltyShot();
 }
 
 void PuckTiming::holdWrapAround() {

@@ -18,6 +18,8 @@ class PuckPathRunner {
     virtual void DispatchPuckPath() = 0;
     // A path is on its way: its end will carry the game on.
     virtual bool pathRunning() const = 0;
+    // The computer's penalty shot flashes on the rink; when it has, the turn goes on.
+    virtual void flashPenaltyShot() = 0;
 };
 
 class PuckTiming;
@@ -32,6 +34,8 @@ class StillPuck final : public PuckPathRunner {
     explicit StillPuck(PuckTiming& timing) : timing_(timing) {}
     void DispatchPuckPath() override;
     bool pathRunning() const override { return false; }
+    // Counts as flashed at once.
+    void flashPenaltyShot() override;
 
   private:
     PuckTiming& timing_;
@@ -51,6 +55,8 @@ class PuckTiming final : public PuckPort {
     // card); on the computer's turn, and after the player's last card of a
     // turn, the turn goes on.
     void puckPathEnded();
+    // The computer's penalty shot has flashed: its step is over, the turn goes on.
+    void penaltyShotFlashed();
 
     void StartPuckMoveTiming() override;
     void PlaceFaceOffZoom() override;

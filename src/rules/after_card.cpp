@@ -335,9 +335,9 @@ void AfterCard::whatFollows(int card, bool notScoring) {
         if (card == PST && r.playedCardSide == tokens::CompTurn) {
             puck.flashPenaltyShot();
         } else if (computerTurnNow && r.cardsPlayedThisTurn == 3 && notScoring) {
+            // Its third card without a path (a wrap-around) ends its turn and its step.
             r.turnSide = std::string(tokens::PlyrTurn);
-            r.computerTurnArmed = false;
-            r.computerPlayState = std::string(tokens::waiting);
+            resetComputerFlags(r);
             r.cardsPlayedThisTurn = 0;
             ctx_.turn().HandOverTurn();
         } else if (!faceOffInProgress(ctx_.window) && computerTurnNow &&

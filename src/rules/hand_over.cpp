@@ -151,6 +151,9 @@ void TurnFlow::HandOverTurn() {
 
     // 10. The next play.
     if (playerTurn() && r.cardsPlayedThisTurn == 0) {
+        // The player's turn starts: whatever ended the computer's, its step
+        // is over, or its next turn could never start.
+        resetComputerFlags(r);
         ComputerRefill& refill = r.computerRefill;
         refill.board.clear();
         refill.offer.clear();

@@ -138,6 +138,35 @@ TEST_F(ComputerTurn, WithNoLegalCardAfterACardTheTurnEndsReadyForTheNext) {
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
 }
 
+TEST_F(ComputerTurn, ACardThatShowsNoPathStillLeavesTheComputersStepOver) {
+    struct Case {
+        const char* what;
+        std::string_view card;
+        int cardsBefore;
+        bool turnPasses;
+    };
+    const Case cases[] = {
+        {"its third card, a wrap-around", "WA", 2, true},
+        {"its penalty shot, once flashed", "PST", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        afterPlayersCard("BRK");
+        computerRows({c.card, "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
+        computerStep({cardNumberOfCode(c.card)});
+        r().cardsPlayedThisTurn = static_cast<std::int8_t>(c.cardsBefore);
+        team().ComputerAnswer();
+        ASSERT_EQ(r().handNumbers[9], playedSlotMark);
+        EXPECT_FALSE(r().computerStepStarted);
+        EXPECT_EQ(r().turnSide, c.turnPasses ? tokens::PlyrTurn : tokens::CompTurn);
+        // Either the player has the turn, or the computer thinks about its next card.
+        if (!c.turnPasses) {
+            EXPECT_TRUE(thinking().enabled());
+        }
+    }
+}
+
 TEST_F(ComputerTurn, ATwoCardPlanPlaysTheFirstCardAndKeepsTheFollowUpForTheNextStep) {
     afterPlayersCard("PSS");
     // Legal: the slap shot (1) and the break-away (3); the goal card in 5 follows the shot.

@@ -196,6 +196,7 @@ class RunningPath final : public PuckPathRunner {
   public:
     void DispatchPuckPath() override {}
     bool pathRunning() const override { return true; }
+    void flashPenaltyShot() override {}
 };
 
 TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
