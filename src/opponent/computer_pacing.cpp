@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "opponent/computer_pacing.h"
 
 #include "cards/catalogue.h"
@@ -46,6 +48,7 @@ void ComputerPacing::drawRefillSpeed() {
 }
 
 void ComputerPacing::PromptComputerTurn() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     const bool computerTurn = r.turnSide == tokens::CompTurn;
@@ -89,6 +92,7 @@ void ComputerPacing::PromptComputerTurn() {
 }
 
 void ComputerPacing::AfterComputerRefill() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     ComputerRefill& refill = r.computerRefill;
     const std::string order = refill.order;
@@ -172,6 +176,7 @@ void ComputerPacing::pacingTick() {
 }
 
 void ComputerPacing::StartComputerStep() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     // 1.
     if (!promptShown()) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "opponent/computer_team.h"
 
 #include "art/picture_catalogue.h"
@@ -75,6 +77,7 @@ ComputerZone ComputerTeam::zone() const {
 // ---- a card into the played-card box -----------------------------------------------------------------
 
 void ComputerTeam::PlayComputerCard(Row which, int position) {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     const int slot = slotOf(which, position);
     const int k = pictureOf(which, position);
@@ -104,6 +107,7 @@ void ComputerTeam::PlayComputerCard(Row which, int position) {
 }
 
 void ComputerTeam::FinishComputerPlay() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     // 1.
     r.cardsToSlide = r.cardsPlayedThisTurn.value();
@@ -126,6 +130,7 @@ void ComputerTeam::FinishComputerPlay() {
 }
 
 void ComputerTeam::resolve() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     if (ctx_.rink.puckPlace == tokens::OutRink)
         SetOutOfRinkReturn();
     else
@@ -141,6 +146,7 @@ bool ComputerTeam::playIfChosen(Row which, int position) {
 // The computer's turn passes to the player: neither armed nor started, so that
 // its next turn can start.
 void ComputerTeam::endTurn() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     r.turnSide = std::string(tokens::PlyrTurn);
     resetComputerFlags(r);
@@ -150,6 +156,7 @@ void ComputerTeam::endTurn() {
 }
 
 void ComputerTeam::discard() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     const int d = ctx_.Int(8);
     if (discard_) {
@@ -286,6 +293,7 @@ bool ComputerTeam::answerRow(Row which) {
 }
 
 void ComputerTeam::ComputerAnswer() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     // 1.
     r.computerPlayState = std::string(tokens::Cplay);
@@ -300,12 +308,14 @@ void ComputerTeam::ComputerAnswer() {
 }
 
 void ComputerTeam::ComputerMatesAnswer() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     if (!answerRow(Row::mates)) ComputerChooseCard();
 }
 
 // ---- the general choice -----------------------------------------------------------------------------
 
 void ComputerTeam::ComputerChooseCard() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     // 1.
     if (r.computerPlayState != tokens::Cplay) return;
@@ -415,6 +425,7 @@ void ComputerTeam::ComputerChooseCard() {
 }
 
 void ComputerTeam::TryTwoCardPlan() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     const TwoCardPlan plan = planTwoCards(row(Row::hand), twoCardMarks_, r.previousCardCode);
     twoCardMarks_ = {};
@@ -432,6 +443,7 @@ void ComputerTeam::TryTwoCardPlan() {
 // ---- the turn's steps ---------------------------------------------------------------------------------
 
 void ComputerTeam::ComputerTurnStep() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     // 1.
     if (r.computerStepStarted || r.turnSide == tokens::PlyrTurn) return;
@@ -474,6 +486,7 @@ void ComputerTeam::ComputerTurnStep() {
 }
 
 void ComputerTeam::ComputerRefill() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     // 1.
@@ -529,6 +542,7 @@ void ComputerTeam::ComputerRefill() {
 }
 
 void ComputerTeam::SetOutOfRinkReturn() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     // 1.-4.
     const ReturnFlags f =

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "rules/player_play.h"
 
 #include "art/picture_catalogue.h"
@@ -368,6 +370,9 @@ void PlayerPlay::playCard(int slot) {
     Window& w = ctx_.window;
     Control& card = ctx_.c(imgIPyrCard, slot);
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
+    // The hand plays on the player's turn only: a double click as the turn
+    // passes must neither ask the period question nor give the hand back.
+    if (r.turnSide != tokens::PlyrTurn) return;
 
     // 1. The hint picture shows the logo again.
     ctx_.c(Rondor).setPicture(ctx_.c(ImgRondo).picture());
@@ -514,6 +519,7 @@ void PlayerPlay::CountPlayerPlay() {
 }
 
 void PlayerPlay::EndPlayerTurn() {
+if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     TurnPort& turn = ctx_.turn();

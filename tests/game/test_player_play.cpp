@@ -198,6 +198,22 @@ TEST_F(PlayerPlayTest, ADiscardRequestOnTheComputersTurnIsIgnored) {
     EXPECT_FALSE(played("VskFrmz.wav"));
 }
 
+TEST_F(PlayerPlayTest, ADoubleClickOnTheComputersTurnPlaysNothingAndAsksNothing) {
+    // The period card too: the period may not end on the computer's turn, and
+    // the hand stays as the turn left it.
+    deal({"CHK", "FO", "PSS", "OZ", "WS", "PRD", "ITCP", "DOZ"});
+    r().turnSide = std::string(tokens::CompTurn);
+    r().cardsPlayedThisTurn = 0;
+    for (const int slot : {6, 1}) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        platform.doubleClick(card(slot));
+        EXPECT_FALSE(rink->control("FramePeriodend").visible());
+        EXPECT_FALSE(p().periodOver);
+        EXPECT_NE(r().handNumbers[static_cast<std::size_t>(slot)], playedSlotMark);
+        EXPECT_FALSE(rink->control("FrameNextOps").visible());
+    }
+}
+
 // ---- hover ------------------------------------------------------------------------------------------
 
 struct PenaltyHover {
