@@ -176,7 +176,8 @@ std::uint64_t AutoPlayer::progressKey() const {
 std::string AutoPlayer::describeStuck() const {
     const RinkState& r = game_.state().rink;
     std::ostringstream o;
-    o << "turnSide=" << r.turnSide << " cardsPlayedThisTurn=" << int(r.cardsPlayedThisTurn)
+    o << "turnSide=" << r.turnSide << " periodOver=" << (game_.state().program.periodOver ? "True" : "False")
+      << " cardsPlayedThisTurn=" << int(r.cardsPlayedThisTurn)
       << " playedCardCode=" << r.playedCardCode << " clockUnits=" << int(r.clockUnits)
       << " dealtCount=" << r.dealtCount << " penaltyState=" << r.penaltyState
       << " refillDue=" << (r.refillDue ? "True" : "False") << " optionsReady=" << int(r.optionsReady)

@@ -359,12 +359,23 @@ void Dealing::turnOverTick() {
         if (phase != 0) anyTurning = true;
     }
     // While a card turns, it and its neighbour of the pair 1–2, 3–4, 5–6, 7–8
-    // cannot be clicked.
+    // cannot be clicked. Once turned they are given back, unless the hand was
+    // taken away meanwhile (the period ended, the turn passed).
+    const bool handInPlay = ctx_.rink.turnSide == tokens::PlyrTurn && !ctx_.program.periodOver;
     for (int pair = 1; pair <= handCards; pair += 2) {
         const bool busyPair = turning_[static_cast<std::size_t>(pair)] != 0 ||
                               turning_[static_cast<std::size_t>(pair + 1)] != 0;
-        ctx_.c(imgIPyrCard, pair).setEnabled(!busyPair);
-        ctx_.c(imgIPyrCard, pair + 1).setEnabled(!busyPair);
+        for (const int k : {pair, pair + 1}) {
+            Control& card = ctx_.c(imgIPyrCard, k);
+            bool& held = heldByTurning_[static_cast<std::size_t>(k)];
+            if (busyPair && card.enabled()) {
+                card.setEnabled(false);
+                held = true;
+            } else if (!busyPair && held) {
+                card.setEnabled(handInPlay);
+                held = false;
+            }
+        }
     }
     if (!anyTurning) turnOverTimer_.stop();
 }

@@ -104,6 +104,8 @@ class Dealing {
     Flight flight_;
     // Turn-over of each card picture 1..8: 0 still, 1 shrinking, 2 growing.
     std::array<int, 9> turning_{};
+    // The hand cards the turning made unclickable, to be given back once turned.
+    std::array<bool, 9> heldByTurning_{};
 };
 
 } // namespace rondor

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "core/discards.h"
 
 #include "cards/catalogue.h"
@@ -284,7 +282,6 @@ void Discards::AfterDiscard() {
 }
 
 void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     r.cardsPlayedThisTurn = 0;
     r.discardMarker = std::string(tokens::na);

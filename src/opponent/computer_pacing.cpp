@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "opponent/computer_pacing.h"
 
 #include "cards/catalogue.h"
@@ -48,7 +46,6 @@ void ComputerPacing::drawRefillSpeed() {
 }
 
 void ComputerPacing::PromptComputerTurn() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     const bool computerTurn = r.turnSide == tokens::CompTurn;
@@ -92,7 +89,6 @@ if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=
 }
 
 void ComputerPacing::AfterComputerRefill() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     ComputerRefill& refill = r.computerRefill;
     const std::string order = refill.order;
@@ -176,7 +172,6 @@ void ComputerPacing::pacingTick() {
 }
 
 void ComputerPacing::StartComputerStep() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     // 1.
     if (!promptShown()) {

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "rink/puck_timing.h"
 
 #include "cards/catalogue.h"
@@ -74,7 +72,6 @@ void PuckTiming::penaltyShotFlashed() {
 }
 
 void PuckTiming::puckPathEnded() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     r.pathStartPending = false;
     // The goal's path has been shown: the post-goal show follows, and its end
@@ -116,7 +113,6 @@ bool PuckTiming::pathAnimating() const {
 }
 
 void PuckTiming::StartPuckMoveTiming() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     const bool fast = ctx_.program.fastGame;
     ctx_.shuffle().drawWarmUpPace();

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "rules/after_card.h"
 
 #include "cards/catalogue.h"
@@ -81,7 +79,6 @@ void AfterCard::ChooseCardSoundCue() {
 }
 
 void AfterCard::AfterCardPlayed() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     const int card = r.playedCardNumber;
     const bool playerTurn = r.turnSide == tokens::PlyrTurn;
@@ -303,7 +300,6 @@ void AfterCard::drawFaceOffDrop(int card) {
 // 18. The end of the player's turn: after the third card (unless it scored)
 // or after the teammates played. True when the turn was handed over.
 bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     if (!(playerTurn && notScoring && (r.cardsPlayedThisTurn == 3 || r.teammateUsed))) return false;
     r.optionsReady = 0;

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "rules/hand_over.h"
 
 #include "art/picture_catalogue.h"
@@ -82,7 +80,6 @@ void TurnFlow::hideTeammateButton() {
 // ---- who plays next --------------------------------------------------------------------------------
 
 void TurnFlow::HandOverTurn() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     const auto computerTurn = [&] { return r.turnSide == tokens::CompTurn; };

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "rules/penalties.h"
 
 #include "art/picture_catalogue.h"
@@ -400,7 +398,6 @@ void Penalties::handOverAfterDisplay() {
 // ---- the penalised side's turns ------------------------------------------------------------------
 
 void Penalties::RunPenaltyStep() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
@@ -455,7 +452,6 @@ if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=
 }
 
 bool Penalties::passPenalisedTurn() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     const bool marked = r.penaltyTimeMarker == tokens::Ptygive || r.penaltyTimeMarker == tokens::Ptytake;

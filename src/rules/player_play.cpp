@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "rules/player_play.h"
 
 #include "art/picture_catalogue.h"
@@ -519,7 +517,6 @@ void PlayerPlay::CountPlayerPlay() {
 }
 
 void PlayerPlay::EndPlayerTurn() {
-if (getenv("RDBG")) fprintf(stderr, "DBG %s turn=%s cp=%d step=%d pst=%s marker=%s stepStarted=%d armed=%d\n", __func__, ctx_.rink.turnSide.c_str(), int(ctx_.rink.cardsPlayedThisTurn), int(ctx_.rink.penaltyStep), ctx_.rink.penaltyState.c_str(), ctx_.rink.penaltyTimeMarker.c_str(), int(ctx_.rink.computerStepStarted), int(ctx_.rink.computerTurnArmed));
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     TurnPort& turn = ctx_.turn();

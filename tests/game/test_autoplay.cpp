@@ -101,7 +101,7 @@ TEST(Autoplay, ATracedMatchIsWrittenStepByStepAndPlaysTheSame) {
     ASSERT_FALSE(lines.empty());
     const std::string minutesKey = "\"virtualMinutes\":";
     const double firstMatchSeconds = 60 * std::stod(lines[0].substr(lines[0].find(minutesKey) + minutesKey.size()));
-    EXPECT_GE(first, firstMatchSeconds);
+    EXPECT_GE(first, firstMatchSeconds - 1); // the minutes are printed to two places
 }
 
 // Nobody may act once the turn belongs to no side: the bot waits, reports the

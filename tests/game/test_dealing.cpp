@@ -333,6 +333,27 @@ TEST(Dealing, ThePlayerIsOfferedNewCards) {
     EXPECT_FALSE(label.visible());
 }
 
+TEST(Dealing, ANewCardTurningOverDoesNotGiveBackAHandTakenAwayMeanwhile) {
+    for (const bool periodEnds : {false, true}) {
+        SCOPED_TRACE(periodEnds ? "the period ends as the card turns" : "the card turns on the player's turn");
+        Rig rig(4);
+        rig.toDealLabel();
+        rig.deal();
+        rig.afterPlayerTurn({3});
+        rig.game.callProcedure("OfferNewCards");
+        rig.click(rig.c("LblNewCards"));
+        Timer& turning = rig.rink().timer("TimerShrnkNewCrds");
+        ASSERT_TRUE(rig.advanceUntil([&] { return turning.enabled(); }, 10000, 1));
+        // The hand is the player's while the card turns; then, perhaps, the period ends.
+        for (int k = 1; k <= 8; ++k)
+            rig.c("imgIPyrCard", k).setEnabled(true);
+        if (periodEnds) rig.game.callProcedure("EndPeriod");
+        ASSERT_TRUE(rig.advanceUntil([&] { return !turning.enabled(); }, 10000, 1));
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(rig.c("imgIPyrCard", k).enabled(), !periodEnds) << "card " << k;
+    }
+}
+
 // ---- what a teammate calls out --------------------------------------------------------------
 
 TEST(CallOut, AnOrdinaryRemarkNeverFollowsItself) {
