@@ -201,6 +201,7 @@ std::string AutoPlayer::describeStuck() const {
           << " TimerRechaud=" << (rink->timer("TimerRechaud").enabled() ? "on" : "off") << "/"
           << rink->timer("TimerRechaud").interval()
           << " TimerPTY=" << (rink->timer("TimerPTY").enabled() ? "on" : "off")
+          << " TimerPeriod=" << (rink->timer("TimerPeriod").enabled() ? "on" : "off")
           << " penaltyStep=" << int(game_.state().rink.penaltyStep)
           << " puckMidTag=" << rink->control("ShpePuckMid").tag()
           << " countTag=" << rink->control("Lbl123comptz").tag()

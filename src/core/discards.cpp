@@ -306,9 +306,11 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     const bool centreFree = ctx_.c(ShpePuckMid).tag().empty() ||
                             (r.faceOffSpot == tokens::NZCtrIce && r.mirror.LblPuckNow != turn_text::FOdone);
     if (animating) return;
-    if (!centreFree) {
-        // The face-off's drop ends it and hands over; a face-off left without
-        // its drop running would wait for ever, so the drop runs.
+    // The face-off's drop ends it and hands over; a face-off left without its
+    // drop running would wait for ever, so the drop runs. It runs only for a
+    // face-off card in play: after a penalty the face-off is still to be
+    // played, and the turn is handed over at once.
+    if (!centreFree && r.playedCardNumber == cards::FO) {
         ctx_.puck().startFaceOffRing();
         return;
     }

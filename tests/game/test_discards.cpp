@@ -163,6 +163,38 @@ std::vector<Ev> operator+(std::vector<Ev> a, const std::vector<Ev>& b) {
     return a;
 }
 
+TEST_F(DiscardsTest, ADiscardDuringAFaceOffStillToBeDroppedHandsTheTurnOnOnce) {
+    // The face-off at a neutral-zone dot waits for its drop. With the face-off
+    // card in play the drop runs and its end hands over; after a penalty the
+    // face-off card is still to be played, no drop runs, and the discard
+    // hands over at once.
+    struct Case {
+        const char* what;
+        int cardInPlay;
+        int handOversAtOnce;
+        bool dropRuns;
+    };
+    const Case cases[] = {
+        {"the face-off card in play", cards::FO, 0, true},
+        {"a penalty card in play", cards::PTYCC, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        turns.handOvers = 0;
+        inPlay("FO", tokens::CompTurn);
+        r().playedCardNumber = static_cast<std::int16_t>(c.cardInPlay);
+        r().faceOffSpot = std::string(tokens::NZTL);
+        rink->control("ShpePuckMid").setTag("FOison").setTop(840);
+        r().turnSide = std::string(tokens::PlyrTurn);
+        r().cardsPlayedThisTurn = 0;
+        discard(false);
+        EXPECT_EQ(r().turnSide, tokens::CompTurn);
+        EXPECT_EQ(turns.handOvers, c.handOversAtOnce);
+        EXPECT_EQ(rink->timer("TimerPTY2").enabled(), c.dropRuns);
+    }
+}
+
 TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
     using E = Ev;
     // The first discard on a card only records it; each later one on the same
