@@ -86,6 +86,11 @@ void TurnFlow::HandOverTurn() {
     const auto playerTurn = [&] { return r.turnSide == tokens::PlyrTurn; };
     const bool scoringCard = r.playedCardCode == card_codes::DS || r.playedCardCode == card_codes::SCRS;
 
+    // Once the period is over nobody plays: an animation that ends later (the
+    // computer's cards sliding in) must not take down the message whose end
+    // opens the intermission.
+    if (ctx_.program.periodOver) return;
+
     // 1.
     if (computerTurn()) hideTeammateButton();
     ctx_.puck().stopAtHandOver();

@@ -3,6 +3,8 @@
 // the deck's end, the card slide, and a turn that always ends with the
 // computer ready for its next one.
 
+#include "core/lifecycle.h"
+#include "core/window_names.h"
 #include "opponent/computer_pacing.h"
 #include "rink_play_fixture.h"
 
@@ -334,6 +336,25 @@ TEST_F(ComputerTurn, WhenThePlayerGivesThePlayAwayTheComputersCardsSlideFirst) {
     EXPECT_FALSE(slide().enabled());
     EXPECT_EQ(r().cardsToSlide, 0);
     EXPECT_EQ(r().turnSide, tokens::CompTurn);
+}
+
+TEST_F(ComputerTurn, APeriodThatEndsWhileTheComputersCardsSlideInStillReachesTheIntermission) {
+    deal({"FO", "FO", "FO", "FO", "FO", "FO", "FO", "FO"});
+    afterPlayersCard("PSS");
+    r().cardsPlayedThisTurn = 1;
+    r().cardsToSlide = 2;
+    play().EndPlayerTurn();
+    ASSERT_TRUE(slide().enabled());
+    // The period ends (its card, or the deck) before the cards are in.
+    ctx().lifecycle().EndPeriod();
+    const auto intermissionOpen = [&] {
+        const Window* w = platform.find(window_names::intermission);
+        return w && w->visible();
+    };
+    for (int ms = 0; ms < 30000 && !intermissionOpen(); ms += 100)
+        clock.advance(100);
+    EXPECT_TRUE(intermissionOpen());
+    EXPECT_FALSE(thinking().enabled()) << "nobody plays once the period is over";
 }
 
 // ---- whole turns ---------------------------------------------------------------------------------------

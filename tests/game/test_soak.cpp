@@ -2,16 +2,11 @@
 // seeds, in virtual time. The books are checked after every look of the bot.
 //
 // Two tests over the same matches:
-//   - Soak.TheBooksBalanceOverManyMatches runs by default: every match comes to
-//     the intermission (a stuck one through the console's EndPeriod) and the
-//     books balance throughout; the stuck matches are counted and printed.
-//   - Soak.EveryPeriodEndsAndNoSideIsLeftWithoutAWayToAct asks more: every period
-//     ends by the period card or the deck, with no match stuck. While the
-//     computer team is a stand-in that only passes, and the teammates' button
-//     does nothing, a player who has played a card and holds nothing that
-//     follows it has no way on, and most matches stall; the test is therefore
-//     DISABLED_ until the computer team and the teammates are in, and is to be
-//     enabled then (run it meanwhile with --gtest_also_run_disabled_tests).
+//   - Soak.TheBooksBalanceOverManyMatches: every match comes to the
+//     intermission and the books balance throughout; the ends are printed.
+//   - Soak.EveryPeriodEndsAndNoSideIsLeftWithoutAWayToAct asks more: every
+//     period ends by the period card or the deck, with no match stuck. The
+//     longer soak outside ctest is tools/soak.sh.
 
 #include "console/autoplay.h"
 #include "console/console.h"
@@ -58,7 +53,7 @@ TEST(Soak, TheBooksBalanceOverManyMatches) {
     std::cout << '\n';
 }
 
-TEST(Soak, DISABLED_EveryPeriodEndsAndNoSideIsLeftWithoutAWayToAct) {
+TEST(Soak, EveryPeriodEndsAndNoSideIsLeftWithoutAWayToAct) {
     for (const MatchReport& r : soak()) {
         SCOPED_TRACE(toJsonLine(r));
         EXPECT_FALSE(r.stuck) << r.stuckAt;
