@@ -385,6 +385,8 @@ void Dealing::turnOverTick() {
 void Dealing::OfferNewCards() {
     RinkState& r = ctx_.rink;
     if (r.turnSide != tokens::PlyrTurn || !r.refillDue) return;
+    // New cards are already coming: their end builds the player's options.
+    if (job_ == Job::refill) return;
 
     // 1.
     for (int k = 1; k <= handCards; ++k)

@@ -90,6 +90,10 @@ void TurnFlow::HandOverTurn() {
     // computer's cards sliding in) must not take down the message whose end
     // opens the intermission.
     if (ctx_.program.periodOver) return;
+    // A discard on its way (its card shown, or cards taken first) hands the
+    // turn over itself through the clock's step; an animation that ends
+    // meanwhile (a face-off's drop) must not hand it over before.
+    if (r.discardPending) return;
 
     // 1.
     if (computerTurn()) hideTeammateButton();

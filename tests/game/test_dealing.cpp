@@ -333,6 +333,22 @@ TEST(Dealing, ThePlayerIsOfferedNewCards) {
     EXPECT_FALSE(label.visible());
 }
 
+TEST(Dealing, NewCardsAreNotOfferedAgainWhileTheyAreComing) {
+    Rig rig(4);
+    rig.toDealLabel();
+    rig.deal();
+    rig.afterPlayerTurn({3});
+    rig.game.callProcedure("OfferNewCards");
+    rig.click(rig.c("LblNewCards"));
+    ASSERT_TRUE(rig.dealing().busy());
+    // The turn comes round again before the card has landed (a discard's step).
+    rig.game.callProcedure("OfferNewCards");
+    EXPECT_FALSE(rig.c("LblNewCards").visible());
+    ASSERT_TRUE(rig.advanceUntil([&] { return !rig.dealing().busy(); }, 10000, 1));
+    EXPECT_FALSE(rig.r().refillDue);
+    EXPECT_FALSE(rig.c("LblNewCards").visible()) << "a label left on the rink would take nothing";
+}
+
 TEST(Dealing, ANewCardTurningOverDoesNotGiveBackAHandTakenAwayMeanwhile) {
     for (const bool periodEnds : {false, true}) {
         SCOPED_TRACE(periodEnds ? "the period ends as the card turns" : "the card turns on the player's turn");

@@ -221,6 +221,23 @@ TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
     }
 }
 
+TEST_F(HandOverTest, NothingIsHandedOverWhileADiscardIsOnItsWay) {
+    // The computer threw a card from its teammates' row; the face-off's drop
+    // ends before the card is shown. The discard hands the turn over itself.
+    deal(hand);
+    r().turnSide = std::string(tokens::CompTurn);
+    r().computerUsesMates = true;
+    r().cardsPlayedThisTurn = 0;
+    r().discardPending = true;
+    turn().HandOverTurn();
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_FALSE(rink->control("LblNewCards").visible());
+    // Once it is accounted for, the turn passes.
+    r().discardPending = false;
+    turn().HandOverTurn();
+    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+}
+
 TEST_F(HandOverTest, AfterAGoalTheSideThatConcededFacesOffAtCentreIce) {
     r().turnSide = std::string(tokens::GoalPlyr);
     r().playedCardSide = std::string(tokens::PlyrTurn);
