@@ -310,10 +310,7 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     // drop running would wait for ever, so the drop runs. It runs only for a
     // face-off card in play: after a penalty the face-off is still to be
     // played, and the turn is handed over at once.
-    if (!centreFree && r.playedCardNumber == cards::FO) {
-        ctx_.puck().startFaceOffRing();
-        return;
-    }
+    if (!centreFree && ctx_.puck().runFaceOffDrop()) return;
     r.lineupPresent[centreLineupEntry] = false;
     ctx_.turn().HandOverTurn();
 }

@@ -92,6 +92,10 @@ class PuckPort {
     virtual void startFaceOffCircle() = 0;
     virtual void startFaceOffRing() = 0;
     virtual void stopFaceOffRing() = 0;
+    // A turn given away waits for the face-off in progress: its drop, whose end
+    // hands the turn over, runs (it is started if it does not run yet). False
+    // when no drop can run (no face-off card in play): the caller hands over.
+    virtual bool runFaceOffDrop() = 0;
     // The flash of a shot or of the zoom stops.
     virtual void stopFlash() = 0;
     // The settle between two plays of a path (the zoom timer) stops.

@@ -223,6 +223,11 @@ void PuckTiming::startFaceOffRing() {
 void PuckTiming::stopFaceOffRing() {
     drop_.stop();
 }
+bool PuckTiming::runFaceOffDrop() {
+    if (ctx_.rink.playedCardNumber != faceOffNumber) return false;
+    if (!ctx_.timer(RinkTimer::TimerPTY2).enabled()) drop_.start();
+    return true;
+}
 void PuckTiming::stopFlash() {
     flash_.stop();
 }

@@ -72,6 +72,7 @@ class PuckTiming final : public PuckPort {
     void startFaceOffCircle() override;
     void startFaceOffRing() override;
     void stopFaceOffRing() override;
+    bool runFaceOffDrop() override;
     void stopFlash() override;
     void stopSettle() override;
     void stopPuckFlight() override;

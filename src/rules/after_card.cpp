@@ -313,6 +313,12 @@ bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
         turn.HandOverTurn();
         return true;
     }
+    // A face-off in progress hands over at the end of its drop, which must
+    // then be running.
+    if (!pathPending(r) && !ctx_.puck().runFaceOffDrop()) {
+        turn.HandOverTurn();
+        return true;
+    }
     return false;
 }
 

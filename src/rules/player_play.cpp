@@ -554,7 +554,14 @@ void PlayerPlay::EndPlayerTurn() {
         }
     }
     // 6.
-    if (!moving) turn.HandOverTurn();
+    if (!moving) {
+        turn.HandOverTurn();
+        return;
+    }
+    // A face-off in progress hands over at the end of its drop, which must
+    // then be running (at an end-zone circle nothing else would start it).
+    const bool pathMoving = pathPending(r) && ctx_.puck().pathAnimating();
+    if (!pathMoving && !ctx_.puck().runFaceOffDrop()) turn.HandOverTurn();
 }
 
 void PlayerPlay::FlyPlayedCardTick() {

@@ -221,6 +221,28 @@ TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
     }
 }
 
+TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDropOnly) {
+    // The player faced off at an end-zone circle with no zoom to show, then
+    // gave the play away: the drop, which nothing else would start, runs, and
+    // its end gives the computer its turn.
+    deal(hand);
+    r().cardsPlayedThisTurn = 1;
+    r().lastPlaySide = std::string(tokens::PlyrTurn);
+    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().playedCardCode = "FO";
+    r().playedCardNumber = cards::FO;
+    r().puckPathName = std::string(tokens::NoPuckMove);
+    r().faceOffSpot = std::string(tokens::FOLeftBtm);
+    r().faceOffZoomPending = false;
+    rink->control("ShpePuckMid").setTag("FOison");
+    play().EndPlayerTurn();
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_TRUE(rink->timer("TimerPTY2").enabled());
+    for (int ms = 0; ms < 20000 && !rink->timer("TimerCompSlow").enabled(); ms += 100)
+        clock.advance(100);
+    EXPECT_TRUE(rink->timer("TimerCompSlow").enabled()) << "the computer is prompted once the face-off is over";
+}
+
 TEST_F(HandOverTest, NothingIsHandedOverWhileADiscardIsOnItsWay) {
     // The computer threw a card from its teammates' row; the face-off's drop
     // ends before the card is shown. The discard hands the turn over itself.
