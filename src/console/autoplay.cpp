@@ -58,11 +58,6 @@ std::string sides(const SideCounts& c) {
     return "{\"player\":" + std::to_string(c.player) + ",\"computer\":" + std::to_string(c.computer) + "}";
 }
 
-bool isPlayerSlot(int slot) {
-    return (slot >= playerHandFirstSlot && slot <= playerHandLastSlot) ||
-           (slot >= playerMatesFirstSlot && slot <= playerMatesLastSlot);
-}
-
 void mix(std::uint64_t& h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
 }
@@ -137,23 +132,6 @@ void AutoPlayer::beginMatch(MatchReport& report) {
     endingWithPeriodCard_ = false;
     periodCardAnswered_ = false;
     endReason_.clear();
-    cardsLeft_ = {};
-    lastSlots_ = {};
-    for (int s = 1; s <= handSlotCount; ++s)
-        lastSlots_[static_cast<std::size_t>(s)] = game_.state().rink.handNumbers[static_cast<std::size_t>(s)];
-}
-
-// A card that left a slot since the last look (played or thrown away) counts for
-// the slot's side; a slot that changed card at once lost one card too.
-void AutoPlayer::observeSlots(const MatchState& s) {
-    for (int k = 1; k <= handSlotCount; ++k) {
-        const auto slot = static_cast<std::size_t>(k);
-        const int before = lastSlots_[slot];
-        const int now = s.rink.handNumbers[slot];
-        const bool wasCard = before >= firstCardNumber && before <= lastCardNumber;
-        if (wasCard && now != before) ++(isPlayerSlot(k) ? cardsLeft_.player : cardsLeft_.computer);
-        lastSlots_[slot] = now;
-    }
 }
 
 std::uint64_t AutoPlayer::progressKey() const {
@@ -302,8 +280,7 @@ void AutoPlayer::finish(MatchReport& report) {
     report.penalties = playerHome ? SideCounts{int(p.homePenalties), int(p.visitorPenalties)}
                                   : SideCounts{int(p.visitorPenalties), int(p.homePenalties)};
     report.discards = {int(r.discardsInPeriod) - int(p.computerDiscards), int(p.computerDiscards)};
-    report.cardsPlayed = {cardsLeft_.player - report.discards.player,
-                          cardsLeft_.computer - report.discards.computer};
+    report.cardsPlayed = {r.playerCardsPlayed, r.computerCardsPlayed};
     if (report.stuck) {
         report.periodEnd = "stuck";
     } else {
@@ -328,7 +305,6 @@ MatchReport AutoPlayer::playMatch() {
             if (const RinkWindow* rink = game_.rink())
                 endReason_ =
                     rink->control(LblIceAdv).caption() == tokens::periodFinished ? "deck" : "periodCard";
-        observeSlots(game_.state());
         if (tracing()) {
             if (std::string now = describeStuck(); now != lastTraced_) {
                 note(now);
@@ -353,7 +329,6 @@ MatchReport AutoPlayer::playMatch() {
         }
         clock_.advance(act() ? reactionMs : pollMs);
     }
-    observeSlots(game_.state());
     report.virtualMinutes = static_cast<double>(clock_.now() - start) / 60000.0;
     finish(report);
 

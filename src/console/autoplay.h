@@ -94,7 +94,6 @@ class AutoPlayer {
     void beginMatch(MatchReport& report);
     bool act();
     bool playHand();
-    void observeSlots(const MatchState& s);
     void finish(MatchReport& report);
     std::uint64_t progressKey() const;
     std::string describeStuck() const;
@@ -112,8 +111,6 @@ class AutoPlayer {
     bool endingWithPeriodCard_ = false;
     bool periodCardAnswered_ = false;
     std::string endReason_;
-    OneBased<int, handSlotCount> lastSlots_{};
-    SideCounts cardsLeft_;
     int traceMatch_ = 0;
     std::ostream* trace_ = nullptr;
     std::string lastTraced_;

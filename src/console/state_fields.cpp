@@ -320,6 +320,8 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, discardMarker, asText),
         FIELD(rink, lastDiscardCode, asText),
         FIELD(rink, discardsInPeriod, asByte),
+        FIELD(rink, playerCardsPlayed, asInt),
+        FIELD(rink, computerCardsPlayed, asInt),
         FIELD(rink, kindCounts, asByte),
         FIELD(rink, stallLimit, asByte),
         FIELD(rink, stallCount, asByte),

@@ -260,6 +260,10 @@ struct RinkState {
     std::string discardMarker{tokens::na};
     std::string lastDiscardCode{tokens::none};
     ByteCounter discardsInPeriod;
+    // The cards each side played in the period, the period card included
+    // (the teammates' plays count for their side).
+    int playerCardsPlayed = 0;
+    int computerCardsPlayed = 0;
     OneBased<ByteCounter, 27> kindCounts{}; // plays and discards of each kind group in the period
     ByteCounter stallLimit;                 // 8..13, drawn at every period reset
     ByteCounter stallCount;

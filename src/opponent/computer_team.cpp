@@ -87,6 +87,7 @@ void ComputerTeam::PlayComputerCard(Row which, int position) {
     picture.setPicture(ctx_.c(imgBack).picture());
     // 3.
     r.cardsPlayedThisTurn += 1;
+    r.computerCardsPlayed += 1;
     // 4.
     r.playedCardNumber = static_cast<std::int16_t>(r.handNumbers[at(slot)].value());
     r.mirror.LblCrdVlu = std::to_string(r.playedCardNumber);
@@ -271,6 +272,7 @@ bool ComputerTeam::answerRow(Row which) {
                         ctx_.c(ImgScrZoom, z).setVisible(true).bringToFront();
                 }
                 r.computerCardChosen = false;
+                r.computerCardsPlayed += 1;
                 ctx_.lifecycle().EndPeriod();
                 return true;
             }

@@ -431,6 +431,7 @@ void PlayerPlay::acceptCard(int slot) {
     const int kind = kindOfCardNumber(number);
 
     // 8.
+    r.playerCardsPlayed += 1;
     r.playedCardNumber = static_cast<std::int16_t>(number);
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(card.picture());

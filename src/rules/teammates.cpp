@@ -210,6 +210,7 @@ void Teammates::playMateCard(int slot) {
     const std::string english = art::cardKey(kind, art::CardLanguage::English);
 
     // The card is played as the player's next card.
+    r.playerCardsPlayed += 1;
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(english);
     ctx_.c(ImgScrPlyr).setPicture(french);
@@ -243,6 +244,7 @@ void Teammates::playPeriodCard(int slot) {
     ctx_.c(ImgScrPlyr).setPicture(french);
     ctx_.c(PixScrPlyr).setPicture(french).setVisible(true).bringToFront();
     r.playAccepted = true;
+    r.playerCardsPlayed += 1;
     ctx_.lifecycle().setPlayerControlsEnabled(false);
     r.playedCardNumber = static_cast<std::int16_t>(periodCardNumber);
     r.handNumbers[static_cast<std::size_t>(slot)] = playedSlotMark;

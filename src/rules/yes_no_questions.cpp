@@ -145,6 +145,7 @@ void YesNoQuestions::PeriodCardYes() {
 
     // 1.
     ctx_.c(PixScrPlyr).bringToFront();
+    r.playerCardsPlayed += 1;
     r.playedCardNumber = static_cast<std::int16_t>(periodCardNumber);
     ctx_.c(FrameScrBoard).setVisible(false);
     if (Control& mates = ctx_.c(LblEndTurn); mates.visible()) {

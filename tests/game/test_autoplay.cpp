@@ -51,6 +51,7 @@ TEST(Autoplay, EachMatchGivesOneLineWithItsFieldsAndTheTeamsInTurn) {
              {"\"home\":", "\"score\":{\"player\":", "\"shots\":{", "\"penalties\":{", "\"cardsPlayed\":{",
               "\"discards\":{", "\"periodEnd\":", "\"virtualMinutes\":", "\"booksFaults\":0"})
             EXPECT_TRUE(has(line, field)) << field;
+        EXPECT_FALSE(has(line, ":-")) << "no count is negative";
         const bool stuck = has(line, "\"stuck\":true");
         anyStuck = anyStuck || stuck;
         EXPECT_EQ(has(line, "\"periodEnd\":\"stuck\""), stuck);

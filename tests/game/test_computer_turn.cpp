@@ -75,6 +75,8 @@ TEST_F(ComputerTurn, ItsOnlyLegalCardIsPlayedWithTheBookkeepingOfAPlayedCard) {
     EXPECT_EQ(r().playedCardSide, tokens::CompTurn);
     EXPECT_EQ(r().lastPlaySide, tokens::CompTurn) << "the card was resolved";
     EXPECT_EQ(r().cardsPlayedThisTurn, 1);
+    EXPECT_EQ(r().computerCardsPlayed, 1);
+    EXPECT_EQ(r().playerCardsPlayed, 0);
     EXPECT_EQ(r().cardsToSlide, 1);
     EXPECT_TRUE(r().computerActed);
     EXPECT_FALSE(r().computerCardChosen);

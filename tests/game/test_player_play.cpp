@@ -93,6 +93,7 @@ TEST_F(PlayerPlayTest, AnAcceptedCardLeavesTheHandAndShrinksIntoItsFrame) {
     EXPECT_EQ(r().playedCardNumber, faceOffNumber);
     EXPECT_EQ(r().playedCardSide, tokens::PlyrTurn);
     EXPECT_EQ(r().cardsPlayedThisTurn, 1);
+    EXPECT_EQ(r().playerCardsPlayed, 1);
     EXPECT_EQ(rink->control("ImgScrPlyr").picture(), "card/fr/7");
     EXPECT_TRUE(rink->control("PixScrPlyr").visible());
     EXPECT_EQ(rink->control("PixScrPlyr").toolTip(), p().playerTeamName + " Mise au Jeu");

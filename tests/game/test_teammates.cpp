@@ -484,6 +484,7 @@ TEST_F(TeammatesPlay, TheirCardIsThePlayersNextAndEndsTheTurn) {
     EXPECT_EQ(r().handNumbers[18], X);
     EXPECT_TRUE(r().playedFlags[10]);
     EXPECT_EQ(r().playedCardSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().playerCardsPlayed, 1) << "their card counts for the player's side";
     EXPECT_EQ(r().previousCardCode, "MN");
     EXPECT_EQ(r().turnSide, tokens::CompTurn);
     EXPECT_TRUE(quip().visible());
