@@ -91,7 +91,8 @@ std::string toJsonLine(const MatchReport& r) {
 }
 
 AutoPlayer::AutoPlayer(Game& game, VirtualScheduler& clock, bool& started)
-    : game_(game), clock_(clock), started_(started), choices_(game.platform().random().fork(botSalt)) {}
+    : game_(game), clock_(clock), started_(started), choices_(game.platform().random().fork(botSalt)),
+      platformGestures_(game.platform()) {}
 
 void AutoPlayer::note(const std::string& what) const {
     if (!tracing()) return;
@@ -193,7 +194,7 @@ bool AutoPlayer::act() {
     if (!rink || !rink->visible()) return false;
     Platform& platform = game_.platform();
     const auto reachable = [&](const Control& c) { return platform.reachable(c) == InputResult::Delivered; };
-    const auto click = [&](Control& c) { return platform.click(c) == InputResult::Delivered; };
+    const auto click = [&](Control& c) { return gestures_->click(c); };
 
     // A question waits for its answer.
     if (Control& q = rink->control(FramePeriodend); q.shown()) {
@@ -247,24 +248,24 @@ bool AutoPlayer::playHand() {
     if (periodCardSlot && p.playerScore > p.computerScore) {
         endingWithPeriodCard_ = true;
         note("play the period card from slot " + std::to_string(periodCardSlot));
-        return platform.doubleClick(rink.control(imgIPyrCard, periodCardSlot)) == InputResult::Delivered;
+        return gestures_->doubleClick(rink.control(imgIPyrCard, periodCardSlot));
     }
     const bool turnStart = r.cardsPlayedThisTurn == 0;
     const bool throwAway = turnStart && (legal.empty() || pick(discardChance) == 0);
     if (!throwAway && !legal.empty()) {
         const int k = legal[static_cast<std::size_t>(pick(static_cast<int>(legal.size())))];
         note("play slot " + std::to_string(k) + " (card " + std::to_string(int(r.handNumbers[static_cast<std::size_t>(k)])) + ")");
-        return platform.doubleClick(rink.control(imgIPyrCard, k)) == InputResult::Delivered;
+        return gestures_->doubleClick(rink.control(imgIPyrCard, k));
     }
     if (turnStart) {
         const int k = inHand[static_cast<std::size_t>(pick(static_cast<int>(inHand.size())))];
         note("throw away slot " + std::to_string(k) + " (card " + std::to_string(int(r.handNumbers[static_cast<std::size_t>(k)])) + ")");
-        return platform.click(rink.control(imgIPyrCard, k), 2) == InputResult::Delivered;
+        return gestures_->click(rink.control(imgIPyrCard, k), 2);
     }
     // Nothing in the hand follows: the teammates.
     if (Control& mates = rink.control(LblEndTurn); reachable(mates)) {
         note("ask the teammates");
-        return platform.click(mates) == InputResult::Delivered;
+        return gestures_->click(mates);
     }
     return false;
 }

@@ -64,6 +64,30 @@ struct MatchReport {
 // One JSON object on one line (no line end).
 std::string toJsonLine(const MatchReport& report);
 
+// How the bot's gestures reach the game. The console's are the platform's
+// input calls; the skin's tests send mouse events to the real window instead.
+// Each returns true when the gesture reached the control.
+class Gestures {
+  public:
+    virtual ~Gestures() = default;
+    virtual bool click(Control& control, int button = 1) = 0;
+    virtual bool doubleClick(Control& control) = 0;
+};
+
+class PlatformGestures final : public Gestures {
+  public:
+    explicit PlatformGestures(Platform& platform) : platform_(platform) {}
+    bool click(Control& control, int button = 1) override {
+        return platform_.click(control, button) == InputResult::Delivered;
+    }
+    bool doubleClick(Control& control) override {
+        return platform_.doubleClick(control) == InputResult::Delivered;
+    }
+
+  private:
+    Platform& platform_;
+};
+
 class AutoPlayer {
   public:
     // How long nothing may move before a match is stuck.
@@ -82,6 +106,8 @@ class AutoPlayer {
     // Plays one whole match: a new one after a match that ended, the one under
     // way otherwise; returns when the intermission is open.
     MatchReport playMatch();
+    // The gestures go through `gestures` from now on (the platform's by default).
+    void setGestures(Gestures& gestures) { gestures_ = &gestures; }
     // Match `match` of this bot (1 for its first; 0 for none) is written to `out`
     // as it goes: the virtual time and the turn's state at each change, and each
     // gesture.
@@ -106,6 +132,8 @@ class AutoPlayer {
     VirtualScheduler& clock_;
     bool& started_;
     Random choices_;
+    PlatformGestures platformGestures_;
+    Gestures* gestures_ = &platformGestures_;
     MatchBooks books_;
     int matchesBegun_ = 0;
     bool endingWithPeriodCard_ = false;

@@ -114,6 +114,11 @@ void buildTopStrip(Window& w) {
     place(remain, deckLeft, deckTop + deckHeight - 300, deckWidth, 300); // our place: on the foot of the deck
     remain.setBackTransparent(false);
     remain.setBackColor(colours::black);
+    // The computer's new cards leave the deck face down and slide away left.
+    for (const char* back : {ImgComcrds, ImgComcrds2})
+        place(picture(w, back), deckLeft, deckTop, deckWidth, deckHeight)
+            .setPicture(art::backKey(0))
+            .setVisible(false);
 
     // The two menu columns either side of the scoreboard.
     w.addArray(ControlKind::Picture, ImgMenuezX2, 0, 1);

@@ -75,6 +75,9 @@ inline constexpr const char* imgBack = "imgBack";
 inline constexpr const char* imgICmpCard = "imgICmpCard";
 inline constexpr const char* imgIPyrCard = "imgIPyrCard";
 inline constexpr const char* imgPack = "imgPack";
+// The two card backs that slide from the deck when the computer takes cards.
+inline constexpr const char* ImgComcrds = "ImgComcrds";
+inline constexpr const char* ImgComcrds2 = "ImgComcrds2";
 inline constexpr const char* lblPlayerDeal = "lblPlayerDeal";
 inline constexpr const char* lblRemain = "lblRemain";
 

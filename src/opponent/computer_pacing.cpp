@@ -22,8 +22,9 @@ using namespace turn_text;
 using namespace durations::computer;
 using durations::pick;
 
-// The card backs' home, at the deck.
+// The card backs' home, at the deck, and where a card back has left the rink.
 constexpr int cardsHomeLeft = 3360;
+constexpr int cardsOutLeft = -1000;
 
 } // namespace
 
@@ -261,6 +262,7 @@ void ComputerPacing::cardSlideTick() {
         done = true;
     }
     if (done) refill.sliding = std::string(GAVECards);
+    showCardBacks(refill.sliding != GAVECards);
     // 8.
     if (refill.sliding != GAVECards) return;
     firstLeft_ = secondLeft_ = cardsHomeLeft;
@@ -271,6 +273,20 @@ void ComputerPacing::cardSlideTick() {
     takingCards_.setInterval(refillStartMs);
     refill.taken = std::string(GAVECards);
     AfterComputerRefill();
+}
+
+// The card backs where the slide has them: each shows while it is on its way
+// (a card that is out at the left is done); both go home, hidden, at the end.
+void ComputerPacing::showCardBacks(bool sliding) {
+    const std::string back = ctx_.c(imgBack).picture();
+    const auto place = [&](const char* name, bool moving, double left) {
+        Control& card = ctx_.c(name);
+        const bool shown = sliding && moving && left > cardsOutLeft && left < cardsHomeLeft;
+        card.setPicture(back).move(shown ? left : cardsHomeLeft, 0).setVisible(shown);
+        if (shown) card.bringToFront();
+    };
+    place(ImgComcrds, true, firstLeft_);
+    place(ImgComcrds2, secondMoving_, secondLeft_);
 }
 
 void PassingComputer::ComputerTurnStep() {

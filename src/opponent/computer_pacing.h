@@ -62,6 +62,7 @@ class ComputerPacing final : public ComputerPort {
     void cardSlideTick();
     bool promptShown() const;
     bool pointerOnShuffle() const;
+    void showCardBacks(bool sliding);
 
     RinkContext& ctx_;
     TimerHandle thinking_, takingCards_;

@@ -312,9 +312,25 @@ TEST_F(ComputerTurn, TheCardSlideEndsAndTheComputerIsPromptedForItsFirstCard) {
     r().computerActed = true;
     turn().HandOverTurn();
     ASSERT_TRUE(slide().enabled());
+    Control& first = rink->control("ImgComcrds");
+    Control& second = rink->control("ImgComcrds2");
     int ms = 0;
-    for (; ms < 5000 && slide().enabled(); ms += 100)
+    bool bothOnTheirWay = false;
+    double lastLeft = 3360;
+    for (; ms < 5000 && slide().enabled(); ms += 100) {
         clock.advance(100);
+        bothOnTheirWay |= first.visible() && second.visible();
+        if (first.visible()) {
+            EXPECT_EQ(first.picture(), rink->control("imgBack").picture()) << "face down";
+            lastLeft = first.left();
+        }
+    }
+    EXPECT_TRUE(bothOnTheirWay) << "three cards: two card backs slide at once for a while";
+    EXPECT_LT(lastLeft, 3360.0);
+    for (const Control* back : {&first, &second}) {
+        EXPECT_FALSE(back->visible());
+        EXPECT_EQ(back->left(), 3360);
+    }
     EXPECT_FALSE(slide().enabled());
     EXPECT_GE(ms, 400 + 7 * 100) << "three cards take a while to slide";
     EXPECT_EQ(r().computerRefillNeed, 3);
