@@ -252,6 +252,7 @@ const std::vector<StateField>& stateFields() {
         // program-wide: menu options
         FIELD(program, fastGame, asFlag),
         FIELD(program, computerPasses, asFlag),
+        FIELD(program, pathsShownAtOnce, asFlag),
         FIELD(program, shrinkPlayedCards, asFlag),
         FIELD(program, cardDetailsOnHover, asFlag),
         FIELD(program, rinkDetailsOnHover, asFlag),
@@ -405,6 +406,8 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, computerDeclineToken, asText),
         // rink: the puck animation as the hand-over drives it
         FIELD(rink, carrierDirection, asText),
+        FIELD(rink, flightStepX, asInt),
+        FIELD(rink, flightStepY, asInt),
         FIELD(rink, pathStep, asInt),
         FIELD(rink, pathStartPending, asFlag),
         FIELD(rink, pathFirstPace, asInt),

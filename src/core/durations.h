@@ -91,6 +91,17 @@ inline constexpr std::array<int, 3> showFastMs{700, 1000, 1200};
 } // namespace computer_discard
 
 // The puck, the face-off, the rim lights and the carrier.
+// The puck's paths: the pause after a path before it plays again or the
+// game goes on (`TimerPukZoom1`), the frames of a check, a frame when no pace
+// was drawn, and the penalty-shot flash's length in frames.
+namespace paths {
+inline constexpr int settleMs = 4000;
+inline constexpr int flightMs = 100;
+inline constexpr int checkFrameMs = 60;
+inline constexpr int defaultFrameMs = 70;
+inline constexpr int penaltyShotFlashes = 11;
+} // namespace paths
+
 namespace puck {
 inline constexpr int penaltyShotFlashMs = 700; // the computer's penalty shot
 inline constexpr int wrapAroundHoldMs = 4000;  // a wrap-around on the computer's turn

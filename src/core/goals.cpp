@@ -19,7 +19,6 @@ using namespace rink_controls;
 namespace {
 
 // The goal's own controls.
-constexpr const char* ImgGoalLight = "ImgGoalLight"; // the goal lamp, index 0
 constexpr const char* ShapeCompte = "ShapeCompte";   // the green ring round the scorer's score
 
 // The lamp at the attacked goal (window twips).

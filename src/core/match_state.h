@@ -124,6 +124,9 @@ struct ProgramState {
     // The computer team gives every turn straight back without playing (the
     // console sets it for scripts about the player's side alone).
     bool computerPasses = false;
+    // Every puck path counts as shown at once, with no motion and no settle
+    // (the console sets it for scripts about the rules, not the rink's show).
+    bool pathsShownAtOnce = false;
 
     // --- menu options, in memory for the run ------------------------------------
     bool fastGame = true;
@@ -364,6 +367,8 @@ struct RinkState {
 
     // --- the puck animation as the hand-over drives it ------------------------------------
     std::string carrierDirection{tokens::NA};
+    int flightStepX = 0; // twips a flight tick on each axis (the direction gives the sign)
+    int flightStepY = 0;
     int pathStep = 0;
     bool pathStartPending = false;      // the next path call sets the path up from the start
     int pathFirstPace = 100;            // ms: 100, 140, 160 or 200

@@ -75,6 +75,8 @@ inline constexpr const char* imgBack = "imgBack";
 inline constexpr const char* imgICmpCard = "imgICmpCard";
 inline constexpr const char* imgIPyrCard = "imgIPyrCard";
 inline constexpr const char* imgPack = "imgPack";
+// The goal lamp, index 0 (the goal's; the puck's flight tick turns its lights).
+inline constexpr const char* ImgGoalLight = "ImgGoalLight";
 // The two card backs that slide from the deck when the computer takes cards.
 inline constexpr const char* ImgComcrds = "ImgComcrds";
 inline constexpr const char* ImgComcrds2 = "ImgComcrds2";

@@ -444,7 +444,12 @@ void ShuffleShow::StartPass() {
     const bool goal = afterGoal();
 
     show_.stop();
-    ctx_.c(ImgSpotzRink).setVisible(false);
+    // While a show runs the spotlight stands in for the live rink, which is
+    // hidden: it holds its last frame between two passes and the new pass
+    // opens on its pattern's first frame, so the rink never drops out from
+    // under the skater. Outside a show it has no business on the rink.
+    const bool showRuns = parade || goalShow;
+    if (!showRuns) ctx_.c(ImgSpotzRink).setVisible(false);
 
     // 2. The lane.
     const int lane = ctx_.Int(static_cast<int>(parade::laneStarts.size()));
@@ -511,6 +516,7 @@ void ShuffleShow::StartPass() {
     // tick comes straight back here.
     pass_.setInterval(goalShow ? durations::shuffle::goalPassTickMs : durations::shuffle::passTickMs);
     if (deckRefused()) {
+        if (showRuns) showSpotlight();
         ShuffleDeck();
         passTicks_ = parade::passSteps;
         pass_.start();
@@ -543,6 +549,7 @@ void ShuffleShow::StartPass() {
     spotPatternNumber_ =
         parade::firstSpotPattern - 1 + ctx_.Int(static_cast<int>(parade::spotPatterns.size()));
     spotFrame_ = parade::spotPattern(spotPatternNumber_).start;
+    if (showRuns) showSpotlight();
 
     // The skater of this pass.
     Control& skater = ctx_.c(skaterName);
@@ -574,6 +581,10 @@ void ShuffleShow::PassTick() {
     if (ctx_.rink.rinkShowPhase == tokens::LanceCompte)
         skater.setPicture(iconPicture(passTicks_ % 2 ? parade::scorerPictureB : parade::scorerPictureA));
     spotFrame_ = parade::spotFrame(parade::spotPattern(spotPatternNumber_), passTicks_);
+    showSpotlight();
+}
+
+void ShuffleShow::showSpotlight() {
     ctx_.c(ImgSpotzRink).setPicture(spotPicture(spotFrame_)).setVisible(true);
 }
 

@@ -106,6 +106,8 @@ class ShuffleShow {
     void setButtonAnimation(bool run);
     void startPrompt(std::string_view text, double size);
     void showIceAdvantageBanner();
+    // The spotlight over the darkened rink, at the current frame.
+    void showSpotlight();
 
     RinkContext& ctx_;
     TimerHandle rechaud_, show_, boards_, pass_, openingRun_, banner_;

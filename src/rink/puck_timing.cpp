@@ -89,6 +89,10 @@ void PuckTiming::puckPathEnded() {
     ctx_.turn().HandOverTurn();
 }
 
+void PuckTiming::faceOffDropDone() {
+    drop_.FaceOffDropDone();
+}
+
 void PuckTiming::build() {
     RinkTimers& timers = ctx_.timers();
     settle_ = timers.claim(RinkTimer::TimerPukZoom1, TimerOwner::puck);
@@ -101,6 +105,7 @@ void PuckTiming::build() {
     blink2_ = timers.claim(RinkTimer::TimerSmPicBk2, TimerOwner::puck);
     marker_.build();
     drop_.build();
+    engine_.build();
     Window& w = ctx_.window;
     w.addProcedure("StartPuckMoveTiming", [this] { StartPuckMoveTiming(); });
     w.addProcedure("PlaceFaceOffZoom", [this] { PlaceFaceOffZoom(); });
@@ -109,7 +114,7 @@ void PuckTiming::build() {
 bool PuckTiming::pathAnimating() const {
     // The runner knows whether a path is on its way (its flight, the settle
     // between replays, the penalty-shot frames, the zoom).
-    return paths_->pathRunning();
+    return runner().pathRunning();
 }
 
 void PuckTiming::StartPuckMoveTiming() {
@@ -121,7 +126,7 @@ void PuckTiming::StartPuckMoveTiming() {
     r.pathPace = pick(paces, ctx_.Int(fast ? 3 : 4));
     r.pathSlowPace = fast ? pick(slowPacesFast, ctx_.Int(4)) : pick(slowPacesNormal, ctx_.Int(4));
     if (pathPending(r))
-        paths_->DispatchPuckPath();
+        runner().DispatchPuckPath();
     else
         r.pathStartPending = false;
 }
@@ -147,7 +152,7 @@ void PuckTiming::PlaceFaceOffZoom() {
 }
 
 void PuckTiming::flashPenaltyShot() {
-    paths_->flashPenaltyShot();
+    runner().flashPenaltyShot();
 }
 
 void PuckTiming::holdWrapAround() {
@@ -156,16 +161,17 @@ void PuckTiming::holdWrapAround() {
 
 void PuckTiming::stopPathTimers() {
     flash_.stop();
-    settle_.stop();
-    frames_.stop();
+    engine_.stop();
 }
 
 void PuckTiming::stopAtHandOver() {
-    settle_.stop();
-    if (frames_.enabled()) {
-        frames_.stop();
-        ctx_.rink.pathStep = 0;
-    }
+    // The path of the computer's step under way carries that step on when it
+    // ends: a hand-over that comes meanwhile (the computer's cards sliding in)
+    // must not cut it off, or the step would never end.
+    if (ctx_.rink.computerStepStarted && ctx_.rink.turnSide == tokens::CompTurn && engine_.pathRunning()) return;
+    const bool framesRan = frames_.enabled();
+    engine_.stop();
+    if (framesRan) ctx_.rink.pathStep = 0;
 }
 
 void PuckTiming::stopRimShow() {
@@ -247,7 +253,7 @@ void PuckTiming::startFlash(int ms) {
     flash_.start(ms);
 }
 void PuckTiming::runGoalPath() {
-    paths_->DispatchPuckPath();
+    runner().DispatchPuckPath();
 }
 void PuckTiming::startBlink(int ms) {
     blink_.start(ms);

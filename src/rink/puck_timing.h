@@ -6,21 +6,11 @@
 
 #include "core/rink_context.h"
 #include "rink/face_off_marker.h"
+#include "rink/path_runner.h"
 #include "rink/puck_drop.h"
+#include "rink/puck_paths.h"
 
 namespace rondor {
-
-// Runs the puck animation of the path the card named; when the path has been
-// shown it calls `PuckTiming::puckPathEnded`.
-class PuckPathRunner {
-  public:
-    virtual ~PuckPathRunner() = default;
-    virtual void DispatchPuckPath() = 0;
-    // A path is on its way: its end will carry the game on.
-    virtual bool pathRunning() const = 0;
-    // The computer's penalty shot flashes on the rink; when it has, the turn goes on.
-    virtual void flashPenaltyShot() = 0;
-};
 
 class PuckTiming;
 
@@ -48,6 +38,11 @@ class PuckTiming final : public PuckPort {
     // Publishes the procedures by name.
     void build();
     void setPathRunner(PuckPathRunner& runner) { paths_ = &runner; }
+    // The runner of the paths: the still puck while paths are shown at once.
+    PuckPathRunner& runner() { return ctx_.program.pathsShownAtOnce ? static_cast<PuckPathRunner&>(still_) : *paths_; }
+    const PuckPathRunner& runner() const {
+        return ctx_.program.pathsShownAtOnce ? static_cast<const PuckPathRunner&>(still_) : *paths_;
+    }
 
     // The one place the game goes on from once a resolved card's path has
     // been shown: after the goal's path the post-goal show starts; on the
@@ -57,6 +52,9 @@ class PuckTiming final : public PuckPort {
     void puckPathEnded();
     // The computer's penalty shot has flashed: its step is over, the turn goes on.
     void penaltyShotFlashed();
+    // The face-off zoom has settled: the drop's end (it ends the computer's step).
+    void faceOffDropDone();
+    PuckPaths& paths() { return engine_; }
 
     void StartPuckMoveTiming() override;
     void PlaceFaceOffZoom() override;
@@ -93,7 +91,8 @@ class PuckTiming final : public PuckPort {
     // The puck drop into the face-off circle (`TimerPTY2`).
     PuckDrop drop_{ctx_};
     StillPuck still_{*this};
-    PuckPathRunner* paths_ = &still_;
+    PuckPaths engine_{ctx_, *this, flight_, frames_, settle_};
+    PuckPathRunner* paths_ = &engine_;
 };
 
 } // namespace rondor

@@ -162,6 +162,13 @@ TEST_F(ComputerTurn, ACardThatShowsNoPathStillLeavesTheComputersStepOver) {
         r().cardsPlayedThisTurn = static_cast<std::int8_t>(c.cardsBefore);
         team().ComputerAnswer();
         ASSERT_EQ(r().handNumbers[9], playedSlotMark);
+        // The penalty shot flashes eleven times first.
+        if (c.card == "PST") {
+            EXPECT_TRUE(r().computerStepStarted) << "its step lasts while the shot flashes";
+            clock.advance(11 * 700 + 100);
+            EXPECT_EQ(r().pathStep, 30);
+            EXPECT_TRUE(played("VskPSTxxx.wav"));
+        }
         EXPECT_FALSE(r().computerStepStarted);
         EXPECT_EQ(r().turnSide, c.turnPasses ? tokens::PlyrTurn : tokens::CompTurn);
         // Either the player has the turn, or the computer thinks about its next card.

@@ -95,11 +95,14 @@ TEST_F(HandOverTest, TheThirdCardHandsTheTurnToTheComputer) {
     EXPECT_EQ(r().turnSide, tokens::CompTurn);
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
     EXPECT_EQ(r().lastPlaySide, tokens::PlyrTurn);
-    EXPECT_EQ(banner().caption(), "JOUÉZ, " + p().computerTeamName);
     EXPECT_FALSE(rink->control("LblEndTurn").visible());
     for (int k = 1; k <= 8; ++k)
         EXPECT_FALSE(card(k).enabled());
+    // The shot's path is shown first; its end gives the computer its turn.
     Timer& pacing = rink->timer("TimerCompSlow");
+    for (int ms = 0; ms < 20000 && !pacing.enabled(); ms += 50)
+        clock.advance(50);
+    EXPECT_EQ(banner().caption(), "JOUÉZ, " + p().computerTeamName);
     EXPECT_TRUE(pacing.enabled());
     EXPECT_EQ(pacing.interval(), 1500); // a fast game, before the computer's first card
     // Each card cost its clock step.
@@ -460,6 +463,9 @@ TEST_F(HandOverTest, ThePlayedCardsCueIsChosenAndAFaceOffsIsPlayedAtOnce) {
                 r().soundCueName == "VskOZ2.wav")
         << r().soundCueName;
     EXPECT_FALSE(played(r().soundCueName));
+    // It goes with the puck's first move.
+    clock.advance(200);
+    EXPECT_TRUE(played(r().soundCueName));
 }
 
 // ---- the resolution case ------------------------------------------------------------------------
