@@ -1,5 +1,8 @@
 #include "console/books.h"
 
+#include "core/tokens.h"
+#include "rink/path_table.h"
+
 #include <cmath>
 
 namespace rondor {
@@ -81,6 +84,9 @@ std::vector<std::string> MatchBooks::check(const MatchState& state) {
     }
     lastDealt_ = r.dealtCount;
     seen_ = true;
+    // Every path a resolved card names has its place on the rink.
+    if (r.puckPathName != tokens::NoPuckMove && !paths::findPath(r.puckPathName))
+        faults.push_back("no path is drawn for " + r.puckPathName);
     return faults;
 }
 

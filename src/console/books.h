@@ -10,7 +10,8 @@
 //     each kind as many times as the kind has copies;
 //   - no card is in two places: the slots never hold more cards of a kind than
 //     the deck has dealt, and a card that has left the slots (played or thrown
-//     away) never comes back without a new card dealt.
+//     away) never comes back without a new card dealt;
+//   - the path a resolved card names is one the rink can draw.
 //
 // The last rule needs the previous look, so the books are an object: one per
 // match, asked after every step. The autoplay bot and the soak tests use it.
