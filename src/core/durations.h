@@ -100,6 +100,7 @@ inline constexpr int flightMs = 100;
 inline constexpr int checkFrameMs = 60;
 inline constexpr int defaultFrameMs = 70;
 inline constexpr int penaltyShotFlashes = 11;
+inline constexpr int zoomSettleMs = 3000; // the settle after the face-off zoom
 } // namespace paths
 
 namespace puck {
@@ -110,7 +111,9 @@ inline constexpr int faceOffCircleMs = 400;    // the ring turning round an end-
 inline constexpr int colouredIceCircleMs = 50; // and round centre ice on the coloured ice
 inline constexpr int markerQuickMs = 50;       // the marker round centre ice or a zoomed end-zone circle
 inline constexpr int zoomFlashMs = 50;         // the face-off zoom
+inline constexpr int flashMs = 100;            // the flash timer as the rink is built
 inline constexpr int carrierBlinkMs = 1500;    // the puck carrier's icon
+inline constexpr int carrierBlinkShortMs = 500; // its other look, shown for less
 // The pace of a path, Int(n) picks one: its first step, its steps (Int(3) in
 // a fast game), its slow steps.
 inline constexpr std::array<int, 4> firstPaces{100, 140, 160, 200};

@@ -19,7 +19,6 @@ using namespace rink_controls;
 namespace {
 
 // The goal's own controls.
-constexpr const char* ShapeCompte = "ShapeCompte";   // the green ring round the scorer's score
 
 // The lamp at the attacked goal (window twips).
 constexpr double lampRightLeft = 10000, lampLeftLeft = 1680, lampTop = 3500, lampSize = 480;

@@ -75,6 +75,8 @@ inline constexpr const char* imgBack = "imgBack";
 inline constexpr const char* imgICmpCard = "imgICmpCard";
 inline constexpr const char* imgIPyrCard = "imgIPyrCard";
 inline constexpr const char* imgPack = "imgPack";
+// The green ring round the scorer's score (the goal's; the flash timer shrinks it).
+inline constexpr const char* ShapeCompte = "ShapeCompte";
 // The goal lamp, index 0 (the goal's; the puck's flight tick turns its lights).
 inline constexpr const char* ImgGoalLight = "ImgGoalLight";
 // The two card backs that slide from the deck when the computer takes cards.

@@ -41,6 +41,8 @@ constexpr std::array<double, zoomRings> zoomLefts{5740, 5800, 5880, 5940, 6000, 
 constexpr std::array<double, zoomRings> zoomTops{260, 340, 400, 500,  600,  680, 760,
                                                  820, 880, 940, 1000, 1060, 1090};
 constexpr double zoomBottomDrop = 1910, zoomLeftShift = 5000;
+// The rings' sizes: ring 1, the smallest, on the dot; each next one larger.
+constexpr double zoomRingSmallest = 120, zoomRingGrowth = 60;
 
 // The frame step the penalty-shot flash leaves once it has run.
 constexpr int penaltyShotDoneStep = 30;
@@ -106,6 +108,7 @@ void PuckTiming::build() {
     marker_.build();
     drop_.build();
     engine_.build();
+    flashes_.build();
     Window& w = ctx_.window;
     w.addProcedure("StartPuckMoveTiming", [this] { StartPuckMoveTiming(); });
     w.addProcedure("PlaceFaceOffZoom", [this] { PlaceFaceOffZoom(); });
@@ -146,9 +149,16 @@ void PuckTiming::PlaceFaceOffZoom() {
             .move(zoomLefts[static_cast<std::size_t>(n)] - (leftEnd ? zoomLeftShift : 0),
                   zoomTops[static_cast<std::size_t>(n)] + (bottom ? zoomBottomDrop : 0));
     }
-    // The zoom is shown by the flash timer; it must run for the face-off to end.
+    // The rings close on the dot, the largest first; the flash timer takes
+    // them away one by one, then the zoom settles and ends the face-off's drop.
+    for (int n = 1; n <= zoomRings; ++n) {
+        const double size = zoomRingSmallest + (n - 1) * zoomRingGrowth;
+        Control& ring = ctx_.c(ShpeLargPuck, n);
+        ring.setWidth(size).setHeight(size).setBorderColor(colours::yellow).setBorderStyle(1).setVisible(true);
+        ring.bringToFront();
+    }
+    flashes_.restartZoom();
     flash_.start();
-    drop_.start(); // stands in for the zoom's settle, which ends the drop
 }
 
 void PuckTiming::flashPenaltyShot() {
@@ -231,6 +241,8 @@ void PuckTiming::stopFaceOffRing() {
 }
 bool PuckTiming::runFaceOffDrop() {
     if (ctx_.rink.playedCardNumber != faceOffNumber) return false;
+    // An end-zone face-off's zoom ends it through its settle.
+    if (ctx_.rink.faceOffZoomPending && (flash_.enabled() || settle_.enabled())) return true;
     if (!ctx_.timer(RinkTimer::TimerPTY2).enabled()) drop_.start();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "rink/face_off_marker.h"
 #include "rink/path_runner.h"
 #include "rink/puck_drop.h"
+#include "rink/puck_flashes.h"
 #include "rink/puck_paths.h"
 
 namespace rondor {
@@ -92,6 +93,7 @@ class PuckTiming final : public PuckPort {
     PuckDrop drop_{ctx_};
     StillPuck still_{*this};
     PuckPaths engine_{ctx_, *this, flight_, frames_, settle_};
+    PuckFlashes flashes_{ctx_, flash_, blink_, blink2_, settle_};
     PuckPathRunner* paths_ = &engine_;
 };
 

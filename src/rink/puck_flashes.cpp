@@ -1,0 +1,136 @@
+#include "rink/puck_flashes.h"
+
+#include "art/picture_catalogue.h"
+#include "cards/catalogue.h"
+#include "core/durations.h"
+#include "core/rink_layout.h"
+#include "core/tokens.h"
+#include "platform/cue_names.h"
+#include "rink/face_off_marker.h"
+
+#include <array>
+
+namespace rondor {
+
+using namespace rink_controls;
+
+namespace {
+
+constexpr int zoomRings = rink_layout::faceOffZoomRings;
+
+// The scorer's ring: its sizes from the largest, and where each size stands
+// over the score on either side.
+constexpr double ringLargest = 1815, ringSmallest = 135, ringShrink = 240;
+constexpr std::array<double, 8> ringLeftsLeftSide{40, 160, 280, 400, 520, 640, 760, 880};
+constexpr std::array<double, 8> ringLeftsRightSide{10200, 10340, 10460, 10580, 10700, 10820, 10940, 11060};
+constexpr std::array<double, 8> ringTops{-160, -60, 60, 180, 300, 420, 540, 660};
+// The right side of the board starts here.
+constexpr double boardMiddle = 6000;
+
+constexpr Colour newCardsYellow = colours::yellow;
+constexpr Colour markGrey = 0x00E0E0E0;
+constexpr Colour penaltyShotCyan = 0x00FFFFC0;
+
+} // namespace
+
+PuckFlashes::PuckFlashes(RinkContext& ctx, TimerHandle& flash, TimerHandle& blink, TimerHandle& blink2,
+                         TimerHandle& settle)
+    : ctx_(ctx), flash_(flash), blink_(blink), blink2_(blink2), settle_(settle) {}
+
+void PuckFlashes::build() {
+    flash_.setHandler([this] { flashTick(); });
+    blink_.setHandler([this] { blinkTick(true); });
+    blink2_.setHandler([this] { blinkTick(false); });
+}
+
+void PuckFlashes::restartZoom() {
+    zoomRingStep_ = zoomRings;
+}
+
+// ---- the flash timer -----------------------------------------------------------------------
+
+void PuckFlashes::flashTick() {
+    const int card = ctx_.rink.playedCardNumber;
+    if (card == cards::DS || card == cards::SCRS) {
+        scorerRingStep();
+        return;
+    }
+    if (faceOffInProgress(ctx_.window) && isEndZoneFaceOffSpot(ctx_.rink.faceOffSpot)) {
+        zoomStep();
+        return;
+    }
+    flash_.stop();
+}
+
+// One ring of the zoom goes out, from the largest; when the smallest is
+// reached the zoom settles (its settle ends the face-off's drop).
+void PuckFlashes::zoomStep() {
+    if (zoomRingStep_ > zoomRings) zoomRingStep_ = zoomRings;
+    if (zoomRingStep_ >= 1) {
+        Control& ring = ctx_.c(ShpeLargPuck, zoomRingStep_);
+        if (ring.visible()) ring.setVisible(false);
+    }
+    // The puck flash proper.
+    zoomRingStep_ -= 1;
+    if (zoomRingStep_ > 1) return;
+    flash_.stop();
+    settle_.start(durations::paths::zoomSettleMs);
+}
+
+void PuckFlashes::scorerRingStep() {
+    Control& ring = ctx_.c(ShapeCompte);
+    double size = ring.width() - ringShrink;
+    if (ring.width() <= ringSmallest || size < ringSmallest) size = ringLargest;
+    const auto i = static_cast<std::size_t>((ringLargest - size) / ringShrink + 0.5);
+    const std::size_t at = i < ringTops.size() ? i : ringTops.size() - 1;
+    const bool rightSide = ring.left() >= boardMiddle;
+    ring.move(rightSide ? ringLeftsRightSide[at] : ringLeftsLeftSide[at], ringTops[at], size, size);
+}
+
+// ---- the blink -----------------------------------------------------------------------------
+
+void PuckFlashes::blinkTick(bool first) {
+    RinkState& r = ctx_.rink;
+    (first ? blink2_ : blink_).stop();
+    bool again = false;
+
+    // 1. The new-cards label and the deck.
+    Control& newCards = ctx_.c(LblNewCards);
+    if (newCards.visible()) {
+        const bool yellow = newCards.foreColor() == newCardsYellow;
+        const bool darkIce = ctx_.program.cardBackToken == tokens::IceAgeBACK;
+        newCards.setForeColor(yellow ? (darkIce ? colours::black : colours::white) : newCardsYellow);
+        ctx_.c(imgPack).setBorderStyle(yellow ? 1 : 0);
+        again = true;
+    }
+    // 2. The penalty shot's cue.
+    if (r.puckCarrierIcon == 31) ctx_.play(cues::VskPSTxxx);
+    // 3. The carrier's icon swaps with its other look.
+    Control& carrier = ctx_.c(ImgJoueur);
+    if (r.puckCarrierIcon != 100 && r.smallPictureFlag && carrier.visible() && ctx_.c(PicBxPUCK).visible()) {
+        carrierAlternate_ = !carrierAlternate_;
+        const int icon = r.puckCarrierIcon;
+        carrier.setPicture(carrierAlternate_ ? art::iconBlinkKey(icon) : art::iconKey(icon));
+        if (icon == 31) {
+            ctx_.c(ImgHiYlw).setPicture(carrierAlternate_ ? art::iconBlinkKey(31) : art::iconKey(31));
+            Control& banner = ctx_.c(LblIceAdv);
+            if (banner.visible())
+                banner.setForeColor(carrierAlternate_ ? penaltyShotCyan : colours::yellow);
+        }
+        again = true;
+    }
+    // 4. The border of the puck when the player played last.
+    if (r.playedCardSide == tokens::PlyrTurn) {
+        const Colour border = first ? colours::yellow : markGrey;
+        const char* mark = r.puckPlace == tokens::LeftPck   ? ShpePuckLeft
+                           : r.puckPlace == tokens::RghtPck ? ShpePuckRight
+                                                            : ShpePuckMid;
+        ctx_.c(mark).setBorderColor(border);
+        ctx_.c(ShpePuckXample2).setBorderColor(border);
+    }
+    // The first timer gives the second its shorter beat.
+    if (again) (first ? blink2_ : blink_).start(first ? durations::puck::carrierBlinkShortMs
+                                                      : durations::puck::carrierBlinkMs);
+}
+
+} // namespace rondor

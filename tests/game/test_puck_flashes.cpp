@@ -1,0 +1,94 @@
+// The rink's small lights: the face-off zoom that closes on an end-zone dot
+// and ends the face-off through its settle, the scorer's ring shrinking over
+// the score, and the blink of the carrier's icon and of the new-cards label.
+
+#include "art/picture_catalogue.h"
+#include "rink_play_fixture.h"
+
+namespace rondor::testing {
+namespace {
+
+class PuckFlashesTest : public RinkPlay {
+  protected:
+    Control& c(const std::string& name, int index = -1) { return rink->control(name, index); }
+    Timer& flash() { return rink->timer("TimerSLPandWS2"); }
+};
+
+TEST_F(PuckFlashesTest, TheZoomClosesOnTheDotAndItsSettleEndsTheComputersFaceOff) {
+    r().playedCardNumber = cards::FO;
+    r().playedCardCode = "FO";
+    r().faceOffSpot = std::string(tokens::FORightTop);
+    r().faceOffZoomPending = true;
+    r().turnSide = std::string(tokens::CompTurn);
+    r().computerStepStarted = true;
+    r().computerPathRuns = 0;
+    r().faceOffDropTarget = 1;
+    c("ShpePuckMid").setTag("FOison");
+    ctx().puck().PlaceFaceOffZoom();
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_TRUE(c("ShpeLargPuck", n).visible()) << "ring " << n;
+    EXPECT_TRUE(flash().enabled());
+    // The largest ring goes first.
+    clock.advance(50);
+    EXPECT_FALSE(c("ShpeLargPuck", 13).visible());
+    EXPECT_TRUE(c("ShpeLargPuck", 12).visible());
+    clock.advance(12 * 50);
+    EXPECT_FALSE(flash().enabled());
+    EXPECT_TRUE(rink->timer("TimerPukZoom1").enabled()) << "the zoom settles";
+    EXPECT_TRUE(r().computerStepStarted);
+    clock.advance(3000);
+    EXPECT_EQ(c("Lbl123comptz").tag(), "LoopEstOver") << "the face-off is over";
+    EXPECT_FALSE(r().computerStepStarted);
+}
+
+TEST_F(PuckFlashesTest, TheScorersRingShrinksOverTheScoreAndStartsAgain) {
+    struct Case {
+        double startLeft;
+        double expectedLefts[3];
+    };
+    const Case sides[] = {{0, {160, 280, 400}}, {10200, {10340, 10460, 10580}}};
+    for (const Case& side : sides) {
+        SCOPED_TRACE(side.startLeft);
+        restart();
+        r().playedCardNumber = cards::SCRS;
+        c("ShapeCompte").move(side.startLeft, -160, 1815, 1815).setVisible(true);
+        ctx().puck().startFlash(100);
+        const double tops[] = {-60, 60, 180};
+        for (int i = 0; i < 3; ++i) {
+            clock.advance(100);
+            EXPECT_EQ(c("ShapeCompte").width(), 1815 - 240 * (i + 1));
+            EXPECT_EQ(c("ShapeCompte").left(), side.expectedLefts[i]);
+            EXPECT_EQ(c("ShapeCompte").top(), tops[i]);
+        }
+        clock.advance(4 * 100); // down to 135
+        EXPECT_EQ(c("ShapeCompte").width(), 135);
+        clock.advance(100);
+        EXPECT_EQ(c("ShapeCompte").width(), 1815) << "and round again";
+    }
+}
+
+TEST_F(PuckFlashesTest, TheCarriersIconAndTheNewCardsLabelBlink) {
+    r().puckCarrierIcon = 26;
+    r().smallPictureFlag = true;
+    c("PicBxPUCK").setVisible(true);
+    c("ImgJoueur").setPicture(art::iconKey(26)).setVisible(true);
+    c("LblNewCards").setForeColor(colours::white).setVisible(true);
+    ctx().puck().startBlink(1500);
+    clock.advance(1500);
+    EXPECT_EQ(c("ImgJoueur").picture(), art::iconBlinkKey(26));
+    EXPECT_EQ(c("LblNewCards").foreColor(), colours::yellow);
+    // The other look is shown for less.
+    clock.advance(500);
+    EXPECT_EQ(c("ImgJoueur").picture(), art::iconKey(26));
+    // Black on the ice-age backs (the first choice), white on the others.
+    EXPECT_EQ(c("LblNewCards").foreColor(), colours::black);
+    clock.advance(1500);
+    EXPECT_EQ(c("ImgJoueur").picture(), art::iconBlinkKey(26));
+    // The blink stops with the carrier's.
+    ctx().puck().stopCarrierBlink();
+    clock.advance(5000);
+    EXPECT_EQ(c("ImgJoueur").picture(), art::iconBlinkKey(26));
+}
+
+} // namespace
+} // namespace rondor::testing
