@@ -91,6 +91,11 @@ inline constexpr std::array<int, 3> showFastMs{700, 1000, 1200};
 } // namespace computer_discard
 
 // The puck, the face-off, the rim lights and the carrier.
+// The rink's small handlers: how long a hint stays up.
+namespace handlers {
+inline constexpr int hintMs = 3500;
+} // namespace handlers
+
 // The puck's paths: the pause after a path before it plays again or the
 // game goes on (`TimerPukZoom1`), the frames of a check, a frame when no pace
 // was drawn, and the penalty-shot flash's length in frames.

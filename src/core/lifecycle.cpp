@@ -465,14 +465,28 @@ void Lifecycle::startQuipHide() {
     tableHockeyTimer_.start(durations::lifecycle::quipMs);
 }
 
-// The one-shot hide: the teammates' speech bubble goes. (Table hockey and the
-// pause frame's pictures do not move yet.)
+void Lifecycle::startZoomHide() {
+    tableHockeyTimer_.start(durations::lifecycle::quipMs);
+}
+
+void Lifecycle::stopZoomHide() {
+    // A zoom closed by a click leaves nothing for the hide to do.
+    if (!ctx.c(LblTMquoi).visible()) tableHockeyTimer_.stop();
+}
+
+// The one-shot hide: the teammates' speech bubble goes, or else the zoomed
+// card. A tick with nothing to hide stops the timer: it must not run on into
+// a game of table hockey nobody started. (Table hockey and the pause frame's
+// pictures do not move yet.)
 void Lifecycle::oneShotHideTick() {
     Control& quip = ctx.c(LblTMquoi);
     if (quip.visible()) {
         quip.setVisible(false);
-        tableHockeyTimer_.stop();
+    } else if (ctx.c(ImgScrZoom, 1).visible()) {
+        for (int i : {1, 2})
+            ctx.c(ImgScrZoom, i).setVisible(false);
     }
+    tableHockeyTimer_.stop();
 }
 
 void Lifecycle::ResumePlay() {

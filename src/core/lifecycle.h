@@ -71,6 +71,9 @@ class Lifecycle {
     void stopPauseAnimation();
     // The teammates' speech bubble is hidden after a while.
     void startQuipHide();
+    // A zoomed card hides after a while, or at once when clicked.
+    void startZoomHide();
+    void stopZoomHide();
 
   private:
     void openIntermission();

@@ -22,7 +22,6 @@ namespace {
 // The period card, enlarged, stands this high above the rink's top edge.
 constexpr double periodZoomTop = -1820;
 // The answers' resting look: picture 2 of the button set.
-constexpr int restingButton = 2;
 
 } // namespace
 
@@ -176,7 +175,7 @@ void YesNoQuestions::PeriodCardNo() {
     if (Control& mates = ctx_.c(LblEndTurn); mates.visible() && !mates.enabled()) mates.setEnabled(true);
     // 2.
     for (int i : {0, 1})
-        ctx_.c(ImgPrdCrdyn, i).setPicture(art::buttonKey(restingButton));
+        ctx_.c(ImgPrdCrdyn, i).setPicture(art::buttonKey(question_text::restingButton));
     // 3.
     ctx_.play(cues::VskCancel1);
     ctx_.c(FramePeriodend).setVisible(false);

@@ -26,6 +26,8 @@ inline constexpr std::string_view periodCaption = "  PÉRIODE fin ";
 inline constexpr std::string_view periodQuestion = "UTILISER MAINTENANT?";
 inline constexpr std::string_view yes = "OUI";
 inline constexpr std::string_view no = "NON";
+// The picture of a yes/no button at rest.
+inline constexpr int restingButton = 2;
 } // namespace question_text
 
 class YesNoQuestions {

@@ -19,6 +19,7 @@
 #include "rules/penalties.h"
 #include "rules/player_play.h"
 #include "rules/resolution.h"
+#include "rules/rink_handlers.h"
 #include "rules/teammates.h"
 #include "rules/yes_no_questions.h"
 #include "screens/game.h"
@@ -32,7 +33,8 @@ struct RinkWindow::Concerns {
         : lifecycle(ctx), shuffle(ctx), dealing(ctx), clock(ctx), discards(ctx), message(ctx), goals(ctx),
           options(ctx), play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution),
           afterCard(ctx), turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx),
-          computerDiscard(ctx), puck(ctx), referee(ctx), intermission(platform), teammates(ctx, play) {}
+          computerDiscard(ctx), puck(ctx), referee(ctx), intermission(platform), teammates(ctx, play),
+          handlers(ctx) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
@@ -62,6 +64,8 @@ struct RinkWindow::Concerns {
     IntermissionHost intermission;
     // The player's teammates (" Jouer Équipier").
     Teammates teammates;
+    // The hints, the zoom, the pointer's commands.
+    RinkHandlers handlers;
 };
 
 RinkWindow::RinkWindow(Platform& platform, Game& game)
@@ -114,6 +118,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.puck.build();
     c.referee.build();
     c.goals.build();
+    c.handlers.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
 }
