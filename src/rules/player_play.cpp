@@ -124,6 +124,18 @@ void PlayerPlay::build() {
     cardIcon_ = timers.claim(RinkTimer::TimerCardIcoAnim, TimerOwner::play);
     flyTimer_ = timers.claim(RinkTimer::TimerFlyGoodCrd, TimerOwner::play);
     flyTimer_.setHandler([this] { FlyPlayedCardTick(); });
+    cardIcon_.setHandler([this] { cardIconTick(ctx_, animation_, hoveredSlot_); });
+    // The two drag timers take turns, each giving the next step to the other.
+    dragIcons_.setHandler([this] {
+        dragIconTick(ctx_, animation_);
+        dragIcons_.stop();
+        dragIcons2_.start(durations::play::dragIconMs);
+    });
+    dragIcons2_.setHandler([this] {
+        dragIconTick(ctx_, animation_);
+        dragIcons2_.stop();
+        dragIcons_.start(durations::play::dragIconMs);
+    });
     w.addProcedure("CountPlayerPlay", [this] { CountPlayerPlay(); });
     w.addProcedure("EndPlayerTurn", [this] { EndPlayerTurn(); });
 }

@@ -10,6 +10,7 @@
 // player sees what would have been legal, and the hand stays as it was.
 
 #include "core/rink_context.h"
+#include "rules/hand_animations.h"
 
 #include <string_view>
 
@@ -71,6 +72,7 @@ class PlayerPlay {
 
     RinkContext& ctx_;
     TimerHandle dragIcons_, dragIcons2_, cardIcon_, flyTimer_;
+    HandAnimationState animation_;
     int dragSlot_ = 0;
     double grabX_ = 0, grabY_ = 0;
     bool dragMoved_ = false;

@@ -1,6 +1,7 @@
 // The player's hand on the rink: what a double click, a drag onto the rink and
 // a right click do, which cards are refused, and what the hover tells.
 
+#include "art/picture_catalogue.h"
 #include "rink_play_fixture.h"
 
 using namespace rondor;
@@ -261,3 +262,61 @@ TEST_F(PlayerPlayTest, HoveringACardLightsTheLegalCardsOnce) {
 }
 
 } // namespace
+
+namespace rondor::testing {
+namespace {
+
+class HandAnimationTest : public RinkPlay {};
+
+TEST_F(HandAnimationTest, OverACardTheTeammatesCallTheCursorTurnsAndTheLegalCardGlows) {
+    deal(openingHand);
+    openingFaceOff();
+    r().cardTipText = "donne-la MOI";
+    Control& button = rink->control("LblEndTurn");
+    ASSERT_TRUE(button.visible());
+    // The pointer over the face-off, a legal card.
+    platform.pointerMove(*rink, card(2).left() + 100, card(2).top() + 100);
+    clock.advance(300);
+    EXPECT_EQ(button.caption(), "donne-la MOI");
+    EXPECT_EQ(button.backColor(), colours::yellow);
+    EXPECT_EQ(card(5).mouseIcon(), art::cursorKey(1));
+    EXPECT_EQ(rink->control("ImgValide", 2).picture(), art::lightKey(1));
+    Control& frame = rink->control("ShapeValide");
+    EXPECT_TRUE(frame.visible());
+    EXPECT_EQ(frame.left(), card(2).left());
+    clock.advance(300);
+    EXPECT_EQ(card(5).mouseIcon(), art::cursorKey(2));
+    EXPECT_EQ(rink->control("ImgValide", 2).picture(), art::lightKey(2));
+    EXPECT_EQ(button.backColor(), colours::white);
+    // Over a card nobody may play the frame goes.
+    platform.pointerMove(*rink, card(1).left() + 100, card(1).top() + 100);
+    clock.advance(300);
+    EXPECT_FALSE(frame.visible());
+    // Over a hand frame the animation stops and the button rests again.
+    platform.mouseMove(rink->control("ImgPCards", 1), 5, 5);
+    EXPECT_EQ(button.caption(), " Jouer Équipier");
+    const std::string icon = card(5).mouseIcon();
+    clock.advance(900);
+    EXPECT_EQ(card(5).mouseIcon(), icon);
+}
+
+TEST_F(HandAnimationTest, AHeldCardsDragIconTurnsEveryHalfSecond) {
+    deal(openingHand);
+    openingFaceOff();
+    const Rect at = card(3).absoluteRect();
+    platform.pointerDown(*rink, at.left + 300, at.top + 300, 1);
+    EXPECT_EQ(card(3).mouseIcon(), art::dragKey(0));
+    clock.advance(500);
+    EXPECT_EQ(card(3).mouseIcon(), art::dragKey(1));
+    clock.advance(500);
+    EXPECT_EQ(card(3).mouseIcon(), art::dragKey(2));
+    clock.advance(5 * 500);
+    EXPECT_EQ(card(3).mouseIcon(), art::dragKey(1)) << "after 5 comes 0";
+    // Let go: it stops.
+    platform.pointerUp(*rink, at.left + 300, at.top + 300, 1);
+    clock.advance(1500);
+    EXPECT_EQ(card(3).mouseIcon(), art::dragKey(1));
+}
+
+} // namespace
+} // namespace rondor::testing
