@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace rondor::qt {
 
@@ -79,18 +81,93 @@ void drawPicture(QPainter& p, const std::string& key, const QRectF& target, qrea
     p.drawPixmap(target, pm, QRectF(pm.rect()));
 }
 
-// A picture as a control shows it: stretched over the control, or at its own
-// size from the control's corner.
-void drawControlPicture(QPainter& p, const Control& c, const TwipsMapping& m, const Rect& abs) {
-    QRectF target = m.rect(abs);
+// Where a picture control shows its picture, in client twips: stretched over
+// the control, or at the picture's own size from the control's corner.
+Rect pictureRect(const Control& c) {
+    const Rect abs = c.absoluteRect();
     if (!c.stretch()) {
-        QSizeF natural = naturalSize(c.picture());
-        if (!natural.isEmpty()) target = m.rect(abs.left, abs.top, natural.width(), natural.height());
+        const QSizeF natural = naturalSize(c.picture());
+        if (!natural.isEmpty()) return Rect{abs.left, abs.top, natural.width(), natural.height()};
     }
-    drawPicture(p, c.picture(), target, m.dpr);
+    return abs;
 }
 
-void paintLabel(QPainter& p, const Control& c, const TwipsMapping& m) {
+void drawControlPicture(QPainter& p, const Control& c, const TwipsMapping& m) {
+    drawPicture(p, c.picture(), m.rect(pictureRect(c)), m.dpr);
+}
+
+QRectF toQRectF(const Rect& r) {
+    return QRectF(r.left, r.top, r.width, r.height);
+}
+
+// The buttons painted so far in a window, under the controls still to come:
+// where each shows its picture and the face a caption on it belongs on.
+struct PaintedButton {
+    QRectF picture;
+    QRectF face;
+};
+
+void noteButton(std::vector<PaintedButton>& buttons, const Control& c) {
+    if (c.kind() != ControlKind::Picture && c.kind() != ControlKind::PictureBox) return;
+    if (!c.shown() || c.picture().empty()) return;
+    const QRectF picture = toQRectF(pictureRect(c));
+    if (auto face = pictureCaptionFace(c.picture(), picture)) buttons.push_back({picture, *face});
+}
+
+double area(const QRectF& r) {
+    return r.isEmpty() ? 0.0 : r.width() * r.height();
+}
+
+// A centred label that lies mostly over a button (or the button mostly under
+// it) is that button's caption: the face of the topmost such button, if any.
+std::optional<QRectF> captionFace(const Control& label, const std::vector<PaintedButton>& buttons) {
+    if (label.kind() != ControlKind::Label || label.alignment() != Alignment::Center) return std::nullopt;
+    const QRectF box = toQRectF(label.absoluteRect());
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        const double shared = area(box.intersected(it->picture));
+        if (shared > 0 && shared >= 0.5 * std::min(area(box), area(it->picture))) return it->face;
+    }
+    return std::nullopt;
+}
+
+// Draws `text` at the fitted size `fit` in `box` (client twips).
+void drawTextIn(QPainter& p, const TwipsMapping& m, const Rect& box, const QString& text, const Font& font,
+                const TextFit& fit, int flags, const QColor& colour) {
+    p.save();
+    if (!fit.fits) p.setClipRect(m.rect(box), Qt::IntersectClip);
+    // Text is laid out in twips and drawn through the stage's scale, so it
+    // keeps the same line breaks and proportions at every window size.
+    p.translate(m.point(box.left, box.top));
+    p.scale(m.scale, m.scale);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(skinFont(font, fit.sizeTwips));
+    p.setPen(colour);
+    p.drawText(QRectF(0, 0, box.width, box.height), flags, text);
+    p.restore();
+}
+
+// A button's caption: centred on the button's face both ways, within the
+// largest box about the face's middle that stays on the face and inside the
+// label's own box (where the label takes its clicks and is repainted); a
+// caption too large for that box shrinks to fit it.
+void drawCaptionOnFace(QPainter& p, const TwipsMapping& m, const Rect& box, const QRectF& face,
+                       const QString& text, const Font& font, const QColor& colour) {
+    const QRectF area = face.intersected(toQRectF(box));
+    const QPointF middle = face.center();
+    const double halfWidth = std::min(middle.x() - area.left(), area.right() - middle.x());
+    const double halfHeight = std::min(middle.y() - area.top(), area.bottom() - middle.y());
+    if (text.isEmpty() || halfWidth <= 0 || halfHeight <= 0) return;
+    const QSizeF room(2 * halfWidth, 2 * halfHeight);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const TextFit fit = fitText(font, room, text, flags);
+    const QRectF laidOut =
+        QFontMetricsF(skinFont(font, fit.sizeTwips)).boundingRect(QRectF(QPointF(0, 0), room), flags, text);
+    const double height = std::min(laidOut.height(), room.height());
+    drawTextIn(p, m, Rect{middle.x() - halfWidth, middle.y() - height / 2, room.width(), height}, text, font,
+               fit, flags, colour);
+}
+
+void paintLabel(QPainter& p, const Control& c, const TwipsMapping& m, const std::optional<QRectF>& face) {
     const Rect abs = c.absoluteRect();
     const QRectF r = m.rect(abs);
     if (!c.backTransparent()) p.fillRect(r, toQColor(c.backColor()));
@@ -103,10 +180,14 @@ void paintLabel(QPainter& p, const Control& c, const TwipsMapping& m) {
     }
     const QString text = plainText(c.caption());
     if (text.isEmpty()) return;
+    const QColor colour = c.effectivelyEnabled() ? toQColor(c.foreColor()) : disabledText;
+    if (face) {
+        drawCaptionOnFace(p, m, box, *face, text, c.font(), colour);
+        return;
+    }
     // A label wraps its text at word boundaries inside its fixed box, from the top.
     const int flags = int(horizontal(c.alignment())) | Qt::AlignTop | Qt::TextWordWrap;
-    drawFittedText(p, m, box, text, c.font(), flags,
-                   c.effectivelyEnabled() ? toQColor(c.foreColor()) : disabledText);
+    drawFittedText(p, m, box, text, c.font(), flags, colour);
 }
 
 void paintShape(QPainter& p, const Control& c, const TwipsMapping& m) {
@@ -182,7 +263,7 @@ void paintPictureBox(QPainter& p, const Control& c, const TwipsMapping& m) {
     const Rect abs = c.absoluteRect();
     const QRectF r = m.rect(abs);
     if (!c.backTransparent()) p.fillRect(r, toQColor(c.backColor()));
-    drawControlPicture(p, c, m, abs);
+    drawControlPicture(p, c, m);
     if (c.borderStyle() != 0) sunken(p, r, unitOf(m));
 }
 
@@ -338,46 +419,21 @@ TextFit fitText(const Font& font, QSizeF box, const QString& text, int flags) {
 void drawFittedText(QPainter& p, const TwipsMapping& m, const Rect& box, const QString& text,
                     const Font& font, int flags, const QColor& colour) {
     if (text.isEmpty() || box.width <= 0 || box.height <= 0) return;
-    const TextFit fit = fitText(font, QSizeF(box.width, box.height), text, flags);
-    p.save();
-    if (!fit.fits) p.setClipRect(m.rect(box), Qt::IntersectClip);
-    // Text is laid out in twips and drawn through the stage's scale, so it
-    // keeps the same line breaks and proportions at every window size.
-    p.translate(m.point(box.left, box.top));
-    p.scale(m.scale, m.scale);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(skinFont(font, fit.sizeTwips));
-    p.setPen(colour);
-    p.drawText(QRectF(0, 0, box.width, box.height), flags, text);
-    p.restore();
+    drawTextIn(p, m, box, text, font, fitText(font, QSizeF(box.width, box.height), text, flags), flags,
+               colour);
 }
 
-QRectF paintedBounds(const Control& c, const TwipsMapping& m) {
-    if (c.kind() == ControlKind::Line) {
-        const QPointF o = lineOffset(c);
-        const double pad = unitOf(m, std::max(1, c.borderWidth())) + 1;
-        QRectF r(m.point(o.x() + c.x1(), o.y() + c.y1()), m.point(o.x() + c.x2(), o.y() + c.y2()));
-        return r.normalized().adjusted(-pad, -pad, pad, pad);
-    }
-    QRectF r = m.rect(c.absoluteRect());
-    if ((c.kind() == ControlKind::Picture || c.kind() == ControlKind::PictureBox) && !c.stretch()) {
-        QSizeF natural = naturalSize(c.picture());
-        if (!natural.isEmpty())
-            r = r.united(
-                m.rect(c.absoluteRect().left, c.absoluteRect().top, natural.width(), natural.height()));
-    }
-    return r.adjusted(-1, -1, 1, 1);
-}
+namespace {
 
-void paintControl(QPainter& p, const Control& c, const TwipsMapping& m) {
+void paintOne(QPainter& p, const Control& c, const TwipsMapping& m, const std::optional<QRectF>& face) {
     switch (c.kind()) {
     case ControlKind::Picture: {
-        drawControlPicture(p, c, m, c.absoluteRect());
+        drawControlPicture(p, c, m);
         if (c.borderStyle() != 0) edges(p, m.rect(c.absoluteRect()), unitOf(m), Qt::black, Qt::black);
         break;
     }
     case ControlKind::Label:
-        paintLabel(p, c, m);
+        paintLabel(p, c, m, face);
         break;
     case ControlKind::Shape:
         paintShape(p, c, m);
@@ -400,6 +456,32 @@ void paintControl(QPainter& p, const Control& c, const TwipsMapping& m) {
     default:
         break; // real widgets, and the picture list, which is never drawn
     }
+}
+
+} // namespace
+
+QRectF paintedBounds(const Control& c, const TwipsMapping& m) {
+    if (c.kind() == ControlKind::Line) {
+        const QPointF o = lineOffset(c);
+        const double pad = unitOf(m, std::max(1, c.borderWidth())) + 1;
+        QRectF r(m.point(o.x() + c.x1(), o.y() + c.y1()), m.point(o.x() + c.x2(), o.y() + c.y2()));
+        return r.normalized().adjusted(-pad, -pad, pad, pad);
+    }
+    QRectF r = m.rect(c.absoluteRect());
+    if (c.kind() == ControlKind::Picture || c.kind() == ControlKind::PictureBox)
+        r = r.united(m.rect(pictureRect(c)));
+    return r.adjusted(-1, -1, 1, 1);
+}
+
+void paintControl(QPainter& p, const Control& c, const TwipsMapping& m) {
+    // A caption finds its button among the controls painted before it.
+    std::vector<PaintedButton> buttons;
+    if (c.kind() == ControlKind::Label)
+        for (const Control* below : c.window().paintOrder()) {
+            if (below == &c) break;
+            noteButton(buttons, *below);
+        }
+    paintOne(p, c, m, captionFace(c, buttons));
 }
 
 void paintWindow(QPainter& p, const Window& w, const TwipsMapping& outer, const QRectF& exposed,
@@ -427,9 +509,12 @@ void paintWindow(QPainter& p, const Window& w, const TwipsMapping& outer, const 
         drawPicture(p, w.picture(), target, client.dpr);
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    std::vector<PaintedButton> buttons;
     for (const Control* c : w.paintOrder()) {
         if (isWidgetKind(c->kind()) || c->kind() == ControlKind::ImageList || !c->shown()) continue;
+        noteButton(buttons, *c);
         if (!paintedBounds(*c, client).intersects(exposed)) continue;
+        const std::optional<QRectF> face = captionFace(*c, buttons);
         if (c->container()) {
             // Children are clipped by every container they sit in.
             QRectF clip = clientPx;
@@ -438,10 +523,10 @@ void paintWindow(QPainter& p, const Window& w, const TwipsMapping& outer, const 
             if (clip.isEmpty()) continue;
             p.save();
             p.setClipRect(clip, Qt::IntersectClip);
-            paintControl(p, *c, client);
+            paintOne(p, *c, client, face);
             p.restore();
         } else {
-            paintControl(p, *c, client);
+            paintOne(p, *c, client, face);
         }
     }
     p.restore();

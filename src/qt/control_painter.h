@@ -3,6 +3,11 @@
 // the skin draws itself (pictures, labels, shapes, lines, picture boxes,
 // frames). The controls a person types into or picks from are real widgets
 // laid over the painting (see control_widgets.h) and are skipped here.
+//
+// A centred label laid over a button picture is that button's caption: it is
+// centred both ways on the button's face as the picture is drawn (a picture
+// shown at its own size may be smaller than the label's box), kept inside the
+// label's own box, and shrunk or wrapped onto the face when it is too wide.
 
 #include "platform/window.h"
 #include "qt/twips_mapping.h"

@@ -9,4 +9,9 @@ QPixmap picturePixmap(const std::string& key, QSize logicalSize, qreal dpr) {
     return PictureLibrary::shared().pixmap(key, logicalSize, dpr);
 }
 
+std::optional<QRectF> pictureCaptionFace(const std::string& key, const QRectF& rect) {
+    if (key.empty()) return std::nullopt;
+    return PictureLibrary::captionFace(key, rect);
+}
+
 } // namespace rondor::qt

@@ -4,7 +4,9 @@
 // for looking at what the game shows (a goal, a penalty, a question) without
 // playing up to it by hand.
 //
-//   rondor-shot [--seed N] [--fast] SCRIPT OUT.png
+//   rondor-shot [--seed N] [--fast] [--size WxH] SCRIPT OUT.png
+//
+// --size paints the window at that many pixels (800 x 600 by default).
 //
 // Exit codes: 0 written; 2 bad arguments or a refused line; 3 the game failed;
 // 1 the picture could not be written.
@@ -24,6 +26,7 @@
 int main(int argc, char** argv) {
     rondor::ConsoleOptions options;
     std::string script, out;
+    int width = 800, height = 600;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seed" && i + 1 < argc) {
@@ -33,6 +36,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "rondor-shot: --seed takes a whole number\n");
                 return 2;
             }
+        } else if (a == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 100 || height < 100 ||
+                width > 10000 || height > 10000) {
+                std::fprintf(stderr, "rondor-shot: --size takes a size such as 1920x1080\n");
+                return 2;
+            }
         } else if (a == "--fast") {
             options.fastGame = true;
         } else if (script.empty()) {
@@ -40,12 +49,12 @@ int main(int argc, char** argv) {
         } else if (out.empty()) {
             out = a;
         } else {
-            std::fprintf(stderr, "usage: rondor-shot [--seed N] [--fast] SCRIPT OUT.png\n");
+            std::fprintf(stderr, "usage: rondor-shot [--seed N] [--fast] [--size WxH] SCRIPT OUT.png\n");
             return 2;
         }
     }
     if (script.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: rondor-shot [--seed N] [--fast] SCRIPT OUT.png\n");
+        std::fprintf(stderr, "usage: rondor-shot [--seed N] [--fast] [--size WxH] SCRIPT OUT.png\n");
         return 2;
     }
     std::ifstream in(script);
@@ -61,7 +70,7 @@ int main(int argc, char** argv) {
     if (status != 0) return status;
 
     rondor::qt::Stage stage(session.platform);
-    stage.resize(800, 600);
+    stage.resize(width, height);
     stage.refresh();
     if (!stage.grab().save(QString::fromStdString(out))) {
         std::fprintf(stderr, "rondor-shot: cannot write %s\n", out.c_str());

@@ -23,13 +23,20 @@ Tone green() { return {QColor(0x8c, 0xe0, 0x99), QColor(0x23, 0x82, 0x3c), QColo
 Tone red() { return {QColor(0xf5, 0x8f, 0x8f), QColor(0xb3, 0x1d, 0x1d), QColor(0x6e, 0x10, 0x10)}; }
 Tone sun() { return {QColor(0xff, 0xe3, 0x7a), QColor(0xf0, 0x8c, 0x00), QColor(0x9a, 0x4d, 0x00)}; }
 
+// The pill of a button inside its picture box, clear of the picture's edge.
+QRectF pillRect(const QRectF& box) {
+    return box.adjusted(box.width() * 0.03, box.height() * 0.06, -box.width() * 0.03, -box.height() * 0.06);
+}
+constexpr qreal pillRound = 0.32; // corner radius, as a share of the pill's height
+constexpr qreal pillRim = 0.05;   // the rim's width, as a share of the pill's height
+
 void pill(QPainter& p, const QRectF& r, const Tone& t) {
-    const qreal radius = r.height() * 0.32;
+    const qreal radius = r.height() * pillRound;
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, t.top);
     g.setColorAt(1, t.bottom);
     p.setBrush(g);
-    p.setPen(QPen(t.edge, r.height() * 0.05));
+    p.setPen(QPen(t.edge, r.height() * pillRim));
     p.drawRoundedRect(r, radius, radius);
     // The gloss of the upper half.
     QRectF gloss = r.adjusted(r.height() * 0.1, r.height() * 0.08, -r.height() * 0.1, -r.height() * 0.55);
@@ -69,7 +76,7 @@ void sheen(QPainter& p, const QRectF& r, qreal at, int alpha) {
 void button(QPainter& p, const QRectF& box, int n) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = box.adjusted(box.width() * 0.03, box.height() * 0.06, -box.width() * 0.03, -box.height() * 0.06);
+    const QRectF r = pillRect(box);
     if (n <= 5) {
         const std::array<Tone, 6> rest{slate(), brown(), silver(), blue(), green(), red()};
         pill(p, r, rest[static_cast<std::size_t>(std::max(n, 0))]);
@@ -109,10 +116,19 @@ void button(QPainter& p, const QRectF& box, int n) {
     p.restore();
 }
 
+QRectF buttonFace(const QRectF& box) {
+    // Inside the rim, and in from the rounded ends as far as the corner arcs
+    // reach at half their sweep, so a caption never touches the rim.
+    const QRectF r = pillRect(box);
+    const qreal rim = r.height() * pillRim / 2;
+    const qreal ends = r.height() * pillRound * (1 - M_SQRT1_2) + rim;
+    return r.adjusted(ends, rim, -ends, -rim);
+}
+
 void playButton(QPainter& p, const QRectF& box, int frame) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = box.adjusted(box.width() * 0.03, box.height() * 0.06, -box.width() * 0.03, -box.height() * 0.06);
+    const QRectF r = pillRect(box);
     pill(p, r, blue());
     if (frame > 0) {
         // A bright spot running clockwise round the rim, one ninth of the way per frame.

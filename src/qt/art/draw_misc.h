@@ -10,6 +10,9 @@ namespace rondor::qt::draw {
 // `ImgBtnz(n)`, n 0..28: resting looks 0..5, then the frames of the blue,
 // brown, silver, sun and sun-scan series.
 void button(QPainter& p, const QRectF& box, int n);
+// Where a caption goes on a button picture (`button`, `playButton`) drawn in
+// `box`: the face of the pill, inside its rim and clear of its rounded ends.
+QRectF buttonFace(const QRectF& box);
 // The start window's play button: 0 at rest, 1..9 a glow running round its rim.
 void playButton(QPainter& p, const QRectF& box, int frame);
 // The three small round buttons: 0 green, 1 yellow, 2 red.

@@ -141,6 +141,16 @@ PictureLibrary::PictureLibrary(qint64 cacheBytes) { cache_.setMaxCost(std::max<q
 
 bool PictureLibrary::knows(const std::string& key) { return art::findPicture(key) != nullptr; }
 
+std::optional<QRectF> PictureLibrary::captionFace(const std::string& key, const QRectF& rect) {
+    const PictureInfo* info = art::findPicture(key);
+    if (!info) return std::nullopt;
+    switch (info->family) {
+    case PictureFamily::Button:
+    case PictureFamily::PlayButton: return draw::buttonFace(rect);
+    default: return std::nullopt;
+    }
+}
+
 bool PictureLibrary::paint(QPainter& painter, const std::string& key, const QRectF& rect) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -9,13 +9,14 @@
 
 #include <QCache>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QPainter;
-class QRectF;
 
 namespace rondor::qt {
 
@@ -35,6 +36,9 @@ public:
     static bool paint(QPainter& painter, const std::string& key, const QRectF& rect);
     // Whether `key` has a drawing of its own.
     static bool knows(const std::string& key);
+    // Where a caption laid on the picture of `key` drawn in `rect` belongs (in
+    // the units of `rect`): the face of a button; nothing for other pictures.
+    static std::optional<QRectF> captionFace(const std::string& key, const QRectF& rect);
 
     // The stage scale the pictures are drawn for; a new value empties the cache.
     void setScale(qreal scale);

@@ -1,0 +1,73 @@
+// One tick of a running puck path in the real skin at 1920 × 1080: the
+// flight moves the puck, the stage learns what changed, and only that is
+// painted (offscreen). The counter gives the share of the window repainted.
+
+#include "console/console.h"
+#include "qt/stage.h"
+#include "qt/window_view.h"
+#include "screens/rink_window.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+using namespace rondor;
+
+namespace {
+
+void BM_PathTickAt1920x1080(benchmark::State& state) {
+    ConsoleOptions options;
+    options.seed = 7;
+    ConsoleSession session(options);
+    std::istringstream script("start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+                              "click HockeyRDForm.lblPlayerDeal\nwait 20000\n");
+    std::ostringstream out, err;
+    if (session.console.runScript(script, out, err) != 0) {
+        state.SkipWithError("the match did not start");
+        return;
+    }
+    qt::Stage stage(session.platform);
+    stage.resize(1920, 1080);
+    stage.show();
+    stage.refresh();
+    QCoreApplication::processEvents();
+    RinkWindow* rink = session.game.rink();
+    qt::WindowView* view = stage.viewOf(*rink);
+    RinkState& r = session.game.state().rink;
+    Timer& flight = rink->timer("TimerGdPck");
+    const auto startPass = [&] {
+        r.puckPathName = "PASSRght";
+        r.pathStartPending = true;
+        r.turnSide = "PlyrTurn";
+        rink->control("ShpePuckLeft").move(1200, 600).setVisible(true);
+        session.game.callProcedure("StartPuckMoveTiming");
+    };
+    double repainted = 0;
+    long long ticks = 0;
+    const double whole = double(view->width()) * view->height();
+    for (auto _ : state) {
+        if (!flight.enabled()) {
+            state.PauseTiming();
+            startPass();
+            stage.refresh();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        view->forgetPainted();
+        session.clock.advance(100);
+        stage.refresh();
+        // The paint itself: Qt delivers the paint events for what was marked.
+        QCoreApplication::processEvents();
+        double a = 0;
+        for (const QRect& rect : view->paintedRegion())
+            a += double(rect.width()) * rect.height();
+        repainted += a / whole;
+        ++ticks;
+    }
+    state.counters["repainted_share"] = ticks ? repainted / double(ticks) : 0.0;
+}
+BENCHMARK(BM_PathTickAt1920x1080)->Unit(benchmark::kMicrosecond);
+
+} // namespace
