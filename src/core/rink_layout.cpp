@@ -361,10 +361,14 @@ void buildWaitingControls(Window& w) {
     w.addArray(ControlKind::Picture, ImgREFwho, art::firstRefereeFrame, art::lastRefereeFrame);
     for (int f = art::firstRefereeFrame; f <= art::lastRefereeFrame; ++f)
         onRink(w(ImgREFwho, f)).setPicture(art::refereeKey(f));
-    onRink(w.add(ControlKind::Shape, ShpePuckXample2)).setShape(ShapeKind::Circle);
+    // The puck in flight: black, ringed like the marks it flies between.
+    Control& flying = onRink(w.add(ControlKind::Shape, ShpePuckXample2));
+    flying.setShape(ShapeKind::Circle).setFillSolid(true).setFillColor(colours::black);
+    flying.setBorderColor(colours::yellow).setBorderStyle(1).setBorderWidth(2);
+    flying.setWidth(195).setHeight(195);
     // The zone picture of the rink and the net with the puck in it after a goal.
     onRink(picture(w, ImgRnkZNZ));
-    onRink(picture(w, ImgNETvrai));
+    onRink(picture(w, ImgNETvrai)).setWidth(900).setHeight(900);
     onRink(w.add(ControlKind::Line, Line4Puck));
     // The marker that runs round the circle of a coming face-off.
     Control& marker = onRink(w.add(ControlKind::Shape, ShapeCircumFO));

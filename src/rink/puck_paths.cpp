@@ -27,6 +27,8 @@ using durations::paths::settleMs;
 constexpr double leftGoalLine = 755, rightGoalLine = 7105;
 constexpr double leftBoards = 195, rightBoards = 7805;
 constexpr double centreLeft = 3900;
+// The net shown by a goal's path, over the goal it went into.
+constexpr double netTop = (rink_layout::rinkHeight - 900) / 2;
 constexpr double puckSize = 195, smallestPuck = 75;
 // Where each mark rests at the end of a path, by the lane drawn: the left
 // end, the neutral zone, the right end.
@@ -184,6 +186,9 @@ PuckPaths::Point PuckPaths::endPoint(const PathRow& path) {
         return {right ? rightBoards : leftBoards, top};
     case Family::twoLinePass:
         return {right ? centreLeft + 300 : centreLeft - 300, top};
+    case Family::goal:
+        // Into the mouth of the net.
+        return {right ? rightGoalLine + 100 : leftGoalLine - 300, (rink_layout::rinkHeight - puckSize) / 2};
     default:
         break;
     }
@@ -365,9 +370,10 @@ void PuckPaths::setUpFrames(const PathRow& path, const FamilyRow& family) {
     }
     if (path.family == Family::goal) {
         Control& net = ctx_.c(ImgNETvrai);
-        net.setPicture(art::netKey(!path.towardsRight, 1))
-            .move(path.towardsRight ? rightGoalLine - 200 : leftGoalLine - 400, 1400)
+        net.setPicture(art::netKey(!path.towardsRight, art::firstNetFrame))
+            .move(path.towardsRight ? rightGoalLine - 350 : leftGoalLine - 550, netTop)
             .setVisible(true);
+        net.bringToFront();
     }
     puck.setWidth(puckSize).setHeight(puckSize).move(from_.left, from_.top).setVisible(path.family != Family::check);
     puck.bringToFront();
@@ -414,6 +420,12 @@ void PuckPaths::frameTick() {
         if (path_->family == Family::save) size = puckSize - (puckSize - smallestPuck) * t;
         puck.move(from_.left + (to_.left - from_.left) * t, from_.top + (to_.top - from_.top) * t - lift, size,
                   size);
+    }
+    if (path_->family == Family::goal) {
+        // The net shakes as the puck goes in.
+        const int frames = art::lastNetFrame - art::firstNetFrame + 1;
+        const int k = std::clamp((step - first) * frames / std::max(1, last - first + 1), 0, frames - 1);
+        ctx_.c(ImgNETvrai).setPicture(art::netKey(!path_->towardsRight, art::firstNetFrame + k));
     }
     playCue(family, step);
     if (step < last) return;
