@@ -10,6 +10,7 @@
 #include "qt/sdl_sound_port.h"
 #include "qt/single_instance.h"
 #include "qt/stage.h"
+#include "qt/stage_gestures.h"
 #include "qt/termination.h"
 #include "screens/game.h"
 
@@ -115,6 +116,21 @@ int main(int argc, char** argv) {
         stage.show();
     }
 
+    // Development: the bot plays with the mouse, a look every quarter second.
+    std::optional<AutoPlayer> bot;
+    std::optional<qt::StageGestures> gestures;
+    QTimer botTimer;
+    if (options.autoplay && !options.demo) {
+        bot.emplace(game, scheduler);
+        gestures.emplace(stage);
+        bot->setGestures(*gestures);
+        QObject::connect(&botTimer, &QTimer::timeout, &stage, [&] {
+            driver.catchUp();
+            bot->lookAndAct();
+        });
+        botTimer.start(AutoPlayer::reactionMs);
+    }
+
     int status = 0;
     if (options.quitAfterMs) {
         QTimer::singleShot(*options.quitAfterMs, &stage, [&] {
@@ -132,6 +148,7 @@ int main(int argc, char** argv) {
     }
 
     const int loop = app.exec();
+    botTimer.stop();
     // Quiet down in order: no more repaints or pumps, the game's windows go,
     // then the sound device, all before Qt itself tears down.
     driver.afterPump = nullptr;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 namespace rondor {
 
@@ -91,7 +92,11 @@ std::string toJsonLine(const MatchReport& r) {
 }
 
 AutoPlayer::AutoPlayer(Game& game, VirtualScheduler& clock, bool& started)
-    : game_(game), clock_(clock), started_(started), choices_(game.platform().random().fork(botSalt)),
+    : game_(game), clock_(clock), virtualClock_(&clock), started_(started),
+      choices_(game.platform().random().fork(botSalt)), platformGestures_(game.platform()) {}
+
+AutoPlayer::AutoPlayer(Game& game, Scheduler& clock)
+    : game_(game), clock_(clock), started_(ownStarted_), choices_(game.platform().random().fork(botSalt)),
       platformGestures_(game.platform()) {}
 
 void AutoPlayer::note(const std::string& what) const {
@@ -294,6 +299,7 @@ void AutoPlayer::finish(MatchReport& report) {
 }
 
 MatchReport AutoPlayer::playMatch() {
+    if (!virtualClock_) throw std::logic_error("autoplay: whole matches need the virtual clock");
     MatchReport report;
     beginMatch(report);
     const Millis start = clock_.now();
@@ -331,7 +337,7 @@ MatchReport AutoPlayer::playMatch() {
                 (stalled ? "nothing moved for ten minutes: " : "no end after six hours: ") + describeStuck();
             break;
         }
-        clock_.advance(act() ? reactionMs : pollMs);
+        virtualClock_->advance(act() ? reactionMs : pollMs);
     }
     report.virtualMinutes = static_cast<double>(clock_.now() - start) / 60000.0;
     finish(report);
@@ -341,7 +347,7 @@ MatchReport AutoPlayer::playMatch() {
         // next match starts from the intermission like any other.
         if (!game_.state().program.periodOver) game_.callProcedure("EndPeriod");
         for (Millis waited = 0; !intermissionOpen() && waited < stuckAfterMs; waited += pollMs)
-            clock_.advance(pollMs);
+            virtualClock_->advance(pollMs);
     }
     return report;
 }

@@ -102,10 +102,15 @@ class AutoPlayer {
 
     // `started` is the console's flag: the bot starts the program when it is false.
     AutoPlayer(Game& game, VirtualScheduler& clock, bool& started);
+    // A bot for a match under way on a clock the bot does not drive (the real
+    // program's): it only looks and acts when asked (`lookAndAct`).
+    AutoPlayer(Game& game, Scheduler& clock);
 
     // Plays one whole match: a new one after a match that ended, the one under
     // way otherwise; returns when the intermission is open.
     MatchReport playMatch();
+    // One look at the rink and at most one gesture; true when a gesture was made.
+    bool lookAndAct() { return act(); }
     // The gestures go through `gestures` from now on (the platform's by default).
     void setGestures(Gestures& gestures) { gestures_ = &gestures; }
     // Match `match` of this bot (1 for its first; 0 for none) is written to `out`
@@ -129,7 +134,9 @@ class AutoPlayer {
     void note(const std::string& what) const;
 
     Game& game_;
-    VirtualScheduler& clock_;
+    Scheduler& clock_;
+    VirtualScheduler* virtualClock_ = nullptr; // the clock playMatch drives
+    bool ownStarted_ = true;
     bool& started_;
     Random choices_;
     PlatformGestures platformGestures_;

@@ -27,6 +27,7 @@ std::string usageText() {
            "  --screenshot F.png     (développement) enregistre la fenêtre dans F.png après --quit-after\n"
            "  --quit-after MS        (développement) quitte après MS millisecondes ; avec ces deux\n"
            "                         options, le jeu ne vérifie pas qu'une autre copie tourne\n"
+           "  --autoplay             (développement) le jeu se joue seul : un automate clique la fenêtre\n"
            "  --help                 cette aide\n"
            "  --version              la version\n";
 }
@@ -97,6 +98,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--demo") {
             if (!noValue()) return out;
             o.demo = true;
+        } else if (flag == "--autoplay") {
+            if (!noValue()) return out;
+            o.autoplay = true;
         } else if (flag == "--help" || flag == "-h") {
             if (!noValue()) return out;
             o.help = true;

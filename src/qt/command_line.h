@@ -3,7 +3,8 @@
 //   rondor [--seed N] [--mute] [--fullscreen] [--demo] [--contact-sheet FILE.png]
 //          [--help] [--version]
 // and, for development and the skin's checks, --screenshot FILE.png with
-// --quit-after MS (grab the window after MS milliseconds of real time, then quit).
+// --quit-after MS (grab the window after MS milliseconds of real time, then quit),
+// and --autoplay (the autoplay bot plays the match with mouse events on the window).
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@ struct CommandLine {
     bool mute = false;
     bool fullscreen = false;
     bool demo = false;
+    bool autoplay = false; // development: the autoplay bot plays with the mouse
     bool help = false;
     bool version = false;
     std::string contactSheet;
