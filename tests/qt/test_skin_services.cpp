@@ -199,6 +199,8 @@ TEST(CommandLine, FlagsAndValues) {
     EXPECT_EQ(p.options.quitAfterMs, 1000);
     EXPECT_EQ(parseCommandLine({"--seed=18446744073709551615"}).options.seed, 18446744073709551615u);
     EXPECT_FALSE(parseCommandLine({}).options.seed.has_value());
+    EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
+    EXPECT_FALSE(parseCommandLine({"--autoplay=yes"}).ok());
 }
 
 TEST(CommandLine, BadInputIsRefusedWithAReason) {
