@@ -112,6 +112,7 @@ namespace puck {
 inline constexpr int penaltyShotFlashMs = 700; // the computer's penalty shot
 inline constexpr int wrapAroundHoldMs = 4000;  // a wrap-around on the computer's turn
 inline constexpr int rimLightsMs = 4000;       // the run of light round the boards
+inline constexpr int rimLightsAgainMs = 3000;  // and again after each sweep
 inline constexpr int faceOffCircleMs = 400;    // the ring turning round an end-zone dot
 inline constexpr int colouredIceCircleMs = 50; // and round centre ice on the coloured ice
 inline constexpr int markerQuickMs = 50;       // the marker round centre ice or a zoomed end-zone circle

@@ -377,7 +377,8 @@ struct RinkState {
     std::string replayMode{tokens::NA}; // "NewCard", "OldCard"; "NA" while no path runs
     int computerPathRuns = 0;           // dispatches during the current computer step
     bool smallPictureFlag = false;      // the puck carrier's icon blinks
-    int hintNumber = 0;                 // the last hint of the hint picture (0: none yet)
+    int hintNumber = 0;
+    std::string rimDirection{tokens::LRght}; // the rim light's way along the boards                 // the last hint of the hint picture (0: none yet)
 
     // --- the teammates (" Jouer Équipier") --------------------------------------------
     bool takeItEasy = false;         // they declined a legal play; their discard keeps usable cards

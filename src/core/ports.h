@@ -84,6 +84,8 @@ class PuckPort {
     // The run of light round the boards.
     virtual void startRimShow() = 0;
     virtual void stopRimShow() = 0;
+    // A sweep of the rim light is over: the next comes after a while.
+    virtual void rimSweepDone() = 0;
     // The face-off circle and its turning ring for the face-off just played.
     virtual void showFaceOffCircle() = 0;
     // The face-off circle stops turning; the ring at a dot shows or goes.

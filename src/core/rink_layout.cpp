@@ -379,7 +379,8 @@ void buildWaitingControls(Window& w) {
     for (Control* c : w.array(ShpeLargPuck))
         onRink(*c).setShape(ShapeKind::Circle);
     // The light of the rim show and the goal show's yellow spotlight.
-    hidden(w.add(ControlKind::Shape, ShapeRnkRim));
+    Control& rim = onRink(w.add(ControlKind::Shape, ShapeRnkRim));
+    rim.setShape(ShapeKind::RoundedRectangle).setFillSolid(true).setWidth(495).setHeight(135);
     hidden(picture(w, ImgHiYlw));
     // The count of the cards played in the turn, and the shots on goal.
     for (const char* n : {Lbl123comptz})

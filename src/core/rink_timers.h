@@ -88,7 +88,7 @@ inline constexpr std::array<RinkTimerRow, rinkTimerCount> rinkTimerTable{{
     {RinkTimer::TimerToutUsage,    "TimerToutUsage",    0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
     {RinkTimer::TimerBoardz,       "TimerBoardz",       0,  0,    false, TimerOwner::shuffle,   true,  Tick::toCome},
     {RinkTimer::TimerBoardz2,      "TimerBoardz2",      0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
-    {RinkTimer::TimerRnkRimPS,     "TimerRnkRimPS",     0,  durations::puck::rimLightsMs, false, TimerOwner::puck,      true,  Tick::toCome},
+    {RinkTimer::TimerRnkRimPS,     "TimerRnkRimPS",     durations::puck::rimLightsMs, durations::puck::rimLightsMs, false, TimerOwner::puck, true, Tick::built},
     {RinkTimer::TimerRnkShowRim,   "TimerRnkShowRim",   0,  0,    false, TimerOwner::shuffle,   true,  Tick::built},
     {RinkTimer::TimerPTY,          "TimerPTY",          0,  durations::penalties::displayLightMs, false, TimerOwner::penalties, true,  Tick::built},
     {RinkTimer::TimerPTY2,         "TimerPTY2",         0,  durations::drop::tickMs, false, TimerOwner::puckDrop,  true,  Tick::built},

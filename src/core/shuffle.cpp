@@ -4,6 +4,7 @@
 #include "core/coach.h"
 #include "core/dealing.h"
 #include "core/durations.h"
+#include "core/rim_lights.h"
 #include "core/lifecycle.h"
 #include "core/parade.h"
 #include "core/rink_layout.h"
@@ -150,10 +151,17 @@ void ShuffleShow::build() {
     rechaud_.setHandler([this] { WarmUpTick(); });
     lineup_.setTimer(rechaud_);
     pass_.setHandler([this] { PassTick(); });
-    // Until the run of light around the boards is drawn, its timer only ends
-    // the opening run at its first tick, so the parade still comes on time.
+    // The light round the boards. The comet of the opening run is not drawn
+    // yet: its first tick ends the run, so the parade comes on time. During
+    // play the timer moves the rim light's sweeps.
     openingRun_.setHandler([this] {
-        if (comet(ctx_).tag() == st::YLWrimFirst) EndOpeningRun();
+        const std::string mode = comet(ctx_).tag();
+        if (mode == st::YLWrimFirst)
+            EndOpeningRun();
+        else if (mode == st::RINKrimNow)
+            rimLightTick();
+        else
+            openingRun_.stop();
     });
     banner_.setHandler([this] {
         banner_.stop();
@@ -345,6 +353,37 @@ void ShuffleShow::AsstCOACH() {
 }
 
 // ---- the show's phases ----------------------------------------------------------------------
+
+void ShuffleShow::startRimRun() {
+    RinkState& r = ctx_.rink;
+    Control& light = ctx_.c(ShapeRnkRim);
+    const bool right = r.rimDirection != tokens::RLeft;
+    const rim::Place at = right ? rim::rimStartRight : rim::rimStartLeft;
+    light.move(at.left, at.top).setFillColor(rim::rimColour).setBorderColor(rim::rimColour).setVisible(true);
+    light.bringToFront();
+    openingRun_.start(durations::shuffle::openingRunRestMs);
+}
+
+// One step of the rim light's sweep; at the far end it goes out, turns round,
+// and waits for the next sweep.
+void ShuffleShow::rimLightTick() {
+    RinkState& r = ctx_.rink;
+    Control& light = ctx_.c(ShapeRnkRim);
+    if (!light.visible()) {
+        openingRun_.stop();
+        return;
+    }
+    const bool right = r.rimDirection != tokens::RLeft;
+    const double left = light.left() + (right ? rim::rimStep : -rim::rimStep);
+    light.setLeft(left);
+    const bool pastRight = right && left > rim::rimStartLeft.left;
+    const bool pastLeft = !right && left < rim::rimStartRight.left;
+    if (!pastRight && !pastLeft) return;
+    light.setVisible(false);
+    r.rimDirection = std::string(pastRight ? tokens::RLeft : tokens::LRght);
+    openingRun_.stop();
+    ctx_.puck().rimSweepDone();
+}
 
 void ShuffleShow::EndOpeningRun() {
     openingRun_.stop();

@@ -97,7 +97,12 @@ class ShuffleShow {
     int passTicks() const { return passTicks_; }
     int spotPatternNumber() const { return spotPatternNumber_; }
 
+    // The rim light sweeps once along the boards (the puck's rim-light timer asks).
+    void startRimRun();
+
   private:
+    // The rim light's sweep moves.
+    void rimLightTick();
     bool afterGoal() const;
     bool deckAccepted() const;
     bool deckRefused() const;

@@ -135,6 +135,9 @@ inline constexpr std::string_view YLWrimFirst = "YLWrimFirst"; // rim-light mark
 // Direction of the rim lights.
 inline constexpr std::string_view rimTopRight = "Top--->";
 inline constexpr std::string_view rimTopLeft = "<---Top";
+// The way a sweep goes: left to right, right to left.
+inline constexpr std::string_view LRght = "LRght";
+inline constexpr std::string_view RLeft = "RLeft";
 // Turning direction of the face-off ring: a face-off by the side attacking the
 // right-hand goal turns clockwise.
 inline constexpr std::string_view ClockWise = "ClockWise";

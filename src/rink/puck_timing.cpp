@@ -108,6 +108,11 @@ void PuckTiming::build() {
     marker_.build();
     drop_.build();
     engine_.build();
+    // Each tick of the rim lights sends one sweep along the boards.
+    rimLights_.setHandler([this] {
+        rimLights_.stop();
+        ctx_.shuffle().startRimRun();
+    });
     flashes_.build();
     Window& w = ctx_.window;
     w.addProcedure("StartPuckMoveTiming", [this] { StartPuckMoveTiming(); });
@@ -194,6 +199,10 @@ void PuckTiming::stopRimShow() {
 
 void PuckTiming::startRimShow() {
     rimLights_.start();
+}
+
+void PuckTiming::rimSweepDone() {
+    rimLights_.start(rimLightsAgainMs);
 }
 
 void PuckTiming::showFaceOffCircle() {

@@ -66,6 +66,7 @@ class PuckTiming final : public PuckPort {
     void stopAtHandOver() override;
     void startRimShow() override;
     void stopRimShow() override;
+    void rimSweepDone() override;
     void showFaceOffCircle() override;
     void stopFaceOffCircle() override;
     void startFaceOffCircle() override;

@@ -92,3 +92,38 @@ TEST_F(PuckFlashesTest, TheCarriersIconAndTheNewCardsLabelBlink) {
 
 } // namespace
 } // namespace rondor::testing
+
+namespace rondor::testing {
+namespace {
+
+TEST_F(PuckFlashesTest, TheRimLightSweepsTheBoardsOneWayThenTheOther) {
+    Control& light = c("ShapeRnkRim");
+    rink->control("ShapeComet").setTag("RINKrimNow");
+    r().rimDirection = "LRght";
+    ctx().puck().startRimShow();
+    clock.advance(4000);
+    ASSERT_TRUE(light.visible());
+    EXPECT_EQ(light.left(), 840);
+    EXPECT_EQ(light.top(), 20);
+    clock.advance(50);
+    EXPECT_EQ(light.left(), 1240) << "400 twips a step";
+    // Past the far end it goes out and turns round.
+    for (int i = 0; i < 20 && light.visible(); ++i)
+        clock.advance(50);
+    EXPECT_FALSE(light.visible());
+    EXPECT_EQ(r().rimDirection, "RLeft");
+    EXPECT_FALSE(rink->timer("TimerRnkShowRim").enabled()) << "no timer runs for a light that is out";
+    // The next sweep, three seconds on, along the lower boards.
+    clock.advance(3000);
+    ASSERT_TRUE(light.visible());
+    EXPECT_EQ(light.left(), 6700);
+    EXPECT_EQ(light.top(), 3560);
+    // Stopped with the rim show: nothing is left running.
+    ctx().puck().stopRimShow();
+    EXPECT_FALSE(light.visible());
+    EXPECT_FALSE(rink->timer("TimerRnkRimPS").enabled());
+    EXPECT_FALSE(rink->timer("TimerRnkShowRim").enabled());
+}
+
+} // namespace
+} // namespace rondor::testing
