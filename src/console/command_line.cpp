@@ -33,6 +33,14 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
     return v;
 }
 
+// A whole number from 1 (a count of matches, a match's number).
+std::optional<int> parseCount(std::string_view text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || n < 1) return std::nullopt;
+    return n;
+}
+
 // "1024x768": both sides whole and from 1 to 100000 pixels.
 std::optional<Screen> parseScreen(std::string_view text) {
     const std::size_t x = text.find_first_of("xX");
@@ -108,19 +116,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (name == "--autoplay") {
             const auto v = takeValue();
             if (!v) return fail("--autoplay needs a number of matches");
-            int n = 0;
-            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (v->empty() || ec != std::errc{} || end != v->data() + v->size() || n < 1)
-                return fail("--autoplay wants a whole number of matches from 1, not " + quoted(*v));
-            line.autoplay = n;
+            const auto n = parseCount(*v);
+            if (!n) return fail("--autoplay wants a whole number of matches from 1, not " + quoted(*v));
+            line.autoplay = *n;
         } else if (name == "--trace-match") {
             const auto v = takeValue();
             if (!v) return fail("--trace-match needs a match number");
-            int n = 0;
-            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (v->empty() || ec != std::errc{} || end != v->data() + v->size() || n < 1)
-                return fail("--trace-match wants a whole match number from 1, not " + quoted(*v));
-            line.options.traceMatch = n;
+            const auto n = parseCount(*v);
+            if (!n) return fail("--trace-match wants a whole match number from 1, not " + quoted(*v));
+            line.options.traceMatch = *n;
         } else if (name == "--screen") {
             const auto v = takeValue();
             if (!v) return fail("--screen needs a size WxH");

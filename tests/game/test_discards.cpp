@@ -3,6 +3,7 @@
 
 #include "core/discards.h"
 #include "core/game_clock.h"
+#include "counting_turns.h"
 #include "rink_play_fixture.h"
 
 #include "platform/cue_names.h"
@@ -11,18 +12,6 @@ using namespace rondor;
 using rondor::testing::RinkPlay;
 
 namespace {
-
-// The hand-over, as the discards ask for it.
-struct TurnRecorder final : TurnPort {
-    int handOvers = 0;
-    void ResolvePlayedCard() override {}
-    void ChooseCardSoundCue() override {}
-    void HandOverTurn() override { ++handOvers; }
-    void PromptPlayerTurn() override {}
-    void startButtonAnimation(bool) override {}
-    void hideTeammateButton() override {}
-    void hideValidMarks() override {}
-};
 
 // The penalties, as the stall rule calls them.
 struct PenaltyRecorder final : PenaltyPort {
@@ -47,7 +36,7 @@ struct PenaltyRecorder final : PenaltyPort {
 
 class DiscardsTest : public RinkPlay {
   protected:
-    TurnRecorder turns;
+    rondor::testing::CountingTurns turns;
     PenaltyRecorder penalties;
 
     void SetUp() override {

@@ -6,6 +6,7 @@
 #include "core/rink_timers.h"
 #include "rink/path_table.h"
 #include "rink/puck_paths.h"
+#include "counting_turns.h"
 #include "rink_play_fixture.h"
 
 #include <map>
@@ -14,18 +15,6 @@ namespace rondor::testing {
 namespace {
 
 using namespace paths;
-
-// The hand-over, counted: the end of the computer's step calls it.
-struct TurnCounter final : TurnPort {
-    int handOvers = 0;
-    void ResolvePlayedCard() override {}
-    void ChooseCardSoundCue() override {}
-    void HandOverTurn() override { ++handOvers; }
-    void PromptPlayerTurn() override {}
-    void startButtonAnimation(bool) override {}
-    void hideTeammateButton() override {}
-    void hideValidMarks() override {}
-};
 
 class PuckPathsTest : public RinkPlay {
   protected:
@@ -60,7 +49,7 @@ class PuckPathsTest : public RinkPlay {
         return done();
     }
 
-    TurnCounter turns;
+    CountingTurns turns;
 };
 
 TEST_F(PuckPathsTest, EveryPathComesToItsSettleAndShowsWhereThePuckEnded) {

@@ -6,6 +6,7 @@
 // the label takes away.
 
 #include "art/picture_catalogue.h"
+#include "settle.h"
 #include "core/tokens.h"
 #include "platform/platform.h"
 #include "qt/control_painter.h"
@@ -26,6 +27,8 @@
 #include <string>
 
 namespace rondor {
+using rondor::testing::settle;
+
 namespace {
 
 // The pixels where two pictures of the same place differ, in logical pixels.
@@ -213,13 +216,6 @@ TEST(ButtonCaptions, ACentredLabelOffAnyButtonKeepsToItsOwnBox) {
     EXPECT_LT(ink.top() - box.top(), 8);
 }
 
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    } while (t.elapsed() < ms);
-}
 
 // The shuffle button of the rink window as a new player first sees it.
 TEST(ButtonCaptions, BrasserSitsInTheMiddleOfItsButtonOnTheRink) {

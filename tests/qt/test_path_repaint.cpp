@@ -2,6 +2,7 @@
 // flight repaints the puck's and the carrier's old and new places, not the stage.
 
 #include "console/console.h"
+#include "settle.h"
 #include "qt/stage.h"
 #include "qt/window_view.h"
 #include "screens/rink_window.h"
@@ -15,15 +16,10 @@
 
 using namespace rondor;
 
+using rondor::testing::settle;
+
 namespace {
 
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    } while (t.elapsed() < ms);
-}
 
 long long area(const QRegion& region) {
     long long a = 0;

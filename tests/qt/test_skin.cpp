@@ -5,6 +5,7 @@
 // The demonstration window is app code, linked only into the program; the
 // skin's tests build it here.
 #include "app/demo_window.cpp"
+#include "settle.h"
 
 #include "platform/platform.h"
 #include "qt/control_widgets.h"
@@ -29,15 +30,10 @@
 using namespace rondor;
 using rondor::qt::Stage;
 
+using rondor::testing::settle;
+
 namespace {
 
-void settle(int ms = 30) {
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    } while (t.elapsed() < ms);
-}
 
 void clickAt(QWidget* top, QPoint at) {
     QWidget* target = top->childAt(at);

@@ -3,6 +3,7 @@
 // in sight from one pass of the show to the next, before and after "Brasser".
 
 #include "art/picture_catalogue.h"
+#include "settle.h"
 #include "core/parade.h"
 #include "core/shuffle.h"
 #include "core/tokens.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace rondor {
+using rondor::testing::settle;
+
 namespace {
 
 // Every frame a pass can show: each pattern's opening frame and the frames it
@@ -95,13 +98,6 @@ TEST(SpotlightPictures, EveryFrameTheParadeCanShowIsTheRinkUnderItsBeams) {
             EXPECT_NE(drawn[a], drawn[b]) << "frames " << a << " and " << b << " look the same";
 }
 
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    } while (t.elapsed() < ms);
-}
 
 TEST(SpotlightOnStage, TheRinkStaysInSightAtEveryPassOfTheShow) {
     VirtualScheduler clock;
