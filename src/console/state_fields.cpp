@@ -253,6 +253,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, fastGame, asFlag),
         FIELD(program, computerPasses, asFlag),
         FIELD(program, pathsShownAtOnce, asFlag),
+        FIELD(program, lightRunShownAtOnce, asFlag),
         FIELD(program, shrinkPlayedCards, asFlag),
         FIELD(program, cardDetailsOnHover, asFlag),
         FIELD(program, rinkDetailsOnHover, asFlag),

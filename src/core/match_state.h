@@ -127,6 +127,9 @@ struct ProgramState {
     // Every puck path counts as shown at once, with no motion and no settle
     // (the console sets it for scripts about the rules, not the rink's show).
     bool pathsShownAtOnce = false;
+    // The opening run of light round the boards is over at its first tick (the
+    // same scripts set it: the parade and "Brasser" come at once).
+    bool lightRunShownAtOnce = false;
 
     // --- menu options, in memory for the run ------------------------------------
     bool fastGame = true;

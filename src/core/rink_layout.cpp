@@ -234,7 +234,7 @@ void buildRink(Window& w) {
     // The comet of the opening rim-light run (window twips, round the boards).
     Control& comet = w.add(ControlKind::Shape, ShapeComet);
     comet.setShape(ShapeKind::Circle).setFillSolid(true);
-    place(comet, 5790, 5360, 120, 120).setVisible(false);
+    place(comet, 5790, 5360, 195, 195).setVisible(false);
 }
 
 void buildCommands(Window& w) {

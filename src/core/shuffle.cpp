@@ -151,13 +151,12 @@ void ShuffleShow::build() {
     rechaud_.setHandler([this] { WarmUpTick(); });
     lineup_.setTimer(rechaud_);
     pass_.setHandler([this] { PassTick(); });
-    // The light round the boards. The comet of the opening run is not drawn
-    // yet: its first tick ends the run, so the parade comes on time. During
-    // play the timer moves the rim light's sweeps.
+    // The light round the boards: the comet of the opening run, then the rim
+    // light's sweeps during play.
     openingRun_.setHandler([this] {
         const std::string mode = comet(ctx_).tag();
         if (mode == st::YLWrimFirst)
-            EndOpeningRun();
+            cometTick();
         else if (mode == st::RINKrimNow)
             rimLightTick();
         else
@@ -353,6 +352,35 @@ void ShuffleShow::AsstCOACH() {
 }
 
 // ---- the show's phases ----------------------------------------------------------------------
+
+void ShuffleShow::cometTick() {
+    RinkState& r = ctx_.rink;
+    Control& c = comet(ctx_);
+    // Scripts about the rules skip the show: the run is over at once.
+    if (ctx_.program.lightRunShownAtOnce) {
+        EndOpeningRun();
+        return;
+    }
+    const bool growing = r.cometDirection == tokens::rimTopLeft;
+    if (cometIndex_ == 0) cometIndex_ = 1;
+    const rim::CometMove m = rim::moveComet(cometIndex_, cometLap_, growing);
+    cometIndex_ = m.index;
+    if (m.countsLap) ++cometLap_;
+    if (cometLap_ > rim::lastCometLap) {
+        c.setVisible(false);
+        cometLap_ = cometIndex_ = 0;
+        EndOpeningRun();
+        return;
+    }
+    if (cometIndex_ <= rim::cometPlaces) {
+        const rim::Place at = rim::cometPlace(cometIndex_);
+        c.move(at.left - c.width() / 2, at.top - c.height() / 2);
+    }
+    const Colour colour = rim::cometColour(r.rinkShowPhase, cometLap_);
+    c.setFillColor(colour).setBorderColor(colour).setVisible(true);
+    c.bringToFront();
+    openingRun_.setInterval(rim::cometTickMs(cometLap_));
+}
 
 void ShuffleShow::startRimRun() {
     RinkState& r = ctx_.rink;

@@ -101,8 +101,11 @@ class ShuffleShow {
     void startRimRun();
 
   private:
-    // The rim light's sweep moves.
+    // The comet of the opening run moves; the rim light's sweep moves.
+    void cometTick();
     void rimLightTick();
+    int cometLap_ = 0;
+    int cometIndex_ = 0;
     bool afterGoal() const;
     bool deckAccepted() const;
     bool deckRefused() const;

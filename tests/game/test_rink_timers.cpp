@@ -98,7 +98,7 @@ TEST_P(RunningTimers, EachRunningTimerHasItsTickWhenTheTableSaysItIsBuilt) {
         }
     };
     watch(30000, "before the shuffle");
-    for (int tries = 0; tries < 4 && !rig.clickIfReachable("lblPlayerDeal"); ++tries) {
+    for (int tries = 0; tries < 8 && !rig.clickIfReachable("lblPlayerDeal"); ++tries) {
         rig.clickIfReachable("LblShuffle");
         watch(8000, "during the shuffle");
     }
@@ -119,7 +119,9 @@ TEST_P(RunningTimers, EachRunningTimerHasItsTickWhenTheTableSaysItIsBuilt) {
     EXPECT_NE(rig.r().playedCardSide, tokens::na);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RunningTimers, ::testing::Values(1, 2, 5, 46));
+// Seeds whose run plays cards (the walk only double-clicks: a hand with no
+// face-off at the opening would never play).
+INSTANTIATE_TEST_SUITE_P(Seeds, RunningTimers, ::testing::Values(1, 4, 5, 46));
 
 } // namespace
 } // namespace rondor::testing

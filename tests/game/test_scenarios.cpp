@@ -90,7 +90,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
     };
     // A started rink dealt from a deck in the order of the kinds, so every hand is known.
     const std::string sortedDeal =
-        "start\nwait 30000\n"
+        "start\nset lightRunShownAtOnce True\nwait 30000\n"
         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
         "7 7 7 7 7 7 "
         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
@@ -199,7 +199,8 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "HockeyRDForm.TimerPTY2.Enabled=False"}},
         {"the played card's cue, and the referee's remark on the computer's first card",
          "--seed 3",
-         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "start\nset lightRunShownAtOnce True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+         "click HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\ndblclick HockeyRDForm.imgIPyrCard(7)\n"
          "state soundCueName\nset turnSide CompTurn\nset lastPlaySide CompTurn\nset playedCardSide CompTurn\n"
          "set cardsPlayedThisTurn 1\nset playVariant 2\nset playedCardNumber 13\nset playedCardCode CHK\n"
