@@ -94,6 +94,9 @@ inline constexpr std::array<int, 3> showFastMs{700, 1000, 1200};
 // The rink's small handlers: how long a hint stays up.
 namespace handlers {
 inline constexpr int hintMs = 3500;
+// The button animation's pace over the period question's answers, and over the question.
+inline constexpr int periodAnswerAnimationMs = 70;
+inline constexpr int periodQuestionAnimationMs = 80;
 } // namespace handlers
 
 // The puck's paths: the pause after a path before it plays again or the

@@ -184,8 +184,9 @@ class IntermissionPort {
     virtual ~IntermissionPort() = default;
     // The replay offer of the last intermission stops.
     virtual void stopReplayOffer() = 0;
-    // The hovered command's button animation runs or stops.
+    // The hovered command's button animation runs or stops, and its pace.
     virtual void setButtonAnimation(bool run) = 0;
+    virtual void setButtonAnimationInterval(int ms) = 0;
     // The period is over: the intermission comes up with both names.
     virtual void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) = 0;
     virtual void hide() = 0;

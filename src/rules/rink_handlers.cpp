@@ -78,17 +78,20 @@ void RinkHandlers::build() {
     ctx_.c(LblPeriodCardYs).onMouseMove = [this, &p](int, const MouseArgs&) {
         ctx_.c(ImgPrdCrdyn, 1).setPicture(art::buttonKey(question_text::restingButton));
         p.buttonStyle = "SUNfrm";
+        ctx_.intermission().setButtonAnimationInterval(durations::handlers::periodAnswerAnimationMs);
         hovered("YesPeriod");
     };
     ctx_.c(LblPeriodCardNo).onMouseMove = [this, &p](int, const MouseArgs&) {
         ctx_.c(ImgPrdCrdyn, 0).setPicture(art::buttonKey(question_text::restingButton));
         p.buttonStyle = "SUNfrm";
+        ctx_.intermission().setButtonAnimationInterval(durations::handlers::periodAnswerAnimationMs);
         hovered("NoPeriod");
     };
     for (const char* n : {LblPeriodnow, FramePeriodend})
         ctx_.c(n).onMouseMove = [this, &p](int, const MouseArgs&) {
             p.buttonStyle = std::string(tokens::NA);
             hovered(tokens::NA);
+            ctx_.intermission().setButtonAnimationInterval(durations::handlers::periodQuestionAnimationMs);
             for (int i : {0, 1})
                 ctx_.c(ImgPrdCrdyn, i).setPicture(art::buttonKey(question_text::restingButton));
         };

@@ -124,6 +124,10 @@ void IntermissionHost::setButtonAnimation(bool run) {
         w->timer("TimerButonAnim").setEnabled(run);
 }
 
+void IntermissionHost::setButtonAnimationInterval(int ms) {
+    if (Window* w = platform_.find(IntermissionWindow::windowName)) w->timer("TimerButonAnim").setInterval(ms);
+}
+
 void IntermissionHost::openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) {
     // The intermission window is loaded hidden at start-up and stays loaded.
     Window& w = platform_.load(IntermissionWindow::windowName);

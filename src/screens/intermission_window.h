@@ -35,6 +35,7 @@ class IntermissionHost final : public IntermissionPort {
 
     void stopReplayOffer() override;
     void setButtonAnimation(bool run) override;
+    void setButtonAnimationInterval(int ms) override;
     void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) override;
     void hide() override;
 
