@@ -2,6 +2,7 @@
 
 #include "art/picture_catalogue.h"
 #include "core/durations.h"
+#include "core/period_summary.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
 #include "core/scoreboard.h"
@@ -417,7 +418,22 @@ void Lifecycle::openIntermission() {
     w.setEnabled(false);
 
     ctx.message().stopTimer();
-    ctx.intermission().openAfterPeriod(p.playerTeamName, p.computerTeamName);
+    // The period in a sentence, chosen with one draw.
+    RinkState& r = ctx.rink;
+    r.summaryDraw = static_cast<std::uint8_t>(ctx.Int(6));
+    PeriodFacts facts;
+    facts.shots = r.periodShots;
+    facts.penalties = r.periodPenalties;
+    facts.goals = r.periodGoals;
+    facts.playerScore = p.playerScore;
+    facts.computerScore = p.computerScore;
+    facts.periodNumber = p.periodNumber;
+    facts.draw = r.summaryDraw;
+    facts.playerTeamName = p.playerTeamName;
+    facts.computerTeamName = p.computerTeamName;
+    const std::string summary = periodSummary(facts);
+    r.summaryDraw = 0;
+    ctx.intermission().openAfterPeriod(p.playerTeamName, p.computerTeamName, summary);
 }
 
 // ---- pause and resume ------------------------------------------------------------------

@@ -381,6 +381,7 @@ struct RinkState {
     int computerPathRuns = 0;           // dispatches during the current computer step
     bool smallPictureFlag = false;      // the puck carrier's icon blinks
     int hintNumber = 0;
+    std::uint8_t summaryDraw = 0; // the draw that picks the period's sentence (0 outside the choice)
     std::string rimDirection{tokens::LRght}; // the rim light's way along the boards                 // the last hint of the hint picture (0: none yet)
 
     // --- the teammates (" Jouer Équipier") --------------------------------------------

@@ -188,7 +188,9 @@ class IntermissionPort {
     virtual void setButtonAnimation(bool run) = 0;
     virtual void setButtonAnimationInterval(int ms) = 0;
     // The period is over: the intermission comes up with both names.
-    virtual void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) = 0;
+    // `summary` is the sentence that sums the period up.
+    virtual void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam,
+                                 std::string_view summary) = 0;
     virtual void hide() = 0;
 };
 

@@ -128,11 +128,11 @@ void IntermissionHost::setButtonAnimationInterval(int ms) {
     if (Window* w = platform_.find(IntermissionWindow::windowName)) w->timer("TimerButonAnim").setInterval(ms);
 }
 
-void IntermissionHost::openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) {
+void IntermissionHost::openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam,
+                                       std::string_view summary) {
     // The intermission window is loaded hidden at start-up and stays loaded.
     Window& w = platform_.load(IntermissionWindow::windowName);
-    // The summary sentence of the period goes into `LblPeriod` here once the
-    // intermission's summary rules are built.
+    w("LblPeriod").setCaption(std::string(summary));
     w("LblPlyrWins").setCaption(std::string(playerTeam));
     w("LblCompWins").setCaption(std::string(computerTeam));
     w("LblGPCombien").setCaption(std::string(tokens::zeroCount));

@@ -36,7 +36,8 @@ class IntermissionHost final : public IntermissionPort {
     void stopReplayOffer() override;
     void setButtonAnimation(bool run) override;
     void setButtonAnimationInterval(int ms) override;
-    void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam) override;
+    void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam,
+                         std::string_view summary) override;
     void hide() override;
 
   private:
