@@ -167,6 +167,8 @@ struct ProgramState {
     // The picture series of the hovered command's animation ("BluFA", "BluUpFA",
     // "BluDwnUpFA", …; "NA" for none).
     std::string buttonStyle{tokens::NA};
+    int buttonFrame = 0;        // the button animation's frame (`ImgBtnz`)
+    bool buttonUpwards = true;  // and its direction
 
     // --- the course of a match ---------------------------------------------------------
     // The command under the pointer whose picture the button animation runs

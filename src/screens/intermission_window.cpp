@@ -1,7 +1,10 @@
 #include "screens/intermission_window.h"
 
 #include "art/picture_catalogue.h"
+#include "core/lifecycle.h"
 #include "core/tokens.h"
+#include "platform/cue_names.h"
+#include "screens/button_animation.h"
 #include "screens/game.h"
 
 #include <array>
@@ -101,16 +104,69 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     addTimer("TimerRevanche", 3000);
     addTimer("TimerPicLibrary", 8000);
 
+    control("LblPlayEncore").onClick = [this](int) { PlayAgain(); };
+    timer("TimerRevanche").setHandler([this] { ReplayTick(); });
+    timer("TimerButonAnim").setHandler([this] { ButtonAnimationTick(); });
+
     // Shown or brought in front: a new silver series for the button animation,
-    // and the two names as they stand now.
+    // and the two names as they stand now; the replay may be asked again.
     onActivate = [this] {
         ProgramState& p = game_.state().program;
+        control("LblPlayEncore").setEnabled(true);
         p.buttonStyle = silverStyles[this->platform().random().Int(3) - 1];
         control("LblPlyrWins").setCaption(p.playerTeamName);
         control("LblCompWins").setCaption(p.computerTeamName);
         control("LblPctPlyr").setVisible(false);
         control("LblPctCom").setVisible(false);
     };
+}
+
+// ---- another match ----------------------------------------------------------------
+
+void IntermissionWindow::PlayAgain() {
+    ProgramState& p = game_.state().program;
+    control("LblPlayEncore").setEnabled(false);
+    if (!p.scoreboardResetPending) platform().playCue(cues::VskPRD);
+    p.resolutionTallies = {};
+    p.computerDiscards = 0;
+    p.periodNumber = 0;
+    timer("TimerRevanche").start();
+}
+
+// Three seconds after "Encore une Partie": the next match. (The main menu,
+// where " PARTIE FRAÎCHE" would start it after a match, is not built yet: the
+// next match starts as " PARTIE FRAÎCHE" starts it.) The timer stops here: a
+// tick left running would pull the player away again later.
+void IntermissionWindow::ReplayTick() {
+    timer("TimerRevanche").stop();
+    if (!visible()) return;
+    hide();
+    Lifecycle::StartFreshMatch(platform(), game_.state());
+}
+
+// ---- the shared button animation ----------------------------------------------------
+
+void IntermissionWindow::ButtonAnimationTick() {
+    ProgramState& p = game_.state().program;
+    const button_animation::Tick t =
+        button_animation::tick(p.buttonStyle, button_animation::Frame{p.buttonFrame, p.buttonUpwards});
+    p.buttonFrame = t.next.frame;
+    p.buttonUpwards = t.next.upwards;
+    // The picture of the command under the pointer, in the rink window.
+    struct Animated {
+        std::string_view command;
+        const char* picture;
+        int index;
+    };
+    static constexpr Animated rinkPictures[] = {
+        {"Shuffle", "ImgShuffle", -1},     {"EndTurn?", "ImgEndTurn", -1},    {"YesPeriod", "ImgPrdCrdyn", 0},
+        {"NoPeriod", "ImgPrdCrdyn", 1},    {"YesDiscard", "ImgPrdCrdyn", 2},  {"NoDiscard", "ImgPrdCrdyn", 3},
+    };
+    Window* rink = platform().find(window_names::rink);
+    if (!rink) return;
+    for (const Animated& a : rinkPictures)
+        if (p.hoveredCommand == a.command)
+            if (Control* picture = rink->find(a.picture, a.index)) picture->setPicture(art::buttonKey(t.shown));
 }
 
 // ---- the intermission as the match reaches it -------------------------------------

@@ -3,11 +3,11 @@
 // is over, and shows the two team names. Loaded once, hidden, at start-up, it
 // stays loaded for the whole run.
 //
-// What it has today: its controls and timers, the names put there by the rink's
-// status-message timer. Still to come with the intermission's own rules: the
-// period summary in `LblPeriod`, the picture stores other windows copy from,
-// the replay, table-hockey and exit commands, and the ticks of `TimerButonAnim`
-// and `TimerRevanche`.
+// What it has today: its controls and timers, the period's sentence and the
+// names put there as the match reaches it, "Encore une Partie" (three seconds
+// later the next match), and the shared button animation (`TimerButonAnim`) on
+// the rink's commands. Still to come: the picture stores other windows copy
+// from, table hockey, the exit, the main menu's warnings on `TimerRevanche`.
 
 #include "core/ports.h"
 #include "core/window_names.h"
@@ -22,6 +22,12 @@ class IntermissionWindow : public Window {
     static constexpr const char* windowName = window_names::intermission;
 
     IntermissionWindow(Platform& platform, Game& game);
+
+    // "Encore une Partie", and three seconds later the next match.
+    void PlayAgain();
+    void ReplayTick();
+    // One frame of the shared button animation on the command under the pointer.
+    void ButtonAnimationTick();
 
   private:
     Game& game_;

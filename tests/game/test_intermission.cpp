@@ -1,0 +1,60 @@
+// The intermission: the shared button animation's frames by style, and
+// "Encore une Partie" that brings the next match three seconds later.
+
+#include "console/console.h"
+#include "screens/button_animation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace rondor::testing {
+namespace {
+
+std::vector<int> frames(std::string_view style, int ticks, button_animation::Frame f = {0, true}) {
+    std::vector<int> shown;
+    for (int i = 0; i < ticks; ++i) {
+        const button_animation::Tick t = button_animation::tick(style, f);
+        shown.push_back(t.shown);
+        f = t.next;
+    }
+    return shown;
+}
+
+TEST(ButtonAnimation, EachStyleRunsItsFrames) {
+    EXPECT_EQ(frames("BluDwnUpFA", 10), (std::vector<int>{6, 7, 8, 9, 9, 8, 7, 6, 6, 7}))
+        << "back and forth: each end frame shows twice";
+    EXPECT_EQ(frames("BluFA", 6), (std::vector<int>{6, 7, 8, 9, 6, 7}));
+    EXPECT_EQ(frames("SilverUpA", 6), (std::vector<int>{17, 16, 15, 14, 17, 16}));
+    EXPECT_EQ(frames("SUNfrm", 7), (std::vector<int>{18, 19, 20, 21, 22, 22, 21}));
+    EXPECT_EQ(frames("NA", 3, {12, false}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(frames("BrwnG", 2, {600, false}), (std::vector<int>{10, 11})) << "a frame out of bounds starts again";
+}
+
+TEST(Intermission, EncoreUnePartieBringsTheNextMatchThreeSecondsLater) {
+    ConsoleOptions options;
+    options.seed = 3;
+    ConsoleSession session(options);
+    // A match ended by the period card: the intermission opens.
+    std::istringstream toIntermission(
+        "start\nset lightRunShownAtOnce True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+        "click HockeyRDForm.lblPlayerDeal\nwait 20000\nset handCodes(2) PRD\nset handNumbers(2) 35\n"
+        "dblclick HockeyRDForm.imgIPyrCard(2)\nclick HockeyRDForm.LblPeriodCardYs\nwait 10000\n"
+        "get FrmPeriod.Visible\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(session.console.runScript(toIntermission, out, err), 0) << err.str();
+    ASSERT_EQ(out.str(), "FrmPeriod.Visible=True\n");
+
+    std::istringstream replay("click FrmPeriod.LblPlayEncore\nget FrmPeriod.LblPlayEncore.Enabled\n"
+                              "wait 2900\nget FrmPeriod.Visible\nwait 200\nget FrmPeriod.Visible\n"
+                              "get FrmPeriod.TimerRevanche.Enabled\nstate periodOver\n");
+    std::ostringstream out2;
+    ASSERT_EQ(session.console.runScript(replay, out2, err), 0) << err.str();
+    EXPECT_EQ(out2.str(), "FrmPeriod.LblPlayEncore.Enabled=False\nFrmPeriod.Visible=True\n"
+                          "FrmPeriod.Visible=False\nFrmPeriod.TimerRevanche.Enabled=False\n"
+                          "periodOver=False\n");
+}
+
+} // namespace
+} // namespace rondor::testing
