@@ -149,6 +149,10 @@ struct ProgramState {
     bool cardDetailsOpen = false;
     bool instructionsOpen = false;
     bool exitWindowOpen = false;
+    // Where the exit was asked for: "Period" (the intermission) or "MnuXit" (the menu).
+    std::string exitOrigin;
+    bool quittingAll = false;      // the exit is confirmed: every window is going
+    bool menuAnimationsOn = true;  // the menu's and the intermission's animations may run
     bool countdownOpen = false;
     bool spotPicturesOpen = false;
     bool agedIcePicturesOpen = false;

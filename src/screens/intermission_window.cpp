@@ -105,6 +105,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     addTimer("TimerPicLibrary", 8000);
 
     control("LblPlayEncore").onClick = [this](int) { PlayAgain(); };
+    control("CmdSortie").onClick = [this](int) { Leave(); };
     timer("TimerRevanche").setHandler([this] { ReplayTick(); });
     timer("TimerButonAnim").setHandler([this] { ButtonAnimationTick(); });
 
@@ -142,6 +143,21 @@ void IntermissionWindow::ReplayTick() {
     if (!visible()) return;
     hide();
     Lifecycle::StartFreshMatch(platform(), game_.state());
+}
+
+// ---- leaving ----------------------------------------------------------------------
+
+// "X": the exit confirmation asks whether to end the program.
+void IntermissionWindow::Leave() {
+    ProgramState& p = game_.state().program;
+    p.menuAnimationsOn = false;
+    p.exitOrigin = "Period";
+    hide();
+    if (!p.exitWindowOpen) {
+        Window& exit = platform().load(window_names::exitConfirmation);
+        exit.show();
+    }
+    platform().playCue(cues::VskFrmz);
 }
 
 // ---- the shared button animation ----------------------------------------------------

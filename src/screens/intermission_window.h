@@ -26,6 +26,8 @@ class IntermissionWindow : public Window {
     // "Encore une Partie", and three seconds later the next match.
     void PlayAgain();
     void ReplayTick();
+    // "X": the exit confirmation.
+    void Leave();
     // One frame of the shared button animation on the command under the pointer.
     void ButtonAnimationTick();
 

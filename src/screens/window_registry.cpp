@@ -1,6 +1,7 @@
 #include "screens/window_registry.h"
 
 #include "screens/countdown_window.h"
+#include "screens/exit_window.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
 #include "screens/rink_window.h"
@@ -17,6 +18,8 @@ void registerGameWindows(Game& game) {
                      [&game](Platform& pl) { return std::make_unique<CountdownWindow>(pl, game); });
     p.registerWindow(IntermissionWindow::windowName,
                      [&game](Platform& pl) { return std::make_unique<IntermissionWindow>(pl, game); });
+    p.registerWindow(ExitWindow::windowName,
+                     [&game](Platform& pl) { return std::make_unique<ExitWindow>(pl, game); });
 }
 
 } // namespace rondor

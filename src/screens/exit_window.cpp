@@ -1,0 +1,194 @@
+#include "screens/exit_window.h"
+
+#include "art/picture_catalogue.h"
+#include "core/tokens.h"
+#include "platform/cue_names.h"
+#include "screens/game.h"
+
+#include <array>
+#include <tuple>
+#include <string>
+#include <string_view>
+
+namespace rondor {
+
+namespace {
+
+constexpr double side = 2910;
+constexpr Colour answerBlue = colours::blue;
+// The answers' picture at rest.
+constexpr int restingButton = 4;
+constexpr int walkMs = 1200, skateMs = 100;
+constexpr double skateStep = 200;
+
+struct Run {
+    std::string_view direction;
+    double startLeft, startTop;
+    double dx, dy;
+};
+// The skater's runs along an edge: where each starts and which way it goes.
+constexpr std::array<Run, 8> runs{{
+    {"RIGHTUP", 2520, -200, 0, skateStep},
+    {"LEFTUP", 0, -200, 0, skateStep},
+    {"BTTMEAST", -200, 2480, skateStep, 0},
+    {"TOPEAST", -200, 40, skateStep, 0},
+    {"LEFTDWN", 0, 2800, 0, -skateStep},
+    {"BTTMWEST", 2800, 2480, -skateStep, 0},
+    {"RIGHTDWN", 2520, 2800, 0, -skateStep},
+    {"TOPWEST", 2800, 40, -skateStep, 0},
+}};
+
+// The 28 spots of a walk: the right edge, the left edge, the bottom, the top.
+constexpr std::array<std::array<double, 2>, 28> walkSpots{{
+    {2520, 2480}, {2520, 2160}, {2520, 1800}, {2520, 1440}, {2520, 1080}, {2520, 720}, {2520, 360},
+    {0, 2480},    {0, 2160},    {0, 1800},    {0, 1440},    {0, 1080},    {0, 720},    {0, 360},
+    {2160, 2480}, {1800, 2480}, {1440, 2480}, {1080, 2480}, {720, 2480},  {360, 2480},
+    {0, 40},      {360, 40},    {720, 40},    {1080, 40},   {1440, 40},   {1800, 40},  {2160, 40}, {2520, 40},
+}};
+
+Control& at(Control& c, double left, double top, double width, double height) {
+    c.move(left, top, width, height);
+    return c;
+}
+
+} // namespace
+
+ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, windowName), game_(game) {
+    setCaption("SORTIE Rondor");
+    setBorderStyle(0);
+    setBackColor(colours::black);
+    const bool fromIntermission = game_.state().program.exitOrigin == "Period";
+    move(4500, fromIntermission ? 2200 : 3040, side, side);
+
+    Control& frame = add(ControlKind::Frame, "FrameSortie");
+    at(frame, 390, 480, 2115, 1935).setCaption("RONDOR  Hockey").setBackColor(colours::black);
+    frame.setForeColor(colours::white);
+    auto inFrame = [&](Control& c) -> Control& {
+        c.setContainer(&frame);
+        return c;
+    };
+    for (const auto& [name, text, left, top] :
+         {std::tuple{"LblVraiment", "Vraiment,", 600.0, 160.0}, std::tuple{"LblTerminer", "Terminer la Partie ?", 240.0, 360.0}}) {
+        Control& l = inFrame(add(ControlKind::Label, name));
+        at(l, left, top, 1800, 255).setCaption(text).setForeColor(colours::yellow).setFontBold(true);
+        l.setBackTransparent(true);
+    }
+    Control& line = inFrame(add(ControlKind::Line, "LineSortie"));
+    line.setLine(240, 600, 1800, 600);
+    line.setBorderColor(colours::yellow);
+
+    at(inFrame(add(ControlKind::Picture, "ImgQuitter")), 160, 1240, 855, 525).setStretch(true);
+    at(inFrame(add(ControlKind::Picture, "ImgAnnuler")), 1140, 1240, 855, 525).setStretch(true);
+    Control& quit = inFrame(add(ControlKind::Label, "LblQuitter"));
+    at(quit, 160, 1300, 855, 400).setCaption(" Quitter ARÈNE").setToolTip("Prendre CONGÉ");
+    quit.setForeColor(answerBlue).setFontBold(true).setFontSize(8.25).setAlignment(Alignment::Center);
+    quit.setBackTransparent(true);
+    Control& cancel = inFrame(add(ControlKind::Label, "LblAnnuler"));
+    at(cancel, 1120, 1360, 895, 300).setCaption("Annuler").setToolTip("Retour au JEU");
+    cancel.setForeColor(answerBlue).setFontBold(true).setFontSize(9.75).setAlignment(Alignment::Center);
+    cancel.setBackTransparent(true);
+    resting();
+
+    Control& skater = add(ControlKind::Picture, "ImgShwOff");
+    at(skater, 0, 40, 375, 375).setStretch(true).setVisible(false);
+    addTimer("TimerUniform", walkMs, [this] { SkaterTick(); }).start();
+
+    quit.onClick = [this](int) { Confirm(); };
+    cancel.onClick = [this](int) { Cancel(); };
+    ProgramState& p = game_.state().program;
+    quit.onMouseMove = [this, &p](int, const MouseArgs&) {
+        p.buttonStyle = "SUNfrm";
+        p.hoveredCommand = "LeaveRink";
+        control("ImgAnnuler").setPicture(art::buttonKey(restingButton));
+    };
+    cancel.onMouseMove = [this, &p](int, const MouseArgs&) {
+        p.buttonStyle = "SUNfrm";
+        p.hoveredCommand = "NoLeaveRnk";
+        control("ImgQuitter").setPicture(art::buttonKey(restingButton));
+    };
+    onMouseMove = [this, &p](const MouseArgs&) {
+        p.buttonStyle = std::string(tokens::NA);
+        p.hoveredCommand = std::string(tokens::NA);
+        resting();
+    };
+    frame.onMouseMove = [this](int, const MouseArgs&) { onMouseMove(MouseArgs{}); };
+
+    p.exitWindowOpen = true;
+    onActivate = [&p] { p.exitWindowOpen = true; };
+    onUnload = [&p] { p.exitWindowOpen = false; };
+}
+
+void ExitWindow::resting() {
+    for (const char* n : {"ImgQuitter", "ImgAnnuler"})
+        control(n).setPicture(art::buttonKey(restingButton));
+}
+
+void ExitWindow::Confirm() {
+    ProgramState& p = game_.state().program;
+    control("LblQuitter").setEnabled(false);
+    control("LblAnnuler").setEnabled(false);
+    p.quittingAll = true;
+    // Every window goes, and the program with them.
+    platform().end();
+}
+
+void ExitWindow::Cancel() {
+    ProgramState& p = game_.state().program;
+    if (p.exitOrigin == "Period") {
+        p.menuAnimationsOn = true;
+        platform().playCue(cues::VskCancel1);
+        Window& intermission = platform().load(window_names::intermission);
+        intermission.show();
+        intermission.control("LblPlayEncore").setEnabled(true);
+    }
+    platform().unload(*this);
+}
+
+void ExitWindow::SkaterTick() {
+    Random& random = platform().random();
+    Timer& t = timer("TimerUniform");
+    Control& skater = control("ImgShwOff");
+    // 1.
+    if (direction_.empty() && mode_.empty()) {
+        const int d = random.Int(6);
+        const bool walk = d == 1 || d == 4 || d == 5;
+        mode_ = walk ? "WALK" : "SKATE1";
+        t.setInterval(walk ? walkMs : skateMs);
+    }
+    // 2.
+    if (mode_ == "SKATE1") direction_ = std::string(runs[static_cast<std::size_t>(random.Int(8) - 1)].direction);
+    // 3. A run along an edge.
+    bool newPicture = false;
+    for (const Run& run : runs) {
+        if (direction_ != run.direction) continue;
+        if (mode_ == "SKATE1") {
+            skater.move(run.startLeft, run.startTop);
+            mode_ = "SKATE2";
+            newPicture = true;
+        }
+        skater.move(skater.left() + run.dx, skater.top() + run.dy);
+        const bool over = (run.dy > 0 && skater.top() >= 2800) || (run.dy < 0 && skater.top() <= -200) ||
+                          (run.dx > 0 && skater.left() >= 2800) || (run.dx < 0 && skater.left() <= -200);
+        if (over) {
+            mode_.clear();
+            direction_.clear();
+        }
+    }
+    // 4. A walk jumps to a spot on the edge.
+    if (mode_ == "WALK") {
+        const auto& spot = walkSpots[static_cast<std::size_t>(random.Int(28) - 1)];
+        skater.move(spot[0], spot[1]);
+        direction_.clear();
+        newPicture = true;
+    }
+    // 5. A new picture, never the same twice running.
+    if (newPicture) {
+        lastPicture_ = exit_skater::picture(random.Int(47), lastPicture_);
+        skater.setPicture(art::iconKey(lastPicture_));
+        mode_.clear();
+    }
+    // 6.
+    skater.setVisible(true);
+}
+
+} // namespace rondor
