@@ -82,14 +82,13 @@ int main(int argc, char** argv) {
     Random random = options.seed ? Random(*options.seed) : Random();
     // The game sees an 800 × 600 screen at 15 twips a pixel whatever the real
     // one is: the stage scales that screen to its window.
-    Platform platform(scheduler, random, sound, Screen{800, 600, 15, 15});
-    platform.anotherCopyRunning = anotherCopy;
-    if (platform.anotherCopyRunning) {
-        // The start window will show this itself and end; until it exists,
-        // the message goes to the terminal and this copy ends at once.
-        std::fputs("Le Jeu est déjà actif ...\n", stderr);
-        return 0;
+    Screen screen{800, 600, 15, 15};
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+        screen.displayWidthPixels = display->availableGeometry().width();
+        screen.displayHeightPixels = display->availableGeometry().height();
     }
+    Platform platform(scheduler, random, sound, screen);
+    platform.anotherCopyRunning = anotherCopy;
     Game game(platform);
     registerDemoWindow(platform);
 
@@ -98,7 +97,8 @@ int main(int argc, char** argv) {
     driver.afterPump = [&stage] { stage.refresh(); };
     stage.beforeInput = [&driver] { driver.catchUp(); };
     stage.onProgramEnd = [] { QCoreApplication::quit(); };
-    qt::closeOnTermination(&stage);
+    stage.onCloseRequest = [&game] { return game.askToLeave(); };
+    qt::endOnTermination(&stage);
 
     if (options.demo)
         platform.load(DemoWindow::windowName).show();

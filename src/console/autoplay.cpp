@@ -7,6 +7,7 @@
 #include "core/window_names.h"
 #include "screens/rink_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -117,18 +118,25 @@ bool AutoPlayer::intermissionOpen() const {
 
 void AutoPlayer::beginMatch(MatchReport& report) {
     ProgramState& p = game_.state().program;
-    const bool matchEnded = p.scoreboardResetPending;
-    if (!started_ || matchEnded) {
-        // The menu is not built: the bot names the teams the way the console can.
-        p.computerTeamName = std::string(tokens::computerTeams[static_cast<std::size_t>(matchesBegun_ % 4)]);
-        p.playerTeamName = normaliseTeamName(teamName);
-        if (!started_) {
-            started_ = true;
-            game_.start();
-        } else {
-            Lifecycle::StartFreshMatch(game_.platform(), game_.state());
-        }
+    if (!started_) {
+        started_ = true;
+        game_.start();
         game_.platform().afterDispatch();
+    }
+    // From the start window, or from the intermission after a match, to the
+    // next match under way, by the screens' own commands.
+    const auto underWay = [&] {
+        const RinkWindow* rink = game_.rink();
+        return rink && rink->visible() && !p.scoreboardResetPending && !p.periodOver && p.periodNumber != 0;
+    };
+    for (Millis waited = 0; !underWay() && waited < longestWayInMs;) {
+        const Millis step = actOnScreens() ? reactionMs : pollMs;
+        virtualClock_->advance(step);
+        waited += step;
+    }
+    if (!underWay()) {
+        report.stuck = true;
+        report.stuckAt = "the way into the match stalled";
     }
     ++matchesBegun_;
     report.match = matchesBegun_;
@@ -138,6 +146,50 @@ void AutoPlayer::beginMatch(MatchReport& report) {
     endingWithPeriodCard_ = false;
     periodCardAnswered_ = false;
     endReason_.clear();
+}
+
+// The start window, the menu and the intermission, as a person goes through
+// them: accept and play; name the team, choose the computer team (a new one
+// each match) and " PARTIE FRAÎCHE"; "Encore une Partie" after a match.
+bool AutoPlayer::actOnScreens() {
+    Platform& platform = game_.platform();
+    const auto reachable = [&](const Control* c) { return c && platform.reachable(*c) == InputResult::Delivered; };
+    const auto gesture = [&](Control& c, const char* what) {
+        note(std::string("click ") + what);
+        return gestures_->click(c);
+    };
+    if (Window* start = platform.find(window_names::start); start && start->visible()) {
+        if (Control* agree = start->find("Option1Agree"); reachable(agree)) return gesture(*agree, "Option1Agree");
+        if (Control* play = start->find("LblLtsPlay"); reachable(play)) return gesture(*play, "LblLtsPlay");
+        return false;
+    }
+    if (Window* menu = platform.find(window_names::menu); menu && menu->visible()) {
+        const std::string name = normaliseTeamName(teamName);
+        if (Control* box = menu->find("TxtTeamName"); reachable(box) && normaliseTeamName(box->text()) != name) {
+            note("type the team's name");
+            return gestures_->type(*box, teamName);
+        }
+        const std::string team(tokens::computerTeams[static_cast<std::size_t>(matchesAsked_ % 4)]);
+        if (Control* list = menu->find("CboCompTeam"); reachable(list) && game_.state().program.computerTeamName != team) {
+            const auto& items = list->items();
+            const auto it = std::find(items.begin(), items.end(), team);
+            if (it != items.end()) {
+                note("choose " + team);
+                return gestures_->pick(*list, static_cast<int>(it - items.begin()));
+            }
+        }
+        if (Control* fresh = menu->find("LblNewGame"); reachable(fresh)) {
+            ++matchesAsked_;
+            return gesture(*fresh, "LblNewGame");
+        }
+        return false;
+    }
+    if (intermissionOpen()) {
+        Window& intermission = *platform.find(window_names::intermission);
+        if (Control* again = intermission.find("LblPlayEncore"); reachable(again))
+            return gesture(*again, "LblPlayEncore");
+    }
+    return false;
 }
 
 std::uint64_t AutoPlayer::progressKey() const {
@@ -199,7 +251,7 @@ std::string AutoPlayer::describeStuck() const {
 // One look at the rink and at most one gesture; true when a gesture was delivered.
 bool AutoPlayer::act() {
     RinkWindow* rink = game_.rink();
-    if (!rink || !rink->visible()) return false;
+    if (!rink || !rink->visible() || game_.state().program.periodOver) return actOnScreens();
     Platform& platform = game_.platform();
     const auto reachable = [&](const Control& c) { return platform.reachable(c) == InputResult::Delivered; };
     const auto click = [&](Control& c) { return gestures_->click(c); };

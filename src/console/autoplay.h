@@ -72,6 +72,9 @@ class Gestures {
     virtual ~Gestures() = default;
     virtual bool click(Control& control, int button = 1) = 0;
     virtual bool doubleClick(Control& control) = 0;
+    // Typing a whole text into a text box, and choosing an item of a list.
+    virtual bool type(Control& control, const std::string& text) = 0;
+    virtual bool pick(Control& control, int index) = 0;
 };
 
 class PlatformGestures final : public Gestures {
@@ -82,6 +85,12 @@ class PlatformGestures final : public Gestures {
     }
     bool doubleClick(Control& control) override {
         return platform_.doubleClick(control) == InputResult::Delivered;
+    }
+    bool type(Control& control, const std::string& text) override {
+        return platform_.typeText(control, text) == InputResult::Delivered;
+    }
+    bool pick(Control& control, int index) override {
+        return platform_.pickItem(control, index) == InputResult::Delivered;
     }
 
   private:
@@ -97,6 +106,8 @@ class AutoPlayer {
     // The bot's pace: a look every pollMs, and reactionMs after each action.
     static constexpr Millis pollMs = 100;
     static constexpr Millis reactionMs = 250;
+    // The way from the start window or the intermission to a match under way.
+    static constexpr Millis longestWayInMs = 2 * 60 * 1000;
     // The team name the bot plays under.
     static constexpr const char* teamName = "AUTOMATE";
 
@@ -106,8 +117,10 @@ class AutoPlayer {
     // program's): it only looks and acts when asked (`lookAndAct`).
     AutoPlayer(Game& game, Scheduler& clock);
 
-    // Plays one whole match: a new one after a match that ended, the one under
-    // way otherwise; returns when the intermission is open.
+    // Plays one whole match: a new one after a match that ended (the bot takes
+    // the way in as a person does: the start window, or "Encore une Partie",
+    // then the menu), the one under way otherwise; returns when the
+    // intermission is open.
     MatchReport playMatch();
     // One look at the rink and at most one gesture; true when a gesture was made.
     bool lookAndAct() { return act(); }
@@ -124,13 +137,14 @@ class AutoPlayer {
   private:
     void beginMatch(MatchReport& report);
     bool act();
+    bool actOnScreens();
     bool playHand();
     void finish(MatchReport& report);
     std::uint64_t progressKey() const;
     std::string describeStuck() const;
     bool intermissionOpen() const;
     int pick(int n); // 0..n-1 from the bot's own stream
-    bool tracing() const { return trace_ && traceMatch_ == matchesBegun_; }
+    bool tracing() const { return trace_ && traceMatch_ > 0 && traceMatch_ == matchesBegun_; }
     void note(const std::string& what) const;
 
     Game& game_;
@@ -143,6 +157,7 @@ class AutoPlayer {
     Gestures* gestures_ = &platformGestures_;
     MatchBooks books_;
     int matchesBegun_ = 0;
+    int matchesAsked_ = 0; // " PARTIE FRAÎCHE" clicks: the computer team turns with them
     bool endingWithPeriodCard_ = false;
     bool periodCardAnswered_ = false;
     std::string endReason_;

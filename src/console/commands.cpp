@@ -1,4 +1,5 @@
 #include "console/commands.h"
+#include "console/way_in.h"
 
 #include "console/autoplay.h"
 #include "console/escape.h"
@@ -59,6 +60,16 @@ void runStart(Context& c, const Args&) {
     if (c.started) refuse("the program has already started");
     c.started = true;
     c.game.start();
+}
+
+// The way into the first match in one step, as a person takes it (the name the
+// program holds, "JOUEUR VOX" unless set; the computer team named, or "Essoreurs").
+void runEnter(Context& c, const Args& a) {
+    if (!c.started) refuse("the program has not started (start first)");
+    WayIn way;
+    if (!a.words.empty()) way.computerTeam = joined(std::vector<std::string>(a.words.begin(), a.words.end()));
+    if (const std::string trouble = enterFirstMatch(c.game, c.clock, way); !trouble.empty())
+        refuse("cannot enter the first match: " + trouble);
 }
 
 void runClick(Context& c, const Args& a) {
@@ -228,6 +239,7 @@ struct CommandForm {
 
 constexpr CommandForm commands[] = {
     {"start", "start", 0, 0, false, runStart},
+    {"enter", "enter [COMPUTER TEAM]", 0, 3, false, runEnter},
     {"click", "click W.C", 1, 1, false, runClick},
     {"dblclick", "dblclick W.C", 1, 1, false, runDoubleClick},
     {"rclick", "rclick W.C", 1, 1, false, runRightClick},

@@ -109,7 +109,7 @@ void Lifecycle::StartFreshMatch(Platform& platform, MatchState& state) {
         // No match has ended in this run: the warm-up countdown loads the rink
         // and starts the period itself. The start window has already zeroed the
         // period number; a console that starts the first match over gets a new
-        // home team all the same. (The menu locks its choices here once it exists.)
+        // home team all the same.
         p.periodNumber = 0;
         platform.load(window_names::countdown);
         return;
@@ -453,7 +453,7 @@ void Lifecycle::Pause() {
         ctx.platform.load(window_names::menu).show();
         return;
     }
-    // Until the menu exists there is nothing to do in it: the rink offers
+    // A run without the menu (a rink on its own, in tests): the rink offers
     // "JOUER Alors" at once, as it does when the menu closes.
     ShowResumeFrame();
 }

@@ -108,9 +108,7 @@ std::optional<char32_t> compose(char32_t base, char32_t mark) {
     return std::nullopt;
 }
 
-} // namespace
-
-std::string normaliseTeamName(std::string_view utf8) {
+std::vector<char32_t> cleanLetters(std::string_view utf8) {
     std::vector<char32_t> letters;
     letters.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -124,12 +122,25 @@ std::string normaliseTeamName(std::string_view utf8) {
         }
         letters.push_back(*cp);
     }
-    letters.resize(teamNameLength, U' '); // cuts a long name, pads a short one
+    return letters;
+}
+
+std::string encodeAll(const std::vector<char32_t>& letters) {
     std::string out;
     for (char32_t cp : letters)
         encode(cp, out);
     return out;
 }
+
+} // namespace
+
+std::string normaliseTeamName(std::string_view utf8) {
+    std::vector<char32_t> letters = cleanLetters(utf8);
+    letters.resize(teamNameLength, U' '); // cuts a long name, pads a short one
+    return encodeAll(letters);
+}
+
+std::string cleanTypedText(std::string_view utf8) { return encodeAll(cleanLetters(utf8)); }
 
 std::size_t utf8Length(std::string_view utf8) {
     std::size_t count = 0;

@@ -21,6 +21,11 @@ inline constexpr std::size_t teamNameLength = 11;
 //   - the result is cut after 11 characters or padded with blanks (U+0020) to 11.
 std::string normaliseTeamName(std::string_view utf8);
 
+// The same cleaning without the cut and the padding: what the player typed,
+// as the letters a team name is compared by (control characters dropped,
+// accents composed).
+std::string cleanTypedText(std::string_view utf8);
+
 // Number of code points in a UTF-8 text. A byte that starts no valid sequence
 // counts as one, so the length of a broken text is never under-reported.
 std::size_t utf8Length(std::string_view utf8);

@@ -5,6 +5,7 @@
 
 namespace rondor::window_names {
 
+inline constexpr const char* start = "Form1";
 inline constexpr const char* rink = "HockeyRDForm";
 inline constexpr const char* countdown = "FormCountDown";
 inline constexpr const char* intermission = "FrmPeriod";
@@ -12,6 +13,9 @@ inline constexpr const char* menu = "MenuPage2";
 inline constexpr const char* exitConfirmation = "FormSortie";
 inline constexpr const char* cardTable = "FrmCRDlist";
 inline constexpr const char* cardViewer = "FormViewCrds";
+inline constexpr const char* instructions = "FrmHlpRDHI";
+inline constexpr const char* htmlInstructions = "FrmHTMLInstr";
+inline constexpr const char* htmlCardList = "FrmCardListHTML";
 inline constexpr const char* spotPictures = "RinkSPOTSetYLW";
 inline constexpr const char* agedIcePictures = "RinkFormAGE";
 inline constexpr const char* colouredIcePictures = "RinkArcEnCiel";

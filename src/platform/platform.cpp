@@ -68,10 +68,13 @@ struct DispatchScope {
     }
 };
 
+// Salt of the screens' stream (see screenRandom()).
+constexpr std::uint64_t screenSalt = 0x5C8EE7;
+
 } // namespace
 
 Platform::Platform(Scheduler& scheduler, Random& random, SoundPort& sound, Screen screen)
-    : scheduler_(scheduler), random_(random), sound_(sound), screen_(screen) {
+    : scheduler_(scheduler), random_(random), screenRandom_(random.fork(screenSalt)), sound_(sound), screen_(screen) {
     scheduler_.afterTick = [this] { afterDispatch(); };
 }
 
@@ -195,8 +198,13 @@ void Platform::windowHidden(Window& w) {
 void Platform::end() {
     if (ended_) return;
     ended_ = true;
-    while (!loaded_.empty())
-        unload(*loaded_.back());
+    // A window whose own unload ends the program is already on its way out:
+    // it leaves when its unload returns.
+    for (;;) {
+        auto it = std::find_if(loaded_.rbegin(), loaded_.rend(), [](auto& w) { return !w->unloading_; });
+        if (it == loaded_.rend()) break;
+        unload(**it);
+    }
     if (onWindowsChanged) onWindowsChanged();
 }
 

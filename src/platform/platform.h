@@ -19,6 +19,13 @@ struct Screen {
     int heightPixels = 600;
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
+    // The display the game is really shown on, when the game lays itself out
+    // on another screen than it (the app scales an 800 × 600 screen to its
+    // window); 0 when they are the same.
+    int displayWidthPixels = 0;
+    int displayHeightPixels = 0;
+    int displayWidth() const { return displayWidthPixels > 0 ? displayWidthPixels : widthPixels; }
+    int displayHeight() const { return displayHeightPixels > 0 ? displayHeightPixels : heightPixels; }
     double widthTwips() const { return double(widthPixels) * twipsPerPixelX; }
     double heightTwips() const { return double(heightPixels) * twipsPerPixelY; }
 };
@@ -38,6 +45,10 @@ class Platform {
 
     Scheduler& scheduler() { return scheduler_; }
     Random& random() { return random_; }
+    // The screens' own chance (the menu's blinks, skaters and demonstration
+    // shots, the start window's looks): a second stream from the same seed, so
+    // that the time a player spends in the menus never changes the match.
+    Random& screenRandom() { return screenRandom_; }
     SoundPort& soundPort() { return sound_; }
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -115,6 +126,7 @@ class Platform {
 
     Scheduler& scheduler_;
     Random& random_;
+    Random screenRandom_;
     SoundPort& sound_;
     Screen screen_;
     std::map<std::string, Factory> factories_;

@@ -139,10 +139,26 @@ void Stage::paintEvent(QPaintEvent* e) {
 }
 
 void Stage::closeEvent(QCloseEvent* e) {
-    // Closing the program's window from the desktop ends the program.
+    // Closing the program's window from the desktop asks the game's own exit
+    // question where it can be asked; otherwise the program ends.
+    if (!platform_.ended() && onCloseRequest) {
+        if (beforeInput) beforeInput();
+        const bool endNow = onCloseRequest();
+        if (!endNow && !platform_.ended()) {
+            e->ignore();
+            refresh();
+            return;
+        }
+    }
     if (!platform_.ended()) platform_.end();
     e->accept();
     refresh();
+}
+
+void Stage::endProgram() {
+    if (!platform_.ended()) platform_.end();
+    refresh();
+    close();
 }
 
 WindowView* Stage::viewOf(const Window& w) const {

@@ -43,6 +43,12 @@ class Stage : public QWidget {
     // Called, once and from the event loop, when the program has ended or has
     // no window loaded any more.
     std::function<void()> onProgramEnd;
+    // Asked when the player closes the stage's window: true lets the program
+    // end now, false keeps it (the game asks its exit question instead).
+    // Unset, closing ends the program.
+    std::function<bool()> onCloseRequest;
+    // Ends the game and closes the stage without asking (termination signals).
+    void endProgram();
 
     // ---- for tests and screenshots ----
     WindowView* viewOf(const Window& w) const;

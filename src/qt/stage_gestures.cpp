@@ -32,6 +32,22 @@ bool StageGestures::doubleClick(Control& control) {
     return true;
 }
 
+bool StageGestures::type(Control& control, const std::string& text) {
+    QPoint at;
+    if (!pointOn(control, at)) return false;
+    stage_.typeText(control, QString::fromStdString(text));
+    ++delivered;
+    return true;
+}
+
+bool StageGestures::pick(Control& control, int index) {
+    QPoint at;
+    if (!pointOn(control, at)) return false;
+    stage_.pickItem(control, index);
+    ++delivered;
+    return true;
+}
+
 // The centre of the control's painted place, or else the first point of a
 // grid over it, where the window's hit test finds the control itself.
 bool StageGestures::pointOn(const Control& control, QPoint& at) {

@@ -19,6 +19,9 @@ class StageGestures final : public Gestures {
 
     bool click(Control& control, int button = 1) override;
     bool doubleClick(Control& control) override;
+    // Text and list choices go through the skin's own widgets' entry points.
+    bool type(Control& control, const std::string& text) override;
+    bool pick(Control& control, int index) override;
 
     int delivered = 0; // gestures sent
     int covered = 0;   // gestures given up: no point of the control was on top

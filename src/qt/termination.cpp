@@ -1,5 +1,7 @@
 #include "qt/termination.h"
 
+#include "qt/stage.h"
+
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -22,7 +24,7 @@ void onSignal(int) {
 
 } // namespace
 
-void closeOnTermination(QWidget* stage) {
+void endOnTermination(Stage* stage) {
     if (signalPipe[0] >= 0) return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
     ::fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
@@ -30,7 +32,7 @@ void closeOnTermination(QWidget* stage) {
     QObject::connect(notifier, &QSocketNotifier::activated, stage, [stage] {
         char buffer[16];
         [[maybe_unused]] ssize_t n = ::read(signalPipe[1], buffer, sizeof buffer);
-        stage->close();
+        stage->endProgram();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

@@ -1,12 +1,12 @@
 #pragma once
-// SIGTERM, SIGINT and SIGHUP close the stage from the event loop, exactly as
-// the window's own close button does, so the game ends cleanly and the sound
-// device is released in order.
-
-class QWidget;
+// SIGTERM, SIGINT and SIGHUP end the game from the event loop without asking
+// (the window's own close button asks first), so the game ends cleanly and
+// the sound device is released in order.
 
 namespace rondor::qt {
 
-void closeOnTermination(QWidget* stage);
+class Stage;
+
+void endOnTermination(Stage* stage);
 
 } // namespace rondor::qt

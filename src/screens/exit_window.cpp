@@ -4,6 +4,7 @@
 #include "core/tokens.h"
 #include "platform/cue_names.h"
 #include "screens/game.h"
+#include "screens/menu_window.h"
 
 #include <array>
 #include <tuple>
@@ -114,6 +115,9 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     frame.onMouseMove = [this](int, const MouseArgs&) { onMouseMove(MouseArgs{}); };
 
     p.exitWindowOpen = true;
+    // Loaded at the end of the start-up: the shared pictures' timer has done its work.
+    if (Window* intermission = platform.find(window_names::intermission))
+        intermission->timer("TimerPicLibrary").stop();
     onActivate = [&p] { p.exitWindowOpen = true; };
     onUnload = [&p] { p.exitWindowOpen = false; };
 }
@@ -140,12 +144,15 @@ void ExitWindow::Cancel() {
         Window& intermission = platform().load(window_names::intermission);
         intermission.show();
         intermission.control("LblPlayEncore").setEnabled(true);
+    } else if (p.exitOrigin == "MnuXit") {
+        if (auto* menu = dynamic_cast<MenuWindow*>(platform().find(window_names::menu)))
+            menu->RestoreAfterExitCancel();
     }
     platform().unload(*this);
 }
 
 void ExitWindow::SkaterTick() {
-    Random& random = platform().random();
+    Random& random = platform().screenRandom();
     Timer& t = timer("TimerUniform");
     Control& skater = control("ImgShwOff");
     // 1.

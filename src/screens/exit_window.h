@@ -1,9 +1,8 @@
 #pragma once
 // FormSortie, the exit confirmation: "Vraiment," / "Terminer la Partie ?".
 // " Quitter ARÈNE" closes every window and ends the program; "Annuler" goes
-// back where the question came from (today the intermission: the main menu
-// that would also ask it is not built yet). A small skater runs or walks
-// round the window's edge on `TimerUniform`.
+// back where the question came from (the intermission or the main menu). A
+// small skater runs or walks round the window's edge on `TimerUniform`.
 
 #include "core/window_names.h"
 #include "platform/window.h"

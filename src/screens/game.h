@@ -22,6 +22,12 @@ public:
     // Starts the program as `rondor` does: its first window opens.
     void start();
 
+    // The player closes the program's window: the exit question is asked
+    // from the menu or the intermission (a match under way is paused first,
+    // as the menu strip pauses it). True when there is no question to ask and
+    // the program may end now.
+    bool askToLeave();
+
     // The rink window when it is loaded.
     RinkWindow* rink() const;
     // Calls a public procedure of the rink window by name; false when the rink

@@ -1,22 +1,44 @@
 #include "screens/game.h"
 
-#include "core/lifecycle.h"
+#include "core/window_names.h"
 #include "screens/intermission_window.h"
+#include "screens/menu_window.h"
+#include "screens/rink_window.h"
+#include "screens/start_window.h"
 
 namespace rondor {
 
-// The program starts. Until the start window and the menu exist, the program
-// does what they would do on the way to the first match: the intermission
-// window (the store of shared pictures) is loaded hidden, the period number
-// starts at 0, the default player's team meets the first computer team, and
-// the match starts as " PARTIE FRAÎCHE" starts it: the warm-up countdown
-// loads the rink, and the rink comes up with the period reset.
-void Game::start() {
-    ProgramState& p = state_.program;
-    platform_.load(IntermissionWindow::windowName);
-    p.periodNumber = 0;
-    if (p.computerTeamName.empty()) p.computerTeamName = tokens::computerTeams[0];
-    Lifecycle::StartFreshMatch(platform_, state_);
+// The program starts on its start window; the way to a match goes through the
+// agreement, the main menu and " PARTIE FRAÎCHE" as a person takes it.
+void Game::start() { platform_.load(StartWindow::windowName).show(); }
+
+bool Game::askToLeave() {
+    Platform& p = platform_;
+    if (p.ended()) return true;
+    // The question is already there: it comes in front.
+    if (Window* exit = p.find(window_names::exitConfirmation); exit && exit->visible()) {
+        p.bringToFront(*exit);
+        return false;
+    }
+    // A match under way pauses first, as its menu strip does, when a person
+    // could click that strip now.
+    if (RinkWindow* r = rink(); r && r->visible() && !state_.program.periodOver) {
+        if (Control* strip = r->find("ImgMenuezX2", 1); strip && p.click(*strip) == InputResult::Delivered)
+            p.afterDispatch();
+    }
+    if (auto* menu = dynamic_cast<MenuWindow*>(p.find(window_names::menu));
+        menu && menu->visible() && menu->enabled()) {
+        menu->AskExit();
+        p.afterDispatch();
+        return false;
+    }
+    if (auto* intermission = dynamic_cast<IntermissionWindow*>(p.find(window_names::intermission));
+        intermission && intermission->visible()) {
+        intermission->Leave();
+        p.afterDispatch();
+        return false;
+    }
+    return true;
 }
 
 } // namespace rondor

@@ -6,7 +6,11 @@
 #include "platform/cue_names.h"
 #include "screens/button_animation.h"
 #include "screens/game.h"
+#include "screens/menu_window.h"
+#include "screens/rink_window.h"
+#include "screens/start_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -103,23 +107,74 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     addTimer("TimerButonAnim", 80);
     addTimer("TimerRevanche", 3000);
     addTimer("TimerPicLibrary", 8000);
+    addPictureStores();
 
     control("LblPlayEncore").onClick = [this](int) { PlayAgain(); };
     control("CmdSortie").onClick = [this](int) { Leave(); };
     timer("TimerRevanche").setHandler([this] { ReplayTick(); });
     timer("TimerButonAnim").setHandler([this] { ButtonAnimationTick(); });
+    timer("TimerPicLibrary").setHandler([this] { PictureLibraryTick(); });
+
+    // Loaded once, hidden, while the start window loads: the shared pictures
+    // are in eight seconds later.
+    onLoad = [this] {
+        centre();
+        const Window* start = this->platform().find(window_names::start);
+        setStartWindowOpen(start && start->visible());
+        timer("TimerPicLibrary").start();
+    };
 
     // Shown or brought in front: a new silver series for the button animation,
     // and the two names as they stand now; the replay may be asked again.
     onActivate = [this] {
         ProgramState& p = game_.state().program;
         control("LblPlayEncore").setEnabled(true);
-        p.buttonStyle = silverStyles[this->platform().random().Int(3) - 1];
+        p.buttonStyle = silverStyles[this->platform().screenRandom().Int(3) - 1];
         control("LblPlyrWins").setCaption(p.playerTeamName);
         control("LblCompWins").setCaption(p.computerTeamName);
         control("LblPctPlyr").setVisible(false);
         control("LblPctCom").setVisible(false);
     };
+}
+
+// ---- the picture stores -------------------------------------------------------------
+
+// Hidden pictures other windows copy from, one control per picture of the
+// stores: the button pictures, the action icons and their blink alternates,
+// the moving nets, the lights, the three small buttons.
+void IntermissionWindow::addPictureStores() {
+    using art::PictureFamily;
+    for (const art::PictureInfo& info : art::allPictures()) {
+        switch (info.family) {
+        case PictureFamily::Icon:
+        case PictureFamily::IconBlink:
+        case PictureFamily::Button:
+        case PictureFamily::SmallButton:
+        case PictureFamily::Net:
+        case PictureFamily::Light: break;
+        default: continue;
+        }
+        // "ImgHRA(4)" is picture 4 of the array ImgHRA; "ImgBtnGrn" stands alone.
+        const std::size_t open = info.name.find('(');
+        const std::string name = info.name.substr(0, open);
+        const int index = open == std::string::npos ? -1 : std::stoi(info.name.substr(open + 1));
+        if (find(name, index)) continue;
+        Control& c = add(ControlKind::Picture, name, index);
+        c.move(0, 0, info.widthTwips > 0 ? info.widthTwips : 255, info.heightTwips > 0 ? info.heightTwips : 255);
+        c.setPicture(info.key).setTag(info.tag).setVisible(false);
+    }
+}
+
+// The start window's open marker, read by the exit.
+void IntermissionWindow::setStartWindowOpen(bool open) {
+    if (Control* marker = find("ImgBtnGrn")) marker->setToolTip(open ? "Form1UP" : "");
+}
+
+void IntermissionWindow::PictureLibraryTick() {
+    // Its one tick: the start window's loading is over. (The exit window's
+    // load, which that brings, stops this timer.)
+    timer("TimerPicLibrary").stop();
+    if (auto* start = dynamic_cast<StartWindow*>(platform().find(window_names::start))) start->EndOfLoading();
 }
 
 // ---- another match ----------------------------------------------------------------
@@ -134,16 +189,31 @@ void IntermissionWindow::PlayAgain() {
     timer("TimerRevanche").start();
 }
 
-// Three seconds after "Encore une Partie": the next match. (The main menu,
-// where " PARTIE FRAÎCHE" would start it after a match, is not built yet: the
-// next match starts as " PARTIE FRAÎCHE" starts it.) The timer stops here: a
-// tick left running would pull the player away again later.
+// The 3000 ms timer: the main menu's warnings come down, or, three seconds
+// after "Encore une Partie", the way on to the next match. Either way it stops:
+// a tick left running would pull the player away again later.
 void IntermissionWindow::ReplayTick() {
+    ProgramState& p = game_.state().program;
     timer("TimerRevanche").stop();
+    if (auto* menu = dynamic_cast<MenuWindow*>(platform().find(window_names::menu))) {
+        const Window& m = *menu;
+        if (m.control("LblWarning").visible() || m.control("TxtTeamName").top() != 90 ||
+            m.control("CboCompTeam").top() != 4160) {
+            menu->WarningDelayOver();
+            return;
+        }
+    }
     if (!visible()) return;
     hide();
-    Lifecycle::StartFreshMatch(platform(), game_.state());
+    if (!p.scoreboardResetPending) {
+        if (RinkWindow* rink = game_.rink()) rink->lifecycle().NewPeriod();
+        return;
+    }
+    // After a match: the menu, where " PARTIE FRAÎCHE" starts the next one.
+    platform().load(window_names::menu).show();
 }
+
+void IntermissionWindow::startMenuWarningDelay() { timer("TimerRevanche").start(); }
 
 // ---- leaving ----------------------------------------------------------------------
 
@@ -168,21 +238,42 @@ void IntermissionWindow::ButtonAnimationTick() {
         button_animation::tick(p.buttonStyle, button_animation::Frame{p.buttonFrame, p.buttonUpwards});
     p.buttonFrame = t.next.frame;
     p.buttonUpwards = t.next.upwards;
-    // The picture of the command under the pointer, in the rink window.
+    // The picture of the command under the pointer, in its window.
     struct Animated {
         std::string_view command;
+        const char* window;
         const char* picture;
         int index;
     };
-    static constexpr Animated rinkPictures[] = {
-        {"Shuffle", "ImgShuffle", -1},     {"EndTurn?", "ImgEndTurn", -1},    {"YesPeriod", "ImgPrdCrdyn", 0},
-        {"NoPeriod", "ImgPrdCrdyn", 1},    {"YesDiscard", "ImgPrdCrdyn", 2},  {"NoDiscard", "ImgPrdCrdyn", 3},
+    static constexpr Animated pictures[] = {
+        {"Shuffle", window_names::rink, "ImgShuffle", -1},
+        {"EndTurn?", window_names::rink, "ImgEndTurn", -1},
+        {"YesPeriod", window_names::rink, "ImgPrdCrdyn", 0},
+        {"NoPeriod", window_names::rink, "ImgPrdCrdyn", 1},
+        {"YesDiscard", window_names::rink, "ImgPrdCrdyn", 2},
+        {"NoDiscard", window_names::rink, "ImgPrdCrdyn", 3},
+        {"ViewCards", window_names::menu, "ImgViewCards", -1},
+        {"NewGame", window_names::menu, "ImgNewGame", -1},
+        {"MenuExit", window_names::menu, "ImgMenuExit", -1},
+        {"LeaveRink", window_names::exitConfirmation, "ImgQuitter", -1},
+        {"NoLeaveRnk", window_names::exitConfirmation, "ImgAnnuler", -1},
     };
-    Window* rink = platform().find(window_names::rink);
-    if (!rink) return;
-    for (const Animated& a : rinkPictures)
+    for (const Animated& a : pictures)
         if (p.hoveredCommand == a.command)
-            if (Control* picture = rink->find(a.picture, a.index)) picture->setPicture(art::buttonKey(t.shown));
+            if (Window* w = platform().find(a.window))
+                if (Control* picture = w->find(a.picture, a.index)) picture->setPicture(art::buttonKey(t.shown));
+
+    // The menu's exit goal: its net moves with the sun series.
+    static constexpr std::string_view netCommands[] = {"ExitGame", "ViewCards", "NewGame", "MenuExit"};
+    Window* menu = platform().find(window_names::menu);
+    const bool netCommand =
+        std::find(std::begin(netCommands), std::end(netCommands), p.hoveredCommand) != std::end(netCommands);
+    if (menu && netCommand && t.shown >= art::firstNetFrame && t.shown <= art::lastNetFrame) {
+        Control* goal = menu->find("ImgExitGoal");
+        Control* net = menu->find("ImgExitNet");
+        if (goal && net && (goal->tag() == "LeftGoal" || goal->tag() == "RightGoal"))
+            net->setPicture(art::netKey(goal->tag() == "LeftGoal", t.shown));
+    }
 }
 
 // ---- the intermission as the match reaches it -------------------------------------

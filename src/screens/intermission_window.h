@@ -3,11 +3,12 @@
 // is over, and shows the two team names. Loaded once, hidden, at start-up, it
 // stays loaded for the whole run.
 //
-// What it has today: its controls and timers, the period's sentence and the
-// names put there as the match reaches it, "Encore une Partie" (three seconds
-// later the next match), and the shared button animation (`TimerButonAnim`) on
-// the rink's commands. Still to come: the picture stores other windows copy
-// from, table hockey, the exit, the main menu's warnings on `TimerRevanche`.
+// Besides its own screen it serves the whole run: the picture stores other
+// windows copy from, the end of the start window's loading
+// (`TimerPicLibrary`), the shared button animation (`TimerButonAnim`), and the
+// 3000 ms timer `TimerRevanche` that takes the main menu's warnings down and
+// leads on to the menu three seconds after "Encore une Partie". Still to
+// come: table hockey (its button is there and does nothing yet).
 
 #include "core/ports.h"
 #include "core/window_names.h"
@@ -28,10 +29,16 @@ class IntermissionWindow : public Window {
     void ReplayTick();
     // "X": the exit confirmation.
     void Leave();
+    // The start window's open marker (the tooltip of `ImgBtnGrn`).
+    void setStartWindowOpen(bool open);
+    void PictureLibraryTick();
+    // The main menu's warnings come down 3000 ms later, on this window's timer.
+    void startMenuWarningDelay();
     // One frame of the shared button animation on the command under the pointer.
     void ButtonAnimationTick();
 
   private:
+    void addPictureStores();
     Game& game_;
 };
 

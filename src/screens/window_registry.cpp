@@ -4,7 +4,9 @@
 #include "screens/exit_window.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
+#include "screens/menu_window.h"
 #include "screens/rink_window.h"
+#include "screens/start_window.h"
 
 #include <memory>
 
@@ -12,6 +14,8 @@ namespace rondor {
 
 void registerGameWindows(Game& game) {
     Platform& p = game.platform();
+    p.registerWindow(StartWindow::windowName,
+                     [&game](Platform& pl) { return std::make_unique<StartWindow>(pl, game); });
     p.registerWindow(RinkWindow::windowName,
                      [&game](Platform& pl) { return std::make_unique<RinkWindow>(pl, game); });
     p.registerWindow(CountdownWindow::windowName,
@@ -20,6 +24,7 @@ void registerGameWindows(Game& game) {
                      [&game](Platform& pl) { return std::make_unique<IntermissionWindow>(pl, game); });
     p.registerWindow(ExitWindow::windowName,
                      [&game](Platform& pl) { return std::make_unique<ExitWindow>(pl, game); });
+    p.registerWindow(MenuWindow::windowName, [&game](Platform& pl) { return std::make_unique<MenuWindow>(pl, game); });
 }
 
 } // namespace rondor

@@ -109,7 +109,7 @@ TEST(Autoplay, ATracedMatchIsWrittenStepByStepAndPlaysTheSame) {
 // match as stuck after ten minutes, ends the period as the console can, and the
 // next match starts from the intermission.
 TEST(Autoplay, AMatchWhereNobodyCanActIsReportedAndTheNextOneStarts) {
-    const DriverRun run = runScript(3, "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+    const DriverRun run = runScript(3, "start\nenter\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
                                        "click HockeyRDForm.lblPlayerDeal\nwait 20000\nset turnSide na\n"
                                        "autoplay 2\nstate periodNumber\n");
     ASSERT_EQ(run.lines.size(), 3u) << run.errors;

@@ -22,7 +22,7 @@ namespace {
 struct Rig : rondor::testing::GameRig {
     explicit Rig(std::uint64_t seed, bool fastGame = true) : GameRig(seed) {
         game.state().program.fastGame = fastGame;
-        game.start();
+        EXPECT_EQ(enter(), "");
     }
 
     Dealing& dealing() { return game.rink()->dealing(); }

@@ -2,7 +2,9 @@
 // "Encore une Partie" that brings the next match three seconds later.
 
 #include "console/console.h"
+#include "game_rig.h"
 #include "screens/button_animation.h"
+#include "screens/intermission_window.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +34,53 @@ TEST(ButtonAnimation, EachStyleRunsItsFrames) {
     EXPECT_EQ(frames("BrwnG", 2, {600, false}), (std::vector<int>{10, 11})) << "a frame out of bounds starts again";
 }
 
-TEST(Intermission, EncoreUnePartieBringsTheNextMatchThreeSecondsLater) {
+// The animation reaches the menu's and the exit window's pictures, and the
+// menu's exit goal net moves with the sun series.
+TEST(ButtonAnimation, ReachesTheMenuAndTheExitQuestion) {
+    GameRig rig(5);
+    ASSERT_EQ(rig.enter(), "") << "to a match, then back to a fresh menu";
+    rig.platform.load("MenuPage2").show();
+    Window& menu = *rig.platform.find("MenuPage2");
+    Window& exit = rig.platform.load("FormSortie");
+    auto& intermission = dynamic_cast<IntermissionWindow&>(*rig.platform.find("FrmPeriod"));
+    struct Case {
+        const char* command;
+        const char* style;
+        Window* window;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"ViewCards", "BluFA", &menu, "ImgViewCards"},
+                          Case{"NewGame", "BluDwnUpFA", &menu, "ImgNewGame"},
+                          Case{"MenuExit", "BluUpFA", &menu, "ImgMenuExit"},
+                          Case{"LeaveRink", "SUNfrm", &exit, "ImgQuitter"},
+                          Case{"NoLeaveRnk", "SUNfrm", &exit, "ImgAnnuler"}}) {
+        SCOPED_TRACE(c.command);
+        rig.p().hoveredCommand = c.command;
+        rig.p().buttonStyle = c.style;
+        rig.p().buttonFrame = 0;
+        const int first = button_animation::tick(c.style, {0, true}).shown;
+        intermission.ButtonAnimationTick();
+        EXPECT_EQ(c.window->control(c.picture).picture(), "btn/" + std::to_string(first));
+    }
+    Control& goal = menu.control("ImgExitGoal");
+    for (const char* side : {"LeftGoal", "RightGoal"}) {
+        SCOPED_TRACE(side);
+        goal.setTag(side);
+        rig.p().hoveredCommand = "ExitGame";
+        rig.p().buttonStyle = "SUNfrm";
+        rig.p().buttonFrame = 0;
+        intermission.ButtonAnimationTick();
+        EXPECT_EQ(menu.control("ImgExitNet").picture(), std::string("net/") + (side[0] == 'L' ? "x" : "y") + "/18");
+    }
+}
+
+TEST(Intermission, EncoreUnePartieLeadsThroughTheMenuToTheNextMatch) {
     ConsoleOptions options;
     options.seed = 3;
     ConsoleSession session(options);
     // A match ended by the period card: the intermission opens.
     std::istringstream toIntermission(
-        "start\nset lightRunShownAtOnce True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+        "start\nenter\nset lightRunShownAtOnce True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
         "click HockeyRDForm.lblPlayerDeal\nwait 20000\nset handCodes(2) PRD\nset handNumbers(2) 35\n"
         "dblclick HockeyRDForm.imgIPyrCard(2)\nclick HockeyRDForm.LblPeriodCardYs\nwait 10000\n"
         "get FrmPeriod.Visible\n");
@@ -48,12 +90,18 @@ TEST(Intermission, EncoreUnePartieBringsTheNextMatchThreeSecondsLater) {
 
     std::istringstream replay("click FrmPeriod.LblPlayEncore\nget FrmPeriod.LblPlayEncore.Enabled\n"
                               "wait 2900\nget FrmPeriod.Visible\nwait 200\nget FrmPeriod.Visible\n"
-                              "get FrmPeriod.TimerRevanche.Enabled\nstate periodOver\n");
+                              "get FrmPeriod.TimerRevanche.Enabled\nget MenuPage2.Visible\n"
+                              "get MenuPage2.LblNewGame.Visible\nstate periodOver\n"
+                              // The timer stays stopped: the menu is not pulled away.
+                              "wait 10000\nget MenuPage2.Visible\n"
+                              // The names stand; " PARTIE FRAÎCHE" starts the next period at once.
+                              "click MenuPage2.LblNewGame\nstate periodOver\nget MenuPage2.Loaded\n");
     std::ostringstream out2;
     ASSERT_EQ(session.console.runScript(replay, out2, err), 0) << err.str();
     EXPECT_EQ(out2.str(), "FrmPeriod.LblPlayEncore.Enabled=False\nFrmPeriod.Visible=True\n"
                           "FrmPeriod.Visible=False\nFrmPeriod.TimerRevanche.Enabled=False\n"
-                          "periodOver=False\n");
+                          "MenuPage2.Visible=True\nMenuPage2.LblNewGame.Visible=True\nperiodOver=True\n"
+                          "MenuPage2.Visible=True\nperiodOver=False\nMenuPage2.Loaded=False\n");
 }
 
 } // namespace

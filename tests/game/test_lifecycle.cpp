@@ -41,7 +41,7 @@ struct Rig : rondor::testing::GameRig {
 
     // The program starts and the first match comes up through the countdown.
     void startMatch() {
-        game.start();
+        EXPECT_EQ(enter(), "");
         clock.advance(rinkComesUpMs);
     }
     // The period ends and the status-message timer opens the intermission.
@@ -63,7 +63,7 @@ bool playerHome(const ProgramState& p) {
 
 TEST(Lifecycle, TheFirstMatchComesUpThroughTheCountdown) {
     Rig rig;
-    rig.game.start();
+    EXPECT_EQ(rig.enter(), "");
     EXPECT_TRUE(rig.played("VskPRD.wav"));
     ASSERT_NE(rig.platform.find("FormCountDown"), nullptr);
     EXPECT_FALSE(rig.platform.find("FormCountDown")->visible());
@@ -475,8 +475,16 @@ TEST(Lifecycle, ThePauseOffersJouerAlorsAndResumesWhereItStopped) {
         EXPECT_EQ(rig.sound.take(), std::vector<std::string>{"VskMNU.wav"});
         EXPECT_FALSE(rig.c("imgPack").enabled());
         EXPECT_FALSE(rig.c("ImgPCards", 1).enabled());
-        // No menu to pick from yet: "JOUER Alors" is offered at once.
+        // The menu opens over the paused match; " Sortie Menue" closes it and
+        // "JOUER Alors" is offered.
         Control& frame = rig.c("FrameRsumes");
+        EXPECT_FALSE(frame.shown());
+        Window* menu = rig.platform.find("MenuPage2");
+        ASSERT_TRUE(menu && menu->visible());
+        EXPECT_FALSE(menu->control("LblNewGame").visible()) << "no fresh match over a match under way";
+        ASSERT_TRUE(rig.platform.click(menu->control("LblMenuExit")) == InputResult::Delivered);
+        rig.platform.afterDispatch();
+        EXPECT_EQ(rig.platform.find("MenuPage2"), nullptr);
         EXPECT_TRUE(frame.shown());
         EXPECT_EQ(frame.left(), 5180);
         EXPECT_EQ(frame.top(), 2980);

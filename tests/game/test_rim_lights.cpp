@@ -72,7 +72,7 @@ TEST(Comet, ItsStepsAndLaps) {
 
 TEST(Comet, TheOpeningRunGoesRoundThenBrasserComes) {
     GameRig rig(3);
-    rig.game.start();
+    EXPECT_EQ(rig.enter(), "");
     ASSERT_TRUE(rig.advanceUntil([&] { return rig.platform.find(RinkWindow::windowName) != nullptr; }, 20000));
     Control& comet = rig.c("ShapeComet");
     ASSERT_TRUE(rig.advanceUntil([&] { return comet.visible(); }, 20000)) << "the comet runs";

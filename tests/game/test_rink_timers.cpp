@@ -41,7 +41,7 @@ struct TimerRig : GameRig {
 
 TEST(RinkTimers, TheWindowHasExactlyTheTimersOfTheTableEachClaimedByItsOwner) {
     TimerRig rig(3);
-    rig.game.start();
+    ASSERT_EQ(rig.enter(), "");
     ASSERT_TRUE(
         rig.advanceUntil([&] { return rig.platform.find(RinkWindow::windowName) != nullptr; }, 10000));
     std::set<std::string> inTable;
@@ -57,7 +57,7 @@ TEST(RinkTimers, TheWindowHasExactlyTheTimersOfTheTableEachClaimedByItsOwner) {
 
 TEST(RinkTimers, AClaimByAnotherConcernOrASecondClaimFailsLoudly) {
     TimerRig rig(3);
-    rig.game.start();
+    ASSERT_EQ(rig.enter(), "");
     ASSERT_TRUE(
         rig.advanceUntil([&] { return rig.platform.find(RinkWindow::windowName) != nullptr; }, 10000));
     try {
@@ -71,7 +71,7 @@ TEST(RinkTimers, AClaimByAnotherConcernOrASecondClaimFailsLoudly) {
 
 TEST(RinkTimers, TheResetStopsWhatTheTableSaysAndNothingElse) {
     TimerRig rig(3);
-    rig.game.start();
+    ASSERT_EQ(rig.enter(), "");
     ASSERT_TRUE(
         rig.advanceUntil([&] { return rig.platform.find(RinkWindow::windowName) != nullptr; }, 10000));
     for (const auto& t : rig.rink().timers()) {
@@ -90,7 +90,7 @@ class RunningTimers : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(RunningTimers, EachRunningTimerHasItsTickWhenTheTableSaysItIsBuilt) {
     TimerRig rig(GetParam());
-    rig.game.start();
+    ASSERT_EQ(rig.enter(), "");
     const auto watch = [&](Millis ms, const std::string& when) {
         for (Millis t = 0; t < ms; t += 5) {
             rig.clock.advance(5);

@@ -90,7 +90,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
     };
     // A started rink dealt from a deck in the order of the kinds, so every hand is known.
     const std::string sortedDeal =
-        "start\nset lightRunShownAtOnce True\nwait 30000\n"
+        "start\nenter\nset lightRunShownAtOnce True\nwait 30000\n"
         "set deckOrder 1 1 1 1 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 7 7 7 "
         "7 7 7 7 7 7 "
         "8 8 9 9 9 10 10 10 10 10 10 10 10 11 11 12 12 12 12 13 13 13 14 14 14 14 14 14 15 15 15 16 16 16 "
@@ -104,18 +104,18 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          {"HockeyRDForm.Loaded=False", "windows="}},
         {"the rink comes up after the countdown; on the player's turn the computer's pacing is off",
          "--seed 4",
-         "start\nwindows\nwait 30000\nwindows\nget HockeyRDForm.Visible\nstate turnSide\n"
+         "start\nenter\nwindows\nwait 30000\nwindows\nget HockeyRDForm.Visible\nstate turnSide\n"
          "get HockeyRDForm.TimerCompSlow.Enabled\n",
-         {"windows=", "windows=HockeyRDForm", "HockeyRDForm.Visible=True", "turnSide=PlyrTurn",
+         {"windows=MenuPage2", "windows=HockeyRDForm", "HockeyRDForm.Visible=True", "turnSide=PlyrTurn",
           "HockeyRDForm.TimerCompSlow.Enabled=False"}},
         {"a larger screen gives a larger maximised rink",
          "--screen 1024x768",
-         "start\nwait 8000\nget HockeyRDForm.Width\nget HockeyRDForm.Height\n",
+         "start\nenter\nwait 8000\nget HockeyRDForm.Width\nget HockeyRDForm.Height\n",
          {"HockeyRDForm.Width=15360", "HockeyRDForm.Height=11520"}},
         {"wait prints nothing; sounds tells what played since it was last asked",
          "",
-         "start\nsounds\nsounds\nwait 2000\n",
-         {"sounds=VskPRD.wav", "sounds="}},
+         "start\nenter\nsounds\nsounds\nwait 2000\n",
+         {"sounds=VskFrmz.wav VskEndT1.wav VskPRD.wav", "sounds="}},
         {"fields written and read back",
          "",
          "set dealtCount 12\nstate dealtCount\nset handNumbers(8) 37\nstate handNumbers(8)\n",
@@ -135,7 +135,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          {"dealtCount=0"}},
         {"the first match comes up after the countdown: full clock, full deck, names by parity",
          "--seed 4",
-         "start\nwait 7999\nget HockeyRDForm.Visible\nwait 1\nget HockeyRDForm.Visible\n"
+         "start\nenter\nwait 7999\nget HockeyRDForm.Visible\nwait 1\nget HockeyRDForm.Visible\n"
          "get HockeyRDForm.LblTime.Caption\nget HockeyRDForm.lblRemain.Caption\nstate periodParity\n"
          "get HockeyRDForm.LblYou.Caption\nget HockeyRDForm.LblYou.Left\nget HockeyRDForm.LblUScr.Caption\n"
          "get HockeyRDForm.LblCom.Left\nget HockeyRDForm.LblBoardTtl.Caption\n",
@@ -145,7 +145,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "HockeyRDForm.LblBoardTtl.Caption=  DOMICILE     VISITEUR"}},
         {"EndPeriod ends the match; the next status tick opens the intermission with the names",
          "--seed 3",
-         "start\nwait 8000\ncall EndPeriod\nget HockeyRDForm.LblPeriodOver.Caption\n"
+         "start\nenter\nwait 8000\ncall EndPeriod\nget HockeyRDForm.LblPeriodOver.Caption\n"
          "get HockeyRDForm.LblTime.Caption\nget FrmPeriod.Visible\nwait 4000\nget FrmPeriod.Visible\n"
          "get FrmPeriod.LblPlyrWins.Caption\nget FrmPeriod.LblCompWins.Caption\n",
          {"HockeyRDForm.LblPeriodOver.Caption=PARTIE TERMINÉE", "HockeyRDForm.LblTime.Caption=00 : 00",
@@ -153,14 +153,14 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "FrmPeriod.LblCompWins.Caption=Essoreurs"}},
         {"the second match of a run skips the countdown",
          "--seed 3",
-         "start\nwait 8000\ncall EndPeriod\nwait 4000\ncall StartFreshMatch\nget FormCountDown.Loaded\n"
+         "start\nenter\nwait 8000\ncall EndPeriod\nwait 4000\ncall StartFreshMatch\nget FormCountDown.Loaded\n"
          "get HockeyRDForm.LblPeriodOver.Caption\nwindows\n",
          {"FormCountDown.Loaded=False", "HockeyRDForm.LblPeriodOver.Caption=La Période débutera bientôt",
           "windows=HockeyRDForm"}},
         {"find tells whether each hit is shown and enabled: the deal prompt hidden until the shuffle, "
          "the new-cards label shown but disabled before the deal",
          "--seed 3",
-         "start\nwait 30000\nfind HockeyRDForm Brasser\nfind HockeyRDForm RÉPARTIR CARTES\n"
+         "start\nenter\nwait 30000\nfind HockeyRDForm Brasser\nfind HockeyRDForm RÉPARTIR CARTES\n"
          "find HockeyRDForm  CARTES NEUVES\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
          "find HockeyRDForm RÉPARTIR CARTES\n",
          {"find=LblShuffle:shown:enabled", "find=lblPlayerDeal:hidden:enabled",
@@ -169,7 +169,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
         // rows use are set by name so that they do not hang on the deal's draws.
         {"a double click on a card that is not among the options is refused; the hand stays",
          "--seed 3",
-         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "start\nenter\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(1) CHK\nset handNumbers(1) 13\ndblclick HockeyRDForm.imgIPyrCard(1)\n"
          "state handNumbers(1)\nget HockeyRDForm.imgIPyrCard(1).Visible\nget "
          "HockeyRDForm.FrameNextOps.Visible\n"
@@ -178,7 +178,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "HockeyRDForm.FrameNextOps.Visible=True", "cardsPlayedThisTurn=0"}},
         {"a fourth card in a turn is refused, even a legal one",
          "--seed 3",
-         "start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
+         "start\nenter\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\nset cardsPlayedThisTurn 3\n"
          "dblclick HockeyRDForm.imgIPyrCard(7)\nstate handNumbers(7)\nstate cardsPlayedThisTurn\n"
          "get HockeyRDForm.FrameNextOps.Visible\n",
@@ -186,7 +186,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
         {"after the opening face-off and its puck drop the turn passes to the computer, which (set to pass) "
          "passes it back",
          "--seed 3",
-         "start\nset computerPasses True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick "
+         "start\nenter\nset computerPasses True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\nclick "
          "HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\nstate turnSide\n"
          "dblclick HockeyRDForm.imgIPyrCard(7)\nstate lastPlaySide\ncall EndPlayerTurn\nstate turnSide\n"
@@ -199,7 +199,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
           "HockeyRDForm.TimerPTY2.Enabled=False"}},
         {"the played card's cue, and the referee's remark on the computer's first card",
          "--seed 3",
-         "start\nset lightRunShownAtOnce True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+         "start\nenter\nset lightRunShownAtOnce True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
          "click HockeyRDForm.lblPlayerDeal\n"
          "wait 20000\nset handCodes(7) FO\nset handNumbers(7) 17\ndblclick HockeyRDForm.imgIPyrCard(7)\n"
          "state soundCueName\nset turnSide CompTurn\nset lastPlaySide CompTurn\nset playedCardSide CompTurn\n"
@@ -212,7 +212,7 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
         // among the first 32), so that the rows do not hang on the shuffle's draws.
         {"a deck the players refuse is never dealt, and the next pass of the parade shuffles it again",
          "--seed 1",
-         "start\nwait 30000\nset shuffleState DoneIt\n"
+         "start\nenter\nwait 30000\nset shuffleState DoneIt\n"
          "set deckOrder 33 33 33 33 33 33 33 32 32 31 31 30 30 30 30 30 30 30 29 29 29 29 29 29 29 28 28 27 "
          "27 27 27 27 "
          "27 27 27 27 27 26 26 25 24 23 22 21 20 19 18 17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 16 16 "
@@ -269,10 +269,10 @@ TEST(Scenarios, StandardInputWorksLikeAScriptFile) {
     for (const char* script : {"-", ""}) {
         SCOPED_TRACE(script);
         const DriverRun run =
-            runCli(std::string("--seed 9 ") + script, "start\nwait 30000\nwindows\nstart\n");
+            runCli(std::string("--seed 9 ") + script, "start\nenter\nwait 30000\nwindows\nstart\n");
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.lines, Lines{"windows=HockeyRDForm"});
-        EXPECT_EQ(run.errors, "error: line 4: the program has already started\n");
+        EXPECT_EQ(run.errors, "error: line 5: the program has already started\n");
     }
 }
 
@@ -286,42 +286,42 @@ TEST(Scenarios, BadScriptsStopWithTheirReason) {
     };
     const Case cases[] = {
         {"",
-         "start\nwait 30000\nwindows\nskate HockeyRDForm\nwindows\n",
+         "start\nenter\nwait 30000\nwindows\nskate HockeyRDForm\nwindows\n",
          2,
-         "error: line 4: unknown command: \"skate\"",
+         "error: line 5: unknown command: \"skate\"",
          {"windows=HockeyRDForm"}},
         {"", "start\nget Nowhere.Visible\n", 2, "error: line 2: unknown window: \"Nowhere\"", {}},
         {"", "click HockeyRDForm.CmdNothing\n", 2, "error: line 1: window HockeyRDForm is not loaded", {}},
         {"",
-         "start\nwait 8000\nclick HockeyRDForm.CmdNothing\n",
+         "start\nenter\nwait 8000\nclick HockeyRDForm.CmdNothing\n",
          2,
-         "error: line 3: HockeyRDForm has no control \"CmdNothing\"",
+         "error: line 4: HockeyRDForm has no control \"CmdNothing\"",
          {}},
         {"",
-         "start\nwait 8000\nclick HockeyRDForm.TimerCompSlow\n",
+         "start\nenter\nwait 8000\nclick HockeyRDForm.TimerCompSlow\n",
          2,
-         "error: line 3: HockeyRDForm.TimerCompSlow is a timer, not a control",
+         "error: line 4: HockeyRDForm.TimerCompSlow is a timer, not a control",
          {}},
         {"",
-         "start\nwait 8000\nget HockeyRDForm.TimerCompSlow.Colour\n",
+         "start\nenter\nwait 8000\nget HockeyRDForm.TimerCompSlow.Colour\n",
          2,
-         "error: line 3: unknown timer property: \"Colour\"",
+         "error: line 4: unknown timer property: \"Colour\"",
          {}},
         {"",
-         "start\nwait 8000\nget HockeyRDForm.Colour\n",
+         "start\nenter\nwait 8000\nget HockeyRDForm.Colour\n",
          2,
-         "error: line 3: unknown window property: \"Colour\"",
+         "error: line 4: unknown window property: \"Colour\"",
          {}},
         // Before the first deal the pack cannot be taken and the hand is not on the table.
         {"",
-         "start\nwait 8000\nclick HockeyRDForm.imgPack\n",
+         "start\nenter\nwait 8000\nclick HockeyRDForm.imgPack\n",
          2,
-         "error: line 3: cannot click HockeyRDForm.imgPack: the control is disabled",
+         "error: line 4: cannot click HockeyRDForm.imgPack: the control is disabled",
          {}},
         {"",
-         "start\nwait 8000\ndblclick HockeyRDForm.imgIPyrCard(3)\n",
+         "start\nenter\nwait 8000\ndblclick HockeyRDForm.imgIPyrCard(3)\n",
          2,
-         "error: line 3: cannot double-click HockeyRDForm.imgIPyrCard(3): the control is hidden",
+         "error: line 4: cannot double-click HockeyRDForm.imgIPyrCard(3): the control is hidden",
          {}},
         {"", "state noSuchField\n", 2, "error: line 1: unknown field: \"noSuchField\"", {}},
         {"", "set dealtCount many\nstate dealtCount\n", 2, "error: line 1: not a whole number: \"many\"", {}},
@@ -329,9 +329,9 @@ TEST(Scenarios, BadScriptsStopWithTheirReason) {
         {"", "# nothing yet\nwait\n", 2, "error: line 2: wrong number of arguments (wait MS)", {}},
         {"", "start\nstart\n", 2, "error: line 2: the program has already started", {}},
         {"",
-         "start\nwait 8000\ncall NoSuchProcedure\n",
+         "start\nenter\nwait 8000\ncall NoSuchProcedure\n",
          2,
-         "error: line 3: HockeyRDForm has no public procedure \"NoSuchProcedure\"",
+         "error: line 4: HockeyRDForm has no public procedure \"NoSuchProcedure\"",
          {}},
         {"--speed 3", "windows\n", 2, "rondor-cli: unknown option \"--speed\"", {}},
         {"--screen 1024", "windows\n", 2, "rondor-cli: --screen wants a size", {}},
@@ -366,14 +366,14 @@ TEST(Scenarios, AutoplayOptionPlaysTheMatchesOfTheCommand) {
 // exit code is still 2.
 TEST(Scenarios, KeepGoingReportsBadLinesAndRunsTheRest) {
     const DriverRun run =
-        runDriver("--seed 4 --keep-going", "start\nwait 30000\nskate HockeyRDForm\nwindows\n"
+        runDriver("--seed 4 --keep-going", "start\nenter\nwait 30000\nskate HockeyRDForm\nwindows\n"
                                            "click HockeyRDForm.imgPack\nstate dealtCount\n"
                                            "get FormCountDown.Caption\nget HockeyRDForm.Visible\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.lines, (Lines{"windows=HockeyRDForm", "dealtCount=0", "HockeyRDForm.Visible=True"}));
-    EXPECT_EQ(run.errors, "error: line 3: unknown command: \"skate\"\n"
-                          "error: line 5: cannot click HockeyRDForm.imgPack: the control is disabled\n"
-                          "error: line 7: window FormCountDown is not loaded\n");
+    EXPECT_EQ(run.errors, "error: line 4: unknown command: \"skate\"\n"
+                          "error: line 6: cannot click HockeyRDForm.imgPack: the control is disabled\n"
+                          "error: line 8: window FormCountDown is not loaded\n");
 }
 
 TEST(Scenarios, TheScriptArgumentIsChecked) {

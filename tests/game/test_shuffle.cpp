@@ -306,7 +306,7 @@ TEST(Parade, SpotlightPatternsCycleFromTheirStart) {
 
 // One run of the program on a virtual clock, from its first window to the parade.
 struct ShowRig : rondor::testing::GameRig {
-    explicit ShowRig(std::uint64_t seed) : GameRig(seed) { game.start(); }
+    explicit ShowRig(std::uint64_t seed) : GameRig(seed) { EXPECT_EQ(enter(), ""); }
 
     bool shuffleOffered() {
         return platform.find(RinkWindow::windowName) && c("LblShuffle").shown() &&

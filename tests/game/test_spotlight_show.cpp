@@ -46,7 +46,7 @@ TEST(SpotlightShow, TheRinkNeverGoesBlankBeforeOrAfterTheShuffle) {
     for (std::uint64_t seed : {3u, 14u, 40u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameRig rig(seed);
-        rig.game.start();
+        EXPECT_EQ(rig.enter(), "");
         ASSERT_TRUE(rig.advanceUntil([&] { return parading(rig); }, 60000));
         RinkWatch watch;
         // Ten passes of the parade, then "Brasser", then ten passes more.
@@ -71,7 +71,7 @@ TEST(SpotlightShow, TheRinkNeverGoesBlankBeforeOrAfterTheShuffle) {
 
 TEST(SpotlightShow, ARefusedDeckShuffledAgainKeepsTheRinkUnderTheSpotlight) {
     GameRig rig(40);
-    rig.game.start();
+    EXPECT_EQ(rig.enter(), "");
     ASSERT_TRUE(rig.advanceUntil([&] { return parading(rig); }, 60000));
     // Shuffle until the players refuse a deck (the next passes shuffle again
     // without a click, at every tick of the pass timer).

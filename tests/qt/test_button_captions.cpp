@@ -5,6 +5,7 @@
 // the button is what hiding its picture takes away, the caption what emptying
 // the label takes away.
 
+#include "console/way_in.h"
 #include "art/picture_catalogue.h"
 #include "settle.h"
 #include "core/tokens.h"
@@ -227,6 +228,7 @@ TEST(ButtonCaptions, BrasserSitsInTheMiddleOfItsButtonOnTheRink) {
     qt::Stage stage(platform);
     stage.show();
     game.start();
+    ASSERT_EQ(enterFirstMatch(game, clock), "");
     Window* rink = nullptr;
     for (Millis t = 0; t < 60000; t += 10) {
         rink = platform.find(RinkWindow::windowName);

@@ -32,7 +32,7 @@ TEST(PathRepaint, AFlightTickRepaintsOnlyWhatMoved) {
     ConsoleOptions options;
     options.seed = 7;
     ConsoleSession session(options);
-    std::istringstream script("start\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+    std::istringstream script("start\nenter\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
                               "click HockeyRDForm.lblPlayerDeal\nwait 20000\n");
     std::ostringstream out, err;
     ASSERT_EQ(session.console.runScript(script, out, err), 0) << err.str();

@@ -2,6 +2,7 @@
 // drawn as the darkened rink under its beams, and on the stage the rink stays
 // in sight from one pass of the show to the next, before and after "Brasser".
 
+#include "console/way_in.h"
 #include "art/picture_catalogue.h"
 #include "settle.h"
 #include "core/parade.h"
@@ -109,6 +110,7 @@ TEST(SpotlightOnStage, TheRinkStaysInSightAtEveryPassOfTheShow) {
     stage.resize(800, 600);
     stage.show();
     game.start();
+    ASSERT_EQ(enterFirstMatch(game, clock), "");
 
     auto rinkWindow = [&] { return platform.find(RinkWindow::windowName); };
     auto advanceUntil = [&](const std::function<bool()>& done, Millis limit, Millis step) {
