@@ -149,7 +149,8 @@ struct ProgramState {
     bool cardDetailsOpen = false;
     bool instructionsOpen = false;
     bool exitWindowOpen = false;
-    // Where the exit was asked for: "Period" (the intermission) or "MnuXit" (the menu).
+    // Where the exit was asked for: "Period" (the intermission), "MnuXit" (the
+    // menu) or "Rink" (the program's window closed during a match's show).
     std::string exitOrigin;
     bool quittingAll = false;      // the exit is confirmed: every window is going
     bool menuAnimationsOn = true;  // the menu's and the intermission's animations may run

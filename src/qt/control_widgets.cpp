@@ -339,6 +339,9 @@ void ControlWidgets::syncOne(Control& c, QWidget* w) {
         const QString caption = QString::fromStdString(c.caption());
         if (option->text() != caption) option->setText(caption);
         if (option->isChecked() != (c.value() != 0)) option->setChecked(c.value() != 0);
+        // Right alignment puts the button on the right of its caption.
+        const Qt::LayoutDirection side = c.alignment() == Alignment::Right ? Qt::RightToLeft : Qt::LeftToRight;
+        if (option->layoutDirection() != side) option->setLayoutDirection(side);
         break;
     }
     case ControlKind::Button: {

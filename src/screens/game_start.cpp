@@ -1,6 +1,7 @@
 #include "screens/game.h"
 
 #include "core/window_names.h"
+#include "platform/cue_names.h"
 #include "screens/intermission_window.h"
 #include "screens/menu_window.h"
 #include "screens/rink_window.h"
@@ -35,6 +36,18 @@ bool Game::askToLeave() {
     if (auto* intermission = dynamic_cast<IntermissionWindow*>(p.find(window_names::intermission));
         intermission && intermission->visible()) {
         intermission->Leave();
+        p.afterDispatch();
+        return false;
+    }
+    // A match that cannot pause now (its show is under way): the question
+    // comes over the rink, and "Annuler" leaves the match to go on.
+    if (RinkWindow* r = rink(); r && r->visible()) {
+        state_.program.exitOrigin = "Rink";
+        Window& exit = p.load(window_names::exitConfirmation);
+        exit.move(exit.left(), 3040);
+        exit.show();
+        p.bringToFront(exit);
+        p.playCue(cues::VskFrmz);
         p.afterDispatch();
         return false;
     }

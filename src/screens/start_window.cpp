@@ -32,11 +32,12 @@ constexpr const char* loadingTitles[] = {"inspections du JEU ...", "progrès bie
                                          "Chargement  des  IMAGES ..."};
 
 // The conditions of use, in the two panels under the title.
+// Each starts a line down: "Avertissement!" sits over the top of the right one.
 constexpr const char* conditions[] = {
-    "Rondor est un jeu de cartes de hockey pour un seul joueur. Il se joue sur cet ordinateur, "
+    "\n\nRondor est un jeu de cartes de hockey pour un seul joueur. Il se joue sur cet ordinateur, "
     "sans réseau: il n'envoie rien et ne reçoit rien. Il ne garde rien de vous en dehors de la "
     "partie en cours.",
-    "Le jeu est offert tel quel, pour le plaisir, sans garantie d'aucune sorte. En jouant, vous "
+    "\n\nLe jeu est offert tel quel, pour le plaisir, sans garantie d'aucune sorte. En jouant, vous "
     "acceptez de ne tenir personne responsable d'une défaite, d'une punition ou d'un arbitre "
     "distrait.",
 };
@@ -123,7 +124,7 @@ StartWindow::StartWindow(Platform& platform, Game& game) : Window(platform, wind
     agree.setFont(Font{"Times New Roman", 9, false, false});
     Control& refuse = inAgreement(add(ControlKind::OptionButton, "Option2Disagree"));
     at(refuse, 0, 440, 4700, 300).setCaption("  Non, Je ne suis pas d'accord avec les conditions mentionnées");
-    refuse.setForeColor(colours::black).setBackColor(colours::yellow);
+    refuse.setForeColor(colours::black).setBackColor(colours::yellow).setAlignment(Alignment::Right);
     refuse.setFont(Font{"Times New Roman", 9, false, false});
 
     addTimer("TimerSetupz", loadingMs, [this] { LoadingStep(); });

@@ -3,6 +3,7 @@
 // edge never shows the same picture twice running.
 
 #include "console/console.h"
+#include "game_rig.h"
 #include "screens/exit_window.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,81 @@ TEST(ExitWindow, TheSkaterKeepsToTheEdgeWithANewPictureEachTime) {
         }
     }
     EXPECT_GT(changes, 10);
+}
+
+// Closing the program's window asks the same question, from where the player is.
+TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
+    // While the start window loads there is nothing to ask: the program may end.
+    {
+        GameRig rig(5);
+        rig.game.start();
+        rig.clock.advance(3000);
+        EXPECT_TRUE(rig.game.askToLeave());
+    }
+    // From the menu: the menu's own exit, and "Annuler" gives the menu back.
+    {
+        GameRig rig(5);
+        rig.game.start();
+        rig.clock.advance(15000);
+        Window& start = *rig.platform.find("Form1");
+        ASSERT_EQ(rig.platform.click(start.control("Option1Agree")), InputResult::Delivered);
+        ASSERT_EQ(rig.platform.click(start.control("LblLtsPlay")), InputResult::Delivered);
+        rig.clock.advance(3500);
+        Window& menu = *rig.platform.find("MenuPage2");
+        EXPECT_FALSE(rig.game.askToLeave());
+        Window* exit = rig.platform.find("FormSortie");
+        ASSERT_TRUE(exit && exit->visible());
+        EXPECT_EQ(rig.p().exitOrigin, "MnuXit");
+        EXPECT_FALSE(menu.enabled());
+        EXPECT_FALSE(rig.game.askToLeave()) << "asked again: the same question comes in front";
+        ASSERT_EQ(rig.platform.click(exit->control("LblAnnuler")), InputResult::Delivered);
+        rig.platform.afterDispatch();
+        EXPECT_TRUE(menu.enabled());
+        EXPECT_TRUE(menu.control("LblNewGame").visible());
+        EXPECT_FALSE(rig.platform.ended());
+    }
+    // During the show before the deal the match cannot pause: the question
+    // comes over the rink, and "Annuler" lets the match go on.
+    {
+        GameRig rig(5);
+        ASSERT_EQ(rig.enter(), "");
+        ASSERT_TRUE(rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.rink().visible(); },
+                                     20000));
+        EXPECT_FALSE(rig.game.askToLeave());
+        Window* exit = rig.platform.find("FormSortie");
+        ASSERT_TRUE(exit && exit->visible());
+        EXPECT_EQ(rig.p().exitOrigin, "Rink");
+        ASSERT_EQ(rig.platform.click(exit->control("LblAnnuler")), InputResult::Delivered);
+        rig.platform.afterDispatch();
+        EXPECT_EQ(rig.platform.find("FormSortie"), nullptr);
+        EXPECT_TRUE(rig.rink().visible());
+        EXPECT_FALSE(rig.platform.ended());
+    }
+    // After the deal: the match pauses, as its menu strip pauses it, and the
+    // question comes from that menu.
+    {
+        GameRig rig(5);
+        ASSERT_EQ(rig.enter(), "");
+        rig.p().lightRunShownAtOnce = true;
+        ASSERT_TRUE(rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.c("LblShuffle").shown(); },
+                                     60000));
+        ASSERT_EQ(rig.platform.click(rig.c("LblShuffle")), InputResult::Delivered);
+        ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown() && rig.c("lblPlayerDeal").enabled(); },
+                                     60000));
+        ASSERT_EQ(rig.platform.click(rig.c("lblPlayerDeal")), InputResult::Delivered);
+        ASSERT_TRUE(rig.advanceUntil(
+            [&] {
+                const Window* rink = rig.platform.find("HockeyRDForm");
+                return rink && rink->visible() && rig.c("ImgMenuezX2", 1).enabled();
+            },
+            60000));
+        EXPECT_FALSE(rig.game.askToLeave());
+        EXPECT_EQ(rig.r().pauseReason, "PauseRDH CMenu");
+        Window* exit = rig.platform.find("FormSortie");
+        ASSERT_TRUE(exit && exit->visible());
+        ASSERT_EQ(rig.platform.click(exit->control("LblQuitter")), InputResult::Delivered);
+        EXPECT_TRUE(rig.platform.ended());
+    }
 }
 
 } // namespace
