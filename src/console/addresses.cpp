@@ -124,6 +124,7 @@ constexpr ControlProperty controlProperties[] = {
     {"ForeColor", [](const Control& c) { return formatColour(c.foreColor()); }},
     {"BackColor", [](const Control& c) { return formatColour(c.backColor()); }},
     {"ToolTipText", [](const Control& c) { return c.toolTip(); }},
+    {"Address", [](const Control& c) { return c.address(); }},
     {"Tag", [](const Control& c) { return c.tag(); }},
     {"Value", [](const Control& c) { return std::to_string(c.value()); }},
     {"FontSize", [](const Control& c) { return showNumber(c.font().size); }},

@@ -282,6 +282,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, buttonStyle, asText),
         // program-wide: the course of a match
         FIELD(program, hoveredCommand, asText),
+        FIELD(program, hoveredChoiceBox, asInt),
         FIELD(program, tableHockeyMode, asText),
         // program-wide: player play and the turn
         FIELD(program, validMarksShown, asFlag),

@@ -21,7 +21,10 @@ inline constexpr int playersReadyMs = 3000; // the deck is accepted, the players
 namespace lifecycle {
 inline constexpr int showStartMs = 3000;     // the reset to the pre-play show's first step
 inline constexpr int resumeAnimationMs = 70; // the pictures of "JOUER Alors"
-inline constexpr int tableHockeyTickMs = 1;  // as fast as the platform goes, for the next table-hockey game
+// Table hockey's step: its speeds are per step, tuned for about 64 steps a
+// second; "as fast as the platform goes" would keep a core busy and make the
+// puck cross the table in a blink.
+inline constexpr int tableHockeyTickMs = 16;
 inline constexpr int quipMs = 2500;          // the teammates' speech bubble shows this long
 } // namespace lifecycle
 

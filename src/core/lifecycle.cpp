@@ -82,7 +82,7 @@ Lifecycle::Lifecycle(RinkContext& context) : ctx(context) {}
 void Lifecycle::wire() {
     Window& w = ctx.window;
     tableHockeyTimer_ = ctx.timers().claim(RinkTimer::TimerAirHcky, TimerOwner::lifecycle);
-    tableHockeyTimer_.setHandler([this] { oneShotHideTick(); });
+    tableHockeyTimer_.setHandler([this] { sharedTimerTick(); });
 
     w.addProcedure("StartFreshMatch", [this] { StartFreshMatch(ctx.platform, ctx.state); });
     w.addProcedure("NewPeriod", [this] { NewPeriod(); });
@@ -441,6 +441,8 @@ void Lifecycle::openIntermission() {
 void Lifecycle::Pause() {
     RinkState& r = ctx.rink;
     r.pauseReason = tokens::PauseRDH_CMenu;
+    resumePicture_ = firstResumePicture;
+    resumeUpwards_ = true;
     ctx.c(Rondor).setTag(std::string(tokens::PauseRDH_CMenu));
     ctx.window.setEnabled(false);
     ctx.platform.unload(window_names::spotPictures);
@@ -490,20 +492,51 @@ void Lifecycle::stopZoomHide() {
     if (!ctx.c(LblTMquoi).visible()) tableHockeyTimer_.stop();
 }
 
-// The one-shot hide: the teammates' speech bubble goes, or else the zoomed
-// card. A tick with nothing to hide stops the timer: it must not run on into
-// a game of table hockey nobody started. (Table hockey and the pause frame's
-// pictures do not move yet.)
-void Lifecycle::oneShotHideTick() {
+// The rink's shared timer, in this order: the pause frame's pictures while
+// "JOUER Alors" shows; the one-shot hide of the teammates' speech bubble, or
+// else of the zoomed card; a game of table hockey under way. A tick with none
+// of these to do stops the timer: it never runs table hockey's physics in the
+// middle of a card game.
+void Lifecycle::sharedTimerTick() {
+    // 1.
+    if (ctx.c(FrameRsumes).visible()) {
+        ctx.window.setEnabled(true);
+        if (resumePicture_ < firstResumePicture) {
+            resumePicture_ = firstResumePicture;
+            resumeUpwards_ = true;
+        } else if (resumePicture_ > lastResumePicture) {
+            resumePicture_ = lastResumePicture;
+            resumeUpwards_ = false;
+        }
+        for (Control* c : ctx.window.array(ImgRsume))
+            c->setPicture(art::buttonKey(resumePicture_));
+        resumePicture_ += resumeUpwards_ ? 1 : -1;
+        return;
+    }
+    // 2.
     Control& quip = ctx.c(LblTMquoi);
     if (quip.visible()) {
         quip.setVisible(false);
-    } else if (ctx.c(ImgScrZoom, 1).visible()) {
+        tableHockeyTimer_.stop();
+        return;
+    }
+    if (ctx.c(ImgScrZoom, 1).visible()) {
         for (int i : {1, 2})
             ctx.c(ImgScrZoom, i).setVisible(false);
+        tableHockeyTimer_.stop();
+        return;
+    }
+    // 3.
+    if (ctx.tableHockey().playing()) {
+        ctx.tableHockey().physicsTick();
+        return;
     }
     tableHockeyTimer_.stop();
 }
+
+void Lifecycle::startTableHockeyTicks(int ms) { tableHockeyTimer_.start(ms); }
+
+void Lifecycle::stopTableHockeyTicks() { tableHockeyTimer_.stop(); }
 
 void Lifecycle::ResumePlay() {
     ProgramState& p = ctx.program;
@@ -518,7 +551,7 @@ void Lifecycle::ResumePlay() {
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
     ctx.c(FrameRsumes).setVisible(false);
 
-    // 2. (1 ms: as fast as the platform goes, for the next table-hockey game.)
+    // 2. (Table hockey's own step, for its next game.)
     tableHockeyTimer_.stop();
     tableHockeyTimer_.setInterval(durations::lifecycle::tableHockeyTickMs);
 

@@ -74,12 +74,18 @@ class Lifecycle {
     // A zoomed card hides after a while, or at once when clicked.
     void startZoomHide();
     void stopZoomHide();
+    // Table hockey's game runs on the same timer, at its own step.
+    void startTableHockeyTicks(int ms);
+    void stopTableHockeyTicks();
 
   private:
+    static constexpr int firstResumePicture = 23, lastResumePicture = 28;
     void openIntermission();
-    void oneShotHideTick();
+    void sharedTimerTick();
     RinkContext& ctx;
     TimerHandle tableHockeyTimer_;
+    int resumePicture_ = firstResumePicture; // the pause frame's button picture
+    bool resumeUpwards_ = true;
 };
 
 // The draws of a period reset, as the game's tables. Exposed for the tests and

@@ -179,6 +179,9 @@ struct ProgramState {
     // The command under the pointer whose picture the button animation runs
     // ("Shuffle", "EndTurn?", …; "NA" for none).
     std::string hoveredCommand{tokens::NA};
+    // The card table's choice box under the pointer (0..32), whose picture the
+    // button animation runs while the hovered command is "PixChoix".
+    int hoveredChoiceBox = 0;
     // "AirHockey" while table hockey is open on the rink, empty otherwise; the
     // period reset clears it.
     std::string tableHockeyMode;

@@ -178,6 +178,15 @@ class PenaltyPort {
     virtual bool passPenalisedTurn() = 0;
 };
 
+// Table hockey on the rink, as the rink's shared timer needs it.
+class TableHockeyPort {
+  public:
+    virtual ~TableHockeyPort() = default;
+    // A game is under way (started and not paused): the timer's ticks are its.
+    virtual bool playing() const = 0;
+    virtual void physicsTick() = 0;
+};
+
 // The intermission window, as the match needs it.
 class IntermissionPort {
   public:
@@ -192,6 +201,8 @@ class IntermissionPort {
     virtual void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam,
                                  std::string_view summary) = 0;
     virtual void hide() = 0;
+    // Shown again after table hockey, its replay offer open.
+    virtual void showAgain() = 0;
 };
 
 } // namespace rondor

@@ -45,6 +45,7 @@ struct RinkWiring {
     GoalPort* goals = nullptr;
     PenaltyPort* penalties = nullptr;
     IntermissionPort* intermission = nullptr;
+    TableHockeyPort* tableHockey = nullptr;
 };
 
 class RinkContext {
@@ -76,6 +77,7 @@ class RinkContext {
     GoalPort& goals() const { return need(wiring.goals, "the goals"); }
     PenaltyPort& penalties() const { return need(wiring.penalties, "the penalties"); }
     IntermissionPort& intermission() const { return need(wiring.intermission, "the intermission"); }
+    TableHockeyPort& tableHockey() const { return need(wiring.tableHockey, "table hockey"); }
 
     // A control of the rink window; a missing one is a bug.
     Control& c(const std::string& name, int index = -1) const { return window.control(name, index); }

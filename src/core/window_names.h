@@ -13,6 +13,7 @@ inline constexpr const char* menu = "MenuPage2";
 inline constexpr const char* exitConfirmation = "FormSortie";
 inline constexpr const char* cardTable = "FrmCRDlist";
 inline constexpr const char* cardViewer = "FormViewCrds";
+inline constexpr const char* cardDetails = "FrmActualCards";
 inline constexpr const char* instructions = "FrmHlpRDHI";
 inline constexpr const char* htmlInstructions = "FrmHTMLInstr";
 inline constexpr const char* htmlCardList = "FrmCardListHTML";

@@ -7,8 +7,8 @@ namespace rondor {
 // Every sound cue the game plays, by file name in the OffSNDSon folder beside the program.
 // The game looks cues up here; tools/soundgen synthesises exactly this list at build time.
 // Names are case-sensitive ("Vskboo2mn.wav" has a lower-case b).
-inline constexpr std::array<std::string_view, 59> cueNames = {
-    "VskBRK.wav",     "VskBS.wav",       "VskCHKCrowdBoo.wav", "VskCHKCrowdRoar.wav", "VskCHKCrowdX.wav",
+inline constexpr std::array<std::string_view, 60> cueNames = {
+    "VskBRK.wav",     "VskBS.wav",       "VskBip.wav",      "VskCHKCrowdBoo.wav", "VskCHKCrowdRoar.wav", "VskCHKCrowdX.wav",
     "VskCancel1.wav", "VskDNZ.wav",      "VskDOZ.wav",         "VskDS.wav",           "VskDscrd.wav",
     "VskEndT1.wav",   "VskEndT2.wav",    "VskEndT3oh.wav",     "VskFO1ohh.wav",       "VskFO2Crwd.wav",
     "VskFO3Crwd.wav", "VskFO4Crwd.wav",  "VskFrmz.wav",        "VskHP.wav",           "VskICG.wav",
@@ -97,6 +97,8 @@ inline constexpr std::string_view VskWA = listed("VskWA.wav");
 inline constexpr std::string_view VskWS1 = listed("VskWS1.wav");
 inline constexpr std::string_view VskWS2 = listed("VskWS2.wav");
 inline constexpr std::string_view VskZoomCrd = listed("VskZoomCrd.wav");
+// The short beep of table hockey's boards and sticks.
+inline constexpr std::string_view VskBip = listed("VskBip.wav");
 inline constexpr std::string_view Vskboo2mn = listed("Vskboo2mn.wav");
 
 } // namespace cues

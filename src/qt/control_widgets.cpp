@@ -3,6 +3,7 @@
 #include "qt/colours.h"
 #include "qt/control_painter.h"
 #include "qt/font_map.h"
+#include "qt/page_view.h"
 #include "qt/stage.h"
 #include "qt/window_view.h"
 
@@ -227,6 +228,10 @@ QWidget* ControlWidgets::create(Control& c) {
         w = button;
         break;
     }
+    case ControlKind::HtmlView:
+        // Only the game's own pages, from the pages folder beside the program.
+        w = new PageView(programPagesFolder(), &view_);
+        break;
     default:
         return nullptr;
     }
@@ -243,7 +248,7 @@ void ControlWidgets::sync() {
     if (!win) return;
     for (const auto& owned : win->controls()) {
         Control& c = *owned;
-        if (!isWidgetKind(c.kind())) continue;
+        if (!isWidgetKind(c.kind()) && c.kind() != ControlKind::HtmlView) continue;
         QWidget* w = widgetFor(c);
         if (!w) w = create(c);
         if (w) syncOne(c, w);
@@ -348,6 +353,12 @@ void ControlWidgets::syncOne(Control& c, QWidget* w) {
         auto* button = static_cast<QPushButton*>(w);
         const QString caption = QString::fromStdString(c.caption());
         if (button->text() != caption) button->setText(caption);
+        break;
+    }
+    case ControlKind::HtmlView: {
+        auto* page = static_cast<PageView*>(w);
+        const QString address = QString::fromStdString(c.address());
+        if (page->address() != address) page->showAddress(address);
         break;
     }
     default:

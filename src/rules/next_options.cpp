@@ -4,6 +4,8 @@
 #include "core/tokens.h"
 
 #include <algorithm>
+#include <bitset>
+#include <map>
 #include <span>
 
 namespace rondor {
@@ -475,6 +477,131 @@ std::string_view puckZoneFor(SideZone zone, std::string_view side, std::string_v
     const bool attacksRight = (side == PlyrTurn) == (parity == ODD);
     const bool right = (zone == SideZone::Offensive) == attacksRight;
     return right ? RIGHTzone : LEFTzone;
+}
+
+
+// ---- what may follow a card, in every situation ------------------------------------------
+
+namespace {
+
+constexpr When allConditions[] = {
+    When::always,          When::afterPenaltyShot,       When::onBreakawayNoPenaltyYet,
+    When::endToEndDump,    When::rimmedDumpIcingAllowed, When::rimmedDumpNoIcing,
+    When::blueLinePass,    When::neutralPass,            When::neutralPassFirst,
+    When::neutralPassSecond, When::endZonePass,          When::carriedFromNeutralZone,
+    When::carriedFromElsewhere, When::looseInNeutralZone, When::rimmedDumpIntercepted,
+    When::afterFaceOff,
+};
+
+// One input of each kind the rows tell apart, in each of the player's zones:
+// a grid over every card before, every path the rows name and where the puck
+// is, kept only where the conditions of the rows read it differently.
+const std::array<std::vector<NextOptionsInput>, 3>& situationsByZone() {
+    static const std::array<std::vector<NextOptionsInput>, 3> byZone = [] {
+        std::vector<std::string_view> before{std::string_view{}};
+        for (const CardKind& k : cardKinds)
+            before.push_back(k.code);
+        std::vector<std::string_view> paths{std::string_view{}};
+        for (auto set : {std::span<const std::string_view>(blueLinePasses),
+                         std::span<const std::string_view>(neutralPasses),
+                         std::span<const std::string_view>(endZonePasses)})
+            paths.insert(paths.end(), set.begin(), set.end());
+        struct Dump {
+            std::string_view path;
+            int carrierLeft;
+        };
+        std::vector<Dump> dumps{{{}, 0}};
+        for (std::string_view d : endToEndDumps)
+            dumps.push_back({d, 0});
+        for (std::string_view d : {DOZciRght, DOZciLeft})
+            for (int left : {rimNearRightMax, rimNearLeftMin})
+                dumps.push_back({d, left});
+        constexpr std::string_view places[] = {LeftPck, RghtPck, PckNZ, tokens::OutRink};
+        constexpr std::string_view zones[] = {LEFTzone, NEUTzone, RIGHTzone};
+
+        std::array<std::vector<NextOptionsInput>, 3> out;
+        for (SideZone zone : {SideZone::Offensive, SideZone::Defensive, SideZone::Neutral}) {
+            std::map<unsigned long, NextOptionsInput> kinds;
+            for (std::string_view code : before)
+                for (std::string_view path : paths)
+                    for (const Dump& dump : dumps)
+                        for (std::string_view place : places)
+                            for (std::string_view cameFrom : zones)
+                                for (int penaltyStep : {0, 1}) {
+                                    NextOptionsInput in;
+                                    in.turnSide = PlyrTurn;
+                                    in.periodParity = ODD;
+                                    in.puckZone = puckZoneFor(zone, PlyrTurn, ODD);
+                                    in.previousCardCode = code;
+                                    in.puckPathName = path;
+                                    in.savedPathName = dump.path;
+                                    in.ImgJoueurLeft = dump.carrierLeft;
+                                    in.puckPlace = place;
+                                    in.previousPuckZone = cameFrom;
+                                    in.penaltyState = tokens::finiPuni;
+                                    in.penaltyStep = penaltyStep;
+                                    in.computerPlayState = waiting;
+                                    std::bitset<std::size(allConditions)> reading;
+                                    for (std::size_t i = 0; i < std::size(allConditions); ++i)
+                                        reading[i] = holds(allConditions[i], in);
+                                    kinds.try_emplace(reading.to_ulong(), in);
+                                }
+            for (const auto& [reading, in] : kinds)
+                out[static_cast<std::size_t>(zone)].push_back(in);
+        }
+        return out;
+    }();
+    return byZone;
+}
+
+// A situation in which the tables offer nothing at all is not one the match
+// reaches after the card (a dump-in without its dump's path, a pass in the
+// defensive zone that went nowhere the rows know): it is left out.
+bool offersSomething(const NextOptions& built) {
+    return built.entries[1] != 0;
+}
+
+std::vector<OfferedCard> offeredAfter(int cardNumber, bool followUp) {
+    std::vector<OfferedCard> offered;
+    for (const OptionSituation& s : optionSituations(cardNumber, followUp)) {
+        const std::size_t z = static_cast<std::size_t>(s.zone);
+        const NextOptions built = BuildNextOptions(s.input);
+        for (int i = 1; i <= 10; ++i) {
+            const int card = built.entries[static_cast<std::size_t>(i)];
+            if (card == 0) continue;
+            auto it = std::find_if(offered.begin(), offered.end(), [&](const OfferedCard& o) { return o.card == card; });
+            if (it == offered.end()) it = offered.insert(offered.end(), OfferedCard{card, {}, {}});
+            it->inZone[z] = true;
+        }
+    }
+    // Offered in every situation of a zone: counted again, situation by situation.
+    for (OfferedCard& o : offered) {
+        o.alwaysInZone = o.inZone;
+        for (const OptionSituation& s : optionSituations(cardNumber, followUp)) {
+            const NextOptions built = BuildNextOptions(s.input);
+            if (offersSomething(built) && !isLegalNext(built, o.card))
+                o.alwaysInZone[static_cast<std::size_t>(s.zone)] = false;
+        }
+    }
+    return offered;
+}
+
+} // namespace
+
+std::vector<OptionSituation> optionSituations(int cardNumber, bool followUp) {
+    std::vector<OptionSituation> out;
+    const auto& byZone = situationsByZone();
+    for (SideZone zone : {SideZone::Offensive, SideZone::Defensive, SideZone::Neutral})
+        for (NextOptionsInput in : byZone[static_cast<std::size_t>(zone)]) {
+            in.playedCardNumber = cardNumber;
+            in.lastPlaySide = followUp ? PlyrTurn : CompTurn;
+            out.push_back({zone, in});
+        }
+    return out;
+}
+
+OptionsAfterCard optionsAfterCard(int cardNumber) {
+    return {offeredAfter(cardNumber, true), offeredAfter(cardNumber, false)};
 }
 
 } // namespace rondor

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace rondor {
 
@@ -122,5 +123,37 @@ bool isLegalNext(const NextOptions& options, int cardNumber);
 // the given parity (the player attacks the right-hand goal in an "ODD" period).
 enum class SideZone { Offensive, Defensive, Neutral };
 std::string_view puckZoneFor(SideZone zone, std::string_view side, std::string_view parity);
+
+
+// ---- what may follow a card, in every situation ------------------------------------
+// The card table lists what the tables above offer after each card. A situation
+// is one input the tables read on the player's turn in an odd period: the puck
+// in one of the player's zones and, before the card, a play the rows look at
+// (the card before, the pass or dump path, where the puck is and came from).
+// The situations are one of each kind the rows tell apart.
+struct OptionSituation {
+    SideZone zone; // of the side to play
+    NextOptionsInput input;
+};
+// The situations after `cardNumber`: the player played it (`followUp`), or the
+// computer did and the player answers. Each input is ready for BuildNextOptions.
+std::vector<OptionSituation> optionSituations(int cardNumber, bool followUp);
+
+// One card the tables offer after a card, and in which of the zones of the side
+// to play (indexed by SideZone): in some situation, or in every one of the zone.
+struct OfferedCard {
+    int card = 0; // 11..43
+    std::array<bool, 3> inZone{};
+    std::array<bool, 3> alwaysInZone{};
+    friend bool operator==(const OfferedCard&, const OfferedCard&) = default;
+};
+struct OptionsAfterCard {
+    std::vector<OfferedCard> followUps; // the side that played the card goes on with these
+    std::vector<OfferedCard> answers;   // the other side answers with these
+};
+// BuildNextOptions over every situation: the legal entries 1..10 it gives, in
+// the order they first come. A situation in which it offers nothing at all is
+// one the match never reaches after the card, and does not count.
+OptionsAfterCard optionsAfterCard(int cardNumber);
 
 } // namespace rondor

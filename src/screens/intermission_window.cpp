@@ -8,6 +8,7 @@
 #include "screens/game.h"
 #include "screens/menu_window.h"
 #include "screens/rink_window.h"
+#include "tablehockey/table_hockey.h"
 #include "screens/start_window.h"
 
 #include <algorithm>
@@ -111,6 +112,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
 
     control("LblPlayEncore").onClick = [this](int) { PlayAgain(); };
     control("CmdSortie").onClick = [this](int) { Leave(); };
+    control("CmdAirHockey").onClick = [this](int) { OfferTableHockey(); };
     timer("TimerRevanche").setHandler([this] { ReplayTick(); });
     timer("TimerButonAnim").setHandler([this] { ButtonAnimationTick(); });
     timer("TimerPicLibrary").setHandler([this] { PictureLibraryTick(); });
@@ -213,6 +215,10 @@ void IntermissionWindow::ReplayTick() {
     platform().load(window_names::menu).show();
 }
 
+void IntermissionWindow::OfferTableHockey() {
+    if (RinkWindow* rink = game_.rink()) rink->tableHockey().Offer();
+}
+
 void IntermissionWindow::startMenuWarningDelay() { timer("TimerRevanche").start(); }
 
 // ---- leaving ----------------------------------------------------------------------
@@ -257,11 +263,16 @@ void IntermissionWindow::ButtonAnimationTick() {
         {"MenuExit", window_names::menu, "ImgMenuExit", -1},
         {"LeaveRink", window_names::exitConfirmation, "ImgQuitter", -1},
         {"NoLeaveRnk", window_names::exitConfirmation, "ImgAnnuler", -1},
+        {"ShowMenu", window_names::cardTable, "ImgSorty", 0},
+        {"Sorty", window_names::cardTable, "ImgSorty", 1},
+        {"PixChoix", window_names::cardTable, "ImgBxChoix", -2}, // the box under the pointer
+        {"Details", window_names::cardDetails, "ImgDetailz", -1},
     };
     for (const Animated& a : pictures)
         if (p.hoveredCommand == a.command)
             if (Window* w = platform().find(a.window))
-                if (Control* picture = w->find(a.picture, a.index)) picture->setPicture(art::buttonKey(t.shown));
+                if (Control* picture = w->find(a.picture, a.index == -2 ? p.hoveredChoiceBox : a.index))
+                    picture->setPicture(art::buttonKey(t.shown));
 
     // The menu's exit goal: its net moves with the sun series.
     static constexpr std::string_view netCommands[] = {"ExitGame", "ViewCards", "NewGame", "MenuExit"};
@@ -304,6 +315,12 @@ void IntermissionHost::openAfterPeriod(std::string_view playerTeam, std::string_
     w("LblPctCom").setVisible(false);
     w.timer("TimerButonAnim").start();
     w.show();
+}
+
+void IntermissionHost::showAgain() {
+    Window& w = platform_.load(IntermissionWindow::windowName);
+    w.show();
+    w("LblPlayEncore").setEnabled(true);
 }
 
 void IntermissionHost::hide() {

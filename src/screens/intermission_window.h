@@ -29,6 +29,8 @@ class IntermissionWindow : public Window {
     void ReplayTick();
     // "X": the exit confirmation.
     void Leave();
+    // "Jouez au Hockey de Table": the game is offered on the rink.
+    void OfferTableHockey();
     // The start window's open marker (the tooltip of `ImgBtnGrn`).
     void setStartWindowOpen(bool open);
     void PictureLibraryTick();
@@ -54,6 +56,7 @@ class IntermissionHost final : public IntermissionPort {
     void openAfterPeriod(std::string_view playerTeam, std::string_view computerTeam,
                          std::string_view summary) override;
     void hide() override;
+    void showAgain() override;
 
   private:
     Platform& platform_;

@@ -24,6 +24,7 @@
 #include "rules/yes_no_questions.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
+#include "tablehockey/table_hockey.h"
 
 namespace rondor {
 
@@ -34,7 +35,7 @@ struct RinkWindow::Concerns {
           options(ctx), play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution),
           afterCard(ctx), turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx),
           computerDiscard(ctx), puck(ctx), referee(ctx), intermission(platform), teammates(ctx, play),
-          handlers(ctx) {}
+          handlers(ctx), tableHockey(ctx) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
@@ -66,6 +67,8 @@ struct RinkWindow::Concerns {
     Teammates teammates;
     // The hints, the zoom, the pointer's commands.
     RinkHandlers handlers;
+    // Table hockey between periods.
+    TableHockey tableHockey;
 };
 
 RinkWindow::RinkWindow(Platform& platform, Game& game)
@@ -97,6 +100,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.goals = &c.goals;
     wiring.penalties = &c.penalties;
     wiring.intermission = &c.intermission;
+    wiring.tableHockey = &c.tableHockey;
     // The computer's choice discards when it has no card to play.
     c.computer.setDiscard(c.computerDiscard);
     c.resolution.setResolver(c.cardResolution);
@@ -119,6 +123,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.referee.build();
     c.goals.build();
     c.handlers.build();
+    c.tableHockey.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
 }
@@ -156,6 +161,10 @@ ComputerDiscard& RinkWindow::computerDiscard() {
 PuckTiming& RinkWindow::puck() {
     return concerns_->puck;
 }
+TableHockey& RinkWindow::tableHockey() {
+    return concerns_->tableHockey;
+}
+
 Penalties& RinkWindow::penalties() {
     return concerns_->penalties;
 }

@@ -26,6 +26,7 @@ class ComputerDiscard;
 class Teammates;
 class PuckTiming;
 class Penalties;
+class TableHockey;
 
 class RinkWindow : public Window {
   public:
@@ -50,6 +51,7 @@ class RinkWindow : public Window {
     Teammates& teammates();
     PuckTiming& puck();
     Penalties& penalties();
+    TableHockey& tableHockey();
 
   private:
     Game& game_;

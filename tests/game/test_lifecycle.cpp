@@ -496,7 +496,7 @@ TEST(Lifecycle, ThePauseOffersJouerAlorsAndResumesWhereItStopped) {
         EXPECT_EQ(rig.c("Rondor").tag(), "");
         EXPECT_FALSE(frame.visible());
         EXPECT_FALSE(rig.rink().timer("TimerAirHcky").running());
-        EXPECT_EQ(rig.rink().timer("TimerAirHcky").interval(), 1);
+        EXPECT_EQ(rig.rink().timer("TimerAirHcky").interval(), 16) << "table hockey's own step, for its next game";
         EXPECT_TRUE(rig.rink().enabled());
         if (c.waitingForNewCards) {
             // Only the command that takes the new cards comes back.

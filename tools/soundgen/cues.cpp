@@ -710,6 +710,13 @@ Signal cueZoomCrd(Rng& r) {
     return t.in(kTable);
 }
 
+// Table hockey: the puck against a board or a stick.
+Signal cueBip(Rng&) {
+    Take t(0.12);
+    t.add(blip(noteHz(93), 0.06, 2.0), 0.0, -8);
+    return t.in(kTable);
+}
+
 Signal cueBoo2mn(Rng& r) {
     Take t(1.6);
     CrowdMood c = boo(1.6, {{0.0, 0.4}, {0.25, 1.0}, {1.2, 0.9}, {1.6, 0.6}});
@@ -721,6 +728,7 @@ Signal cueBoo2mn(Rng& r) {
 constexpr std::array<Recipe, rondor::cueNames.size()> kRecipes = {{
     {"VskBRK.wav", cueBRK},
     {"VskBS.wav", cueBS},
+    {"VskBip.wav", cueBip},
     {"VskCHKCrowdBoo.wav", cueCHKCrowdBoo},
     {"VskCHKCrowdRoar.wav", cueCHKCrowdRoar},
     {"VskCHKCrowdX.wav", cueCHKCrowdX},

@@ -1,0 +1,245 @@
+#include "tablehockey/table_hockey.h"
+
+#include "core/lifecycle.h"
+#include "core/rink_layout.h"
+#include "core/rink_message.h"
+#include "core/tokens.h"
+#include "platform/cue_names.h"
+
+#include <cmath>
+#include <string>
+
+namespace rondor {
+
+using namespace rink_controls;
+using tablehockey::Point;
+
+namespace {
+
+constexpr const char* puckName = "puck";
+constexpr const char* playerStick = "HStick1";
+constexpr const char* cpuStick = "HStick2";
+constexpr const char* playerGoalMark = "LinePlyerGoal";
+constexpr const char* cpuGoalMark = "LineCompGoal";
+constexpr const char* speedBar = "cpu";
+constexpr const char* playerScore = "ScoreAirHPyr";
+constexpr const char* cpuScore = "ScoreAirHCom";
+constexpr const char* startCommand = "CmdAirHocky";
+constexpr const char* pauseCommand = "CmdAHpause";
+constexpr const char* endCommand = "CmdAirHockyEnd";
+
+constexpr const char* pausedToken = "REST";
+constexpr const char* airHockey = "AirHockey";
+
+constexpr double puckSize = 195, stickSize = 480;
+constexpr Colour playerGreen = colours::green, cpuRed = colours::red;
+
+// The rink's pieces that belong to the card game and make way for the table.
+constexpr const char* cardGamePieces[] = {
+    "ShpePuckLft", "ShpePuckMid", "ShpePuckRght", "ImgJoueur", "LblPeriodOver", "LblIceAdv", "ShapeFOff",
+    "ImgJoueurREF", "ImgREFLR", "FrameRsumes", "LblTMquoi", "LblShuffle", "ImgShuffle",
+};
+
+} // namespace
+
+void TableHockey::build() {
+    Window& w = ctx_.window;
+    Control& rink = w.control(PicBxPUCK);
+    auto onTable = [&](Control& c) -> Control& {
+        c.setContainer(&rink);
+        c.setVisible(false);
+        return c;
+    };
+
+    Control& puck = onTable(w.add(ControlKind::Shape, puckName));
+    puck.setShape(ShapeKind::Circle).setFillSolid(true).setFillColor(colours::black);
+    puck.setBorderColor(colours::black).setBorderStyle(1).setBorderWidth(2);
+    puck.move(table_.puck.x, table_.puck.y, puckSize, puckSize);
+
+    for (const auto& [name, colour] : {std::pair{playerStick, playerGreen}, std::pair{cpuStick, cpuRed}}) {
+        Control& stick = onTable(w.add(ControlKind::Shape, name));
+        stick.setShape(ShapeKind::Circle).setFillSolid(true).setFillColor(colour);
+        stick.setBorderColor(colours::black).setBorderStyle(1).setBorderWidth(3);
+        stick.move(0, 0, stickSize, stickSize);
+    }
+    w.control(cpuStick).move(table_.cpu.x, table_.cpu.y);
+
+    for (const auto& [name, x] : {std::pair{playerGoalMark, 600.0}, std::pair{cpuGoalMark, 7360.0}}) {
+        Control& mark = onTable(w.add(ControlKind::Line, name));
+        mark.setLine(x, tablehockey::goalMouthTop, x, tablehockey::goalMouthBottom);
+        mark.setBorderColor(colours::red).setBorderWidth(3);
+    }
+
+    Control& speed = w.add(ControlKind::HScrollBar, speedBar);
+    speed.setRange(30, 150).setValue(tablehockey::cpuSpeedDefault);
+    speed.setVisible(false);
+
+    for (const auto& [name, left] : {std::pair{cpuScore, 600.0}, std::pair{playerScore, 6900.0}}) {
+        Control& score = onTable(w.add(ControlKind::Label, name));
+        score.move(left, 60, 600, 420);
+        score.setCaption("0").setFontSize(18).setFontBold(true).setBackTransparent(true);
+        score.setAlignment(Alignment::Center).setForeColor(colours::black);
+    }
+
+    struct Command {
+        const char* name;
+        const char* caption;
+        double left, top, width, height;
+    };
+    for (const Command& c : {Command{startCommand, "Jouez au HOCKEY de Table", 4380, 5520, 1050, 480},
+                             Command{endCommand, "Terminez HOCKEY de Table", 6500, 5520, 1050, 480},
+                             Command{pauseCommand, "PAUSE", 5490, 5640, 900, 300}}) {
+        Control& b = w.add(ControlKind::Button, c.name);
+        b.move(c.left, c.top, c.width, c.height);
+        b.setCaption(c.caption).setFontBold(true).setVisible(false);
+        b.bringToFront();
+    }
+
+    w.control(startCommand).onClick = [this](int) { StartOrResume(); };
+    w.control(pauseCommand).onClick = [this](int) { Pause(); };
+    w.control(endCommand).onClick = [this](int) { End(); };
+    rink.onMouseMove = [this](int, const MouseArgs& a) { PointerAt(a.x, a.y); };
+}
+
+// ---- the way in and out ------------------------------------------------------------
+
+void TableHockey::Offer() {
+    ProgramState& p = ctx_.program;
+    Window& w = ctx_.window;
+    w.control(startCommand).setVisible(true).setEnabled(true);
+    w.control(endCommand).setVisible(true).setEnabled(false);
+    w.control(pauseCommand).setVisible(true).setEnabled(false);
+    p.tableHockeyMode = airHockey;
+    table_.playerScore = table_.cpuScore = 0;
+    w.control(playerScore).setCaption("0");
+    w.control(cpuScore).setCaption("0");
+    for (int k : {4, 5}) {
+        w.control(ImgPCards, k).setVisible(false);
+        if (Control* frame = w.find(imgIPyrCard, k)) frame->setVisible(false);
+    }
+    ctx_.intermission().hide();
+    w.setEnabled(true);
+}
+
+void TableHockey::StartOrResume() {
+    ProgramState& p = ctx_.program;
+    Window& w = ctx_.window;
+    Control& start = w.control(startCommand);
+    // 1.
+    start.setEnabled(false);
+    // 2. A paused game goes on where it stopped.
+    if (start.tag() == pausedToken) {
+        start.setTag("");
+        w.control(pauseCommand).setEnabled(true);
+        lastStep_ = ctx_.platform.scheduler().now();
+        ctx_.lifecycle().startTableHockeyTicks(tickMs);
+        return;
+    }
+    // 3. The card game makes way.
+    for (const char* n : {LblNewCards, lblPlayerDeal})
+        if (Control* c = w.find(n); c && c->visible()) c->setEnabled(false);
+    for (const char* n : cardGamePieces)
+        if (Control* c = w.find(n)) c->setVisible(false);
+    for (Control* c : w.array(ImgScrZoom))
+        c->setVisible(false);
+    ctx_.message().stopTimer();
+    ctx_.intermission().setButtonAnimation(false);
+    w.control(PicBxPUCK).setVisible(true).setEnabled(true);
+    // 4.
+    ctx_.intermission().hide();
+    table_.vx = tablehockey::startSpeed;
+    table_.vy = 0;
+    table_.player.x = 0;
+    // 5.
+    if (!p.periodOver) return;
+    for (const char* n : {playerGoalMark, cpuGoalMark, puckName, playerStick, cpuStick})
+        w.control(n).setVisible(true);
+    w.control(puckName).setBorderColor(colours::yellow);
+    w.control(playerScore).setForeColor(playerGreen).setVisible(true);
+    w.control(cpuScore).setForeColor(cpuRed).setVisible(true);
+    w.control(pauseCommand).setEnabled(true);
+    w.control(endCommand).setEnabled(true);
+    placePieces();
+    lastStep_ = ctx_.platform.scheduler().now();
+    ctx_.lifecycle().startTableHockeyTicks(tickMs);
+}
+
+void TableHockey::Pause() {
+    Window& w = ctx_.window;
+    w.control(pauseCommand).setEnabled(false);
+    w.control(startCommand).setTag(pausedToken);
+    ctx_.lifecycle().stopTableHockeyTicks();
+    w.control(startCommand).setEnabled(true);
+}
+
+void TableHockey::End() {
+    ProgramState& p = ctx_.program;
+    Window& w = ctx_.window;
+    for (const char* n : {startCommand, pauseCommand, endCommand})
+        w.control(n).setVisible(false);
+    w.control(startCommand).setTag("");
+    ctx_.lifecycle().stopTableHockeyTicks();
+    for (const char* n : {playerGoalMark, cpuGoalMark, Line1, puckName, playerStick, cpuStick})
+        w.control(n).setVisible(false);
+    w.control(puckName).setBorderColor(colours::black);
+    for (const char* n : {playerScore, cpuScore})
+        w.control(n).setVisible(false).setForeColor(colours::black);
+    ctx_.message().stopTimer();
+    w.control("LblPeriodOver").setVisible(false);
+    w.setEnabled(false);
+    p.tableHockeyMode.clear();
+    ctx_.intermission().showAgain();
+}
+
+// ---- the game -------------------------------------------------------------------------
+
+void TableHockey::PointerAt(double x, double y) {
+    if (ctx_.program.tableHockeyMode != airHockey) return;
+    const Point at = tablehockey::playerStickAt(static_cast<float>(x), static_cast<float>(y));
+    ctx_.window.control(playerStick).move(at.x, at.y);
+}
+
+bool TableHockey::playing() const {
+    const Window& w = ctx_.window;
+    return ctx_.program.tableHockeyMode == airHockey && ctx_.program.periodOver &&
+           w.control(puckName).visible() && w.control(startCommand).tag() != pausedToken;
+}
+
+// The timer's tick: as many steps as the time since the last one holds, at
+// most a few (a slow frame is caught up; a long stall is not replayed).
+void TableHockey::physicsTick() {
+    const Millis now = ctx_.platform.scheduler().now();
+    int steps = static_cast<int>((now - lastStep_) / tickMs);
+    if (steps < 1) steps = 1;
+    if (steps > mostStepsAtOnce) steps = mostStepsAtOnce;
+    lastStep_ = now;
+    for (int i = 0; i < steps && playing(); ++i)
+        step();
+}
+
+void TableHockey::step() {
+    Window& w = ctx_.window;
+    const Control& stick = w.control(playerStick);
+    const int speed = static_cast<int>(w.control(speedBar).value());
+    const tablehockey::TickResult r =
+        tablehockey::tick(table_, Point{static_cast<float>(stick.left()), static_cast<float>(stick.top())}, speed);
+    for (int i = 0; i < r.beeps; ++i)
+        ctx_.play(cues::VskBip);
+    if (r.goal) {
+        ctx_.message().stopTimer();
+        Control& banner = w.control("LblPeriodOver");
+        showRinkMessage(w, r.goal->banner, banner.top());
+        ctx_.message().startTimer();
+        w.control(playerScore).setCaption(std::to_string(table_.playerScore));
+        w.control(cpuScore).setCaption(std::to_string(table_.cpuScore));
+    }
+    placePieces();
+}
+
+void TableHockey::placePieces() {
+    Window& w = ctx_.window;
+    w.control(puckName).move(table_.puck.x, table_.puck.y);
+    w.control(cpuStick).move(table_.cpu.x, table_.cpu.y);
+}
+
+} // namespace rondor
