@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +28,29 @@
 namespace rondor::qt {
 
 namespace {
+
+// A button's caption that does not fit on one line breaks at its blanks, line
+// after line, as a tall narrow button shows a word spelt downwards.
+QString wrappedCaption(const QString& caption, const QFontMetrics& fm, int width) {
+    if (width <= 0 || fm.horizontalAdvance(caption.trimmed()) <= width) return caption;
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Letters set apart are a word spelt downwards: one a line.
+    if (std::all_of(words.begin(), words.end(), [](const QString& w) { return w.size() == 1; }))
+        return words.join(QLatin1Char('\n'));
+    QStringList lines;
+    QString line;
+    for (const QString& word : words) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 QString tipText(const std::string& tip) {
     if (tip.empty()) return {};
@@ -351,7 +376,8 @@ void ControlWidgets::syncOne(Control& c, QWidget* w) {
     }
     case ControlKind::Button: {
         auto* button = static_cast<QPushButton*>(w);
-        const QString caption = QString::fromStdString(c.caption());
+        const QString caption =
+            wrappedCaption(QString::fromStdString(c.caption()), button->fontMetrics(), button->width() - 6);
         if (button->text() != caption) button->setText(caption);
         break;
     }

@@ -76,7 +76,7 @@ void TableHockey::build() {
 
     for (const auto& [name, left] : {std::pair{cpuScore, 600.0}, std::pair{playerScore, 6900.0}}) {
         Control& score = onTable(w.add(ControlKind::Label, name));
-        score.move(left, 60, 600, 420);
+        score.move(left, 250, 600, 420);
         score.setCaption("0").setFontSize(18).setFontBold(true).setBackTransparent(true);
         score.setAlignment(Alignment::Center).setForeColor(colours::black);
     }
@@ -86,8 +86,8 @@ void TableHockey::build() {
         const char* caption;
         double left, top, width, height;
     };
-    for (const Command& c : {Command{startCommand, "Jouez au HOCKEY de Table", 4380, 5520, 1050, 480},
-                             Command{endCommand, "Terminez HOCKEY de Table", 6500, 5520, 1050, 480},
+    for (const Command& c : {Command{startCommand, "Jouez au HOCKEY de Table", 4380, 5520, 1050, 720},
+                             Command{endCommand, "Terminez HOCKEY de Table", 6500, 5520, 1050, 720},
                              Command{pauseCommand, "PAUSE", 5490, 5640, 900, 300}}) {
         Control& b = w.add(ControlKind::Button, c.name);
         b.move(c.left, c.top, c.width, c.height);
