@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "qt/stage.h"
 #include "qt/window_view.h"
+#include "qt_repaint_share.h"
 #include "screens/rink_window.h"
 
 #include <QApplication>
@@ -46,7 +47,6 @@ void BM_PathTickAt1920x1080(benchmark::State& state) {
     };
     double repainted = 0;
     long long ticks = 0;
-    const double whole = double(view->width()) * view->height();
     for (auto _ : state) {
         if (!flight.enabled()) {
             state.PauseTiming();
@@ -57,13 +57,7 @@ void BM_PathTickAt1920x1080(benchmark::State& state) {
         }
         view->forgetPainted();
         session.clock.advance(100);
-        stage.refresh();
-        // The paint itself: Qt delivers the paint events for what was marked.
-        QCoreApplication::processEvents();
-        double a = 0;
-        for (const QRect& rect : view->paintedRegion())
-            a += double(rect.width()) * rect.height();
-        repainted += a / whole;
+        repainted += bench::paintAndMeasure(stage, *view);
         ++ticks;
     }
     state.counters["repainted_share"] = ticks ? repainted / double(ticks) : 0.0;

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "qt/stage.h"
 #include "qt/window_view.h"
+#include "qt_repaint_share.h"
 #include "screens/rink_window.h"
 
 #include <QApplication>
@@ -42,19 +43,13 @@ void BM_TableHockeyStepAt1920x1080(benchmark::State& state) {
     Control& table = rink->control("PicBxPUCK");
     double repainted = 0;
     long long steps = 0;
-    const double whole = double(view->width()) * view->height();
     for (auto _ : state) {
         // The pointer sweeps up and down the player's half.
         const double y = 300 + (steps * 37) % 3000;
         session.platform.pointerMove(*rink, table.absoluteRect().left + 5000, table.absoluteRect().top + y);
         view->forgetPainted();
         session.clock.advance(16);
-        stage.refresh();
-        QCoreApplication::processEvents();
-        double a = 0;
-        for (const QRect& rect : view->paintedRegion())
-            a += double(rect.width()) * rect.height();
-        repainted += a / whole;
+        repainted += bench::paintAndMeasure(stage, *view);
         ++steps;
     }
     state.counters["repainted_share"] = steps ? repainted / double(steps) : 0.0;

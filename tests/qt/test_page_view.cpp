@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "qt/page_view.h"
 #include "qt/stage.h"
+#include "stage_rig.h"
 #include "screens/game.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -281,14 +282,9 @@ TEST(ShippedPages, BothPagesOpenWithAllTheirPicturesAndLinks) {
 
 // On the stage: the page window's view shows the page the game names.
 TEST(ShippedPages, ThePageWindowsShowTheirPagesOnTheStage) {
-    VirtualScheduler clock;
-    Random random{3};
-    RecordingSoundPort sound;
-    Platform platform{clock, random, sound, Screen{800, 600, 15, 15}};
-    Game game(platform);
-    Stage stage(platform);
-    stage.resize(800, 600);
-    stage.show();
+    rondor::testing::StageRig rig(3);
+    Platform& platform = rig.platform;
+    Stage& stage = rig.stage;
     struct Case {
         const char* window;
         const char* page;

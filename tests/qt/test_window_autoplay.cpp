@@ -11,6 +11,7 @@
 #include "qt/stage_gestures.h"
 #include "qt/window_view.h"
 #include "screens/game.h"
+#include "stage_rig.h"
 
 #include <QApplication>
 
@@ -25,17 +26,10 @@ using rondor::qt::Stage;
 namespace {
 
 TEST(WindowAutoplay, AMatchAgainstEachTeamEndsInTheRealWindow) {
-    VirtualScheduler clock;
-    Random random{11};
-    RecordingSoundPort sound;
-    Platform platform{clock, random, sound, Screen{800, 600, 15, 15}};
-    Game game(platform);
-    Stage stage(platform);
-    stage.resize(800, 600);
-    stage.show();
+    rondor::testing::StageRig rig(11);
     bool started = false;
-    AutoPlayer bot(game, clock, started);
-    qt::StageGestures gestures(stage);
+    AutoPlayer bot(rig.game, rig.clock, started);
+    qt::StageGestures gestures(rig.stage);
     bot.setGestures(gestures);
 
     std::set<std::string> teams;
