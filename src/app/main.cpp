@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path cues = std::filesystem::path(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("OffSNDSon")).toStdString());
-    qt::SdlSoundPort sound(cues, options.mute || anotherCopy);
+    // The sound starts just after the first frame (below).
+    qt::SdlSoundPort sound(cues, options.mute || anotherCopy, false);
     RealTimeScheduler scheduler;
     Random random = options.seed ? Random(*options.seed) : Random();
     // The game sees an 800 × 600 screen at 15 twips a pixel whatever the real
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
         stage.resize(800, 600);
         stage.show();
     }
+    // Once the first frame is up (a quarter second later; the first cue is
+    // heard seconds later), the sound device and the cues.
+    QTimer::singleShot(250, &stage, [&sound] { sound.start(); });
 
     // Development: the bot plays with the mouse, a look every quarter second.
     std::optional<AutoPlayer> bot;

@@ -20,6 +20,57 @@ namespace {
 
 constexpr int cueChannel = 0;
 
+// SDL2_mixer and SDL2 are opened when the sound starts, not when the program
+// loads: they bring some forty libraries (every codec the mixer can read),
+// which cost the start of the program a third of its time before its first
+// frame, for cues that are all plain WAV files and first heard seconds later.
+struct Mixer {
+    void* library = nullptr;
+    SDL_bool (*SetHint)(const char*, const char*) = nullptr;
+    int (*InitSubSystem)(Uint32) = nullptr;
+    void (*QuitSubSystem)(Uint32) = nullptr;
+    void (*Quit)() = nullptr;
+    SDL_RWops* (*RWFromFile)(const char*, const char*) = nullptr;
+    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+    int (*AllocateChannels)(int) = nullptr;
+    int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+    int (*HaltChannel)(int) = nullptr;
+    void (*FreeChunk)(Mix_Chunk*) = nullptr;
+    void (*CloseAudio)() = nullptr;
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int (*Playing)(int) = nullptr;
+
+    // Null when the library or one of its functions is missing: no sound.
+    static const Mixer* get() {
+        static const Mixer mixer = open();
+        return mixer.library ? &mixer : nullptr;
+    }
+
+  private:
+    template <class F> static bool find(void* lib, F& f, const char* name) {
+        f = reinterpret_cast<F>(dlsym(lib, name));
+        return f != nullptr;
+    }
+    static Mixer open() {
+        Mixer m;
+        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return m;
+        // dlsym on the mixer's handle also finds SDL2's functions: SDL2 came
+        // with it as its dependency.
+        const bool all = find(lib, m.SetHint, "SDL_SetHint") && find(lib, m.InitSubSystem, "SDL_InitSubSystem") &&
+                         find(lib, m.QuitSubSystem, "SDL_QuitSubSystem") && find(lib, m.Quit, "SDL_Quit") &&
+                         find(lib, m.RWFromFile, "SDL_RWFromFile") && find(lib, m.OpenAudio, "Mix_OpenAudio") &&
+                         find(lib, m.AllocateChannels, "Mix_AllocateChannels") &&
+                         find(lib, m.QuerySpec, "Mix_QuerySpec") && find(lib, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+                         find(lib, m.HaltChannel, "Mix_HaltChannel") && find(lib, m.FreeChunk, "Mix_FreeChunk") &&
+                         find(lib, m.CloseAudio, "Mix_CloseAudio") &&
+                         find(lib, m.PlayChannelTimed, "Mix_PlayChannelTimed") && find(lib, m.Playing, "Mix_Playing");
+        if (all) m.library = lib; // kept open for the program's life
+        return m;
+    }
+};
+
 // On a machine without a sound card, ALSA writes its configuration errors
 // straight to the terminal while SDL looks for a device. Nothing is wrong for
 // the game (it simply plays nothing), so the library is told to keep quiet.
@@ -42,27 +93,37 @@ bool SdlSoundPort::isKnownCue(std::string_view name) {
     return std::find(cueNames.begin(), cueNames.end(), name) != cueNames.end();
 }
 
-SdlSoundPort::SdlSoundPort(const std::filesystem::path& cueFolder, bool mute) {
-    if (mute) return;
+SdlSoundPort::SdlSoundPort(const std::filesystem::path& cueFolder, bool mute, bool startNow)
+    : cueFolder_(cueFolder), mute_(mute) {
+    if (startNow) start();
+}
+
+void SdlSoundPort::start() {
+    if (started_) return;
+    started_ = true;
+    if (mute_) return;
     std::error_code ec;
-    if (!std::filesystem::is_directory(cueFolder, ec)) return; // nothing to play: leave the device alone
+    if (!std::filesystem::is_directory(cueFolder_, ec)) return; // nothing to play: leave the device alone
+    const Mixer* mix = Mixer::get();
+    if (!mix) return; // no mixer library: silent
     // SDL must not take over the program's signals; Qt has them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rondor");
+    mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    mix->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Rondor");
     quietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return; // no audio here (CI, SSH): silent
+    if (mix->InitSubSystem(SDL_INIT_AUDIO) != 0) return; // no audio here (CI, SSH): silent
     sdlStarted_ = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
     open_ = true;
-    Mix_AllocateChannels(1);
+    mix->AllocateChannels(1);
     int channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency_, &format, &channels) != 0)
+    if (mix->QuerySpec(&frequency_, &format, &channels) != 0)
         bytesPerFrame_ = channels * int(SDL_AUDIO_BITSIZE(format) / 8);
     for (std::string_view name : cueNames) {
-        const std::filesystem::path file = cueFolder / std::filesystem::path(std::string(name));
+        const std::filesystem::path file = cueFolder_ / std::filesystem::path(std::string(name));
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        if (Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str())) chunks_.emplace(std::string(name), chunk);
+        if (Mix_Chunk* chunk = mix->LoadWAV_RW(mix->RWFromFile(file.string().c_str(), "rb"), 1))
+            chunks_.emplace(std::string(name), chunk);
     }
 }
 
@@ -71,17 +132,19 @@ SdlSoundPort::~SdlSoundPort() {
 }
 
 void SdlSoundPort::shutdown() {
-    if (open_) {
-        Mix_HaltChannel(-1);
+    if (!open_ && !sdlStarted_) return; // never started: nothing to close (and nothing to load)
+    const Mixer* mix = Mixer::get();
+    if (open_ && mix) {
+        mix->HaltChannel(-1);
         for (auto& [name, chunk] : chunks_)
-            Mix_FreeChunk(chunk);
+            mix->FreeChunk(chunk);
         chunks_.clear();
-        Mix_CloseAudio();
+        mix->CloseAudio();
         open_ = false;
     }
-    if (sdlStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_Quit();
+    if (sdlStarted_ && mix) {
+        mix->QuitSubSystem(SDL_INIT_AUDIO);
+        mix->Quit();
         sdlStarted_ = false;
     }
 }
@@ -90,16 +153,17 @@ bool SdlSoundPort::play(const std::string& cue, SoundMode mode) {
     if (!open_ || !isKnownCue(cue)) return false;
     auto it = chunks_.find(cue);
     if (it == chunks_.end()) return false;
+    const Mixer& mix = *Mixer::get();
     if (mode == SoundMode::NoStop) {
-        if (Mix_Playing(cueChannel)) return false; // never interrupts
+        if (mix.Playing(cueChannel)) return false; // never interrupts
     } else {
-        Mix_HaltChannel(cueChannel); // a new cue replaces the one playing
+        mix.HaltChannel(cueChannel); // a new cue replaces the one playing
     }
-    return Mix_PlayChannel(cueChannel, it->second, 0) == cueChannel;
+    return mix.PlayChannelTimed(cueChannel, it->second, 0, -1) == cueChannel;
 }
 
 bool SdlSoundPort::busy() const {
-    return open_ && Mix_Playing(cueChannel) != 0;
+    return open_ && Mixer::get()->Playing(cueChannel) != 0;
 }
 
 Millis SdlSoundPort::lengthOf(const std::string& cue) const {

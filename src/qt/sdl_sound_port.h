@@ -1,6 +1,7 @@
 #pragma once
-// The game's cues through SDL2_mixer: every cue of the fixed list is read once
-// at start from the OffSNDSon folder beside the program, and played on one
+// The game's cues through SDL2_mixer, opened at run time when the sound starts
+// (the program's first frame does not wait for it): every cue of the fixed
+// list is read once then from the OffSNDSon folder beside the program, and played on one
 // channel, the way the game's single-sound player works: an asynchronous cue
 // halts the one playing and starts; a no-stop cue starts only when nothing
 // plays. Muted, without an audio device, or without the folder or a file, the
@@ -19,7 +20,10 @@ namespace rondor::qt {
 
 class SdlSoundPort : public SoundPort {
   public:
-    SdlSoundPort(const std::filesystem::path& cueFolder, bool mute);
+    // Starts at once unless `startNow` is false; then `start()` does, later.
+    SdlSoundPort(const std::filesystem::path& cueFolder, bool mute, bool startNow = true);
+    // Opens the device and reads the cues (once); until then nothing plays.
+    void start();
     ~SdlSoundPort() override;
     SdlSoundPort(const SdlSoundPort&) = delete;
     SdlSoundPort& operator=(const SdlSoundPort&) = delete;
@@ -39,6 +43,9 @@ class SdlSoundPort : public SoundPort {
     static bool isKnownCue(std::string_view name);
 
   private:
+    std::filesystem::path cueFolder_;
+    bool mute_ = false;
+    bool started_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     bool sdlStarted_ = false;
     bool open_ = false;
