@@ -118,7 +118,10 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     // Loaded at the end of the start-up: the shared pictures' timer has done its work.
     if (Window* intermission = platform.find(window_names::intermission))
         intermission->timer("TimerPicLibrary").stop();
-    onActivate = [&p] { p.exitWindowOpen = true; };
+    onActivate = [this, &p] {
+        p.exitWindowOpen = true;
+        timer("TimerUniform").start();
+    };
     onUnload = [&p] { p.exitWindowOpen = false; };
 }
 
@@ -154,6 +157,11 @@ void ExitWindow::Cancel() {
 void ExitWindow::SkaterTick() {
     Random& random = platform().screenRandom();
     Timer& t = timer("TimerUniform");
+    // Loaded hidden at start-up: the skater rests until the question shows.
+    if (!visible()) {
+        t.stop();
+        return;
+    }
     Control& skater = control("ImgShwOff");
     // 1.
     if (direction_.empty() && mode_.empty()) {
