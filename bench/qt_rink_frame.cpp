@@ -1,0 +1,47 @@
+// One whole frame of the rink window at 1920 × 1080 in the real skin: a match
+// after the deal (hands, rink, scoreboard), the whole view drawn with its
+// child widgets, as when the window is first shown or resized.
+
+#include "console/console.h"
+#include "qt/stage.h"
+#include "qt/window_view.h"
+#include "screens/rink_window.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+using namespace rondor;
+
+namespace {
+
+void BM_RinkFrameAt1920x1080(benchmark::State& state) {
+    ConsoleOptions options;
+    options.seed = 7;
+    ConsoleSession session(options);
+    std::istringstream script("start\nenter\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
+                              "click HockeyRDForm.lblPlayerDeal\nwait 20000\n");
+    std::ostringstream out, err;
+    if (session.console.runScript(script, out, err) != 0) {
+        state.SkipWithError("the match did not start");
+        return;
+    }
+    qt::Stage stage(session.platform);
+    stage.resize(1920, 1080);
+    stage.show();
+    stage.refresh();
+    QCoreApplication::processEvents();
+    qt::WindowView* view = stage.viewOf(*session.game.rink());
+    for (auto _ : state) {
+        QPixmap frame = view->grab();
+        benchmark::DoNotOptimize(frame);
+    }
+    state.counters["width"] = view->width();
+    state.counters["height"] = view->height();
+}
+BENCHMARK(BM_RinkFrameAt1920x1080)->Unit(benchmark::kMillisecond);
+
+} // namespace
