@@ -13,13 +13,16 @@ using console_detail::quoted;
 
 const char* consoleUsage() {
     return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [--keep-going]\n"
-           "                  [--trace-match M] [--autoplay N | SCRIPT]\n"
+           "                  [--trace-match M] [--autoplay N | --monkey N | SCRIPT]\n"
            "Runs the game in virtual time from a script of commands, one a line\n"
            "(standard input without SCRIPT or with -). A bad line ends the run with\n"
            "exit code 2; with --keep-going it is reported, the run goes on with the\n"
            "next line, and the exit code at the end is 2. --autoplay N plays N whole\n"
            "matches with the bot instead of a script, one JSON line a match; a stuck\n"
            "match or books that do not balance end the run with exit code 1.\n"
+           "--monkey N makes N random events a person could make, checking the\n"
+           "match's books, stuck sides and timers after each, and prints one JSON\n"
+           "line; a failure ends the run with exit code 1.\n"
            "--trace-match M writes the M-th match of autoplay step by step to the\n"
            "error stream: every change of the turn's state, every gesture of the bot.\n";
 }
@@ -119,6 +122,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             const auto n = parseCount(*v);
             if (!n) return fail("--autoplay wants a whole number of matches from 1, not " + quoted(*v));
             line.autoplay = *n;
+        } else if (name == "--monkey") {
+            const auto v = takeValue();
+            if (!v) return fail("--monkey needs a number of events");
+            const auto n = parseCount(*v);
+            if (!n) return fail("--monkey wants a whole number of events from 1, not " + quoted(*v));
+            line.monkey = *n;
         } else if (name == "--trace-match") {
             const auto v = takeValue();
             if (!v) return fail("--trace-match needs a match number");
@@ -136,6 +145,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         }
     }
     if (line.autoplay && haveScript) return fail("--autoplay takes no script");
+    if (line.monkey && haveScript) return fail("--monkey takes no script");
+    if (line.monkey && line.autoplay) return fail("--monkey and --autoplay go in separate runs");
     return line;
 }
 

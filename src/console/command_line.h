@@ -16,6 +16,8 @@ struct CommandLine {
     bool help = false;
     // --autoplay N: the script is the one line "autoplay N".
     std::optional<int> autoplay;
+    // --monkey N: the script is the one line "monkey N".
+    std::optional<int> monkey;
 };
 
 // Reads the arguments after the program name; nullopt with a message when an

@@ -3,10 +3,12 @@
 
 #include "console/autoplay.h"
 #include "console/escape.h"
+#include "console/monkey.h"
 #include "console/state_fields.h"
 #include "screens/rink_window.h"
 
 #include <limits>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -228,6 +230,18 @@ void runAutoplay(Context& c, const Args& a) {
     }
 }
 
+// N random events a person could make, with the invariants checked after each
+// (console/monkey.h), and one JSON line. A failure fails the run's checks; a
+// game failure inside it ends the run as any other.
+void runMonkey(Context& c, const Args& a) {
+    const long long n = parseWhole(a.words[0], 1, std::numeric_limits<long long>::max(), "N");
+    Monkey monkey(c.game, c.clock, c.started);
+    const MonkeyReport report = monkey.run(n);
+    if (!report.clean()) c.checksFailed = true;
+    printLine(c, toJsonLine(report));
+    if (!report.crash.empty()) throw std::runtime_error("monkey: " + report.crash);
+}
+
 struct CommandForm {
     std::string_view name;
     std::string_view usage;
@@ -258,6 +272,7 @@ constexpr CommandForm commands[] = {
     {"windows", "windows", 0, 0, false, runWindows},
     {"find", "find W TEXT", 1, 1, true, runFind},
     {"autoplay", "autoplay N", 1, 1, false, runAutoplay},
+    {"monkey", "monkey N", 1, 1, false, runMonkey},
 };
 
 Args readArgs(const CommandForm& form, std::string_view rest) {

@@ -202,6 +202,10 @@ void Goals::startGoalShow() {
     if (r.playedCardSide == tokens::CompTurn) r.computerTurnArmed = false;
     ctx_.c(ImgNETvrai).setVisible(false);
     ctx_.c(ImgJoueur).setVisible(false);
+    // The warm-up timer (line-up display, the turn in the box) stops the show's
+    // timer at each of its ticks: it rests during the show, whose end starts it
+    // again. A goal from the teammates' card comes here with it still running.
+    ctx_.shuffle().stopWarmUp();
     ctx_.shuffle().startShow(durations::goals::showStartMs);
 }
 

@@ -3,8 +3,10 @@
 #include "art/picture_catalogue.h"
 #include "core/tokens.h"
 #include "platform/cue_names.h"
+#include "core/lifecycle.h"
 #include "screens/game.h"
 #include "screens/menu_window.h"
+#include "screens/rink_window.h"
 
 #include <array>
 #include <tuple>
@@ -151,7 +153,18 @@ void ExitWindow::Cancel() {
         if (auto* menu = dynamic_cast<MenuWindow*>(platform().find(window_names::menu)))
             menu->RestoreAfterExitCancel();
     }
+    const bool fromElsewhere = p.exitOrigin != "Period" && p.exitOrigin != "MnuXit";
     platform().unload(*this);
+    // Asked over the rink (the program's window closed), the origin may since
+    // have been written over by a reference window going back. A paused match
+    // with nothing else open over it offers "JOUER Alors" again, as it would
+    // have done had the question not been there: never a dead end.
+    if (fromElsewhere) {
+        const Window* menu = platform().find(window_names::menu);
+        RinkWindow* rink = game_.rink();
+        if (rink && rink->visible() && !game_.state().rink.pauseReason.empty() && !(menu && menu->visible()))
+            rink->lifecycle().ShowResumeFrame();
+    }
 }
 
 void ExitWindow::SkaterTick() {

@@ -151,5 +151,37 @@ TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
     }
 }
 
+// Asked over a paused match while the card table was open, then the table
+// closed under the question: "Annuler" gives the paused match its
+// "JOUER Alors" back, never a disabled rink with nothing to click.
+TEST(ExitWindow, CancelledOverAPausedMatchGivesTheResumeFrameBack) {
+    GameRig rig(5);
+    ASSERT_EQ(rig.enter(), "");
+    rig.p().lightRunShownAtOnce = true;
+    ASSERT_TRUE(rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.c("LblShuffle").shown(); },
+                                 60000));
+    ASSERT_EQ(rig.platform.click(rig.c("LblShuffle")), InputResult::Delivered);
+    ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown() && rig.c("lblPlayerDeal").enabled(); },
+                                 60000));
+    ASSERT_EQ(rig.platform.click(rig.c("lblPlayerDeal")), InputResult::Delivered);
+    ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("ImgMenuezX2", 1).enabled(); }, 60000));
+    ASSERT_EQ(rig.platform.click(rig.c("ImgMenuezX2", 1)), InputResult::Delivered);
+    ASSERT_EQ(rig.platform.click(rig.platform.find("MenuPage2")->control("ShpHotSpot", 3)), InputResult::Delivered);
+    rig.platform.afterDispatch();
+    Window* table = rig.platform.find("FrmCRDlist");
+    ASSERT_TRUE(table && table->visible());
+    EXPECT_FALSE(rig.game.askToLeave());
+    ASSERT_EQ(rig.platform.click(table->control("LblSorty")), InputResult::Delivered);
+    rig.clock.advance(100);
+    Window* exit = rig.platform.find("FormSortie");
+    ASSERT_TRUE(exit && exit->visible());
+    ASSERT_EQ(rig.platform.click(exit->control("LblAnnuler")), InputResult::Delivered);
+    rig.platform.afterDispatch();
+    EXPECT_TRUE(rig.c("FrameRsumes").shown());
+    EXPECT_TRUE(rig.rink().enabled());
+    ASSERT_EQ(rig.platform.click(rig.c("FrameRsumes")), InputResult::Delivered);
+    EXPECT_EQ(rig.r().pauseReason, "");
+}
+
 } // namespace
 } // namespace rondor::testing

@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     if (commandLine->autoplay) {
         autoplayLine.str("autoplay " + std::to_string(*commandLine->autoplay) + "\n");
         in = &autoplayLine;
+    } else if (commandLine->monkey) {
+        autoplayLine.str("monkey " + std::to_string(*commandLine->monkey) + "\n");
+        in = &autoplayLine;
     } else if (!commandLine->script.empty() && commandLine->script != "-") {
         file.open(commandLine->script);
         if (!file) {
