@@ -345,10 +345,12 @@ InputResult Platform::click(Control& c, int button) {
 }
 
 InputResult Platform::doubleClick(Control& c) {
+    // One scope over both halves: a window the first click unloads stays in
+    // the graveyard until the second half has looked at its control.
+    DispatchScope scope(*this, dispatchDepth_);
     InputResult r = click(c);
     if (r != InputResult::Delivered) return r;
     if (reachable(c) != InputResult::Delivered) return InputResult::Delivered;
-    DispatchScope scope(*this, dispatchDepth_);
     MouseArgs a{1, 0, c.width() / 2, c.height() / 2};
     if (c.onDblClick) c.onDblClick(c.index());
     if (reachable(c) != InputResult::Delivered) return InputResult::Delivered;

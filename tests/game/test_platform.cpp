@@ -316,6 +316,15 @@ TEST(Window, UnloadingFromItsOwnHandlerIsSafeAndStopsItsTimers) {
     // Loading again gives a fresh window in its design state.
     Window& again = r.platform.load("TestForm");
     EXPECT_FALSE(again.visible());
+
+    // A double click whose first click unloads the window: the second half
+    // finds the control gone from reach and touches nothing freed.
+    int doubles = 0;
+    again("CmdClose").onDblClick = [&doubles](int) { ++doubles; };
+    again.show();
+    EXPECT_EQ(r.platform.doubleClick(again("CmdClose")), InputResult::Delivered);
+    EXPECT_EQ(r.platform.find("TestForm"), nullptr);
+    EXPECT_EQ(doubles, 0);
 }
 
 TEST(Window, ValidationCanKeepTheFocus) {
