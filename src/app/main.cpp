@@ -3,9 +3,16 @@
 // and the stage that shows it, then runs the event loop.
 
 #include "app/demo_window.h"
+#include "core/record_file.h"
 #include "platform/platform.h"
 #include "qt/art/contact_sheet.h"
+#include "qt/art/program_icon.h"
+#include "console/recorder.h"
 #include "qt/command_line.h"
+#include "qt/french.h"
+#include "qt/install_paths.h"
+#include "platform/cue_names.h"
+#include "qt/replay_driver.h"
 #include "qt/scheduler_driver.h"
 #include "qt/sdl_sound_port.h"
 #include "qt/single_instance.h"
@@ -22,13 +29,41 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace rondor;
 
 namespace {
+
+// Where the cues and the pages were found; false when one of them is missing.
+int sayDataFolders(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    bool found = true;
+    for (const auto& [label, name, pattern] :
+         {std::tuple{"sons", "OffSNDSon", "*.wav"}, std::tuple{"pages", "pages", "*.htm"}}) {
+        const QString folder = qt::programDataFolder(QString::fromLatin1(name));
+        const qsizetype files = QDir(folder).entryList({QString::fromLatin1(pattern)}, QDir::Files).size();
+        std::printf("%s : %s (%lld fichiers)\n", label, qPrintable(folder), static_cast<long long>(files));
+        found = found && files > 0;
+    }
+    if (!found) std::fprintf(stderr, "rondor : des fichiers du jeu manquent\n");
+    return found ? 0 : 1;
+}
+
+int drawIcons(int argc, char** argv, const std::string& folder) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString error;
+    if (!qt::writeProgramIcons(QString::fromStdString(folder), &error)) {
+        std::fprintf(stderr, "rondor : les icônes n'ont pas pu être écrites : %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
 
 int drawContactSheet(int argc, char** argv, const std::string& file) {
     // Pictures only: no window, no display needed.
@@ -61,26 +96,52 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.contactSheet.empty()) return drawContactSheet(argc, argv, options.contactSheet);
+    if (!options.iconFolder.empty()) return drawIcons(argc, argv, options.iconFolder);
+    if (options.dataFolders) return sayDataFolders(argc, argv);
 
     // One copy at a time, for the game a person plays; development runs that
     // quit by themselves (screenshots, start-and-quit checks) take no lock.
     std::optional<qt::SingleInstance> instance;
     bool anotherCopy = false;
-    if (options.screenshot.empty() && !options.quitAfterMs) {
+    if (options.screenshot.empty() && !options.quitAfterMs && options.replayFile.empty()) {
         instance.emplace();
         anotherCopy = !instance->acquire();
+    }
+    // A recorded run to play back: its seed, screen and cue lengths replace the
+    // program's own.
+    std::optional<RecordedRun> replay;
+    if (!options.replayFile.empty()) {
+        std::ifstream in(options.replayFile);
+        std::string why = "illisible";
+        if (in) replay = readRecordedRun(in, &why);
+        if (!replay) {
+            std::fprintf(stderr, "rondor : %s : %s\n", options.replayFile.c_str(), why.c_str());
+            return 2;
+        }
+    }
+    std::ofstream recordOut;
+    if (!options.recordFile.empty()) {
+        recordOut.open(options.recordFile, std::ios::binary | std::ios::trunc);
+        if (!recordOut) {
+            std::fprintf(stderr, "rondor : impossible d'écrire %s\n", options.recordFile.c_str());
+            return 2;
+        }
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rondor"));
     QApplication::setApplicationVersion(QStringLiteral(RONDOR_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(qt::programIcon());
+    qt::speakFrench(app);
 
-    const std::filesystem::path cues = std::filesystem::path(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("OffSNDSon")).toStdString());
+    const std::filesystem::path cues =
+        std::filesystem::path(qt::programDataFolder(QStringLiteral("OffSNDSon")).toStdString());
     // The sound starts just after the first frame (below).
-    qt::SdlSoundPort sound(cues, options.mute || anotherCopy, false);
+    // A second copy never touches the device; --mute starts with the sound
+    // off (the menu's "Son" can turn it on), which changes nothing else.
+    qt::SdlSoundPort sound(cues, anotherCopy, false);
     RealTimeScheduler scheduler;
-    Random random = options.seed ? Random(*options.seed) : Random();
+    Random random = replay ? Random(replay->seed) : options.seed ? Random(*options.seed) : Random();
     // The game sees an 800 × 600 screen at 15 twips a pixel whatever the real
     // one is: the stage scales that screen to its window.
     Screen screen{800, 600, 15, 15};
@@ -88,9 +149,31 @@ int main(int argc, char** argv) {
         screen.displayWidthPixels = display->availableGeometry().width();
         screen.displayHeightPixels = display->availableGeometry().height();
     }
+    if (replay) screen = replay->screen;
     Platform platform(scheduler, random, sound, screen);
     platform.anotherCopyRunning = anotherCopy;
+    platform.setSoundOn(!options.mute);
+    if (replay) {
+        // Every cue lasts what it lasted in the recorded run, silent or not here.
+        for (std::string_view cue : cueNames)
+            platform.setCueLength(cue, 0);
+        for (const auto& [cue, ms] : replay->cueLengths)
+            platform.setCueLength(cue, ms);
+    }
+    std::optional<ScriptRecorder> recorder;
+    if (recordOut.is_open()) {
+        recorder.emplace(platform, recordOut);
+        recorder->begin(random.seedValue());
+        platform.setInputRecorder(&*recorder);
+    }
+    // The player's record of matches, in the user's data folder: read and
+    // written by the first copy of the game a person plays only (a second
+    // copy and the runs that quit by themselves keep it in memory).
+    SystemDateClock dateClock;
+    std::optional<FileRecordStore> recordFile;
+    if (instance && !anotherCopy && !defaultDataFolder().empty()) recordFile.emplace(defaultDataFolder(), dateClock);
     Game game(platform);
+    if (recordFile) game.useRecordStore(*recordFile, dateClock);
     registerDemoWindow(platform);
 
     qt::SchedulerDriver driver(scheduler);
@@ -101,10 +184,18 @@ int main(int argc, char** argv) {
     stage.onCloseRequest = [&game] { return game.askToLeave(); };
     qt::endOnTermination(&stage);
 
-    if (options.demo)
+    std::optional<qt::ReplayDriver> replayDriver;
+    if (replay) {
+        replayDriver.emplace(std::move(*replay), game, scheduler, driver, stage);
+        replayDriver->onRefused = [](const std::string& why) {
+            std::fprintf(stderr, "rondor : la partie rejouée a pris un autre chemin : %s", why.c_str());
+        };
+        replayDriver->begin();
+    } else if (options.demo) {
         platform.load(DemoWindow::windowName).show();
-    else
+    } else {
         game.start();
+    }
     stage.refresh();
 
     if (options.fullscreen) {
@@ -118,7 +209,9 @@ int main(int argc, char** argv) {
     }
     // Once the first frame is up (a quarter second later; the first cue is
     // heard seconds later), the sound device and the cues.
-    QTimer::singleShot(250, &stage, [&sound] { sound.start(); });
+    QTimer::singleShot(250, &stage, [&sound, &platform] {
+        if (platform.soundOn()) sound.start();
+    });
 
     // Development: the bot plays with the mouse, a look every quarter second.
     std::optional<AutoPlayer> bot;
@@ -146,7 +239,9 @@ int main(int argc, char** argv) {
                     status = 1;
                 }
             }
-            stage.close();
+            // A timed quit is the program's end, not a person closing the
+            // window: no exit question may hold it up.
+            stage.endProgram();
             QCoreApplication::quit();
         });
     }
@@ -157,6 +252,10 @@ int main(int argc, char** argv) {
     // then the sound device, all before Qt itself tears down.
     driver.afterPump = nullptr;
     stage.beforeInput = nullptr;
+    if (recorder) {
+        recorder->finish();
+        platform.setInputRecorder(nullptr);
+    }
     if (!platform.ended()) platform.end();
     sound.shutdown();
     return status != 0 ? status : loop;

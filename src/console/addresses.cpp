@@ -126,6 +126,7 @@ constexpr ControlProperty controlProperties[] = {
     {"ToolTipText", [](const Control& c) { return c.toolTip(); }},
     {"Address", [](const Control& c) { return c.address(); }},
     {"Tag", [](const Control& c) { return c.tag(); }},
+    {"FocusMark", [](const Control& c) { return showFlag(c.focusMark()); }},
     {"Value", [](const Control& c) { return std::to_string(c.value()); }},
     {"FontSize", [](const Control& c) { return showNumber(c.font().size); }},
     {"FontBold", [](const Control& c) { return showFlag(c.font().bold); }},

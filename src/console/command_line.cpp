@@ -13,7 +13,7 @@ using console_detail::quoted;
 
 const char* consoleUsage() {
     return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [--keep-going]\n"
-           "                  [--trace-match M] [--autoplay N | --monkey N | SCRIPT]\n"
+           "                  [--trace-match M] [--data-dir DIR] [--autoplay N | --monkey N | SCRIPT]\n"
            "Runs the game in virtual time from a script of commands, one a line\n"
            "(standard input without SCRIPT or with -). A bad line ends the run with\n"
            "exit code 2; with --keep-going it is reported, the run goes on with the\n"
@@ -24,7 +24,9 @@ const char* consoleUsage() {
            "match's books, stuck sides and timers after each, and prints one JSON\n"
            "line; a failure ends the run with exit code 1.\n"
            "--trace-match M writes the M-th match of autoplay step by step to the\n"
-           "error stream: every change of the turn's state, every gesture of the bot.\n";
+           "error stream: every change of the turn's state, every gesture of the bot.\n"
+           "--data-dir DIR keeps the player's record of matches in DIR/bilan.txt\n"
+           "(dated by the computer's clock); without it the record is in memory.\n";
 }
 
 namespace {
@@ -134,6 +136,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             const auto n = parseCount(*v);
             if (!n) return fail("--trace-match wants a whole match number from 1, not " + quoted(*v));
             line.options.traceMatch = *n;
+        } else if (name == "--data-dir") {
+            const auto v = takeValue();
+            if (!v || v->empty()) return fail("--data-dir needs a folder");
+            line.options.dataDir = *v;
         } else if (name == "--screen") {
             const auto v = takeValue();
             if (!v) return fail("--screen needs a size WxH");

@@ -7,7 +7,12 @@
 #include "console/state_fields.h"
 #include "screens/rink_window.h"
 
+#include "platform/cue_names.h"
+
+#include <charconv>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <ostream>
 #include <string>
@@ -121,6 +126,15 @@ void runClose(Context& c, const Args& a) {
     expectDelivered(c.platform.closeBox(loadedWindow(c, a.words[0])), "close", a.words[0]);
 }
 
+// A key pressed on a window, by its name: a digit, a letter, or one of the
+// named keys (platform/keys.h).
+void runKey(Context& c, const Args& a) {
+    Window& w = loadedWindow(c, a.words[0]);
+    const std::optional<Key> key = parseKey(a.words[1]);
+    if (!key) refuse("not a key: " + quoted(a.words[1]) + " (" + std::string(keySpellings) + ")");
+    expectDelivered(c.platform.keyPress(w, *key), "press a key on", a.words[0]);
+}
+
 void runType(Context& c, const Args& a) {
     Control& ctl = addressedControl(c, a.words[0]);
     if (ctl.kind() != ControlKind::TextBox && ctl.kind() != ControlKind::ComboBox)
@@ -137,6 +151,99 @@ void runPick(Context& c, const Args& a) {
         refuse(std::string(a.words[0]) + " has " + std::to_string(ctl.items().size()) + " items, no item " +
                std::to_string(n));
     expectDelivered(c.platform.pickItem(ctl, static_cast<int>(n)), "pick from", a.words[0]);
+}
+
+// The program's set-up before it starts, as a recorded run's header gives it:
+// the seed, the screen, the cues' lengths.
+void runSeed(Context& c, const Args& a) {
+    if (c.started) refuse("the seed is set before start");
+    const std::string_view w = a.words[0];
+    std::uint64_t seed = 0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), seed);
+    if (ec != std::errc{} || end != w.data() + w.size()) refuse("malformed number for N: " + quoted(w));
+    c.platform.reseed(seed);
+}
+
+void runScreen(Context& c, const Args& a) {
+    if (c.started) refuse("the screen is set before start");
+    const auto side = [](std::string_view word, int& w, int& h) {
+        const std::size_t x = word.find('x');
+        if (x == std::string_view::npos) refuse("not a size WxH: " + quoted(word));
+        w = static_cast<int>(parseWhole(word.substr(0, x), 1, 100000, "W"));
+        h = static_cast<int>(parseWhole(word.substr(x + 1), 1, 100000, "H"));
+    };
+    Screen s = c.platform.screen();
+    side(a.words[0], s.widthPixels, s.heightPixels);
+    s.displayWidthPixels = s.displayHeightPixels = 0;
+    if (a.words.size() > 1) side(a.words[1], s.displayWidthPixels, s.displayHeightPixels);
+    c.platform.setScreen(s);
+}
+
+void runCueLength(Context& c, const Args& a) {
+    if (!isCueName(a.words[0])) refuse("no sound cue named " + quoted(a.words[0]));
+    c.platform.setCueLength(a.words[0], parseWhole(a.words[1], 0, 3'600'000, "MS"));
+}
+
+// The pointer on a window, in its twips, as the skin gives it: what is under
+// it gets it (`down`, `move` and `up` aim at one control instead).
+void runWindowPointer(Context& c, const Args& a, PointerEvent event) {
+    Window& w = loadedWindow(c, a.words[0]);
+    const double x = parseTwips(a.words[1], "X");
+    const double y = parseTwips(a.words[2], "Y");
+    const int button = a.words.size() > 3 ? static_cast<int>(parseWhole(a.words[3], 0, 7, "B"))
+                                          : (event == PointerEvent::Move ? 0 : 1);
+    const int shift = a.words.size() > 4 ? static_cast<int>(parseWhole(a.words[4], 0, 7, "SHIFT")) : 0;
+    if (c.platform.ended() || !w.visible())
+        refuse("cannot give the pointer to " + w.name() + ": " + describe(InputResult::WindowNotShown));
+    if (event != PointerEvent::Up) {
+        if (!w.enabled()) refuse("cannot give the pointer to " + w.name() + ": " + describe(InputResult::WindowDisabled));
+        if (c.platform.inputHeld()) refuse("cannot give the pointer to " + w.name() + ": " + describe(InputResult::Held));
+    }
+    switch (event) {
+    case PointerEvent::Down:
+        c.platform.pointerDown(w, x, y, button, shift);
+        break;
+    case PointerEvent::Move:
+        c.platform.pointerMove(w, x, y, button, shift);
+        break;
+    case PointerEvent::Up:
+        c.platform.pointerUp(w, x, y, button, shift);
+        break;
+    case PointerEvent::DoubleClick:
+        c.platform.pointerDoubleClick(w, x, y, button, shift);
+        break;
+    }
+}
+
+void runPointerDown(Context& c, const Args& a) { runWindowPointer(c, a, PointerEvent::Down); }
+void runPointerMove(Context& c, const Args& a) { runWindowPointer(c, a, PointerEvent::Move); }
+void runPointerUp(Context& c, const Args& a) { runWindowPointer(c, a, PointerEvent::Up); }
+void runPointerDouble(Context& c, const Args& a) { runWindowPointer(c, a, PointerEvent::DoubleClick); }
+
+// `type` with the text quoted (console/escape.h): any text, the empty one,
+// blanks at its ends and control characters included.
+void runTypeQuoted(Context& c, const Args& a) {
+    std::string text;
+    if (!unquoteText(a.text, text)) refuse("not a quoted text: " + quoted(a.text));
+    Control& ctl = addressedControl(c, a.words[0]);
+    if (ctl.kind() != ControlKind::TextBox && ctl.kind() != ControlKind::ComboBox)
+        refuse(std::string(a.words[0]) + " (" + controlKindName(ctl.kind()) + ") is not a text box");
+    expectDelivered(c.platform.typeText(ctl, text), "type into", a.words[0]);
+}
+
+void runFocus(Context& c, const Args& a) {
+    Control& ctl = addressedControl(c, a.words[0]);
+    expectDelivered(c.platform.reachable(ctl), "focus", a.words[0]);
+    c.platform.focus(ctl); // the game may keep the focus where it was
+}
+
+// The program's own close box: the game asks its exit question where it can,
+// or the program ends.
+void runLeave(Context& c, const Args&) {
+    if (!c.started) refuse("the program has not started (start first)");
+    if (c.platform.ended()) refuse("the program has ended");
+    if (c.platform.programClose([&] { return c.game.askToLeave(); })) c.platform.end();
+    c.platform.afterDispatch();
 }
 
 // About three thousand years: far beyond any soak, far from overflowing the clock.
@@ -261,6 +368,10 @@ constexpr CommandForm commands[] = {
     {"move", "move W.C X Y [B]", 3, 4, false, runMove},
     {"up", "up W.C X Y [B]", 3, 4, false, runUp},
     {"close", "close W", 1, 1, false, runClose},
+    {"key",
+     "key W KEY (KEY: 0-9, A-Z, Entrée/Entree/Return/Enter, Échap/Echap/Escape/Esc, Espace/Space, Tab, "
+     "Suppr/Delete, Retour/Backspace)",
+     2, 2, false, runKey},
     {"type", "type W.C TEXT", 1, 1, true, runType},
     {"pick", "pick W.C N", 2, 2, false, runPick},
     {"wait", "wait MS", 1, 1, false, runWait},
@@ -273,7 +384,24 @@ constexpr CommandForm commands[] = {
     {"find", "find W TEXT", 1, 1, true, runFind},
     {"autoplay", "autoplay N", 1, 1, false, runAutoplay},
     {"monkey", "monkey N", 1, 1, false, runMonkey},
+    {"seed", "seed N", 1, 1, false, runSeed},
+    {"screen", "screen WxH [DISPLAYWxH]", 1, 2, false, runScreen},
+    {"cuelength", "cuelength CUE MS", 2, 2, false, runCueLength},
+    {"pdown", "pdown W X Y [B [SHIFT]]", 3, 5, false, runPointerDown},
+    {"pmove", "pmove W X Y [B [SHIFT]]", 3, 5, false, runPointerMove},
+    {"pup", "pup W X Y [B [SHIFT]]", 3, 5, false, runPointerUp},
+    {"pdbl", "pdbl W X Y [B [SHIFT]]", 3, 5, false, runPointerDouble},
+    {"typeq", "typeq W.C \"TEXT\"", 1, 1, true, runTypeQuoted},
+    {"focus", "focus W.C", 1, 1, false, runFocus},
+    {"leave", "leave", 0, 0, false, runLeave},
 };
+
+// The key command's help line names every spelling the key reader takes.
+static_assert([] {
+    for (const auto& form : commands)
+        if (form.name == "key") return form.usage.find(keySpellings) != std::string_view::npos;
+    return false;
+}());
 
 Args readArgs(const CommandForm& form, std::string_view rest) {
     Args a;

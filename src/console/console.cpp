@@ -4,6 +4,7 @@
 #include "console/autoplay.h"
 #include "console/commands.h"
 #include "console/escape.h"
+#include "core/record_file.h"
 
 #include <exception>
 #include <istream>
@@ -78,6 +79,12 @@ ConsoleSession::ConsoleSession(const ConsoleOptions& options)
     console.setKeepGoing(options.keepGoing);
     console.setTraceMatch(options.traceMatch);
     if (options.fastGame) game.state().program.fastGame = true;
+    if (!options.dataDir.empty()) {
+        recordFile = std::make_unique<FileRecordStore>(options.dataDir, dateClock);
+        game.useRecordStore(*recordFile, dateClock);
+    }
 }
+
+ConsoleSession::~ConsoleSession() = default;
 
 } // namespace rondor

@@ -31,11 +31,13 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace rondor {
 
 class AutoPlayer;
+class FileRecordStore;
 
 // What the command line asks of one run.
 struct ConsoleOptions {
@@ -45,6 +47,7 @@ struct ConsoleOptions {
     bool anotherCopyRunning = false;   // --second-copy
     bool keepGoing = false;            // --keep-going: a bad line does not end the script
     int traceMatch = 0;                // --trace-match N: autoplay's match N, step by step (0: none)
+    std::string dataDir;               // --data-dir DIR: the player's record in DIR/bilan.txt (else in memory)
 };
 
 // The outcome of one line; the values are the driver's exit codes.
@@ -95,12 +98,17 @@ class Console {
 class ConsoleSession {
   public:
     explicit ConsoleSession(const ConsoleOptions& options = {});
+    ~ConsoleSession();
     ConsoleSession(const ConsoleSession&) = delete;
     ConsoleSession& operator=(const ConsoleSession&) = delete;
 
     VirtualScheduler clock;
     RecordingSoundPort sounds;
     Random random;
+    // The record of matches in a folder, dated by the computer's clock, when
+    // one is given; the game's own memory record otherwise.
+    SystemDateClock dateClock;
+    std::unique_ptr<FileRecordStore> recordFile;
     Platform platform;
     Game game;
     Console console;

@@ -68,3 +68,72 @@ std::string escapeControls(std::string_view text) {
 }
 
 } // namespace rondor
+
+namespace rondor {
+
+std::string quoteText(std::string_view text) {
+    std::string out = "\"";
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '"' || b == '\\') {
+            out += '\\';
+            out += static_cast<char>(b);
+            ++i;
+        } else if (b < 0x80) {
+            if (b < 0x20 || b == 0x7F)
+                appendHex(out, b);
+            else
+                out += static_cast<char>(b);
+            ++i;
+        } else {
+            char32_t cp = 0;
+            const std::size_t len = decodeUtf8(text, i, cp);
+            if (len == 0 || cp <= 0x9F) { // not UTF-8, or a C1 control character: byte by byte
+                const std::size_t n = len == 0 ? 1 : len;
+                for (std::size_t k = 0; k < n; ++k)
+                    appendHex(out, static_cast<unsigned char>(text[i + k]));
+                i += n;
+            } else {
+                out.append(text.substr(i, len));
+                i += len;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+bool unquoteText(std::string_view word, std::string& text) {
+    if (word.size() < 2 || word.front() != '"' || word.back() != '"') return false;
+    const std::string_view body = word.substr(1, word.size() - 2);
+    const auto hexDigit = [](char ch) {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char ch = body[i];
+        if (ch == '"') return false;
+        if (ch != '\\') {
+            out += ch;
+            continue;
+        }
+        if (++i >= body.size()) return false;
+        const char e = body[i];
+        if (e == '"' || e == '\\') {
+            out += e;
+        } else if (e == 'x' && i + 2 < body.size() && hexDigit(body[i + 1]) >= 0 && hexDigit(body[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(body[i + 1]) * 16 + hexDigit(body[i + 2]));
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    text = std::move(out);
+    return true;
+}
+
+} // namespace rondor

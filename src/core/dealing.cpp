@@ -419,7 +419,7 @@ void Dealing::OfferNewCards() {
     // The blink comes quicker when no puck is still on its way.
     ctx_.puck().startBlink(r.puckPathName == tokens::NoPuckMove ? durations::dealing::newCardsBlinkQuickMs
                                                                 : durations::dealing::newCardsBlinkMs);
-    if (!ctx_.platform.soundPort().busy()) ctx_.play(cues::VskFrmz);
+    if (!ctx_.platform.cueBusy()) ctx_.play(cues::VskFrmz);
 }
 
 void Dealing::noNewCards(bool fromDeck) {
@@ -608,7 +608,7 @@ void Dealing::endPeriodAtDeckEnd() {
         .setVisible(true)
         .bringToFront();
     ctx_.program.periodOver = true;
-    ctx_.lifecycle().EndPeriod(r.playedCardSide);
+    ctx_.lifecycle().EndPeriod(r.playedCardSide, PeriodEndWay::deck);
 }
 
 } // namespace rondor

@@ -352,8 +352,9 @@ void Lifecycle::EndPeriod() {
     EndPeriod(ctx.rink.turnSide);
 }
 
-void Lifecycle::EndPeriod(std::string_view side) {
+void Lifecycle::EndPeriod(std::string_view side, PeriodEndWay way) {
     ProgramState& p = ctx.program;
+    endWay_ = way;
     RinkState& r = ctx.rink;
     const std::string periodCard =
         art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
@@ -434,6 +435,20 @@ void Lifecycle::openIntermission() {
     const std::string summary = periodSummary(facts);
     r.summaryDraw = 0;
     ctx.intermission().openAfterPeriod(p.playerTeamName, p.computerTeamName, summary);
+
+    // The match goes into the player's record.
+    MatchResult result;
+    result.playerTeam = p.playerTeamName;
+    result.computerTeam = p.computerTeamName;
+    result.playerHome = isHomeSide(p, tokens::PlyrTurn);
+    result.playerGoals = p.playerScore;
+    result.computerGoals = p.computerScore;
+    result.playerShots = result.playerHome ? p.homeShots : p.visitorShots;
+    result.computerShots = result.playerHome ? p.visitorShots : p.homeShots;
+    result.playerPenalties = result.playerHome ? p.homePenalties : p.visitorPenalties;
+    result.computerPenalties = result.playerHome ? p.visitorPenalties : p.homePenalties;
+    result.endedBy = endWay_;
+    ctx.record().matchFinished(result);
 }
 
 // ---- pause and resume ------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // countdown, which loads the rink hidden and calls IceAdvantage; every later
 // match goes straight to NewPeriod.
 
+#include "core/match_record.h"
 #include "core/rink_context.h"
 
 #include <array>
@@ -42,8 +43,10 @@ class Lifecycle {
     // The period and with it the match ends; the next `TimerPeriod` tick opens
     // the intermission. `side` is the side that played the period card (for an
     // exhausted deck, the side of the last card); without it, the side to play.
+    // `way` says whether the period card or the deck's end ended it (the
+    // player's record keeps it).
     void EndPeriod();
-    void EndPeriod(std::string_view side);
+    void EndPeriod(std::string_view side, PeriodEndWay way = PeriodEndWay::periodCard);
     // The rink's message came down: once the period is over, the intermission
     // window opens (true then).
     bool messageDownAfterPeriod();
@@ -86,6 +89,7 @@ class Lifecycle {
     TimerHandle tableHockeyTimer_;
     int resumePicture_ = firstResumePicture; // the pause frame's button picture
     bool resumeUpwards_ = true;
+    PeriodEndWay endWay_ = PeriodEndWay::periodCard; // how the period just over ended
 };
 
 // The draws of a period reset, as the game's tables. Exposed for the tests and

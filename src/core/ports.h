@@ -10,6 +10,8 @@
 // computer that passes, a resolution that keeps the puck where it is); each
 // says so in its own file.
 
+#include "core/match_record.h"
+
 #include <string_view>
 
 namespace rondor {
@@ -185,6 +187,14 @@ class TableHockeyPort {
     // A game is under way (started and not paused): the timer's ticks are its.
     virtual bool playing() const = 0;
     virtual void physicsTick() = 0;
+};
+
+// The player's record of matches, as the match reports to it.
+class RecordPort {
+  public:
+    virtual ~RecordPort() = default;
+    // A match is over and its intermission is up: its result is kept.
+    virtual void matchFinished(const MatchResult& result) = 0;
 };
 
 // The intermission window, as the match needs it.

@@ -45,6 +45,7 @@ struct RinkWiring {
     GoalPort* goals = nullptr;
     PenaltyPort* penalties = nullptr;
     IntermissionPort* intermission = nullptr;
+    RecordPort* record = nullptr;
     TableHockeyPort* tableHockey = nullptr;
 };
 
@@ -77,6 +78,7 @@ class RinkContext {
     GoalPort& goals() const { return need(wiring.goals, "the goals"); }
     PenaltyPort& penalties() const { return need(wiring.penalties, "the penalties"); }
     IntermissionPort& intermission() const { return need(wiring.intermission, "the intermission"); }
+    RecordPort& record() const { return need(wiring.record, "the record of matches"); }
     TableHockeyPort& tableHockey() const { return need(wiring.tableHockey, "table hockey"); }
 
     // A control of the rink window; a missing one is a bug.

@@ -20,6 +20,8 @@ inline constexpr const char* htmlCardList = "FrmCardListHTML";
 inline constexpr const char* spotPictures = "RinkSPOTSetYLW";
 inline constexpr const char* agedIcePictures = "RinkFormAGE";
 inline constexpr const char* colouredIcePictures = "RinkArcEnCiel";
+inline constexpr const char* bilan = "FrmBilan";
+inline constexpr const char* notice = "FrmAvis";
 // The skin's window that shows every kind of control.
 inline constexpr const char* demo = "DemoForm";
 

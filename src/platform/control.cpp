@@ -125,6 +125,7 @@ Control& Control::setBorderStyle(int s) { RONDOR_SETTER(borderStyle_, s); }
 Control& Control::setFillColor(Colour c) { RONDOR_SETTER(fill_, c); }
 Control& Control::setFillSolid(bool v) { RONDOR_SETTER(fillSolid_, v); }
 Control& Control::setShape(ShapeKind s) { RONDOR_SETTER(shape_, s); }
+Control& Control::setFocusMark(bool v) { RONDOR_SETTER(focusMark_, v); }
 Control& Control::setFont(Font f) { RONDOR_SETTER(font_, f); }
 Control& Control::setFontSize(double points) { RONDOR_SETTER(font_.size, points); }
 Control& Control::setFontBold(bool b) { RONDOR_SETTER(font_.bold, b); }

@@ -158,6 +158,11 @@ public:
     bool stretch() const { return stretch_; }
     Control& setStretch(bool v);
 
+    // The keyboard's mark: a ring the skin draws round the control, above
+    // everything, while the control is shown.
+    bool focusMark() const { return focusMark_; }
+    Control& setFocusMark(bool v);
+
     int mousePointer() const { return mousePointer_; }
     Control& setMousePointer(int p) { mousePointer_ = p; return *this; }
     // A custom cursor picture key, used with mouse pointer 99.
@@ -244,6 +249,7 @@ private:
     bool wordWrap_ = false;
     std::string picture_;
     bool stretch_ = true;
+    bool focusMark_ = false;
     int mousePointer_ = 0;
     std::string mouseIcon_;
     int value_ = 0, min_ = 0, max_ = 32767, maxLength_ = 0;

@@ -85,27 +85,51 @@ Platform::~Platform() {
     graveyard_.clear();
 }
 
+void Platform::reseed(std::uint64_t seed) {
+    random_.seed(seed);
+    screenRandom_ = random_.fork(screenSalt);
+}
+
+Millis Platform::cueLength(std::string_view cue) const {
+    if (auto it = cueLengths_.find(cue); it != cueLengths_.end()) return it->second;
+    return sound_.lengthOf(std::string(cue));
+}
+
+void Platform::setCueLength(std::string_view cue, Millis ms) {
+    if (!isCueName(cue)) throw std::logic_error("no sound cue named " + std::string(cue));
+    cueLengths_.insert_or_assign(std::string(cue), ms < 0 ? 0 : ms);
+}
+
 void Platform::playCue(std::string_view requested, SoundMode mode) {
     const std::string cue = bareCueName(requested);
     // Only the cues of the fixed list exist beside the program: asking for any
     // other is a bug in the game, never a silence.
     if (!isCueName(cue)) throw std::logic_error("no sound cue named " + std::string(requested));
+    // Whether the channel is free is read on the game's clock, never on the
+    // device's: a run then holds the same way however late its sound is.
     bool played = false;
+    const Millis len = cueLength(cue);
     if (mode == SoundMode::NoStop) {
-        if (!sound_.busy()) {
-            played = sound_.play(cue, mode);
-            if (played) {
-                Millis len = sound_.lengthOf(cue);
-                if (len > 0) {
-                    scheduler_.hold(len);
-                    inputHeldUntil_ = scheduler_.now() + len;
-                }
+        if (!cueBusy()) {
+            played = soundOn_ && sound_.play(cue, mode);
+            cueBusyUntil_ = scheduler_.now() + len;
+            if (len > 0) {
+                scheduler_.hold(len);
+                inputHeldUntil_ = scheduler_.now() + len;
             }
         }
     } else {
-        played = sound_.play(cue, mode);
+        played = soundOn_ && sound_.play(cue, mode);
+        cueBusyUntil_ = scheduler_.now() + len;
     }
     soundResult.assign(1, played ? '1' : '0');
+}
+
+std::vector<std::string> Platform::registeredWindows() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_)
+        names.push_back(name);
+    return names;
 }
 
 void Platform::registerWindow(const std::string& name, Factory factory) {
@@ -208,6 +232,11 @@ void Platform::end() {
     if (onWindowsChanged) onWindowsChanged();
 }
 
+InputRecorder* Platform::recording() const {
+    if (!recorder_ || dispatchDepth_ > 0 || scheduler_.inTick()) return nullptr;
+    return recorder_;
+}
+
 void Platform::afterDispatch() {
     if (dispatchDepth_ > 0 || scheduler_.inTick()) return;
     flushGraveyard();
@@ -244,6 +273,7 @@ void Platform::deliverDown(Window& w, Control* c, const MouseArgs& a) {
 
 void Platform::pointerDown(Window& w, double x, double y, int button, int shift) {
     if (ended_ || inputHeld() || !w.visible_ || !w.enabled_) return;
+    if (InputRecorder* r = recording()) r->pointer(PointerEvent::Down, w, x, y, button, shift);
     DispatchScope scope(*this, dispatchDepth_);
     Control* c = w.hitTest(x, y);
     if (c && !c->effectivelyEnabled()) return; // a disabled control swallows the press
@@ -256,6 +286,7 @@ void Platform::pointerDown(Window& w, double x, double y, int button, int shift)
 
 void Platform::pointerMove(Window& w, double x, double y, int button, int shift) {
     if (ended_ || inputHeld() || !w.visible_ || !w.enabled_) return;
+    if (InputRecorder* r = recording()) r->pointer(PointerEvent::Move, w, x, y, button, shift);
     DispatchScope scope(*this, dispatchDepth_);
     if (captureWindow_ == &w && button != 0) {
         MouseArgs a = argsFor(capture_, x, y, button, shift);
@@ -278,6 +309,7 @@ void Platform::pointerMove(Window& w, double x, double y, int button, int shift)
 
 void Platform::pointerUp(Window& w, double x, double y, int button, int shift) {
     if (ended_ || !w.visible_) return;
+    if (InputRecorder* r = recording()) r->pointer(PointerEvent::Up, w, x, y, button, shift);
     DispatchScope scope(*this, dispatchDepth_);
     if (captureWindow_ != &w) return; // the press happened elsewhere
     Control* c = capture_;
@@ -309,6 +341,7 @@ void Platform::pointerUp(Window& w, double x, double y, int button, int shift) {
 
 void Platform::pointerDoubleClick(Window& w, double x, double y, int button, int shift) {
     if (ended_ || inputHeld() || !w.visible_ || !w.enabled_) return;
+    if (InputRecorder* r = recording()) r->pointer(PointerEvent::DoubleClick, w, x, y, button, shift);
     DispatchScope scope(*this, dispatchDepth_);
     Control* c = w.hitTest(x, y);
     if (c && !c->effectivelyEnabled()) return;
@@ -325,11 +358,24 @@ void Platform::pointerDoubleClick(Window& w, double x, double y, int button, int
     }
 }
 
+// ---- the keyboard ----
+
+InputResult Platform::keyPress(Window& w, Key key, int shift) {
+    if (ended_ || w.unloading_ || !w.visible_) return InputResult::WindowNotShown;
+    if (!w.enabled_) return InputResult::WindowDisabled;
+    if (inputHeld()) return InputResult::Held;
+    if (InputRecorder* r = recording()) r->keyPress(w, key, shift);
+    DispatchScope scope(*this, dispatchDepth_);
+    if (w.onKeyPress) w.onKeyPress(key, shift);
+    return InputResult::Delivered;
+}
+
 // ---- whole gestures from the console ----
 
 InputResult Platform::click(Control& c, int button) {
     InputResult r = reachable(c);
     if (r != InputResult::Delivered) return r;
+    if (InputRecorder* rec = recording()) rec->click(c, button);
     DispatchScope scope(*this, dispatchDepth_);
     Window& w = c.window();
     if (takesFocus(c) && !w.setFocus(&c)) return InputResult::Delivered;
@@ -347,6 +393,8 @@ InputResult Platform::click(Control& c, int button) {
 InputResult Platform::doubleClick(Control& c) {
     // One scope over both halves: a window the first click unloads stays in
     // the graveyard until the second half has looked at its control.
+    if (reachable(c) == InputResult::Delivered)
+        if (InputRecorder* rec = recording()) rec->doubleClick(c);
     DispatchScope scope(*this, dispatchDepth_);
     InputResult r = click(c);
     if (r != InputResult::Delivered) return r;
@@ -361,6 +409,7 @@ InputResult Platform::doubleClick(Control& c) {
 InputResult Platform::mouseDown(Control& c, double x, double y, int button) {
     InputResult r = reachable(c);
     if (r != InputResult::Delivered) return r;
+    if (InputRecorder* rec = recording()) rec->controlPointer(PointerEvent::Down, c, x, y, button);
     DispatchScope scope(*this, dispatchDepth_);
     if (takesFocus(c) && !c.window().setFocus(&c)) return InputResult::Delivered;
     if (c.onMouseDown) c.onMouseDown(c.index(), MouseArgs{button, 0, x, y});
@@ -370,6 +419,7 @@ InputResult Platform::mouseDown(Control& c, double x, double y, int button) {
 InputResult Platform::mouseMove(Control& c, double x, double y, int button) {
     InputResult r = reachable(c);
     if (r != InputResult::Delivered) return r;
+    if (InputRecorder* rec = recording()) rec->controlPointer(PointerEvent::Move, c, x, y, button);
     DispatchScope scope(*this, dispatchDepth_);
     if (c.onMouseMove) c.onMouseMove(c.index(), MouseArgs{button, 0, x, y});
     return InputResult::Delivered;
@@ -378,6 +428,7 @@ InputResult Platform::mouseMove(Control& c, double x, double y, int button) {
 InputResult Platform::mouseUp(Control& c, double x, double y, int button) {
     InputResult r = reachable(c);
     if (r != InputResult::Delivered) return r;
+    if (InputRecorder* rec = recording()) rec->controlPointer(PointerEvent::Up, c, x, y, button);
     DispatchScope scope(*this, dispatchDepth_);
     if (c.onMouseUp) c.onMouseUp(c.index(), MouseArgs{button, 0, x, y});
     return InputResult::Delivered;
@@ -386,6 +437,7 @@ InputResult Platform::mouseUp(Control& c, double x, double y, int button) {
 InputResult Platform::typeText(Control& c, const std::string& text) {
     InputResult r = reachable(c);
     if (r != InputResult::Delivered) return r;
+    if (InputRecorder* rec = recording()) rec->typeText(c, text);
     DispatchScope scope(*this, dispatchDepth_);
     if (!c.window().setFocus(&c)) return InputResult::Delivered;
     c.setText(text);
@@ -395,6 +447,7 @@ InputResult Platform::typeText(Control& c, const std::string& text) {
 InputResult Platform::pickItem(Control& c, int index) {
     InputResult r = reachable(c);
     if (r != InputResult::Delivered) return r;
+    if (InputRecorder* rec = recording()) rec->pickItem(c, index);
     DispatchScope scope(*this, dispatchDepth_);
     if (!c.window().setFocus(&c)) return InputResult::Delivered;
     c.setListIndex(index);
@@ -405,11 +458,28 @@ InputResult Platform::closeBox(Window& w) {
     if (ended_ || w.unloading_ || !w.visible_) return InputResult::WindowNotShown;
     if (!w.enabled_) return InputResult::WindowDisabled;
     if (inputHeld()) return InputResult::Held;
+    if (InputRecorder* r = recording()) r->closeBox(w);
     DispatchScope scope(*this, dispatchDepth_);
     bool cancel = false;
     if (w.onQueryUnload) w.onQueryUnload(cancel);
     if (!cancel && find(w.name()) == &w) unload(w);
     return InputResult::Delivered;
+}
+
+bool Platform::focus(Control& c) {
+    Window& w = c.window();
+    if (w.focused() == &c) return true;
+    if (reachable(c) != InputResult::Delivered) return false;
+    if (InputRecorder* r = recording()) r->focus(c);
+    DispatchScope scope(*this, dispatchDepth_);
+    return w.setFocus(&c);
+}
+
+bool Platform::programClose(const std::function<bool()>& ask) {
+    if (ended_) return true;
+    if (InputRecorder* r = recording()) r->programClose();
+    DispatchScope scope(*this, dispatchDepth_);
+    return ask();
 }
 
 } // namespace rondor

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/input_recorder.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"
@@ -50,6 +51,9 @@ class Platform {
     // that the time a player spends in the menus never changes the match.
     Random& screenRandom() { return screenRandom_; }
     SoundPort& soundPort() { return sound_; }
+    // Both streams again from `seed`, as if the run had started with it (a
+    // recorded run's header, before the program starts).
+    void reseed(std::uint64_t seed);
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
 
@@ -63,11 +67,23 @@ class Platform {
     // must be one of `cueNames`, or the request throws std::logic_error.
     void playCue(std::string_view cue, SoundMode mode = SoundMode::Async);
     std::string soundResult;
+    // The one channel plays the last cue for its length, counted on the game's
+    // clock (not the device's), so a no-stop cue holds the game the same way in
+    // the window and in a replay. A cue's length is the port's unless set here.
+    bool cueBusy() const { return scheduler_.now() < cueBusyUntil_; }
+    Millis cueLength(std::string_view cue) const;
+    void setCueLength(std::string_view cue, Millis ms);
+    // Sound off: no cue reaches the port, and nothing else changes (a no-stop
+    // cue still holds the game for its length, the channel is still busy).
+    bool soundOn() const { return soundOn_; }
+    void setSoundOn(bool on) { soundOn_ = on; }
 
     // ---- windows ----
     using Factory = std::function<std::unique_ptr<Window>(Platform&)>;
     void registerWindow(const std::string& name, Factory factory);
     bool knowsWindow(const std::string& name) const { return factories_.count(name) != 0; }
+    // Every window name registered, in name order.
+    std::vector<std::string> registeredWindows() const;
     // Loads the window if it is not loaded (hidden, in its design state, its
     // load event run) and returns it. A name nobody registered is a bug.
     Window& load(const std::string& name);
@@ -106,8 +122,20 @@ class Platform {
     InputResult pickItem(Control& c, int index);
     // The window's close box: asks the window, then unloads it.
     InputResult closeBox(Window& w);
+    // A key pressed while the window has the keyboard; the window's handler
+    // decides what it does. Refused as a pointer is: ended, held, hidden or
+    // disabled window.
+    InputResult keyPress(Window& w, Key key, int shift = 0);
     // Whether a person could reach this control now.
     InputResult reachable(const Control& c) const;
+    // The person moved the keyboard's focus to a control (the skin's tab or
+    // click on a field); false when the game kept it where it was.
+    bool focus(Control& c);
+    // The program's own close box: `ask` is the game's answer (true: end now);
+    // whatever the game does meanwhile is not a person's input.
+    bool programClose(const std::function<bool()>& ask);
+    // Told of every person's input from now on (nullptr: nobody).
+    void setInputRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
     // While a no-stop cue plays, input is held.
     bool inputHeld() const { return scheduler_.now() < inputHeldUntil_; }
@@ -136,6 +164,13 @@ class Platform {
     Control* capture_ = nullptr;
     Control* pressed_ = nullptr;
     Millis inputHeldUntil_ = 0;
+    Millis cueBusyUntil_ = 0;
+    bool soundOn_ = true;
+    std::map<std::string, Millis, std::less<>> cueLengths_;
+    InputRecorder* recorder_ = nullptr;
+    // The recorder, when the input now given is a person's (not given by a
+    // handler or a tick).
+    InputRecorder* recording() const;
     bool ended_ = false;
     bool suppressClick_ = false;
     int dispatchDepth_ = 0;

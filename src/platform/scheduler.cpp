@@ -108,6 +108,15 @@ void VirtualScheduler::advance(Millis ms) {
     runDue(now_ + ms, true);
 }
 
-void RealTimeScheduler::pump(Millis elapsed) { runDue(std::max(elapsed, now_), false); }
+void RealTimeScheduler::pump(Millis elapsed) {
+    Millis target = std::max(elapsed - standstill_, now_);
+    const auto standStill = [&](Millis at) {
+        standstill_ += target - at;
+        target = at;
+    };
+    if (stopAt_ && target > std::max(*stopAt_, now_)) standStill(std::max(*stopAt_, now_));
+    if (const auto next = nextDeadline(); next && target - *next > longestCatchUpMs) standStill(std::max(*next, now_));
+    runDue(target, true);
+}
 
 } // namespace rondor

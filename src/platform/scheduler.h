@@ -123,10 +123,28 @@ class VirtualScheduler : public Scheduler {
 };
 
 // Wall-clock time, pumped by the skin: pump() with the elapsed milliseconds
-// since start fires what is due; nextDeadline() says when to call again.
+// since start fires what is due; nextDeadline() says when to call again, on
+// the game's clock. The game's clock is the real one less the time it stood
+// still: a timer late by up to `longestCatchUpMs` fires on time in the game's
+// clock, with every tick in between in order (as a virtual advance does); after
+// a longer stall (a window dragged, a machine asleep) the game's clock stops at
+// the first late tick and goes on from there, as if the stall had not been. So
+// the ticks of a run depend on the game's clock alone, and a run recorded with
+// the game's times of its inputs replays the same in virtual time.
 class RealTimeScheduler : public Scheduler {
   public:
+    static constexpr Millis longestCatchUpMs = 100;
     void pump(Millis elapsed);
+    // Real milliseconds the game's clock stood still in all: real instant T is
+    // the game's T - standstill().
+    Millis standstill() const { return standstill_; }
+    // The game's clock does not pass `at` until told otherwise (a replay's next
+    // input is due there); nullopt lets it run.
+    void stopClockAt(std::optional<Millis> at) { stopAt_ = at; }
+
+  private:
+    Millis standstill_ = 0;
+    std::optional<Millis> stopAt_;
 };
 
 } // namespace rondor

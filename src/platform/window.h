@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/control.h"
+#include "platform/keys.h"
 #include "platform/scheduler.h"
 
 #include <functional>
@@ -105,6 +106,8 @@ public:
     std::function<void(const MouseArgs&)> onMouseUp;
     std::function<void()> onClick;
     std::function<void()> onDblClick;
+    // A key pressed while the window has the keyboard (shift state as the mouse's).
+    std::function<void(Key key, int shift)> onKeyPress;
 
     // ---- repaint bookkeeping ----
     // Bumped on every visible change.

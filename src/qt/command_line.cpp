@@ -1,5 +1,7 @@
 #include "qt/command_line.h"
 
+#include "rules/rink_keys.h"
+
 #include <charconv>
 #include <limits>
 
@@ -13,6 +15,20 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// The rink's keys, from their one table.
+std::string keyboardHelp() {
+    std::string out = "\nAu clavier, pendant un match :\n";
+    for (const rink_keys::KeyCommand& c : rink_keys::commands) {
+        std::string label(c.label);
+        // Padded by characters, not bytes: "Entrée" and "Échap" carry accents.
+        std::size_t width = 0;
+        for (const char ch : label)
+            width += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+        out += "  " + label + std::string(width < 8 ? 8 - width : 1, ' ') + std::string(c.what) + "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 std::string usageText() {
@@ -20,16 +36,23 @@ std::string usageText() {
            "\n"
            "  --seed N               rejoue le même match : N est la graine du hasard (0 à "
            "18446744073709551615)\n"
-           "  --mute                 sans le son\n"
+           "  --mute                 commence sans le son (« Son » au menu le remet)\n"
            "  --fullscreen           en plein écran\n"
            "  --demo                 ouvre la fenêtre de démonstration au lieu du jeu\n"
            "  --contact-sheet F.png  dessine toutes les images du jeu dans F.png et s'arrête\n"
+           "  --icons DOSSIER        dessine l'icône du jeu en plusieurs tailles dans DOSSIER et s'arrête\n"
            "  --screenshot F.png     (développement) enregistre la fenêtre dans F.png après --quit-after\n"
            "  --quit-after MS        (développement) quitte après MS millisecondes ; avec ces deux\n"
            "                         options, le jeu ne vérifie pas qu'une autre copie tourne\n"
            "  --autoplay             (développement) le jeu se joue seul : un automate clique la fenêtre\n"
+           "  --record FICHIER       enregistre la partie (graine, écran, chaque geste et son moment)\n"
+           "                         en script pour rondor-cli FICHIER ou rondor --replay FICHIER\n"
+           "  --replay FICHIER       rejoue dans la fenêtre une partie enregistrée, à son rythme ;\n"
+           "                         la souris et le clavier n'y font rien, la fenêtre reste à la fin\n"
+           "  --data-folders         dit où le jeu trouve ses sons et ses pages, et s'arrête\n"
            "  --help                 cette aide\n"
-           "  --version              la version\n";
+           "  --version              la version\n" +
+           keyboardHelp();
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -83,18 +106,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return out;
             }
             o.quitAfterMs = ms;
-        } else if (flag == "--contact-sheet" || flag == "--screenshot") {
+        } else if (flag == "--record" || flag == "--replay") {
             if (!value(v) || v.empty()) {
                 missing();
                 return out;
             }
-            (flag == "--screenshot" ? o.screenshot : o.contactSheet) = v;
+            (flag == "--record" ? o.recordFile : o.replayFile) = v;
+        } else if (flag == "--contact-sheet" || flag == "--screenshot" || flag == "--icons") {
+            if (!value(v) || v.empty()) {
+                missing();
+                return out;
+            }
+            (flag == "--screenshot" ? o.screenshot : flag == "--icons" ? o.iconFolder : o.contactSheet) = v;
         } else if (flag == "--mute") {
             if (!noValue()) return out;
             o.mute = true;
         } else if (flag == "--fullscreen") {
             if (!noValue()) return out;
             o.fullscreen = true;
+        } else if (flag == "--data-folders") {
+            if (!noValue()) return out;
+            o.dataFolders = true;
         } else if (flag == "--demo") {
             if (!noValue()) return out;
             o.demo = true;
@@ -113,6 +145,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!o.screenshot.empty() && !o.quitAfterMs) o.quitAfterMs = 1000;
+    if (!o.replayFile.empty() && (o.seed || o.demo || o.autoplay)) {
+        out.error = "--replay prend la graine et les gestes dans son fichier : ni --seed, ni --demo, ni --autoplay";
+        return out;
+    }
     return out;
 }
 

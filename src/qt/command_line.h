@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line:
-//   rondor [--seed N] [--mute] [--fullscreen] [--demo] [--contact-sheet FILE.png]
+//   rondor [--seed N] [--mute] [--fullscreen] [--demo] [--contact-sheet FILE.png] [--icons FOLDER]
 //          [--help] [--version]
 // and, for development and the skin's checks, --screenshot FILE.png with
 // --quit-after MS (grab the window after MS milliseconds of real time, then quit),
@@ -20,9 +20,13 @@ struct CommandLine {
     bool demo = false;
     bool autoplay = false; // development: the autoplay bot plays with the mouse
     bool help = false;
+    bool dataFolders = false; // --data-folders: say where the cues and pages are, then stop
     bool version = false;
     std::string contactSheet;
+    std::string iconFolder; // --icons: the program's icon in every size, then stop
     std::string screenshot;
+    std::string recordFile; // --record: the run as a console script
+    std::string replayFile; // --replay: a recorded run, played in the window
     std::optional<int> quitAfterMs;
 };
 

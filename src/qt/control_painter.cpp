@@ -484,6 +484,32 @@ void paintControl(QPainter& p, const Control& c, const TwipsMapping& m) {
     paintOne(p, c, m, captionFace(c, buttons));
 }
 
+namespace {
+
+// The keyboard's marks, above every control: a golden ring with a dark edge
+// inside the marked control's own area (so that the control's repaint covers
+// it), five of the game's pixels wide, while a person could reach it.
+void paintFocusMarks(QPainter& p, const Window& w, const TwipsMapping& client, const QRectF& exposed) {
+    if (!w.enabled()) return;
+    for (const auto& c : w.controls()) {
+        if (!c->focusMark() || !c->shown() || !c->effectivelyEnabled()) continue;
+        const QRectF r = client.rect(c->absoluteRect());
+        if (!r.intersects(exposed)) continue;
+        const double ring = unitOf(client, 5);
+        const double edge = unitOf(client);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 200, 0), ring, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(r.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+        p.setPen(QPen(QColor(40, 30, 0), edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(r.adjusted(ring + edge / 2, ring + edge / 2, -ring - edge / 2, -ring - edge / 2));
+        p.restore();
+    }
+}
+
+} // namespace
+
 void paintWindow(QPainter& p, const Window& w, const TwipsMapping& outer, const QRectF& exposed,
                  bool active) {
     const Rect sr = w.screenRect();
@@ -529,6 +555,7 @@ void paintWindow(QPainter& p, const Window& w, const TwipsMapping& outer, const 
             paintOne(p, *c, client, face);
         }
     }
+    paintFocusMarks(p, w, client, exposed);
     p.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "qt/page_view.h"
 
+#include "qt/install_paths.h"
+
 #include "art/picture_catalogue.h"
 #include "qt/picture_source.h"
 
@@ -44,7 +46,7 @@ void DesktopLinkOpener::open(const QUrl& url) {
 }
 
 QString programPagesFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pages"));
+    return programDataFolder(QStringLiteral("pages"));
 }
 
 std::optional<QString> resolvePageAddress(const QString& root, const QString& address) {

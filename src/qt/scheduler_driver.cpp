@@ -27,7 +27,7 @@ void SchedulerDriver::arm() {
         timer_.stop();
         return;
     }
-    const Millis wait = std::max<Millis>(0, *next - elapsed());
+    const Millis wait = std::max<Millis>(0, *next + scheduler_.standstill() - elapsed());
     timer_.start(int(std::min<Millis>(wait, 24 * 3600 * 1000)));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Real time for the game's timers: one single-shot QTimer armed to the
 // scheduler's next deadline, re-armed whenever the timers change. Between
-// deadlines nothing wakes up, so a still game costs no CPU; after a stall the
-// scheduler fires each late timer once instead of a burst.
+// deadlines nothing wakes up, so a still game costs no CPU; after a long stall
+// the game's clock stands still for it instead of firing a burst.
 
 #include "platform/scheduler.h"
 

@@ -8,6 +8,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <system_error>
 
 extern "C" {
@@ -87,6 +89,38 @@ void quietAlsa() {
         set(&quietAlsaError);
 }
 
+// How long a WAV file plays, from its header alone (its data's bytes over its
+// bytes a second); 0 when the file is missing or not a WAV file.
+Millis wavLength(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE")
+        return 0;
+    const auto word = [](const char* b, int n) {
+        std::uint32_t v = 0;
+        for (int i = n - 1; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(b[i]);
+        return v;
+    };
+    std::uint32_t bytesPerSecond = 0;
+    char head[8];
+    while (in.read(head, 8)) {
+        const std::uint32_t size = word(head + 4, 4);
+        const std::string_view id(head, 4);
+        if (id == "fmt ") {
+            char fmt[16];
+            if (size < 16 || !in.read(fmt, 16)) return 0;
+            bytesPerSecond = word(fmt + 8, 4);
+            in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
+        } else if (id == "data") {
+            return bytesPerSecond > 0 ? Millis(size) * 1000 / bytesPerSecond : 0;
+        } else {
+            in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 bool SdlSoundPort::isKnownCue(std::string_view name) {
@@ -95,6 +129,12 @@ bool SdlSoundPort::isKnownCue(std::string_view name) {
 
 SdlSoundPort::SdlSoundPort(const std::filesystem::path& cueFolder, bool mute, bool startNow)
     : cueFolder_(cueFolder), mute_(mute) {
+    // The lengths are known from the files at once, whether the device opens
+    // or not, and never change: the game's holds do not wait for the device.
+    if (!mute_)
+        for (std::string_view name : cueNames)
+            if (const Millis ms = wavLength(cueFolder_ / std::filesystem::path(std::string(name))); ms > 0)
+                lengths_.emplace(std::string(name), ms);
     if (startNow) start();
 }
 
@@ -150,6 +190,8 @@ void SdlSoundPort::shutdown() {
 }
 
 bool SdlSoundPort::play(const std::string& cue, SoundMode mode) {
+    // A run started without sound opens the device at its first cue heard.
+    if (!started_) start();
     if (!open_ || !isKnownCue(cue)) return false;
     auto it = chunks_.find(cue);
     if (it == chunks_.end()) return false;
@@ -167,9 +209,8 @@ bool SdlSoundPort::busy() const {
 }
 
 Millis SdlSoundPort::lengthOf(const std::string& cue) const {
-    auto it = chunks_.find(cue);
-    if (it == chunks_.end() || frequency_ <= 0 || bytesPerFrame_ <= 0) return 0;
-    return Millis(it->second->alen) * 1000 / (Millis(frequency_) * bytesPerFrame_);
+    auto it = lengths_.find(cue);
+    return it == lengths_.end() ? 0 : it->second;
 }
 
 } // namespace rondor::qt

@@ -20,7 +20,9 @@ namespace rondor::qt {
 
 class SdlSoundPort : public SoundPort {
   public:
-    // Starts at once unless `startNow` is false; then `start()` does, later.
+    // Starts at once unless `startNow` is false; then `start()` does, later,
+    // or the first cue played. A muted port never opens the device and knows
+    // no lengths (a second copy of the program, which only says so and ends).
     SdlSoundPort(const std::filesystem::path& cueFolder, bool mute, bool startNow = true);
     // Opens the device and reads the cues (once); until then nothing plays.
     void start();
@@ -30,6 +32,8 @@ class SdlSoundPort : public SoundPort {
 
     bool play(const std::string& cue, SoundMode mode) override;
     bool busy() const override;
+    // From the file's header, read when the port is made (0 when muted): the
+    // same before the device opens, without a device, and in a replay.
     Millis lengthOf(const std::string& cue) const override;
 
     // Halts the cue, frees the cues, closes the device and quits SDL; run
@@ -47,6 +51,7 @@ class SdlSoundPort : public SoundPort {
     bool mute_ = false;
     bool started_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::map<std::string, Millis, std::less<>> lengths_;
     bool sdlStarted_ = false;
     bool open_ = false;
     int frequency_ = 0;

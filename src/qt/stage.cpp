@@ -6,6 +6,7 @@
 #include "qt/window_view.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -141,9 +142,9 @@ void Stage::paintEvent(QPaintEvent* e) {
 void Stage::closeEvent(QCloseEvent* e) {
     // Closing the program's window from the desktop asks the game's own exit
     // question where it can be asked; otherwise the program ends.
-    if (!platform_.ended() && onCloseRequest) {
+    if (!platform_.ended() && onCloseRequest && !ignoresPlayerInput) {
         if (beforeInput) beforeInput();
-        const bool endNow = onCloseRequest();
+        const bool endNow = platform_.programClose(onCloseRequest);
         if (!endNow && !platform_.ended()) {
             e->ignore();
             refresh();
@@ -180,6 +181,7 @@ QRect Stage::controlRect(const Control& c) const {
 // Every input goes the same way: the game's clock is caught up first, the
 // input is given only if its window is still there, and the stage refreshes.
 template <class F> void Stage::input(WindowView* v, F&& deliver) {
+    if (ignoresPlayerInput) return;
     if (beforeInput) beforeInput();
     if (!v || !v->window()) return; // the window went away meanwhile
     deliver();
@@ -218,6 +220,21 @@ void Stage::closeBox(WindowView& v) {
     input(&v, [&] { platform_.closeBox(*v.window()); });
 }
 
+void Stage::keyPress(WindowView& v, Key key, int shift) {
+    input(&v, [&] { platform_.keyPress(*v.window(), key, shift); });
+}
+
+void Stage::keyPressEvent(QKeyEvent* e) {
+    const Key key = gameKey(e->key());
+    const auto shown = platform_.shownWindows();
+    WindowView* top = shown.empty() ? nullptr : viewOf(*shown.back());
+    if (key == Key::None || !top || keyBelongsToWidget()) {
+        e->ignore();
+        return;
+    }
+    keyPress(*top, key, gameShift(e->modifiers()));
+}
+
 void Stage::click(Control& c) {
     WindowView* v = viewOf(c.window());
     input(v, [&] { platform_.click(c); });
@@ -240,9 +257,7 @@ bool Stage::focusControl(Control& c) {
     if (w.focused() == &c) return true;
     bool accepted = false;
     WindowView* v = viewOf(w);
-    input(v, [&] {
-        if (platform_.reachable(c) == InputResult::Delivered) accepted = w.setFocus(&c);
-    });
+    input(v, [&] { accepted = platform_.focus(c); });
     return accepted;
 }
 

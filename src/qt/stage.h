@@ -47,6 +47,9 @@ class Stage : public QWidget {
     // end now, false keeps it (the game asks its exit question instead).
     // Unset, closing ends the program.
     std::function<bool()> onCloseRequest;
+    // While set (a recorded run plays itself), the person's mouse, keyboard and
+    // fields reach nothing, and closing the window ends the program at once.
+    bool ignoresPlayerInput = false;
     // Ends the game and closes the stage without asking (termination signals).
     void endProgram();
 
@@ -62,6 +65,7 @@ class Stage : public QWidget {
     void pointerUp(WindowView& v, QPointF local, int button, int shift);
     void pointerDoubleClick(WindowView& v, QPointF local, int button, int shift);
     void closeBox(WindowView& v);
+    void keyPress(WindowView& v, Key key, int shift);
     void click(Control& c);
     void typeText(Control& c, const QString& text);
     void pickItem(Control& c, int index);
@@ -73,6 +77,8 @@ class Stage : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A key with no window view holding the keyboard goes to the top window.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     template <class F> void input(WindowView* v, F&& deliver);

@@ -6,7 +6,11 @@
 #include "qt/stage.h"
 #include "qt/window_frame.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -29,6 +33,52 @@ int gameShift(Qt::KeyboardModifiers m) {
     if (m & Qt::ControlModifier) out |= 2;
     if (m & Qt::AltModifier) out |= 4;
     return out;
+}
+
+Key gameKey(int qtKey) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return digitKey(qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return letterKey(static_cast<char>('A' + (qtKey - Qt::Key_A)));
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Return;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_Tab:
+        return Key::Tab;
+    case Qt::Key_Delete:
+        return Key::Delete;
+    case Qt::Key_Backspace:
+        return Key::Backspace;
+    // The digits' row of a French keyboard, unshifted.
+    case Qt::Key_Ampersand:
+        return digitKey(1);
+    case Qt::Key_Eacute:
+        return digitKey(2);
+    case Qt::Key_QuoteDbl:
+        return digitKey(3);
+    case Qt::Key_Apostrophe:
+        return digitKey(4);
+    case Qt::Key_ParenLeft:
+        return digitKey(5);
+    case Qt::Key_Minus:
+        return digitKey(6);
+    case Qt::Key_Egrave:
+        return digitKey(7);
+    case Qt::Key_Underscore:
+        return digitKey(8);
+    default:
+        return Key::None;
+    }
+}
+
+bool keyBelongsToWidget() {
+    const QWidget* focus = QApplication::focusWidget();
+    // A text box or a list with a text of its own keeps every key; a button or
+    // a check box lets the keys it has no use for go on to its window.
+    return focus && (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QComboBox*>(focus));
 }
 
 namespace {
@@ -156,6 +206,15 @@ void WindowView::mouseDoubleClickEvent(QMouseEvent* e) {
     // Qt sends press, release, double-click, release: the first pair made the
     // click, this is the double-click, and the last release ends it.
     stage_.pointerDoubleClick(*this, e->position(), gameButtons(e->button()), gameShift(e->modifiers()));
+}
+
+void WindowView::keyPressEvent(QKeyEvent* e) {
+    const Key key = gameKey(e->key());
+    if (!window_ || key == Key::None || keyBelongsToWidget()) {
+        e->ignore();
+        return;
+    }
+    stage_.keyPress(*this, key, gameShift(e->modifiers()));
 }
 
 void WindowView::updateCursor(QPointF local) {

@@ -51,6 +51,7 @@ class WindowView : public QWidget {
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 
   private:
@@ -70,5 +71,12 @@ class WindowView : public QWidget {
 // Game mouse buttons (1 left, 2 right, 4 middle) and shift state (1 shift, 2 ctrl, 4 alt).
 int gameButtons(Qt::MouseButtons b);
 int gameShift(Qt::KeyboardModifiers m);
+// The game's key for a key event's Qt key (Key::None for a key the game has no
+// use for). The French keyboard's top row counts as its digits unshifted too:
+// & é " ' ( - è _ are 1 to 8.
+Key gameKey(int qtKey);
+// Whether a key pressed now belongs to the widget that has the keyboard (a
+// text box keeps its typing), not to the game's windows.
+bool keyBelongsToWidget();
 
 } // namespace rondor::qt

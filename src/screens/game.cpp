@@ -5,7 +5,10 @@
 
 namespace rondor {
 
-Game::Game(Platform& platform) : platform_(platform) { registerGameWindows(*this); }
+Game::Game(Platform& platform)
+    : platform_(platform), calendar_(platform.scheduler()), records_(memoryStore_, calendar_), recordHost_(*this) {
+    registerGameWindows(*this);
+}
 
 RinkWindow* Game::rink() const {
     return dynamic_cast<RinkWindow*>(platform_.find(RinkWindow::windowName));

@@ -4,6 +4,8 @@
 // the headless console both make one Game and call start().
 
 #include "core/match_state.h"
+#include "core/ports.h"
+#include "core/record_store.h"
 #include "platform/platform.h"
 
 #include <string>
@@ -11,6 +13,18 @@
 namespace rondor {
 
 class RinkWindow;
+class Game;
+
+// The player's record as the match reaches it: the result is kept, and what
+// the player must be told about the record is shown.
+class RecordHost final : public RecordPort {
+  public:
+    explicit RecordHost(Game& game) : game_(game) {}
+    void matchFinished(const MatchResult& result) override;
+
+  private:
+    Game& game_;
+};
 
 class Game {
 public:
@@ -34,9 +48,23 @@ public:
     // is not loaded or has no such procedure.
     bool callProcedure(const std::string& name);
 
+    // The player's record of matches. Until the program gives it another
+    // store and calendar (before start()), it lives in memory, dated by the
+    // virtual calendar. start() reads it, unless another copy is running.
+    MatchRecords& records() { return records_; }
+    void useRecordStore(RecordStore& store, const DateClock& clock) { records_.useStore(store, clock); }
+    RecordHost& recordHost() { return recordHost_; }
+    // What the player must be told about the record, if anything, in the
+    // game's message window ("FrmAvis"); said once.
+    void tellRecordNotice();
+
 private:
     Platform& platform_;
     MatchState state_;
+    VirtualCalendar calendar_;
+    MemoryRecordStore memoryStore_;
+    MatchRecords records_;
+    RecordHost recordHost_;
 };
 
 } // namespace rondor

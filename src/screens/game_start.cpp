@@ -11,7 +11,11 @@ namespace rondor {
 
 // The program starts on its start window; the way to a match goes through the
 // agreement, the main menu and " PARTIE FRAÎCHE" as a person takes it.
-void Game::start() { platform_.load(StartWindow::windowName).show(); }
+// A second copy never opens the record: only the first one writes it.
+void Game::start() {
+    if (!platform_.anotherCopyRunning) records_.open();
+    platform_.load(StartWindow::windowName).show();
+}
 
 bool Game::askToLeave() {
     Platform& p = platform_;

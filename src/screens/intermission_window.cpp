@@ -4,6 +4,7 @@
 #include "core/lifecycle.h"
 #include "core/tokens.h"
 #include "platform/cue_names.h"
+#include "screens/bilan_window.h"
 #include "screens/button_animation.h"
 #include "screens/game.h"
 #include "screens/menu_window.h"
@@ -103,6 +104,13 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     underline.setLine(6000, 2940, 7320, 2940);
     underline.setBorderColor(darkYellow);
 
+    // The player's record of matches.
+    Control& record = inLower(add(ControlKind::Button, "CmdBilan"));
+    at(record, 120, 3180, 255, 240).setPicture(art::colourButtonKey(art::ButtonColour::Green));
+    Control& recordLabel = inLower(add(ControlKind::Label, "LblBilan"));
+    at(recordLabel, 480, 3180, 2400, 255).setCaption("Bilan des Parties").setForeColor(darkYellow);
+    recordLabel.setBackTransparent(true).setFontBold(true);
+
     // The shared button animation, the menu's 3000 ms warnings, the end of the
     // start window's loading.
     addTimer("TimerButonAnim", 80);
@@ -113,6 +121,8 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     control("LblPlayEncore").onClick = [this](int) { PlayAgain(); };
     control("CmdSortie").onClick = [this](int) { Leave(); };
     control("CmdAirHockey").onClick = [this](int) { OfferTableHockey(); };
+    control("CmdBilan").onClick = [this](int) { BilanWindow::openFrom(game_, *this); };
+    control("LblBilan").onClick = control("CmdBilan").onClick;
     timer("TimerRevanche").setHandler([this] { ReplayTick(); });
     timer("TimerButonAnim").setHandler([this] { ButtonAnimationTick(); });
     timer("TimerPicLibrary").setHandler([this] { PictureLibraryTick(); });

@@ -193,6 +193,10 @@ void MenuWindow::showBackChoice() {
     }
 }
 
+void MenuWindow::showSoundChoice() {
+    control("LblSound").setCaption(platform().soundOn() ? "Son : OUI" : "Son : NON");
+}
+
 void MenuWindow::ChooseOption(int row, bool yes) {
     if (row < 1 || row > 5) return;
     game_.state().program.*optionRows[static_cast<std::size_t>(row - 1)].setting = yes;

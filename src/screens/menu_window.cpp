@@ -5,6 +5,7 @@
 #include "core/team_name.h"
 #include "core/tokens.h"
 #include "platform/cue_names.h"
+#include "screens/bilan_window.h"
 #include "screens/game.h"
 #include "screens/intermission_window.h"
 #include "screens/menu_controls.h"
@@ -76,6 +77,7 @@ MenuWindow::MenuWindow(Platform& platform, Game& game) : Window(platform, window
             control("LblPlyrName").setCaption(p.playerTeamName);
         if (isTeam(p.computerTeamName)) control("LblCompName").setCaption(p.computerTeamName);
         showOptionAnswers();
+        showSoundChoice();
         showBackChoice();
         // Without any ice choice the first menu load chooses the aged ice.
         if (p.iceStyle == IceStyle::none) p.iceStyle = IceStyle::aged;
@@ -131,9 +133,15 @@ void MenuWindow::buildCommands() {
     Control& extra = add(ControlKind::Label, "LblExtra");
     at(extra, 80, 4440, 900, 255).setToolTip("Détails divers").setFontBold(true);
     transparentLabel(extra, "extra", topItemColour);
+    Control& sound = add(ControlKind::Label, "LblSound");
+    at(sound, 1100, 4440, 1300, 255).setToolTip("Le son du jeu, oui ou non").setFontBold(true);
+    transparentLabel(sound, "", topItemColour);
     Control& about = add(ControlKind::Label, "LblAbout");
     at(about, 7760, 4440, 900, 255).setFontBold(true);
     transparentLabel(about, "à Propos", topItemColour);
+    Control& record = add(ControlKind::Label, "LblBilan");
+    at(record, 6780, 4440, 900, 255).setToolTip("Bilan des parties").setFontBold(true);
+    transparentLabel(record, "Bilan", topItemColour);
 
     // The centre choices, each on its button picture.
     struct Centre {
@@ -227,6 +235,11 @@ void MenuWindow::wireHandlers() {
     control("LblCardBacks").onClick = command([this](int) { openFrame("FrameCardBack"); });
     control("LblExtra").onClick = command([this](int) { openFrame("FrameOptions"); });
     control("LblAbout").onClick = command([this](int) { OpenAbout(); });
+    control("LblSound").onClick = command([this](int) {
+        platform().setSoundOn(!platform().soundOn());
+        showSoundChoice();
+    });
+    control("LblBilan").onClick = command([this](int) { BilanWindow::openFrom(game_, *this); });
     control("LblInstructions").onClick = command([this](int) {
         control("LblSpotText", 1).setVisible(true);
         control("LblSpotText", 2).setVisible(true);
@@ -421,6 +434,7 @@ void MenuWindow::activate() {
     ProgramState& p = game_.state().program;
     // 1.
     IntermissionHost(platform()).setButtonAnimation(true);
+    game_.tellRecordNotice(); // what the record has to say, once
     Control& box = control("TxtTeamName");
     Control& list = control("CboCompTeam");
     Control& player = control("LblPlyrName");

@@ -147,6 +147,7 @@ class MenuWindow : public Window {
     void openFrame(const char* frame);
     void closeFrames();
     void showOptionAnswers();
+    void showSoundChoice();
     void showBackChoice();
     void showIceLook();
     void revealHidden(bool forGood);

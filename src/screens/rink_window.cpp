@@ -20,6 +20,7 @@
 #include "rules/player_play.h"
 #include "rules/resolution.h"
 #include "rules/rink_handlers.h"
+#include "rules/rink_keyboard.h"
 #include "rules/teammates.h"
 #include "rules/yes_no_questions.h"
 #include "screens/game.h"
@@ -35,7 +36,7 @@ struct RinkWindow::Concerns {
           options(ctx), play(ctx), questions(ctx), resolution(ctx), cardResolution(ctx, resolution),
           afterCard(ctx), turn(ctx, resolution, afterCard), penalties(ctx), computer(ctx),
           computerDiscard(ctx), puck(ctx), referee(ctx), intermission(platform), teammates(ctx, play),
-          handlers(ctx), tableHockey(ctx) {}
+          handlers(ctx), keyboard(ctx), tableHockey(ctx) {}
     // The core: the course of the match, the shuffle with its show, the deal
     // with the hands, the clock with the discards and the rink's message.
     Lifecycle lifecycle;
@@ -67,6 +68,8 @@ struct RinkWindow::Concerns {
     Teammates teammates;
     // The hints, the zoom, the pointer's commands.
     RinkHandlers handlers;
+    // The keys: each does what the click on its control does.
+    RinkKeyboard keyboard;
     // Table hockey between periods.
     TableHockey tableHockey;
 };
@@ -100,6 +103,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     wiring.goals = &c.goals;
     wiring.penalties = &c.penalties;
     wiring.intermission = &c.intermission;
+    wiring.record = &game.recordHost();
     wiring.tableHockey = &c.tableHockey;
     // The computer's choice discards when it has no card to play.
     c.computer.setDiscard(c.computerDiscard);
@@ -123,6 +127,7 @@ RinkWindow::RinkWindow(Platform& platform, Game& game)
     c.referee.build();
     c.goals.build();
     c.handlers.build();
+    c.keyboard.build();
     c.tableHockey.build();
     game.state().program.rinkOpen = true;
     onUnload = [this] { game_.state().program.rinkOpen = false; };
@@ -163,6 +168,10 @@ PuckTiming& RinkWindow::puck() {
 }
 TableHockey& RinkWindow::tableHockey() {
     return concerns_->tableHockey;
+}
+
+RinkKeyboard& RinkWindow::keyboard() {
+    return concerns_->keyboard;
 }
 
 Penalties& RinkWindow::penalties() {

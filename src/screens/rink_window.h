@@ -27,6 +27,7 @@ class Teammates;
 class PuckTiming;
 class Penalties;
 class TableHockey;
+class RinkKeyboard;
 
 class RinkWindow : public Window {
   public:
@@ -52,6 +53,7 @@ class RinkWindow : public Window {
     PuckTiming& puck();
     Penalties& penalties();
     TableHockey& tableHockey();
+    RinkKeyboard& keyboard();
 
   private:
     Game& game_;

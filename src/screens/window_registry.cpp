@@ -1,5 +1,6 @@
 #include "screens/window_registry.h"
 
+#include "screens/bilan_window.h"
 #include "screens/card_details_window.h"
 #include "screens/card_table_window.h"
 #include "screens/card_viewer_window.h"
@@ -40,6 +41,8 @@ void registerGameWindows(Game& game) {
     p.registerWindow(SpotPicturesWindow::windowName, [&game](Platform& pl) { return std::make_unique<SpotPicturesWindow>(pl, game); });
     p.registerWindow(AgedIcePicturesWindow::windowName, [&game](Platform& pl) { return std::make_unique<AgedIcePicturesWindow>(pl, game); });
     p.registerWindow(ColouredIcePicturesWindow::windowName, [&game](Platform& pl) { return std::make_unique<ColouredIcePicturesWindow>(pl, game); });
+    p.registerWindow(BilanWindow::windowName, [&game](Platform& pl) { return std::make_unique<BilanWindow>(pl, game); });
+    p.registerWindow(NoticeWindow::windowName, [&game](Platform& pl) { return std::make_unique<NoticeWindow>(pl, game); });
 }
 
 } // namespace rondor

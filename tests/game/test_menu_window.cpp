@@ -388,6 +388,36 @@ TEST(MenuOptions, EachRowFlipsItsSettingAndShowsTheChosenAnswerInWhite) {
     EXPECT_FALSE(rig.p().fastGame);
 }
 
+TEST(MenuSound, SonTurnsTheCuesOffAndOnAndNothingElseChanges) {
+    MenuRig rig;
+    rig.open();
+    EXPECT_EQ(rig.m("LblSound").caption(), "Son : OUI");
+    rig.platform.setCueLength("VskBip.wav", 400);
+    struct Case {
+        const char* caption;
+        bool heard;
+    };
+    for (const Case& c : {Case{"Son : NON", false}, Case{"Son : OUI", true}, Case{"Son : NON", false}}) {
+        SCOPED_TRACE(c.caption);
+        ASSERT_EQ(rig.click("LblSound"), InputResult::Delivered);
+        EXPECT_EQ(rig.m("LblSound").caption(), c.caption);
+        EXPECT_EQ(rig.platform.soundOn(), c.heard);
+        rig.sound.clear();
+        // A no-stop cue holds the game for its length, heard or not.
+        rig.platform.playCue("VskBip.wav", SoundMode::NoStop);
+        EXPECT_EQ(rig.count("VskBip.wav"), c.heard ? 1 : 0);
+        EXPECT_TRUE(rig.platform.inputHeld());
+        EXPECT_TRUE(rig.platform.cueBusy());
+        rig.clock.advance(400);
+        EXPECT_FALSE(rig.platform.inputHeld());
+    }
+    // The choice holds for the run: a menu loaded again shows it.
+    rig.platform.unload(window_names::menu);
+    rig.platform.afterDispatch();
+    rig.open();
+    EXPECT_EQ(rig.m("LblSound").caption(), "Son : NON");
+}
+
 TEST(MenuIce, TheFirstLoadChoosesTheAgedIceAndASwatchGivesColouredIce) {
     MenuRig rig;
     rig.open();

@@ -156,7 +156,62 @@ TEST(Scheduler, RealTimeDoesNotBurstAfterAStall) {
     t.start();
     s.pump(1050); // the program was stalled for a second
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(*s.nextDeadline(), 1150);
+    // The game's clock stood still for the stall: its next tick is one
+    // interval after the late one, in real time too.
+    EXPECT_EQ(s.now(), 100);
+    EXPECT_EQ(*s.nextDeadline() + s.standstill(), 1150);
+}
+
+TEST(Scheduler, RealTimeTicksOnTheGamesClockAsAVirtualAdvanceDoes) {
+    // Pumps late by a little or a lot, against the same timers advanced in
+    // virtual time: every tick at the same instant of the game's clock, in the
+    // same order, whatever the real time of the pumps.
+    struct Run {
+        std::vector<std::pair<char, Millis>> ticks;
+    };
+    const auto arm = [](Scheduler& s, Run& run, std::vector<std::unique_ptr<Timer>>& timers) {
+        const std::pair<char, int> specs[] = {{'a', 16}, {'b', 40}, {'c', 250}};
+        for (auto [name, ms] : specs) {
+            timers.push_back(std::make_unique<Timer>(s, std::string(1, name)));
+            Timer* t = timers.back().get();
+            t->setHandler([&s, &run, name] { run.ticks.emplace_back(name, s.now()); });
+            t->setInterval(ms);
+            t->start();
+        }
+    };
+    RealTimeScheduler real;
+    Run realRun;
+    std::vector<std::unique_ptr<Timer>> realTimers;
+    arm(real, realRun, realTimers);
+    for (Millis wall : {10, 30, 95, 97, 400, 410, 2000, 2090, 2100, 5000})
+        real.pump(wall);
+    VirtualScheduler virt;
+    Run virtualRun;
+    std::vector<std::unique_ptr<Timer>> virtualTimers;
+    arm(virt, virtualRun, virtualTimers);
+    virt.advance(real.now());
+    EXPECT_EQ(realRun.ticks, virtualRun.ticks);
+    EXPECT_GT(real.standstill(), 0);
+    EXPECT_EQ(real.now(), 5000 - real.standstill());
+}
+
+TEST(Scheduler, RealTimeClockStopsWhereAReplayWantsIt) {
+    RealTimeScheduler s;
+    std::vector<Millis> ticks;
+    Timer t(s, "T", [&] { ticks.push_back(s.now()); });
+    t.setInterval(100);
+    t.start();
+    s.stopClockAt(250);
+    s.pump(60);
+    s.pump(180);
+    s.pump(290); // past the input due at 250: the clock waits there
+    EXPECT_EQ(s.now(), 250);
+    EXPECT_EQ(s.standstill(), 40);
+    EXPECT_EQ(ticks, (std::vector<Millis>{100, 200}));
+    s.stopClockAt(std::nullopt);
+    s.pump(420);
+    EXPECT_EQ(s.now(), 380);
+    EXPECT_EQ(ticks, (std::vector<Millis>{100, 200, 300}));
 }
 
 // ---- windows, controls and input ----
