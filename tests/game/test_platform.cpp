@@ -174,7 +174,7 @@ TEST(Scheduler, RealTimeTicksOnTheGamesClockAsAVirtualAdvanceDoes) {
         for (auto [name, ms] : specs) {
             timers.push_back(std::make_unique<Timer>(s, std::string(1, name)));
             Timer* t = timers.back().get();
-            t->setHandler([&s, &run, name] { run.ticks.emplace_back(name, s.now()); });
+            t->setHandler([&s, &run, letter = name] { run.ticks.emplace_back(letter, s.now()); });
             t->setInterval(ms);
             t->start();
         }
