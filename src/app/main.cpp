@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("rondor"));
     QApplication::setApplicationVersion(QStringLiteral(RONDOR_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(qt::programIcon());
     qt::speakFrench(app);
 
     const std::filesystem::path cues =
@@ -209,6 +208,9 @@ int main(int argc, char** argv) {
     }
     // Once the first frame is up (a quarter second later; the first cue is
     // heard seconds later), the sound device and the cues.
+    // The window's icon is drawn once the first frame is up: the desktop shows
+    // the installed icon meanwhile.
+    QTimer::singleShot(0, &stage, [] { QApplication::setWindowIcon(qt::programIcon()); });
     QTimer::singleShot(250, &stage, [&sound, &platform] {
         if (platform.soundOn()) sound.start();
     });

@@ -64,9 +64,11 @@ QImage drawProgramIcon(int size) {
 }
 
 QIcon programIcon() {
+    // The sizes a window's title bar and a task list ask for; the large ones
+    // are the installed files' business.
     QIcon icon;
     for (int size : programIconSizes)
-        icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size)));
+        if (size <= 64) icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size)));
     return icon;
 }
 
