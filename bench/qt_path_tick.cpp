@@ -19,21 +19,13 @@ using namespace rondor;
 namespace {
 
 void BM_PathTickAt1920x1080(benchmark::State& state) {
-    ConsoleOptions options;
-    options.seed = 7;
-    ConsoleSession session(options);
-    std::istringstream script("start\nenter\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
-                              "click HockeyRDForm.lblPlayerDeal\nwait 20000\n");
-    std::ostringstream out, err;
-    if (session.console.runScript(script, out, err) != 0) {
+    bench::GameOnStage game(7, bench::afterTheDeal);
+    if (!game.reached) {
         state.SkipWithError("the match did not start");
         return;
     }
-    qt::Stage stage(session.platform);
-    stage.resize(1920, 1080);
-    stage.show();
-    stage.refresh();
-    QCoreApplication::processEvents();
+    ConsoleSession& session = game.session;
+    qt::Stage& stage = game.stage;
     RinkWindow* rink = session.game.rink();
     qt::WindowView* view = stage.viewOf(*rink);
     RinkState& r = session.game.state().rink;

@@ -20,24 +20,18 @@ using namespace rondor;
 namespace {
 
 void BM_TableHockeyStepAt1920x1080(benchmark::State& state) {
-    ConsoleOptions options;
-    options.seed = 3;
-    ConsoleSession session(options);
-    std::istringstream script(
+    const std::string script =
         "start\nenter\nset lightRunShownAtOnce True\nwait 30000\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
         "click HockeyRDForm.lblPlayerDeal\nwait 20000\nset handCodes(2) PRD\nset handNumbers(2) 35\n"
         "dblclick HockeyRDForm.imgIPyrCard(2)\nclick HockeyRDForm.LblPeriodCardYs\nwait 10000\n"
-        "click FrmPeriod.CmdAirHockey\nclick HockeyRDForm.CmdAirHocky\n");
-    std::ostringstream out, err;
-    if (session.console.runScript(script, out, err) != 0) {
+        "click FrmPeriod.CmdAirHockey\nclick HockeyRDForm.CmdAirHocky\n";
+    bench::GameOnStage game(3, script);
+    if (!game.reached) {
         state.SkipWithError("table hockey did not start");
         return;
     }
-    qt::Stage stage(session.platform);
-    stage.resize(1920, 1080);
-    stage.show();
-    stage.refresh();
-    QCoreApplication::processEvents();
+    ConsoleSession& session = game.session;
+    qt::Stage& stage = game.stage;
     RinkWindow* rink = session.game.rink();
     qt::WindowView* view = stage.viewOf(*rink);
     Control& table = rink->control("PicBxPUCK");
