@@ -192,19 +192,25 @@ bool AutoPlayer::actOnScreens() {
     return false;
 }
 
-std::uint64_t AutoPlayer::progressKey() const {
-    const ProgramState& p = game_.state().program;
-    const RinkState& r = game_.state().rink;
+std::uint64_t matchProgressKey(const MatchState& state) {
+    const ProgramState& p = state.program;
+    const RinkState& r = state.rink;
     std::uint64_t h = 0;
     for (const int v : {int(p.playerScore), int(p.computerScore), int(p.homePenalties),
                         int(p.visitorPenalties), int(p.homeShots), int(p.visitorShots), r.dealtCount,
                         int(r.clockUnits), int(r.cardsPlayedThisTurn), int(r.discardsInPeriod),
-                        int(r.penaltyStep), int(p.periodOver), int(r.refillDue), int(r.stallCount)})
+                        int(r.penaltyStep), int(p.periodOver), int(r.refillDue), int(r.stallCount),
+                        int(p.periodNumber)})
         mix(h, static_cast<std::uint64_t>(v));
     for (int s = 1; s <= handSlotCount; ++s)
         mix(h, static_cast<std::uint64_t>(int(r.handNumbers[static_cast<std::size_t>(s)])));
     for (const std::string* t : {&r.turnSide, &r.penaltyState, &r.shuffleState, &r.playedCardCode})
         mix(h, *t);
+    return h;
+}
+
+std::uint64_t AutoPlayer::progressKey() const {
+    std::uint64_t h = matchProgressKey(game_.state());
     mix(h, static_cast<std::uint64_t>(intermissionOpen()));
     return h;
 }

@@ -64,6 +64,11 @@ struct MatchReport {
 // One JSON object on one line (no line end).
 std::string toJsonLine(const MatchReport& report);
 
+// Everything that changes when a match moves on (scores, shots, penalties, the
+// deal, the clock, the turn, the hands, the period): the autoplay's and the
+// monkey's measure of progress. Equal keys mean nothing moved.
+std::uint64_t matchProgressKey(const MatchState& state);
+
 // How the bot's gestures reach the game. The console's are the platform's
 // input calls; the skin's tests send mouse events to the real window instead.
 // Each returns true when the gesture reached the control.

@@ -1,4 +1,5 @@
 #include "console/monkey.h"
+#include "console/autoplay.h"
 
 #include "core/rink_context.h"
 #include "core/rink_layout.h"
@@ -66,13 +67,6 @@ std::string jsonString(std::string_view s) {
         }
     }
     return out + "\"";
-}
-
-void mix(std::uint64_t& h, std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-}
-void mix(std::uint64_t& h, std::string_view s) {
-    mix(h, std::hash<std::string_view>{}(s));
 }
 
 // What a person may type: names, and what a careless or hostile one types.
@@ -386,11 +380,15 @@ void Monkey::checkInvariants(MonkeyReport& report, long long event, const std::s
         }
     }
 
-    // The stillness while the game owes a move, summed over the events.
+    // The stillness while the game owes a move, summed over the events. A
+    // pause or a question over the match only holds it: a match that never
+    // moves again is still stuck after a look at the menu.
     if (const std::uint64_t key = progressKey(); key != lastKey_) {
         lastKey_ = key;
         stillMs_ = 0;
-    } else if (matchRuns() && gameOwesMove()) {
+    } else if (!matchRuns()) {
+        // held
+    } else if (gameOwesMove()) {
         stillMs_ += elapsed;
     } else {
         stillMs_ = 0;
@@ -446,20 +444,7 @@ bool Monkey::gameOwesMove() const {
 
 // Everything that changes when a match moves (the autoplay's measure of progress).
 std::uint64_t Monkey::progressKey() const {
-    const ProgramState& p = game_.state().program;
-    const RinkState& r = game_.state().rink;
-    std::uint64_t h = 0;
-    for (const int v : {int(p.playerScore), int(p.computerScore), int(p.homePenalties),
-                        int(p.visitorPenalties), int(p.homeShots), int(p.visitorShots), r.dealtCount,
-                        int(r.clockUnits), int(r.cardsPlayedThisTurn), int(r.discardsInPeriod),
-                        int(r.penaltyStep), int(p.periodOver), int(r.refillDue), int(r.stallCount),
-                        int(p.periodNumber)})
-        mix(h, static_cast<std::uint64_t>(v));
-    for (int s = 1; s <= handSlotCount; ++s)
-        mix(h, static_cast<std::uint64_t>(int(r.handNumbers[static_cast<std::size_t>(s)])));
-    for (const std::string* t : {&r.turnSide, &r.penaltyState, &r.shuffleState, &r.playedCardCode})
-        mix(h, *t);
-    return h;
+    return matchProgressKey(game_.state());
 }
 
 std::string Monkey::turnState() const {

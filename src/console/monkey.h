@@ -23,7 +23,8 @@
 //     over it), nothing moved for ten virtual minutes although the game owes the
 //     next move (the computer's turn, or no control a person could move the
 //     match with is reachable). The stillness is summed over events, since one
-//     event is shorter than the window;
+//     event is shorter than the window; a pause or a question over the match
+//     holds it, and only a move or a control within the person's reach clears it;
 //   - that no timer is left running that nothing stops: a running timer of any
 //     loaded window has its tick (the rink's timers as their table says: a
 //     running timer whose tick is still to come has none), since the tick is

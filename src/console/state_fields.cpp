@@ -269,6 +269,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, cardDetailsOpen, asFlag),
         FIELD(program, instructionsOpen, asFlag),
         FIELD(program, exitWindowOpen, asFlag),
+        FIELD(program, bilanOpen, asFlag),
         FIELD(program, exitOrigin, asText),
         FIELD(program, quittingAll, asFlag),
         FIELD(program, menuAnimationsOn, asFlag),

@@ -211,6 +211,10 @@ void Lifecycle::IceAdvantage() {
     ctx.c(LblTime).setCaption(std::string(tokens::clockStart));
     ctx.c(lblRemain).setCaption(std::to_string(deckSize));
     stopGameTimers();
+    // The shared hide timer is among them: what it would have hidden goes now,
+    // or the last period's card stays zoomed over the next match's shows.
+    for (int k = 1; k <= 2; ++k)
+        ctx.c(ImgScrZoom, k).setVisible(false);
 
     // 8 (first, so that the draws below land in a clean period). The period's
     // state goes back to its start values: the clock at 120, no card dealt or
@@ -478,9 +482,10 @@ void Lifecycle::Pause() {
 void Lifecycle::ShowResumeFrame() {
     const ProgramState& p = ctx.program;
     // Only over a paused match that is still running, with no other window
-    // of the menu's still open over it.
+    // of the menu's still open over it (the record of matches hides the menu
+    // and brings it back when it closes).
     if (p.periodOver || p.cardTableOpen || p.cardViewerOpen || p.cardDetailsOpen || p.instructionsOpen ||
-        p.exitWindowOpen)
+        p.exitWindowOpen || p.bilanOpen)
         return;
     Control& frame = ctx.c(FrameRsumes);
     frame.move(resumeFrame.left, resumeFrame.top);

@@ -149,6 +149,7 @@ struct ProgramState {
     bool cardDetailsOpen = false;
     bool instructionsOpen = false;
     bool exitWindowOpen = false;
+    bool bilanOpen = false; // the record of matches, opened over the menu or the intermission
     // Where the exit was asked for: "Period" (the intermission), "MnuXit" (the
     // menu) or "Rink" (the program's window closed during a match's show).
     std::string exitOrigin;

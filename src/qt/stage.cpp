@@ -120,6 +120,9 @@ void Stage::relayout() {
     mapping_ = TwipsMapping::fit(QSizeF(size()), s.widthTwips(), s.heightTwips(), devicePixelRatioF());
     // Pictures drawn for another scale will not be asked for again.
     PictureLibrary::shared().setScale(mapping_.scale);
+    const qreal dpr = devicePixelRatioF();
+    PictureLibrary::shared().setCacheLimitBytes(
+        PictureLibrary::cacheBytesForStage(qint64(width() * dpr) * qint64(height() * dpr)));
     for (auto& [w, v] : views_) {
         if (!v->window()) continue;
         v->place();

@@ -102,10 +102,14 @@ BilanWindow::BilanWindow(Platform& platform, Game& game) : Window(platform, wind
     centre();
     build();
     onLoad = [this] {
+        game_.state().program.bilanOpen = true;
         centre();
         refresh();
     };
-    onUnload = [this] { afterClose(); };
+    onUnload = [this] {
+        game_.state().program.bilanOpen = false;
+        afterClose();
+    };
 }
 
 void BilanWindow::build() {

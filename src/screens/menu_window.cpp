@@ -483,6 +483,10 @@ void MenuWindow::activate() {
 
 void MenuWindow::StartMatch() {
     ProgramState& p = game_.state().program;
+    // Over a match in progress the menu offers no " PARTIE FRAÎCHE": the
+    // picture behind it stays, and a click there starts nothing (nor reopens
+    // the name box, whose new name would leave the match without a home side).
+    if (p.periodNumber != 0 && !p.scoreboardResetPending) return;
     Control& box = control("TxtTeamName");
     // 1.
     if (box.text() == defaultNameText && !p.scoreboardResetPending) {

@@ -183,5 +183,64 @@ TEST(ExitWindow, CancelledOverAPausedMatchGivesTheResumeFrameBack) {
     EXPECT_EQ(rig.r().pauseReason, "");
 }
 
+// A match dealt and then paused from the rink's menu strip, its menu up.
+::testing::AssertionResult pausedAfterTheDeal(GameRig& rig) {
+    if (const std::string stood = rig.enter(); !stood.empty()) return ::testing::AssertionFailure() << stood;
+    rig.p().lightRunShownAtOnce = true;
+    if (!rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.c("LblShuffle").shown(); }, 60000) ||
+        rig.platform.click(rig.c("LblShuffle")) != InputResult::Delivered)
+        return ::testing::AssertionFailure() << "no shuffle";
+    if (!rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown() && rig.c("lblPlayerDeal").enabled(); }, 60000) ||
+        rig.platform.click(rig.c("lblPlayerDeal")) != InputResult::Delivered)
+        return ::testing::AssertionFailure() << "no deal";
+    if (!rig.advanceUntil([&] { return rig.c("ImgMenuezX2", 1).enabled(); }, 60000) ||
+        rig.platform.click(rig.c("ImgMenuezX2", 1)) != InputResult::Delivered)
+        return ::testing::AssertionFailure() << "no pause";
+    rig.platform.afterDispatch();
+    const Window* menu = rig.platform.find("MenuPage2");
+    if (!menu || !menu->visible()) return ::testing::AssertionFailure() << "no menu";
+    return ::testing::AssertionSuccess();
+}
+
+// Asked over the record of matches opened from a paused match's menu (the
+// record hides the menu): "Annuler" leaves the record where it was, and its
+// "Retour" brings the menu back. The match once offered "JOUER Alors" under
+// the record, resumed there, and the record's "Retour" then showed the menu
+// over a running match, from which the next exit question left a disabled
+// menu over a disabled rink.
+TEST(ExitWindow, CancelledOverTheRecordOfAPausedMatchLeavesTheRecordAndItsWayBack) {
+    GameRig rig(5);
+    ASSERT_TRUE(pausedAfterTheDeal(rig));
+    Window& menu = *rig.platform.find("MenuPage2");
+    ASSERT_EQ(rig.platform.click(menu.control("LblBilan")), InputResult::Delivered);
+    rig.platform.afterDispatch();
+    Window* bilan = rig.platform.find("FrmBilan");
+    ASSERT_TRUE(bilan && bilan->visible());
+    EXPECT_TRUE(rig.p().bilanOpen);
+    EXPECT_FALSE(menu.visible());
+
+    EXPECT_FALSE(rig.game.askToLeave());
+    Window* exit = rig.platform.find("FormSortie");
+    ASSERT_TRUE(exit && exit->visible());
+    ASSERT_EQ(rig.platform.click(exit->control("LblAnnuler")), InputResult::Delivered);
+    rig.platform.afterDispatch();
+    rig.clock.advance(1000);
+    EXPECT_FALSE(rig.c("FrameRsumes").shown()) << "no \"JOUER Alors\" under the record";
+    EXPECT_FALSE(rig.rink().enabled());
+    EXPECT_EQ(rig.r().pauseReason, "PauseRDH CMenu");
+    ASSERT_EQ(rig.platform.find("FrmBilan"), bilan);
+    EXPECT_TRUE(bilan->visible() && bilan->enabled());
+
+    ASSERT_EQ(rig.platform.click(bilan->control("LblRetour")), InputResult::Delivered);
+    rig.platform.afterDispatch();
+    EXPECT_FALSE(rig.p().bilanOpen);
+    ASSERT_EQ(rig.platform.find("MenuPage2"), &menu);
+    EXPECT_TRUE(menu.visible() && menu.enabled());
+    ASSERT_EQ(rig.platform.click(menu.control("LblMenuExit")), InputResult::Delivered);
+    rig.platform.afterDispatch();
+    EXPECT_TRUE(rig.c("FrameRsumes").shown());
+    EXPECT_TRUE(rig.rink().enabled());
+}
+
 } // namespace
 } // namespace rondor::testing

@@ -220,9 +220,14 @@ TEST(Lifecycle, TheSecondMatchOfARunGoesStraightToNewPeriod) {
     rig.endMatch();
     ASSERT_TRUE(rig.intermission().visible());
     rig.sound.clear();
+    // The period card ends a period with its picture zoomed over the rink.
+    rig.c("ImgScrZoom", 1).setVisible(true);
+    rig.c("ImgScrZoom", 2).setVisible(true);
 
     // " PARTIE FRAÎCHE" from the menu, once a match has ended.
     Lifecycle::StartFreshMatch(rig.platform, rig.game.state());
+    EXPECT_FALSE(rig.c("ImgScrZoom", 1).visible());
+    EXPECT_FALSE(rig.c("ImgScrZoom", 2).visible());
     EXPECT_EQ(rig.platform.find("FormCountDown"), nullptr);
     EXPECT_EQ(rig.sound.take(), std::vector<std::string>{"VskPRD.wav"});
     EXPECT_FALSE(rig.intermission().visible());

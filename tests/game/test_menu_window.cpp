@@ -319,10 +319,11 @@ TEST(MenuLeave, SortieAsksTheExitAndACancelGivesTheMenuBack) {
 // A running match paused from the rink's menu strip.
 struct PausedMatch : MenuRig {
     explicit PausedMatch(std::uint64_t seed) : MenuRig(seed) {}
-    ::testing::AssertionResult pause() {
+    ::testing::AssertionResult pause(const std::string& name = "Canadiens") {
         p().menuAnimationsOn = false;
         open();
-        nameBothTeams();
+        if (type(name) != InputResult::Delivered || pick("Railleurs Rusé") != InputResult::Delivered)
+            return ::testing::AssertionFailure() << "no names";
         if (click("LblNewGame") != InputResult::Delivered) return ::testing::AssertionFailure() << "no start";
         if (!advanceUntil([&] { return platform.find(window_names::rink) && rink().visible(); }, 12000))
             return ::testing::AssertionFailure() << "the rink never came up";
@@ -356,6 +357,41 @@ TEST(MenuLeave, OverARunningMatchTheMenuOffersNoNewGameAndGoesBackToTheRink) {
     EXPECT_FALSE(rig.p().menuOpen);
     EXPECT_TRUE(rig.c("FrameRsumes").shown()) << "the rink offers \"JOUER Alors\"";
     EXPECT_TRUE(rig.rink().enabled());
+}
+
+// The picture behind " PARTIE FRAÎCHE" stays on the menu over a running match,
+// but a click on it starts nothing: it once started the first match's countdown
+// over the paused one, or (with the design name in the box) reopened the name
+// box, and a name changed there left the next match with a home team that was
+// neither side, so that nobody ever played.
+TEST(MenuLeave, OverARunningMatchThePictureBehindPartieFraicheStartsNothing) {
+    // The default team's name is not put back into the box: the box over the
+    // paused match holds the design text, and the click once reopened it.
+    for (const char* name : {"Canadiens", "JOUEUR VOX"}) {
+        SCOPED_TRACE(name);
+        PausedMatch rig(5);
+        ASSERT_TRUE(rig.pause(name));
+        if (std::string_view(name) == "JOUEUR VOX") ASSERT_EQ(rig.m("TxtTeamName").text(), defaultNameText);
+        const std::string home = rig.p().homeTeamName;
+        const bool countdownOpen = rig.p().countdownOpen;
+        rig.sound.clear();
+        ASSERT_TRUE(rig.m("ImgNewGame").visible());
+        ASSERT_EQ(rig.click("ImgNewGame"), InputResult::Delivered);
+        rig.platform.afterDispatch();
+        rig.clock.advance(5000);
+        EXPECT_TRUE(rig.menu().enabled());
+        EXPECT_TRUE(rig.menu().visible());
+        EXPECT_FALSE(rig.m("TxtTeamName").visible());
+        EXPECT_FALSE(rig.m("CboCompTeam").visible());
+        EXPECT_EQ(rig.p().countdownOpen, countdownOpen);
+        EXPECT_EQ(rig.count("VskPRD.wav"), 0);
+        EXPECT_EQ(rig.p().homeTeamName, home);
+        EXPECT_EQ(rig.r().pauseReason, "PauseRDH CMenu");
+        // " Sortie Menue" still leads back to the same match.
+        EXPECT_EQ(rig.click("LblMenuExit"), InputResult::Delivered);
+        rig.platform.afterDispatch();
+        EXPECT_TRUE(rig.c("FrameRsumes").shown());
+    }
 }
 
 // ---- the frames -----------------------------------------------------------------------------

@@ -199,6 +199,13 @@ void PictureLibrary::setScale(qreal scale) {
 void PictureLibrary::clear() { cache_.clear(); }
 
 qint64 PictureLibrary::cacheLimitBytes() const { return qint64(cache_.maxCost()) * 1024; }
+
+void PictureLibrary::setCacheLimitBytes(qint64 bytes) { cache_.setMaxCost(std::max<qint64>(1, bytes / 1024)); }
+
+qint64 PictureLibrary::cacheBytesForStage(qint64 pixels) {
+    constexpr qint64 screens = 3, bytesPerPixel = 4;
+    return std::clamp(screens * bytesPerPixel * pixels, minimumCacheBytes, defaultCacheBytes);
+}
 qint64 PictureLibrary::cachedBytes() const { return qint64(cache_.totalCost()) * 1024; }
 int PictureLibrary::cachedCount() const { return static_cast<int>(cache_.count()); }
 

@@ -46,6 +46,13 @@ public:
     void clear();
 
     qint64 cacheLimitBytes() const;
+    // Bounds the cache (the least recently used pictures go first).
+    void setCacheLimitBytes(qint64 bytes);
+    // A bound for a stage of `pixels` device pixels: a few screens' worth of
+    // pictures, which holds everything a window shows and its animations'
+    // sizes, within [minimum, defaultCacheBytes].
+    static qint64 cacheBytesForStage(qint64 pixels);
+    static constexpr qint64 minimumCacheBytes = 16ll * 1024 * 1024;
     qint64 cachedBytes() const;
     int cachedCount() const;
 
