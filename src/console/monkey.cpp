@@ -1,5 +1,6 @@
 #include "console/monkey.h"
 #include "console/autoplay.h"
+#include "platform/keys.h"
 
 #include "core/rink_context.h"
 #include "core/rink_layout.h"
@@ -263,11 +264,17 @@ std::string Monkey::oneEvent(MonkeyReport& report) {
                        : roll < 78 ? "pick"
                        : roll < 80 ? "close"
                        : roll < 81 ? "leave"
+                       : roll < 86 ? "key"
                                    : "wait";
     if (kind == "type" && texts.empty()) kind = "wait";
     if (kind == "pick" && lists.empty()) kind = "wait";
     if (kind == "close" && closable.empty()) kind = "wait";
     if (kind == "leave" && !leaveAsks) kind = "wait";
+    // Keys go to the window in front, as the keyboard's focus follows it.
+    Window* front = nullptr;
+    for (Window* w : platform.shownWindows())
+        if (w->enabled()) front = w;
+    if (kind == "key" && !front) kind = "wait";
     if (pointed.empty() && (kind == "click" || kind == "dblclick" || kind == "rclick" || kind == "drag" ||
                             kind == "move"))
         kind = "wait";
@@ -287,6 +294,16 @@ std::string Monkey::oneEvent(MonkeyReport& report) {
         Window& w = *closable[static_cast<std::size_t>(pick(static_cast<int>(closable.size())))];
         what = "close " + w.name();
         platform.closeBox(w);
+    } else if (kind == "key") {
+        // Any key at all, most often one the rink listens to.
+        static constexpr Key named[] = {Key::Return, Key::Escape, Key::Space, Key::Tab, Key::Delete, Key::Backspace};
+        Key key = Key::None;
+        const int band = pick(10);
+        if (band < 4) key = digitKey(pick(10));
+        else if (band < 8) key = letterKey(static_cast<char>('A' + pick(26)));
+        else key = named[static_cast<std::size_t>(pick(static_cast<int>(std::size(named))))];
+        what = "key " + keyName(key) + " on " + front->name();
+        platform.keyPress(*front, key);
     } else if (kind == "leave") {
         what = "the program's close box";
         if (game_.askToLeave()) return what; // the run's check reports the end

@@ -7,7 +7,8 @@
 // moves with the button held, release), the pointer passing over a control,
 // typing into a text box (hostile text among the names: markup, control
 // characters, long strings, broken UTF-8, combining accents, emoji), a pick in a
-// list, a window's close box, the program's own close box, and a wait of a few
+// list, a key of the keyboard (digits, letters, Entrée, Échap and a few others)
+// to the window in front, a window's close box, the program's own close box, and a wait of a few
 // milliseconds to a minute of virtual time (mostly short). Every gesture lands on
 // a shown, enabled control of a shown, enabled window (`Platform::reachable`), at
 // a point where that control is on top; after each one the monkey lets a short

@@ -68,10 +68,11 @@ TEST_P(MonkeySeeds, ManyEventsLeaveEveryInvariantStandingAndOneLineSaysSo) {
     EXPECT_TRUE(has(run.line, "\"virtualMinutes\":"));
     // Every event is counted under its kind, and the run went past the way in.
     long long sum = 0;
-    for (const char* kind : {"click", "dblclick", "rclick", "drag", "move", "type", "pick", "close", "leave", "wait"})
+    for (const char* kind :
+         {"click", "dblclick", "rclick", "drag", "move", "type", "pick", "close", "leave", "key", "wait"})
         sum += std::max(0LL, field(run.line, kind));
     EXPECT_EQ(sum, 1500);
-    for (const char* kind : {"click", "dblclick", "rclick", "drag", "move", "wait"})
+    for (const char* kind : {"click", "dblclick", "rclick", "drag", "move", "key", "wait"})
         EXPECT_GT(field(run.line, kind), 0) << kind;
     for (const char* window : {"\"Form1\"", "\"MenuPage2\"", "\"HockeyRDForm\""})
         EXPECT_TRUE(has(run.line, window)) << window;
