@@ -150,6 +150,11 @@ void TableHockey::StartOrResume() {
     table_.vx = tablehockey::startSpeed;
     table_.vy = 0;
     table_.player.x = 0;
+    // The player's stick waits in front of its own goal, on its own half,
+    // until the pointer comes over the table.
+    const Point home = tablehockey::playerStickAt(tablehockey::rightBoard - 840,
+                                                  (tablehockey::goalMouthTop + tablehockey::goalMouthBottom) / 2 - 120);
+    w.control(playerStick).move(home.x, home.y);
     // 5.
     if (!p.periodOver) return;
     for (const char* n : {playerGoalMark, cpuGoalMark, puckName, playerStick, cpuStick})

@@ -44,9 +44,11 @@ TEST(TableHockey, PlayedFromTheIntermissionWithTheStickOnThePointer) {
     // The game starts: the pieces come, the physics runs at its own step.
     EXPECT_EQ(s.run("click HockeyRDForm.CmdAirHocky\nget HockeyRDForm.puck.Visible\nget HockeyRDForm.HStick1.Visible\n"
                     "get HockeyRDForm.TimerAirHcky.Enabled\nget HockeyRDForm.TimerAirHcky.Interval\n"
-                    "get HockeyRDForm.CmdAHpause.Enabled\n"),
+                    "get HockeyRDForm.CmdAHpause.Enabled\nget HockeyRDForm.HStick1.Left\nget HockeyRDForm.HStick1.Top\n"),
               "HockeyRDForm.puck.Visible=True\nHockeyRDForm.HStick1.Visible=True\nHockeyRDForm.TimerAirHcky.Enabled=True\n"
-              "HockeyRDForm.TimerAirHcky.Interval=16\nHockeyRDForm.CmdAHpause.Enabled=True\n");
+              "HockeyRDForm.TimerAirHcky.Interval=16\nHockeyRDForm.CmdAHpause.Enabled=True\n"
+              // Before the pointer comes, the stick waits in front of the player's goal.
+              "HockeyRDForm.HStick1.Left=6840\nHockeyRDForm.HStick1.Top=1560\n");
     // The stick is held by its middle and never crosses the centre line.
     EXPECT_EQ(s.run("move HockeyRDForm.PicBxPUCK 5000 1800\nget HockeyRDForm.HStick1.Left\nget HockeyRDForm.HStick1.Top\n"
                     "move HockeyRDForm.PicBxPUCK 100 900\nget HockeyRDForm.HStick1.Left\nget HockeyRDForm.HStick1.Top\n"),
