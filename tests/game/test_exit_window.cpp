@@ -77,6 +77,32 @@ TEST(ExitWindow, TheSkaterKeepsToTheEdgeWithANewPictureEachTime) {
 }
 
 // Closing the program's window asks the same question, from where the player is.
+// The first match just after the deal, its menu strip within reach.
+::testing::AssertionResult dealt(GameRig& rig) {
+    if (const std::string stood = rig.enter(); !stood.empty()) return ::testing::AssertionFailure() << stood;
+    rig.p().lightRunShownAtOnce = true;
+    if (!rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.c("LblShuffle").shown(); }, 60000) ||
+        rig.platform.click(rig.c("LblShuffle")) != InputResult::Delivered)
+        return ::testing::AssertionFailure() << "no shuffle";
+    if (!rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown() && rig.c("lblPlayerDeal").enabled(); }, 60000) ||
+        rig.platform.click(rig.c("lblPlayerDeal")) != InputResult::Delivered)
+        return ::testing::AssertionFailure() << "no deal";
+    if (!rig.advanceUntil([&] { return rig.c("ImgMenuezX2", 1).enabled(); }, 60000))
+        return ::testing::AssertionFailure() << "the menu strip never came within reach";
+    return ::testing::AssertionSuccess();
+}
+
+// The same match paused through its menu strip, the menu up over it.
+::testing::AssertionResult pausedAfterTheDeal(GameRig& rig) {
+    if (auto ok = dealt(rig); !ok) return ok;
+    if (rig.platform.click(rig.c("ImgMenuezX2", 1)) != InputResult::Delivered)
+        return ::testing::AssertionFailure() << "no pause";
+    rig.platform.afterDispatch();
+    const Window* menu = rig.platform.find("MenuPage2");
+    if (!menu || !menu->visible()) return ::testing::AssertionFailure() << "no menu";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
     // While the start window loads there is nothing to ask: the program may end.
     {
@@ -128,20 +154,7 @@ TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
     // question comes from that menu.
     {
         GameRig rig(5);
-        ASSERT_EQ(rig.enter(), "");
-        rig.p().lightRunShownAtOnce = true;
-        ASSERT_TRUE(rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.c("LblShuffle").shown(); },
-                                     60000));
-        ASSERT_EQ(rig.platform.click(rig.c("LblShuffle")), InputResult::Delivered);
-        ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown() && rig.c("lblPlayerDeal").enabled(); },
-                                     60000));
-        ASSERT_EQ(rig.platform.click(rig.c("lblPlayerDeal")), InputResult::Delivered);
-        ASSERT_TRUE(rig.advanceUntil(
-            [&] {
-                const Window* rink = rig.platform.find("HockeyRDForm");
-                return rink && rink->visible() && rig.c("ImgMenuezX2", 1).enabled();
-            },
-            60000));
+        ASSERT_TRUE(dealt(rig));
         EXPECT_FALSE(rig.game.askToLeave());
         EXPECT_EQ(rig.r().pauseReason, "PauseRDH CMenu");
         Window* exit = rig.platform.find("FormSortie");
@@ -156,15 +169,7 @@ TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
 // "JOUER Alors" back, never a disabled rink with nothing to click.
 TEST(ExitWindow, CancelledOverAPausedMatchGivesTheResumeFrameBack) {
     GameRig rig(5);
-    ASSERT_EQ(rig.enter(), "");
-    rig.p().lightRunShownAtOnce = true;
-    ASSERT_TRUE(rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.c("LblShuffle").shown(); },
-                                 60000));
-    ASSERT_EQ(rig.platform.click(rig.c("LblShuffle")), InputResult::Delivered);
-    ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown() && rig.c("lblPlayerDeal").enabled(); },
-                                 60000));
-    ASSERT_EQ(rig.platform.click(rig.c("lblPlayerDeal")), InputResult::Delivered);
-    ASSERT_TRUE(rig.advanceUntil([&] { return rig.c("ImgMenuezX2", 1).enabled(); }, 60000));
+    ASSERT_TRUE(dealt(rig));
     ASSERT_EQ(rig.platform.click(rig.c("ImgMenuezX2", 1)), InputResult::Delivered);
     ASSERT_EQ(rig.platform.click(rig.platform.find("MenuPage2")->control("ShpHotSpot", 3)), InputResult::Delivered);
     rig.platform.afterDispatch();
@@ -184,23 +189,6 @@ TEST(ExitWindow, CancelledOverAPausedMatchGivesTheResumeFrameBack) {
 }
 
 // A match dealt and then paused from the rink's menu strip, its menu up.
-::testing::AssertionResult pausedAfterTheDeal(GameRig& rig) {
-    if (const std::string stood = rig.enter(); !stood.empty()) return ::testing::AssertionFailure() << stood;
-    rig.p().lightRunShownAtOnce = true;
-    if (!rig.advanceUntil([&] { return rig.platform.find("HockeyRDForm") && rig.c("LblShuffle").shown(); }, 60000) ||
-        rig.platform.click(rig.c("LblShuffle")) != InputResult::Delivered)
-        return ::testing::AssertionFailure() << "no shuffle";
-    if (!rig.advanceUntil([&] { return rig.c("lblPlayerDeal").shown() && rig.c("lblPlayerDeal").enabled(); }, 60000) ||
-        rig.platform.click(rig.c("lblPlayerDeal")) != InputResult::Delivered)
-        return ::testing::AssertionFailure() << "no deal";
-    if (!rig.advanceUntil([&] { return rig.c("ImgMenuezX2", 1).enabled(); }, 60000) ||
-        rig.platform.click(rig.c("ImgMenuezX2", 1)) != InputResult::Delivered)
-        return ::testing::AssertionFailure() << "no pause";
-    rig.platform.afterDispatch();
-    const Window* menu = rig.platform.find("MenuPage2");
-    if (!menu || !menu->visible()) return ::testing::AssertionFailure() << "no menu";
-    return ::testing::AssertionSuccess();
-}
 
 // Asked over the record of matches opened from a paused match's menu (the
 // record hides the menu): "Annuler" leaves the record where it was, and its
