@@ -66,11 +66,18 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
         return c;
     };
 
-    at(inLower(add(ControlKind::PictureBox, "PixNames", 0)), 0, 990, 3750, 675).setBackColor(colours::black);
-    at(inLower(add(ControlKind::PictureBox, "PixNames", 1)), 3795, 990, 3750, 675)
-        .setBackColor(colours::black);
-    Control& heading = inLower(add(ControlKind::Label, "LblWinsTtl"));
-    at(heading, 405, 990, 2600, 255).setCaption("Parties - Gagner / Perdre").setForeColor(colours::green);
+    Control& wins = at(inLower(add(ControlKind::PictureBox, "PixNames", 0)), 0, 990, 3750, 675);
+    wins.setBackColor(colours::black);
+    Control& games = at(inLower(add(ControlKind::PictureBox, "PixNames", 1)), 3795, 990, 3750, 675);
+    games.setBackColor(colours::black);
+    // The headings and the count stand in the framed pictures: a label beside
+    // a picture box would be drawn under it.
+    auto inPicture = [](Control& picture, Control& c) -> Control& {
+        c.setContainer(&picture);
+        return c;
+    };
+    Control& heading = inPicture(wins, add(ControlKind::Label, "LblWinsTtl"));
+    at(heading, 405, 0, 2600, 255).setCaption("Parties - Gagner / Perdre").setForeColor(colours::green);
     heading.setBackColor(colours::red).setFontBold(true).setFontSize(9.75);
     for (const char* n : {"LblPlyrWins", "LblCompWins"}) {
         Control& name = inLower(add(ControlKind::Label, n));
@@ -81,11 +88,11 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     // Room for win percentages; nothing counts wins, so they stay hidden.
     at(inLower(add(ControlKind::Label, "LblPctPlyr")), 1500, 2100, 600, 285).setVisible(false);
     at(inLower(add(ControlKind::Label, "LblPctCom")), 1500, 2580, 600, 285).setVisible(false);
-    Control& played = inLower(add(ControlKind::Label, "LblGPTtl"));
-    at(played, 4260, 990, 2000, 255).setCaption("Parties Jouées").setForeColor(colours::green);
+    Control& played = inPicture(games, add(ControlKind::Label, "LblGPTtl"));
+    at(played, 4260 - 3795, 0, 2000, 255).setCaption("Parties Jouées").setForeColor(colours::green);
     played.setBackTransparent(true).setFontBold(true);
-    Control& count = inLower(add(ControlKind::Label, "LblGPCombien"));
-    at(count, 6405, 1185, 600, 300).setCaption("0").setForeColor(colours::yellow).setFontSize(12);
+    Control& count = inPicture(games, add(ControlKind::Label, "LblGPCombien"));
+    at(count, 6405 - 3795, 1185 - 990, 600, 300).setCaption("0").setForeColor(colours::yellow).setFontSize(12);
     count.setBackTransparent(true);
 
     Control& replayPicture = inLower(add(ControlKind::Picture, "ImgPlayEncore"));

@@ -74,6 +74,19 @@ TEST(ButtonAnimation, ReachesTheMenuAndTheExitQuestion) {
     }
 }
 
+// The headings and the count of the names panel are read where they stand:
+// no framed picture covers them (a label beside a picture box is drawn under it).
+TEST(Intermission, TheNamesPanelsHeadingsAreOnTop) {
+    GameRig rig(3);
+    Window& w = rig.platform.load("FrmPeriod");
+    for (const char* name : {"LblWinsTtl", "LblGPTtl", "LblGPCombien"}) {
+        SCOPED_TRACE(name);
+        Control& label = w.control(name);
+        const Rect r = label.absoluteRect();
+        EXPECT_EQ(w.hitTest(r.left + r.width / 2, r.top + r.height / 2), &label);
+    }
+}
+
 TEST(Intermission, EncoreUnePartieLeadsThroughTheMenuToTheNextMatch) {
     ConsoleOptions options;
     options.seed = 3;
