@@ -54,24 +54,15 @@ int sayDataFolders(int argc, char** argv) {
     return found ? 0 : 1;
 }
 
-int drawIcons(int argc, char** argv, const std::string& folder) {
+// Pictures only, no window and no display needed: `draw` writes them to
+// `target`; on failure `what` names them in the message.
+int drawOffscreen(int argc, char** argv, const char* what, bool (*draw)(const QString&, QString*),
+                  const std::string& target) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString error;
-    if (!qt::writeProgramIcons(QString::fromStdString(folder), &error)) {
-        std::fprintf(stderr, "rondor : les icônes n'ont pas pu être écrites : %s\n", qPrintable(error));
-        return 1;
-    }
-    return 0;
-}
-
-int drawContactSheet(int argc, char** argv, const std::string& file) {
-    // Pictures only: no window, no display needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QString error;
-    if (!qt::writeContactSheet(QString::fromStdString(file), &error)) {
-        std::fprintf(stderr, "rondor : la planche n'a pas pu être écrite : %s\n", qPrintable(error));
+    if (!draw(QString::fromStdString(target), &error)) {
+        std::fprintf(stderr, "rondor : %s : %s\n", what, qPrintable(error));
         return 1;
     }
     return 0;
@@ -95,8 +86,12 @@ int main(int argc, char** argv) {
         std::printf("rondor %s\n", RONDOR_VERSION);
         return 0;
     }
-    if (!options.contactSheet.empty()) return drawContactSheet(argc, argv, options.contactSheet);
-    if (!options.iconFolder.empty()) return drawIcons(argc, argv, options.iconFolder);
+    if (!options.contactSheet.empty())
+        return drawOffscreen(argc, argv, "la planche n'a pas pu être écrite", qt::writeContactSheet,
+                             options.contactSheet);
+    if (!options.iconFolder.empty())
+        return drawOffscreen(argc, argv, "les icônes n'ont pas pu être écrites", qt::writeProgramIcons,
+                             options.iconFolder);
     if (options.dataFolders) return sayDataFolders(argc, argv);
 
     // One copy at a time, for the game a person plays; development runs that

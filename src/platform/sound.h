@@ -26,8 +26,6 @@ public:
     virtual ~SoundPort() = default;
     // Plays the cue (a bare file name such as "VskSCRS.wav"); true when it plays.
     virtual bool play(const std::string& cue, SoundMode mode) = 0;
-    // A cue is playing right now.
-    virtual bool busy() const { return false; }
     // How long the cue lasts, in milliseconds (0 when unknown or silent).
     virtual Millis lengthOf(const std::string& cue) const { (void)cue; return 0; }
 };

@@ -35,7 +35,6 @@ struct Mixer {
     SDL_RWops* (*RWFromFile)(const char*, const char*) = nullptr;
     int (*OpenAudio)(int, Uint16, int, int) = nullptr;
     int (*AllocateChannels)(int) = nullptr;
-    int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
     Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
     int (*HaltChannel)(int) = nullptr;
     void (*FreeChunk)(Mix_Chunk*) = nullptr;
@@ -64,7 +63,7 @@ struct Mixer {
                          find(lib, m.QuitSubSystem, "SDL_QuitSubSystem") && find(lib, m.Quit, "SDL_Quit") &&
                          find(lib, m.RWFromFile, "SDL_RWFromFile") && find(lib, m.OpenAudio, "Mix_OpenAudio") &&
                          find(lib, m.AllocateChannels, "Mix_AllocateChannels") &&
-                         find(lib, m.QuerySpec, "Mix_QuerySpec") && find(lib, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+                         find(lib, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
                          find(lib, m.HaltChannel, "Mix_HaltChannel") && find(lib, m.FreeChunk, "Mix_FreeChunk") &&
                          find(lib, m.CloseAudio, "Mix_CloseAudio") &&
                          find(lib, m.PlayChannelTimed, "Mix_PlayChannelTimed") && find(lib, m.Playing, "Mix_Playing");
@@ -155,10 +154,6 @@ void SdlSoundPort::start() {
     if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
     open_ = true;
     mix->AllocateChannels(1);
-    int channels = 0;
-    Uint16 format = 0;
-    if (mix->QuerySpec(&frequency_, &format, &channels) != 0)
-        bytesPerFrame_ = channels * int(SDL_AUDIO_BITSIZE(format) / 8);
     for (std::string_view name : cueNames) {
         const std::filesystem::path file = cueFolder_ / std::filesystem::path(std::string(name));
         if (!std::filesystem::is_regular_file(file, ec)) continue;

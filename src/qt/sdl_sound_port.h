@@ -31,7 +31,8 @@ class SdlSoundPort : public SoundPort {
     SdlSoundPort& operator=(const SdlSoundPort&) = delete;
 
     bool play(const std::string& cue, SoundMode mode) override;
-    bool busy() const override;
+    // The device's channel is playing (the game judges that on its own clock).
+    bool busy() const;
     // From the file's header, read when the port is made (0 when muted): the
     // same before the device opens, without a device, and in a replay.
     Millis lengthOf(const std::string& cue) const override;
@@ -54,8 +55,6 @@ class SdlSoundPort : public SoundPort {
     std::map<std::string, Millis, std::less<>> lengths_;
     bool sdlStarted_ = false;
     bool open_ = false;
-    int frequency_ = 0;
-    int bytesPerFrame_ = 0;
 };
 
 } // namespace rondor::qt

@@ -436,18 +436,16 @@ TEST(Window, ChangesAreMarkedForRepaint) {
 
 namespace {
 
-// A port that is busy for a while after each cue, as a real player is.
+// A port whose every cue lasts 800 ms; the platform judges the channel busy
+// from that length on the game's clock.
 struct BusyPort : SoundPort {
     VirtualScheduler& clock;
-    Millis busyUntil = 0;
     std::vector<std::string> played;
     explicit BusyPort(VirtualScheduler& c) : clock(c) {}
     bool play(const std::string& cue, SoundMode) override {
         played.push_back(cue);
-        busyUntil = clock.now() + lengthOf(cue);
         return true;
     }
-    bool busy() const override { return clock.now() < busyUntil; }
     Millis lengthOf(const std::string&) const override { return 800; }
 };
 
