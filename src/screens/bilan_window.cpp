@@ -3,6 +3,7 @@
 #include "art/picture_catalogue.h"
 #include "platform/cue_names.h"
 #include "screens/game.h"
+#include "screens/intermission_window.h"
 #include "screens/menu_window.h"
 
 #include <array>
@@ -15,10 +16,7 @@ namespace rondor {
 namespace {
 
 // The intermission's look: dark blue, the magenta title strip, cyan and yellow.
-constexpr Colour windowColour = 0x00C00000;
-constexpr Colour stripColour = 0x00DB59C8;
-constexpr Colour cyan = 0x00FFFF00;
-constexpr Colour darkYellow = 0x0000C0C0;
+using namespace intermission_look;
 constexpr int restingButton = 4;
 
 constexpr double windowWidth = 9810, windowHeight = 7020;

@@ -21,10 +21,8 @@ namespace rondor {
 
 namespace {
 
-constexpr Colour windowColour = 0x00C00000;  // dark blue
-constexpr Colour stripColour = 0x00DB59C8;   // the magenta title strip
-constexpr Colour summaryColour = 0x00FFFF00; // cyan
-constexpr Colour darkYellow = 0x0000C0C0;
+using namespace intermission_look;
+constexpr Colour summaryColour = cyan;
 
 constexpr std::array<std::string_view, 3> silverStyles{"SilverA", "SilverUpA", "SilverDwnUpA"};
 
