@@ -274,6 +274,11 @@ void PuckTiming::startFlash(int ms) {
     flash_.start(ms);
 }
 void PuckTiming::runGoalPath() {
+    // The scoring card's own steps stop at the goal, before they would set a
+    // path up: the goal's path is set up here, to play once from its start.
+    RinkState& r = ctx_.rink;
+    r.pathStartPending = true;
+    r.computerPathRuns = 0;
     runner().DispatchPuckPath();
 }
 void PuckTiming::startBlink(int ms) {
