@@ -229,8 +229,9 @@ CheckFrame checkFrame(int frame, Point2 opponent, Point2 checker, bool towardsRi
     // Fast at the hit, slowing as he hits the boards.
     const double push = 70.0 * k - 2.5 * k * k;
     CheckFrame f{};
-    f.opponent = {opponent.left + along * push * 0.6, std::clamp(opponent.top + upOrDown * push, -200.0, H - figure + 200)};
-    f.checker = {checker.left + along * push * 0.7, std::clamp(checker.top + upOrDown * push * 0.6, -200.0, H - figure + 200)};
+    // The man hit flies off; the checker, his shoulder in, rides after him.
+    f.opponent = {opponent.left + along * push * 1.2, std::clamp(opponent.top + upOrDown * push, -200.0, H - figure + 200)};
+    f.checker = {checker.left + along * push * 0.4, std::clamp(checker.top + upOrDown * push * 0.3, -200.0, H - figure + 200)};
     // The puck pops off his stick and slides back the way the checker came.
     const double stick = figure / 2 - 97;
     f.puck = {std::clamp(opponent.left + stick - along * 110.0 * k, 60.0, W - 255),
