@@ -204,7 +204,8 @@ std::uint64_t matchProgressKey(const MatchState& state) {
         mix(h, static_cast<std::uint64_t>(v));
     for (int s = 1; s <= handSlotCount; ++s)
         mix(h, static_cast<std::uint64_t>(int(r.handNumbers[static_cast<std::size_t>(s)])));
-    for (const std::string* t : {&r.turnSide, &r.penaltyState, &r.shuffleState, &r.playedCardCode})
+    const std::string turn(playSideText(r.turnSide));
+    for (const std::string* t : {&turn, &r.penaltyState, &r.shuffleState, &r.playedCardCode})
         mix(h, *t);
     return h;
 }
@@ -352,7 +353,7 @@ void AutoPlayer::finish(MatchReport& report) {
         report.periodEnd = "stuck";
     } else {
         report.periodEnd = endReason_.empty() ? "periodCard" : endReason_;
-        report.endedBy = periodCardAnswered_ || r.playedCardSide == tokens::PlyrTurn ? "player" : "computer";
+        report.endedBy = periodCardAnswered_ || r.playedCardSide == PlaySide::player ? "player" : "computer";
     }
 }
 

@@ -445,7 +445,7 @@ bool Monkey::matchRuns() const {
 // The next move is the game's: the computer's turn, or nothing on the rink that
 // moves the match is within a person's reach.
 bool Monkey::gameOwesMove() const {
-    if (game_.state().rink.turnSide == tokens::CompTurn) return true;
+    if (game_.state().rink.turnSide == PlaySide::computer) return true;
     const RinkWindow& rink = *game_.rink();
     const Platform& platform = game_.platform();
     const auto reachable = [&](const char* n, int index = -1) {

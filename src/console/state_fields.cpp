@@ -145,6 +145,28 @@ struct ColourCodec {
     }
 };
 
+// A side as the console has always written it: "PlyrTurn", "CompTurn",
+// "GoalPlyr", "GoalComp" or "na".
+struct SideCodec {
+    std::string show(PlaySide v) const { return std::string(playSideText(v)); }
+    std::string show(const TurnSide& v) const { return std::string(playSideText(v)); }
+    bool parse(std::string_view text, PlaySide& out, std::string* error) const {
+        const std::optional<PlaySide> side = playSideFromText(trimBlanks(text));
+        if (!side) {
+            fail(error, "not a side: \"" + std::string(text) + "\" (PlyrTurn, CompTurn, GoalPlyr, GoalComp, na)");
+            return false;
+        }
+        out = *side;
+        return true;
+    }
+    bool parse(std::string_view text, TurnSide& out, std::string* error) const {
+        PlaySide side = out;
+        if (!parse(text, side, error)) return false;
+        setTurnForSituation(out, side);
+        return true;
+    }
+};
+
 struct IceStyleCodec {
     static constexpr std::array<std::pair<IceStyle, std::string_view>, 5> names{{
         {IceStyle::none, "none"},
@@ -217,6 +239,7 @@ const FlagCodec asFlag;
 const RealCodec asReal;
 const ColourCodec asColour;
 const IceStyleCodec asIceStyle;
+const SideCodec asSide;
 const WholeCodec asByte = byteRange();
 const WholeCodec asInt16 = int16Range;
 const WholeCodec asInt = intRange;
@@ -289,9 +312,9 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, validMarksShown, asFlag),
         FIELD(program, boardAnimInterval, asInt),
         // rink: the turn and the card in play
-        FIELD(rink, turnSide, asText),
-        FIELD(rink, playedCardSide, asText),
-        FIELD(rink, lastPlaySide, asText),
+        FIELD(rink, turnSide, asSide),
+        FIELD(rink, playedCardSide, asSide),
+        FIELD(rink, lastPlaySide, asSide),
         FIELD(rink, playedCardCode, asText),
         FIELD(rink, previousCardCode, asText),
         FIELD(rink, playedCardNumber, asInt16),

@@ -363,7 +363,7 @@ void Dealing::turnOverTick() {
     // taken away meanwhile (the period ended, the turn passed, a discard is on
     // its way; see releaseTurnOverHolds).
     const bool handInPlay =
-        ctx_.rink.turnSide == tokens::PlyrTurn && !ctx_.program.periodOver && !ctx_.rink.discardPending;
+        ctx_.rink.turnSide == PlaySide::player && !ctx_.program.periodOver && !ctx_.rink.discardPending;
     for (int pair = 1; pair <= handCards; pair += 2) {
         const bool busyPair = turning_[static_cast<std::size_t>(pair)] != 0 ||
                               turning_[static_cast<std::size_t>(pair + 1)] != 0;
@@ -386,7 +386,7 @@ void Dealing::turnOverTick() {
 
 void Dealing::OfferNewCards() {
     RinkState& r = ctx_.rink;
-    if (r.turnSide != tokens::PlyrTurn || !r.refillDue) return;
+    if (r.turnSide != PlaySide::player || !r.refillDue) return;
     // New cards are already coming: their end builds the player's options.
     if (job_ == Job::refill) return;
 
@@ -452,7 +452,7 @@ void Dealing::DeckClick() {
     // The empty option icons go.
     for (int i = 1; i <= 5; ++i)
         if (Control& icon = ctx_.c(ImgNxtOppz, i); icon.picture() == art::iconKey(30)) icon.setVisible(false);
-    if (r.turnSide != tokens::PlyrTurn) return;
+    if (r.turnSide != PlaySide::player) return;
 
     const bool played = r.cardsPlayedThisTurn > 0;
     if (!played && r.refillDue && r.clockUnits != 120) {
@@ -478,7 +478,7 @@ void Dealing::NewCardsClick() {
         ctx_.referee().setOnIce(true);
     showStillRink(true);
     if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c(ImgDscrd).setVisible(false);
-    if (r.turnSide != tokens::PlyrTurn) return;
+    if (r.turnSide != PlaySide::player) return;
 
     const bool played = r.cardsPlayedThisTurn > 0;
     if (!played && r.refillDue && r.clockUnits != 120) {
@@ -577,7 +577,7 @@ void Dealing::finishRefill() {
     // 6. A teammate has something to say about the new cards; the ice wears.
     CallOutInput in;
     in.previous = r.lastCallOut;
-    in.computerCheck = r.playedCardCode == "CHK" && r.playedCardSide == tokens::CompTurn;
+    in.computerCheck = r.playedCardCode == "CHK" && r.playedCardSide == PlaySide::computer;
     in.goalsOwn = r.playerGoalsOwn;
     in.goalsWithTeammate = r.playerGoalsWithTeammate;
     in.refereeVariant = r.playVariant;
@@ -590,7 +590,7 @@ void Dealing::finishRefill() {
     // 7. The player's options for the coming play: the follow-up table when he
     // played last, the answer table when the computer did, the face-off alone
     // when nobody has played since the face-off.
-    if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0) ctx_.options().BuildNextOptions();
+    if (r.turnSide == PlaySide::player && r.optionsReady == 0) ctx_.options().BuildNextOptions();
 }
 
 void Dealing::endPeriodAtDeckEnd() {

@@ -115,7 +115,7 @@ StallList stallOptions(const StallSituation& s) {
     return out;
 }
 
-std::string_view skaterZone(std::string_view puckZone, std::string_view side, std::string_view parity) {
+std::string_view skaterZone(std::string_view puckZone, PlaySide side, std::string_view parity) {
     if (puckZone == tokens::NEUTzone) return "NZ";
     const std::string_view end = attackingEnd(side, parity);
     if (end.empty()) return {};
@@ -250,8 +250,8 @@ void Discards::AfterDiscard() {
             r.nextOptions[i] = options[i];
         r.cardsPlayedThisTurn = 0;
 
-        const bool computerCard = r.playedCardSide == tokens::CompTurn;
-        const bool playerCard = r.playedCardSide == tokens::PlyrTurn;
+        const bool computerCard = r.playedCardSide == PlaySide::computer;
+        const bool playerCard = r.playedCardSide == PlaySide::player;
         // (A stall on the opening face-off, played by nobody, names nobody.)
         if (computerCard || playerCard) {
             const bool answererHolds = holdsAnswer(r, computerCard, options);
@@ -292,14 +292,14 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     if (played.tag() == turn_text::PyrTeamPTY || played.tag() == turn_text::ComTeamPTY) played.setTag("");
     if (computerDiscarded) {
         r.computerUsesMates = false;
-        r.turnSide = std::string(tokens::PlyrTurn);
+        ctx_.turn().passTurnTo(PlaySide::player);
         // The computer's turn is over: neither armed nor started.
         resetComputerFlags(r);
         if (runHandOver) ctx_.turn().HandOverTurn();
         return;
     }
     r.teammateUsed = false;
-    r.turnSide = std::string(tokens::CompTurn);
+    ctx_.turn().passTurnTo(PlaySide::computer);
     if (!runHandOver) return;
     // A running puck animation or a face-off hands over when it ends.
     const bool animating = pathPending(r) && ctx_.puck().pathAnimating();

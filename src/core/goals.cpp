@@ -50,7 +50,7 @@ bool scoringCard(int card) {
     return card == cards::DS || card == cards::SCRS;
 }
 
-bool scoresFromLeft(const ProgramState& p, std::string_view side) {
+bool scoresFromLeft(const ProgramState& p, PlaySide side) {
     // The side that attacks the right-hand goal plays from the left of the board.
     return attackingEnd(side, p.periodParity) == rightEnd;
 }
@@ -84,8 +84,8 @@ void Goals::build() {
 void Goals::ScoreGoal() {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
-    const std::string scorer = r.playedCardSide;
-    const bool playerScored = scorer == tokens::PlyrTurn;
+    const PlaySide scorer = r.playedCardSide;
+    const bool playerScored = scorer == PlaySide::player;
     const int card = r.playedCardNumber;
 
     // 1. The player's goals of the period, with or without the teammates.
@@ -199,7 +199,7 @@ void Goals::startGoalShow() {
     r.pathStartPending = false;
     ctx_.c(PicBxPUCK).setToolTip("");
     if (r.playedCardNumber == cards::DS) ctx_.c(ImgJoueurREF).setVisible(false);
-    if (r.playedCardSide == tokens::CompTurn) r.computerTurnArmed = false;
+    if (r.playedCardSide == PlaySide::computer) r.computerTurnArmed = false;
     ctx_.c(ImgNETvrai).setVisible(false);
     ctx_.c(ImgJoueur).setVisible(false);
     // The warm-up timer (line-up display, the turn in the box) stops the show's
@@ -213,7 +213,7 @@ bool Goals::goalShowPass() {
     RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
     const int pass = r.passCount;
-    const bool playerScored = r.playedCardSide == tokens::PlyrTurn;
+    const bool playerScored = r.playedCardSide == PlaySide::player;
 
     // 1. No prompt; the scorer's name and score blink.
     ctx_.c(LblOverCardz).setVisible(false);

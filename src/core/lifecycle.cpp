@@ -325,7 +325,7 @@ void Lifecycle::ResetMatch() {
     ctx.c(ImgPCards, 8).setLeft(resetFrameLeft);
 
     // 6. The home team plays the first card.
-    r.turnSide = homeSide(p);
+    ctx.turn().openPeriodWith(homeSide(p));
 
     // 7.
     for (std::size_t i = 0; i < puckMarks.size(); ++i)
@@ -357,7 +357,7 @@ void Lifecycle::EndPeriod() {
     EndPeriod(ctx.rink.turnSide);
 }
 
-void Lifecycle::EndPeriod(std::string_view side, PeriodEndWay way) {
+void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
     ProgramState& p = ctx.program;
     endWay_ = way;
     RinkState& r = ctx.rink;
@@ -365,7 +365,7 @@ void Lifecycle::EndPeriod(std::string_view side, PeriodEndWay way) {
         art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
 
     // 1. The computer's period card lies in its played-card box.
-    if (side == tokens::CompTurn) {
+    if (side == PlaySide::computer) {
         ctx.c(ImgScrCom).setPicture(periodCard);
         ctx.c(PixScrCom).setPicture(periodCard).setVisible(true);
     }
@@ -392,7 +392,7 @@ void Lifecycle::EndPeriod(std::string_view side, PeriodEndWay way) {
     ctx.c(FrameScrBoard).setVisible(false);
     for (int i : {2, 1})
         ctx.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
-    ctx.c(side == tokens::CompTurn ? PixScrCom : PixScrPlyr).bringToFront();
+    ctx.c(side == PlaySide::computer ? PixScrCom : PixScrPlyr).bringToFront();
 
     // 6.
     ctx.message().show(tokens::matchOver);
@@ -445,7 +445,7 @@ void Lifecycle::openIntermission() {
     MatchResult result;
     result.playerTeam = p.playerTeamName;
     result.computerTeam = p.computerTeamName;
-    result.playerHome = isHomeSide(p, tokens::PlyrTurn);
+    result.playerHome = isHomeSide(p, PlaySide::player);
     result.playerGoals = p.playerScore;
     result.computerGoals = p.computerScore;
     result.playerShots = result.playerHome ? p.homeShots : p.visitorShots;

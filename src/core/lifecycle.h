@@ -46,7 +46,7 @@ class Lifecycle {
     // `way` says whether the period card or the deck's end ended it (the
     // player's record keeps it).
     void EndPeriod();
-    void EndPeriod(std::string_view side, PeriodEndWay way = PeriodEndWay::periodCard);
+    void EndPeriod(PlaySide side, PeriodEndWay way = PeriodEndWay::periodCard);
     // The rink's message came down: once the period is over, the intermission
     // window opens (true then).
     bool messageDownAfterPeriod();

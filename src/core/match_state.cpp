@@ -33,48 +33,29 @@ void resetComputerFlags(RinkState& r) {
     r.computerPlayState = std::string(tokens::waiting);
 }
 
-namespace {
-
-enum class Team { none, player, computer };
-
-// After a goal `turnSide` names the scoring team with its own token until the
+// After a goal `turnSide` names the scoring team with its own value until the
 // face-off; it still stands for that team.
-Team teamOfSide(std::string_view side) {
-    if (side == tokens::PlyrTurn || side == tokens::GoalPlyr) return Team::player;
-    if (side == tokens::CompTurn || side == tokens::GoalComp) return Team::computer;
-    return Team::none;
-}
-
-} // namespace
-
-std::string_view attackingEnd(std::string_view side, std::string_view parity) {
-    const Team team = teamOfSide(side);
-    if (team == Team::none) return {};
-    if (parity == tokens::ODD) return team == Team::player ? rightEnd : leftEnd;
-    if (parity == tokens::EVEN) return team == Team::computer ? rightEnd : leftEnd;
+std::string_view attackingEnd(PlaySide side, std::string_view parity) {
+    if (!isPlayerSide(side) && !isComputerSide(side)) return {};
+    if (parity == tokens::ODD) return isPlayerSide(side) ? rightEnd : leftEnd;
+    if (parity == tokens::EVEN) return isComputerSide(side) ? rightEnd : leftEnd;
     return {};
 }
 
-bool isHomeSide(const ProgramState& program, std::string_view side) {
+bool isHomeSide(const ProgramState& program, PlaySide side) {
     if (program.homeTeamName.empty()) return false;
-    switch (teamOfSide(side)) {
-    case Team::player:
-        return program.homeTeamName == program.playerTeamName;
-    case Team::computer:
-        // A player's team that took the computer team's name is refused by the
-        // menu; should both match anyway, the player's team is the home team.
-        return program.homeTeamName == program.computerTeamName &&
-               program.homeTeamName != program.playerTeamName;
-    case Team::none:
-        break;
-    }
+    if (isPlayerSide(side)) return program.homeTeamName == program.playerTeamName;
+    // A player's team that took the computer team's name is refused by the
+    // menu; should both match anyway, the player's team is the home team.
+    if (isComputerSide(side))
+        return program.homeTeamName == program.computerTeamName && program.homeTeamName != program.playerTeamName;
     return false;
 }
 
-std::string_view homeSide(const ProgramState& program) {
-    if (isHomeSide(program, tokens::PlyrTurn)) return tokens::PlyrTurn;
-    if (isHomeSide(program, tokens::CompTurn)) return tokens::CompTurn;
-    return tokens::na;
+PlaySide homeSide(const ProgramState& program) {
+    if (isHomeSide(program, PlaySide::player)) return PlaySide::player;
+    if (isHomeSide(program, PlaySide::computer)) return PlaySide::computer;
+    return PlaySide::none;
 }
 
 } // namespace rondor

@@ -23,6 +23,7 @@
 // the console can read and write it.
 
 #include "cards/catalogue.h"
+#include "core/play_side.h"
 #include "core/tokens.h"
 #include "platform/colour.h"
 
@@ -226,9 +227,9 @@ struct ComputerRefill {
 
 struct RinkState {
     // --- the turn and the card in play -----------------------------------------
-    std::string turnSide{tokens::na}; // the home side once the period reset has drawn it
-    std::string playedCardSide{tokens::na};
-    std::string lastPlaySide{tokens::na};
+    TurnSide turnSide;                       // the home side once the period reset has drawn it
+    PlaySide playedCardSide = PlaySide::none; // who played the card in play
+    PlaySide lastPlaySide = PlaySide::none;   // the side of the card just resolved
     std::string playedCardCode{tokens::NZCI}; // no card yet, puck at centre ice
     std::string previousCardCode{tokens::na};
     std::int16_t playedCardNumber = 0; // 11..43; 35 while the period ends
@@ -455,13 +456,13 @@ inline constexpr std::string_view leftEnd = "left";
 // The goal a side attacks in a period: "right" for the player in "ODD" and the
 // computer in "EVEN", "left" otherwise. The goal tokens "GoalPlyr"/"GoalComp"
 // count as their team's side. An unknown side or parity gives "".
-std::string_view attackingEnd(std::string_view side, std::string_view parity);
+std::string_view attackingEnd(PlaySide side, std::string_view parity);
 
 // Whether the side's team is the home team (`homeTeamName`). False for "na" and
 // for any side while no home team is drawn.
-bool isHomeSide(const ProgramState& program, std::string_view side);
+bool isHomeSide(const ProgramState& program, PlaySide side);
 // "PlyrTurn" or "CompTurn" for the home team, "na" while none is drawn: the side
 // that plays the first card of the period.
-std::string_view homeSide(const ProgramState& program);
+PlaySide homeSide(const ProgramState& program);
 
 } // namespace rondor

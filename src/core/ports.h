@@ -11,6 +11,7 @@
 // says so in its own file.
 
 #include "core/match_record.h"
+#include "core/play_side.h"
 
 #include <string_view>
 
@@ -27,6 +28,15 @@ class TurnPort {
     virtual void ChooseCardSoundCue() = 0;
     // Who plays next.
     virtual void HandOverTurn() = 0;
+    // The turn's owner changes whose turn it is; nobody else writes it.
+    // The turn passes to `to` (the player or the computer); the hand-over,
+    // when it runs, prompts that side.
+    virtual void passTurnTo(PlaySide to) = 0;
+    // A goal: the scorer's side holds the turn until the face-off after it.
+    virtual void goalScoredBy(PlaySide scorer) = 0;
+    // The period's reset: the home side plays the first card (none while no
+    // home team is drawn).
+    virtual void openPeriodWith(PlaySide home) = 0;
     virtual void PromptPlayerTurn() = 0;
     // The teammates' button and its animation.
     virtual void startButtonAnimation(bool run) = 0;

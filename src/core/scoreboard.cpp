@@ -10,11 +10,11 @@ namespace rondor {
 
 using namespace rink_layout;
 
-BoardColumn creditedColumn(const ProgramState& program, std::string_view side) {
+BoardColumn creditedColumn(const ProgramState& program, PlaySide side) {
     return isHomeSide(program, side) ? BoardColumn::home : BoardColumn::visitor;
 }
 
-void CreditShot(MatchState& state, std::string_view side) {
+void CreditShot(MatchState& state, PlaySide side) {
     ProgramState& p = state.program;
     if (creditedColumn(p, side) == BoardColumn::home)
         p.homeShots += 1;
@@ -23,7 +23,7 @@ void CreditShot(MatchState& state, std::string_view side) {
     state.rink.periodShots += 1.0;
 }
 
-void CreditPenalty(MatchState& state, std::string_view side) {
+void CreditPenalty(MatchState& state, PlaySide side) {
     ProgramState& p = state.program;
     if (creditedColumn(p, side) == BoardColumn::home)
         p.homePenalties += 1;
@@ -31,11 +31,11 @@ void CreditPenalty(MatchState& state, std::string_view side) {
         p.visitorPenalties += 1;
 }
 
-void CreditGoal(MatchState& state, std::string_view side) {
+void CreditGoal(MatchState& state, PlaySide side) {
     ProgramState& p = state.program;
-    if (side == tokens::PlyrTurn || side == tokens::GoalPlyr)
+    if (isPlayerSide(side))
         p.playerScore += 1;
-    else if (side == tokens::CompTurn || side == tokens::GoalComp)
+    else if (isComputerSide(side))
         p.computerScore += 1;
 }
 
@@ -48,7 +48,7 @@ void showScoreboard(Window& rink, const ProgramState& p) {
     rink.control(rink_controls::LblBoardTtl)
         .setCaption(std::string(homeOnLeft ? tokens::boardTitleHomeLeft : tokens::boardTitleHomeRight));
     // Goals: a column's goals are its team's score.
-    const bool playerHome = isHomeSide(p, tokens::PlyrTurn);
+    const bool playerHome = isHomeSide(p, PlaySide::player);
     const int homeGoals = playerHome ? p.playerScore.value() : p.computerScore.value();
     const int visitorGoals = playerHome ? p.computerScore.value() : p.playerScore.value();
     const std::array<int, 3> home{p.homeShots.value(), p.homePenalties.value(), homeGoals};

@@ -21,18 +21,18 @@ enum class BoardColumn { home, visitor };
 
 // The column an event of the side counts in ("PlyrTurn"/"GoalPlyr" for the
 // player's team, "CompTurn"/"GoalComp" for the computer's).
-BoardColumn creditedColumn(const ProgramState& program, std::string_view side);
+BoardColumn creditedColumn(const ProgramState& program, PlaySide side);
 
 // A shot on goal for the side: its team's column, and the period's shot count.
-void CreditShot(MatchState& state, std::string_view side);
+void CreditShot(MatchState& state, PlaySide side);
 
 // A penalty for the side's team: its column's penalty count. The caller counts
 // the period's penalty (`periodPenalties`) with the penalty's own tallies, and
 // shows the count with `showScoreboard`.
-void CreditPenalty(MatchState& state, std::string_view side);
+void CreditPenalty(MatchState& state, PlaySide side);
 
 // A goal for the side's team: its score, which is also its column's goal count.
-void CreditGoal(MatchState& state, std::string_view side);
+void CreditGoal(MatchState& state, PlaySide side);
 
 // Whether the home column stands on the left in this period.
 bool homeColumnOnLeft(const ProgramState& program);

@@ -209,7 +209,7 @@ void ShuffleShow::startPrompt(std::string_view text, double size) {
 
 void ShuffleShow::showIceAdvantageBanner() {
     const ProgramState& p = ctx_.program;
-    const bool playerHome = isHomeSide(p, tokens::PlyrTurn);
+    const bool playerHome = isHomeSide(p, PlaySide::player);
     const std::string text = playerHome ? std::string(tokens::playerHomePrefix) + p.homeTeamName +
                                               std::string(tokens::playerHomeSuffix)
                                         : std::string(tokens::computerHomePrefix) + p.homeTeamName +
@@ -680,7 +680,7 @@ void ShuffleShow::WarmUpTick() {
     // 2. A penalised side's turn in the box passes on.
     if (ctx_.penalties().passPenalisedTurn()) return;
     // 3. The card proposed for discard blinks.
-    if (r.turnSide == tokens::PlyrTurn && r.discardSlot > 0 && r.discardSlot <= 8 &&
+    if (r.turnSide == PlaySide::player && r.discardSlot > 0 && r.discardSlot <= 8 &&
         ctx_.c(FrameDiscard).visible() && !r.discardPending && r.mirror.LblPuckNow != st::Scores)
         ctx_.c(imgIPyrCard, r.discardSlot).setVisible(ctx_.Int(6) >= 5);
     // 4.

@@ -264,13 +264,13 @@ int applyPassStop(const PassStopInput& in, const Draw& draw) {
     return in.count;
 }
 
-ReturnFlags outOfRinkReturnFlags(std::string_view cause, std::string_view lastPlaySide,
+ReturnFlags outOfRinkReturnFlags(std::string_view cause, PlaySide lastPlaySide,
                                  std::string_view parity, std::string_view savedPathName) {
     ReturnFlags f;
     const bool odd = parity == tokens::ODD;
     if (cause == card_codes::RBD || cause == card_codes::SLP) {
-        if (lastPlaySide == tokens::PlyrTurn) (odd ? f.left : f.right) = true;
-        if (lastPlaySide == tokens::CompTurn) (odd ? f.right : f.left) = true;
+        if (lastPlaySide == PlaySide::player) (odd ? f.left : f.right) = true;
+        if (lastPlaySide == PlaySide::computer) (odd ? f.right : f.left) = true;
     }
     if (cause == card_codes::DNZ) f.centre = true;
     if (cause == card_codes::DOZ && (savedPathName == "DOZ0to10tp" || savedPathName == "DOZ0to10Btm" ||

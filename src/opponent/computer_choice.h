@@ -5,6 +5,8 @@
 // the face-off or interception it declines. `ComputerTeam` feeds them the match
 // and plays what they pick; a test feeds them a table of cases.
 
+#include "core/play_side.h"
+
 #include <array>
 #include <functional>
 #include <span>
@@ -149,7 +151,7 @@ int applyPassStop(const PassStopInput& in, const Draw& draw);
 struct ReturnFlags {
     bool left = false, centre = false, right = false;
 };
-ReturnFlags outOfRinkReturnFlags(std::string_view cause, std::string_view lastPlaySide,
+ReturnFlags outOfRinkReturnFlags(std::string_view cause, PlaySide lastPlaySide,
                                  std::string_view parity, std::string_view savedPathName);
 
 } // namespace rondor

@@ -201,7 +201,7 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
             std::string(s == 3 || s == 4 || s == 6 || s == 7 ? tokens::ONEway : tokens::TWOways);
     }
     // 4.
-    if (r.turnSide == tokens::PlyrTurn) return;
+    if (r.turnSide == PlaySide::player) return;
 
     DiscardInput in;
     for (int k = 1; k <= 8; ++k)

@@ -49,7 +49,7 @@ void ComputerPacing::drawRefillSpeed() {
 void ComputerPacing::PromptComputerTurn() {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
-    const bool computerTurn = r.turnSide == tokens::CompTurn;
+    const bool computerTurn = r.turnSide == PlaySide::computer;
 
     // 1.
     ctx_.shuffle().drawWarmUpPace();
@@ -141,10 +141,10 @@ bool ComputerPacing::promptShown() const {
 void ComputerPacing::pacingTick() {
     RinkState& r = ctx_.rink;
     if (heldByPointer_) {
-        if (r.turnSide == tokens::CompTurn && pointerOnShuffle()) return;
+        if (r.turnSide == PlaySide::computer && pointerOnShuffle()) return;
         heldByPointer_ = false;
         thinking_.stop();
-        if (r.turnSide == tokens::CompTurn) PromptComputerTurn();
+        if (r.turnSide == PlaySide::computer) PromptComputerTurn();
         return;
     }
     if (ctx_.program.computerPasses) {
@@ -164,7 +164,7 @@ void ComputerPacing::pacingTick() {
         ctx_.message().banner().setVisible(false);
     }
     // 3. Longer after a penalty shot.
-    if (r.playedCardNumber == cards::PST) r.pacingTarget = r.playedCardSide == tokens::CompTurn ? "5" : "3";
+    if (r.playedCardNumber == cards::PST) r.pacingTarget = r.playedCardSide == PlaySide::computer ? "5" : "3";
     // 4.
     if (!promptShown() || r.pacingTarget.empty()) return;
     // 5.
@@ -184,7 +184,7 @@ void ComputerPacing::StartComputerStep() {
     r.pacingTicks = 0;
     r.pacingTarget.clear();
     // 3.
-    const bool computerTurn = r.turnSide == tokens::CompTurn;
+    const bool computerTurn = r.turnSide == PlaySide::computer;
     if (computerTurn) ctx_.puck().stopCarrierBlink();
     ctx_.message().stopTimer();
     Control& banner = ctx_.message().banner();
@@ -292,11 +292,11 @@ void ComputerPacing::showCardBacks(bool sliding) {
 void PassingComputer::ComputerTurnStep() {
     RinkState& r = ctx_.rink;
     pacing_.stopThinking();
-    if (r.turnSide != tokens::CompTurn) return;
+    if (r.turnSide != PlaySide::computer) return;
     // It passes even the face-off that a goal against it left it: the goal is
     // then behind us, or the hand-over would give that face-off straight back.
     if (r.mirror.LblPuckNow == AfterGoal) r.mirror.LblPuckNow.clear();
-    r.turnSide = std::string(tokens::PlyrTurn);
+    ctx_.turn().passTurnTo(PlaySide::player);
     resetComputerFlags(r);
     r.cardsPlayedThisTurn = 0;
     r.optionsReady = 0;

@@ -114,14 +114,14 @@ void ComputerTeam::FinishComputerPlay() {
     // 3.
     Control& box = ctx_.c(PixScrCom);
     box.bringToFront();
-    r.mirror.LblWhosCard = r.turnSide;
+    r.mirror.LblWhosCard = std::string(playSideText(r.turnSide));
     r.playedCardSide = r.turnSide;
     // 4.
     r.computerCardChosen = false;
     // A card played straight from its answer (the options built on its turn)
     // comes before its pacing armed the turn: the turn is under way now, so its
     // next step is paced like any other.
-    if (r.turnSide == tokens::CompTurn) r.computerTurnArmed = true;
+    if (r.turnSide == PlaySide::computer) r.computerTurnArmed = true;
     // 5. The played card in the box.
     box.setPicture(ctx_.c(ImgScrCom).picture());
 }
@@ -143,7 +143,7 @@ bool ComputerTeam::playIfChosen(Row which, int position) {
 // its next turn can start.
 void ComputerTeam::endTurn() {
     RinkState& r = ctx_.rink;
-    r.turnSide = std::string(tokens::PlyrTurn);
+    ctx_.turn().passTurnTo(PlaySide::player);
     resetComputerFlags(r);
     r.optionsReady = 0;
     r.cardsPlayedThisTurn = 0;
@@ -176,7 +176,7 @@ bool ComputerTeam::answerRow(Row which) {
     OptionList options = optionsOf(r);
 
     // 3. It may stop after its own break-away or offensive-zone card.
-    if ((r.playedCardNumber == BRK || r.playedCardNumber == OZ) && r.playedCardSide == tokens::CompTurn &&
+    if ((r.playedCardNumber == BRK || r.playedCardNumber == OZ) && r.playedCardSide == PlaySide::computer &&
         r.penaltyState != tokens::pyrPunis && r.cardsPlayedThisTurn > 0 && p.playerScore >= p.computerScore) {
         const int u = ctx_.Int(10);
         const bool goesOn =
@@ -214,7 +214,7 @@ bool ComputerTeam::answerRow(Row which) {
         (r.playedCardNumber == HP || r.playedCardNumber == RBD))
         playIfChosen(which, r.followUpSlot);
     // 7. The icing after the player's dump-in.
-    if (r.playedCardNumber == DOZ && r.playedCardSide == tokens::PlyrTurn && planToken_ == "ICGnxt" &&
+    if (r.playedCardNumber == DOZ && r.playedCardSide == PlaySide::player && planToken_ == "ICGnxt" &&
         r.followUpSlot > 0)
         playIfChosen(which, r.followUpSlot);
     // 8.
@@ -223,7 +223,7 @@ bool ComputerTeam::answerRow(Row which) {
     // 9. A penalty it may avoid.
     PenaltyAvoidanceInput avoid;
     avoid.playedCardNumber = r.playedCardNumber;
-    avoid.playedByPlayer = r.playedCardSide == tokens::PlyrTurn;
+    avoid.playedByPlayer = r.playedCardSide == PlaySide::player;
     avoid.penaltyPossible = possible.penalty != 0;
     avoid.computerScore = p.computerScore;
     avoid.playerScore = p.playerScore;
@@ -241,7 +241,7 @@ bool ComputerTeam::answerRow(Row which) {
     // 11. A face-off or interception it declines to answer.
     DeclineInput decline;
     decline.playedCardNumber = r.playedCardNumber;
-    decline.playedByPlayer = r.playedCardSide == tokens::PlyrTurn;
+    decline.playedByPlayer = r.playedCardSide == PlaySide::player;
     decline.rcvrOfferedOrHeld = offered(options, RCVR) || highestPosition(cards, RCVR) != 0;
     decline.chkOfferedOrHeld = offered(options, CHK) || highestPosition(cards, CHK) != 0;
     decline.computerScore = p.computerScore;
@@ -256,7 +256,7 @@ bool ComputerTeam::answerRow(Row which) {
             in.playerPenalised = r.penaltyState == tokens::pyrPunis;
             in.zoneMarker = ctx_.c(ImgJoueur).tag();
             in.periodNumber = p.periodNumber;
-            in.home = isHomeSide(p, tokens::CompTurn);
+            in.home = isHomeSide(p, PlaySide::computer);
             in.computerDiscards = p.computerDiscards;
             in.dealtCount = r.dealtCount;
             in.computerScore = p.computerScore;
@@ -316,7 +316,7 @@ void ComputerTeam::ComputerChooseCard() {
     r.computerUsesMates = false;
     ctx_.message().stopTimer();
     // 3.
-    if (r.turnSide == tokens::PlyrTurn) return;
+    if (r.turnSide == PlaySide::player) return;
     // 4.
     r.computerPathRuns = 0;
     // 5. Its turn in the box.
@@ -371,7 +371,7 @@ void ComputerTeam::ComputerChooseCard() {
     int passPosition = count > 0 ? highestPosition(inUse, PSS) : 0;
     // 13. The pass-stop rule.
     if (passPosition && r.playedCardNumber != FO && zone() == ComputerZone::attacking &&
-        r.playedCardSide == tokens::CompTurn && offered(options, PSS)) {
+        r.playedCardSide == PlaySide::computer && offered(options, PSS)) {
         PassStopInput in;
         in.count = count;
         in.playedCardNumber = r.playedCardNumber;
@@ -436,10 +436,10 @@ void ComputerTeam::TryTwoCardPlan() {
 void ComputerTeam::ComputerTurnStep() {
     RinkState& r = ctx_.rink;
     // 1.
-    if (r.computerStepStarted || r.turnSide == tokens::PlyrTurn) return;
+    if (r.computerStepStarted || r.turnSide == PlaySide::player) return;
     r.computerStepStarted = true;
     // 2.
-    if (r.computerPlayState != tokens::waiting || r.turnSide == tokens::PlyrTurn || !r.computerTurnArmed)
+    if (r.computerPlayState != tokens::waiting || r.turnSide == PlaySide::player || !r.computerTurnArmed)
         return;
     // 3.
     if (r.playedCardNumber == WA) {
@@ -462,7 +462,7 @@ void ComputerTeam::ComputerTurnStep() {
         return;
     }
     // 5.
-    if (ctx_.program.periodOver || r.turnSide != tokens::CompTurn) return;
+    if (ctx_.program.periodOver || r.turnSide != PlaySide::computer) return;
     if (r.cardsPlayedThisTurn == 0 && r.computerRefillDue) {
         ComputerRefill();
         return;
@@ -479,7 +479,7 @@ void ComputerTeam::ComputerRefill() {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     // 1.
-    if (r.computerActed || r.cardsPlayedThisTurn != 0 || r.turnSide != tokens::CompTurn ||
+    if (r.computerActed || r.cardsPlayedThisTurn != 0 || r.turnSide != PlaySide::computer ||
         !r.computerTurnArmed || r.computerPlayState != tokens::waiting)
         return;
     // 2. The deck end: the need is the positions to fill.
@@ -518,9 +518,9 @@ void ComputerTeam::ComputerRefill() {
     if (!p.periodOver && !anyLeft) r.computerRefillDue = false;
     if (p.periodOver) return;
     // 6.
-    if (r.turnSide == tokens::CompTurn && !r.computerRefillDue && r.optionsReady == 0 &&
+    if (r.turnSide == PlaySide::computer && !r.computerRefillDue && r.optionsReady == 0 &&
         r.cardsPlayedThisTurn == 0) {
-        if (r.lastPlaySide == tokens::CompTurn || r.lastPlaySide == tokens::PlyrTurn) {
+        if (r.lastPlaySide == PlaySide::computer || r.lastPlaySide == PlaySide::player) {
             ctx_.options().BuildNextOptions();
         } else {
             r.computerPlayState = std::string(tokens::Cplay);

@@ -100,12 +100,12 @@ std::optional<MarkerPosition> faceOffMarkerPosition(std::string_view spot, int s
 }
 
 std::string_view faceOffMarkerDirection(int firstDraw, std::string_view puckZone,
-                                        std::string_view playedCardSide, std::string_view periodParity) {
+                                        PlaySide playedCardSide, std::string_view periodParity) {
     std::string_view direction =
         firstDraw == 1 || firstDraw == 4 || firstDraw == 5 ? tokens::ClockWise : tokens::CounterClock;
     if (puckZone == tokens::LEFTzone || puckZone == tokens::NEUTzone || puckZone == tokens::RIGHTzone) {
-        const bool clockwise = (playedCardSide == tokens::PlyrTurn && periodParity == tokens::ODD) ||
-                               (playedCardSide == tokens::CompTurn && periodParity == tokens::EVEN);
+        const bool clockwise = (playedCardSide == PlaySide::player && periodParity == tokens::ODD) ||
+                               (playedCardSide == PlaySide::computer && periodParity == tokens::EVEN);
         direction = clockwise ? tokens::ClockWise : tokens::CounterClock;
     }
     return direction;

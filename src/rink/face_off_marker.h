@@ -46,7 +46,7 @@ std::optional<MarkerPosition> faceOffMarkerPosition(std::string_view spot, int s
 // The marker's direction: a first draw of Int(6) (1, 4, 5 clockwise), which
 // the side rule replaces whenever the puck is in one of the three zones.
 std::string_view faceOffMarkerDirection(int firstDraw, std::string_view puckZone,
-                                        std::string_view playedCardSide, std::string_view periodParity);
+                                        PlaySide playedCardSide, std::string_view periodParity);
 
 // One lap's pulse: the counter and its token move, and the fill for the
 // counter shown this lap (none for a counter outside 1..8).

@@ -109,7 +109,7 @@ void PuckDrop::FaceOffDropDone() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     const std::string_view spot = r.faceOffSpot;
-    const bool computerTurn = r.turnSide == tokens::CompTurn;
+    const bool computerTurn = r.turnSide == PlaySide::computer;
     const bool tagsClear = ctx_.c(ImgPlayedPlyr).tag().empty() && ctx_.c(Lbl123comptz).tag().empty();
     // The computer's face-off counts each drop shown; it is over once the
     // drops reach the target drawn for it (never fewer than one).

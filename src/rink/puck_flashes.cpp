@@ -120,7 +120,7 @@ void PuckFlashes::blinkTick(bool first) {
         again = true;
     }
     // 4. The border of the puck when the player played last.
-    if (r.playedCardSide == tokens::PlyrTurn) {
+    if (r.playedCardSide == PlaySide::player) {
         const Colour border = first ? colours::yellow : markGrey;
         const char* mark = r.puckPlace == tokens::LeftPck   ? ShpePuckLeft
                            : r.puckPlace == tokens::RghtPck ? ShpePuckRight

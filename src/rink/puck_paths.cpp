@@ -95,7 +95,7 @@ void PuckPaths::DispatchPuckPath() {
     if (!flashing_) frames_.stop();
     ctx_.shuffle().stopBoards();
     // 2.
-    const bool computerTurn = r.turnSide == tokens::CompTurn;
+    const bool computerTurn = r.turnSide == PlaySide::computer;
     const int card = r.playedCardNumber;
     if (computerTurn && card != cards::SCRS && card != cards::DS) r.computerPathRuns += 1;
     const int runs = r.computerPathRuns;
@@ -131,7 +131,7 @@ void PuckPaths::DispatchPuckPath() {
     // computer's step is over (also when a path would replay without its
     // set-up, or when no path of that name exists).
     path_ = nullptr;
-    if (r.computerPathRuns == 0 && r.turnSide == tokens::PlyrTurn) return;
+    if (r.computerPathRuns == 0 && r.turnSide == PlaySide::player) return;
     r.pathStartPending = false;
     ctx_.c(ShpePuckXample2).setVisible(false);
     if (r.playedCardNumber == cards::OOR) {
@@ -625,7 +625,7 @@ void PuckPaths::settleTick() {
     RinkState& r = ctx_.rink;
     settle_.stop();
     // 1. The computer's wrap-around was held on the rink.
-    if (r.playedCardNumber == cards::WA && r.turnSide == tokens::CompTurn && !path_) {
+    if (r.playedCardNumber == cards::WA && r.turnSide == PlaySide::computer && !path_) {
         ctx_.play(cues::VskWA);
         r.computerStepStarted = false;
         r.computerPlayState = std::string(tokens::waiting);

@@ -79,12 +79,12 @@ void PuckTiming::puckPathEnded() {
     // The goal's path has been shown: the post-goal show follows, and its end
     // gives the face-off at centre ice to the side that conceded.
     const bool goalPath = r.puckPathName == tokens::ScresRght || r.puckPathName == tokens::ScresLft;
-    const bool goalScored = r.turnSide == tokens::GoalPlyr || r.turnSide == tokens::GoalComp;
+    const bool goalScored = r.turnSide == PlaySide::playerScored || r.turnSide == PlaySide::computerScored;
     if (goalPath && goalScored && r.mirror.LblPuckNow == Scores) {
         ctx_.goals().startGoalShow();
         return;
     }
-    if (r.turnSide == tokens::PlyrTurn) return;
+    if (r.turnSide == PlaySide::player) return;
     ctx_.c(ImgJoueur).setVisible(true);
     r.computerStepStarted = false;
     r.computerPlayState = std::string(tokens::waiting);
@@ -183,7 +183,7 @@ void PuckTiming::stopAtHandOver() {
     // The path of the computer's step under way carries that step on when it
     // ends: a hand-over that comes meanwhile (the computer's cards sliding in)
     // must not cut it off, or the step would never end.
-    if (ctx_.rink.computerStepStarted && ctx_.rink.turnSide == tokens::CompTurn && engine_.pathRunning()) return;
+    if (ctx_.rink.computerStepStarted && ctx_.rink.turnSide == PlaySide::computer && engine_.pathRunning()) return;
     const bool framesRan = frames_.enabled();
     engine_.stop();
     if (framesRan) ctx_.rink.pathStep = 0;

@@ -54,19 +54,19 @@ bool servesPenalty(std::string_view state) {
 AfterCard::AfterCard(RinkContext& ctx) : ctx_(ctx) {}
 
 bool AfterCard::teamIsHome(bool player) const {
-    return isHomeSide(ctx_.program, player ? tokens::PlyrTurn : tokens::CompTurn);
+    return isHomeSide(ctx_.program, player ? PlaySide::player : PlaySide::computer);
 }
 
 void AfterCard::ChooseCardSoundCue() {
     RinkState& r = ctx_.rink;
     const int card = r.playedCardNumber;
-    const bool playerPlayed = r.playedCardSide == tokens::PlyrTurn;
+    const bool playerPlayed = r.playedCardSide == PlaySide::player;
     const CueCrowd crowd{playerPlayed, teamIsHome(true), teamIsHome(false)};
     if (const std::optional<CardCue> cue = chooseCardCue(card, crowd, ctx_.platform.random())) {
         r.soundCueName = std::string(cue->cue);
         if (cue->playNow) ctx_.play(cue->cue);
     }
-    if (!playerPlayed && r.playedCardSide == tokens::CompTurn) {
+    if (!playerPlayed && r.playedCardSide == PlaySide::computer) {
         if (card == PST) {
             // The computer's penalty shot flashes on the rink.
             r.pathStep = 0;
@@ -81,8 +81,8 @@ void AfterCard::ChooseCardSoundCue() {
 void AfterCard::AfterCardPlayed() {
     RinkState& r = ctx_.rink;
     const int card = r.playedCardNumber;
-    const bool playerTurn = r.turnSide == tokens::PlyrTurn;
-    const bool computerTurn = r.turnSide == tokens::CompTurn;
+    const bool playerTurn = r.turnSide == PlaySide::player;
+    const bool computerTurn = r.turnSide == PlaySide::computer;
     // The resolution put the puck in the net.
     const bool scored = r.mirror.LblPuckNow == Scores;
 
@@ -122,7 +122,7 @@ void AfterCard::showCardTooltips(int card) {
     ctx_.c(PicBxPUCK).setToolTip(p.rinkDetailsOnHover ? std::string(playName(card)) : std::string());
     Control& carrier = ctx_.c(ImgJoueur);
     if (p.playerDetailsOnRink) {
-        const bool player = r.playedCardSide == tokens::PlyrTurn;
+        const bool player = r.playedCardSide == PlaySide::player;
         const std::string& team = player ? p.playerTeamName : p.computerTeamName;
         ctx_.c(player ? PixScrPlyr : PixScrCom).setToolTip(team + " " + std::string(playName(card)));
         carrier.setToolTip(team);
@@ -205,7 +205,7 @@ void AfterCard::showShotsOnGoal() {
 void AfterCard::placePuckMarks(int card) {
     const RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    const Colour border = r.playedCardSide == tokens::PlyrTurn ? playerMarkBorder : computerMarkBorder;
+    const Colour border = r.playedCardSide == PlaySide::player ? playerMarkBorder : computerMarkBorder;
     for (const PuckMark& m : puckMarksByPlace) {
         Control& mark = ctx_.c(m.mark);
         mark.setBorderColor(border);
@@ -280,8 +280,8 @@ void AfterCard::blinkCarrierIcon(bool playerTurn) {
 bool AfterCard::scoreGoal(int card, bool scored) {
     RinkState& r = ctx_.rink;
     GoalPort& goals = ctx_.goals();
-    if ((card == DS || card == SCRS) && scored && r.savedPathName == r.turnSide) {
-        r.turnSide = std::string(r.playedCardSide == tokens::PlyrTurn ? tokens::GoalPlyr : tokens::GoalComp);
+    if ((card == DS || card == SCRS) && scored && r.savedPathName == playSideText(r.turnSide)) {
+        ctx_.turn().goalScoredBy(r.playedCardSide == PlaySide::player ? PlaySide::player : PlaySide::computer);
         goals.ScoreGoal();
         return true;
     }
@@ -308,7 +308,7 @@ bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
     TurnPort& turn = ctx_.turn();
     turn.hideTeammateButton();
     turn.startButtonAnimation(false);
-    r.turnSide = std::string(tokens::CompTurn);
+    turn.passTurnTo(PlaySide::computer);
     if (!pathPending(r) && !faceOffInProgress(ctx_.window)) {
         turn.HandOverTurn();
         return true;
@@ -337,12 +337,12 @@ void AfterCard::whatFollows(int card, bool notScoring) {
         r.pathStep = 0;
         r.pathStartPending = false;
         puck.stopPathTimers();
-        const bool computerTurnNow = r.turnSide == tokens::CompTurn;
-        if (card == PST && r.playedCardSide == tokens::CompTurn) {
+        const bool computerTurnNow = r.turnSide == PlaySide::computer;
+        if (card == PST && r.playedCardSide == PlaySide::computer) {
             puck.flashPenaltyShot();
         } else if (computerTurnNow && r.cardsPlayedThisTurn == 3 && notScoring) {
             // Its third card without a path (a wrap-around) ends its turn and its step.
-            r.turnSide = std::string(tokens::PlyrTurn);
+            ctx_.turn().passTurnTo(PlaySide::player);
             resetComputerFlags(r);
             r.cardsPlayedThisTurn = 0;
             ctx_.turn().HandOverTurn();

@@ -65,7 +65,7 @@ void CardResolution::resolveWithoutCase() {
 
 PlayedCard CardResolution::played(std::string_view resolutionCase) const {
     const RinkState& r = ctx_.rink;
-    const bool computer = r.playedCardSide == tokens::CompTurn;
+    const bool computer = r.playedCardSide == PlaySide::computer;
     return {r.playedCardNumber, resolutionCase,
             attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd, computer};
 }
@@ -91,7 +91,7 @@ PuckState CardResolution::puckNow() const {
 }
 
 void CardResolution::addTally(std::string_view resolutionCase, int times) {
-    const bool computer = ctx_.rink.playedCardSide == tokens::CompTurn;
+    const bool computer = ctx_.rink.playedCardSide == PlaySide::computer;
     ctx_.program.resolutionTallies[static_cast<std::size_t>(tallyIndex(computer, resolutionCase))] += times;
 }
 
@@ -138,12 +138,12 @@ void CardResolution::resolveIn(std::string_view resolutionCase) {
         // no team): the card counts and the game goes on as after a branch
         // that names no path.
         const bool playerPenaltyCard =
-            isPenaltyCard(card) && r.turnSide == tokens::PlyrTurn && !r.teammateUsed;
+            isPenaltyCard(card) && r.turnSide == PlaySide::player && !r.teammateUsed;
         countCard(card);
         FinishResolution();
         // The player's penalty card skips the card's bookkeeping at the
         // player's prompt; without a penalty it runs as for any other card.
-        if (playerPenaltyCard && r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn > 0 &&
+        if (playerPenaltyCard && r.turnSide == PlaySide::player && r.cardsPlayedThisTurn > 0 &&
             r.playedCardNumber == card)
             ctx_.turn().ChooseCardSoundCue();
         return;

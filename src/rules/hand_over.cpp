@@ -79,11 +79,25 @@ void TurnFlow::hideTeammateButton() {
 
 // ---- who plays next --------------------------------------------------------------------------------
 
+// ---- whose turn it is --------------------------------------------------------------------
+
+void TurnFlow::passTurnTo(PlaySide to) {
+    ctx_.rink.turnSide.set(to);
+}
+
+void TurnFlow::goalScoredBy(PlaySide scorer) {
+    ctx_.rink.turnSide.set(isPlayerSide(scorer) ? PlaySide::playerScored : PlaySide::computerScored);
+}
+
+void TurnFlow::openPeriodWith(PlaySide home) {
+    ctx_.rink.turnSide.set(home);
+}
+
 void TurnFlow::HandOverTurn() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    const auto computerTurn = [&] { return r.turnSide == tokens::CompTurn; };
-    const auto playerTurn = [&] { return r.turnSide == tokens::PlyrTurn; };
+    const auto computerTurn = [&] { return r.turnSide == PlaySide::computer; };
+    const auto playerTurn = [&] { return r.turnSide == PlaySide::player; };
     const bool scoringCard = r.playedCardCode == card_codes::DS || r.playedCardCode == card_codes::SCRS;
 
     // Once the period is over nobody plays: an animation that ends later (the
@@ -103,13 +117,13 @@ void TurnFlow::HandOverTurn() {
     // 3. A play from the computer's teammates' row ends its turn.
     if (computerTurn() && r.computerUsesMates && !scoringCard) {
         r.computerUsesMates = false;
-        r.turnSide = std::string(tokens::PlyrTurn);
+        passTurnTo(PlaySide::player);
         resetComputerFlags(r);
         r.cardsPlayedThisTurn = 0;
     }
     // 4. So does its third card.
     if (computerTurn() && r.cardsPlayedThisTurn == 3 && !scoringCard) {
-        r.turnSide = std::string(tokens::PlyrTurn);
+        passTurnTo(PlaySide::player);
         resetComputerFlags(r);
         r.cardsPlayedThisTurn = 0;
         r.computerUsesMates = false;
@@ -123,7 +137,7 @@ void TurnFlow::HandOverTurn() {
         r.optionsReady = 0;
         r.faceOffSpot = std::string(tokens::NZCtrIce);
         r.cardsPlayedThisTurn = 0;
-        r.turnSide = std::string(r.playedCardSide == tokens::PlyrTurn ? tokens::CompTurn : tokens::PlyrTurn);
+        passTurnTo(r.playedCardSide == PlaySide::player ? PlaySide::computer : PlaySide::player);
         r.teammateUsed = false;
         r.computerUsesMates = false;
         resetComputerFlags(r);
@@ -209,8 +223,8 @@ void TurnFlow::HandOverTurn() {
 void TurnFlow::PromptPlayerTurn() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    const bool playerTurn = r.turnSide == tokens::PlyrTurn;
-    const bool noCardYetInPeriod = r.playedCardSide == tokens::na;
+    const bool playerTurn = r.turnSide == PlaySide::player;
+    const bool noCardYetInPeriod = r.playedCardSide == PlaySide::none;
 
     // 1.
     setTag(w, Lbl123comptz, "");

@@ -29,6 +29,9 @@ class TurnFlow final : public TurnPort {
     void ChooseCardSoundCue() override;
     // Who plays next.
     void HandOverTurn() override;
+    void passTurnTo(PlaySide to) override;
+    void goalScoredBy(PlaySide scorer) override;
+    void openPeriodWith(PlaySide home) override;
     void PromptPlayerTurn() override;
 
     void hideValidMarks() override;

@@ -326,14 +326,14 @@ const TableRow* findZoneRow(std::span<const ZoneRow> table, ZoneStep step, const
     return nullptr;
 }
 
-bool isSide(std::string_view s) {
-    return s == PlyrTurn || s == CompTurn;
+bool isSide(PlaySide s) {
+    return s == PlaySide::player || s == PlaySide::computer;
 }
 
 // The guard: while the computer serves a penalty on its own turn, the penalty
 // procedure drives the play and the list of the previous step stays.
 bool computerServesPenalty(const NextOptionsInput& in) {
-    return in.penaltyState == comPunis && in.turnSide == CompTurn;
+    return in.penaltyState == comPunis && in.turnSide == PlaySide::computer;
 }
 
 NextOptions unchanged(const NextOptionsInput& in) {
@@ -351,10 +351,10 @@ NextOptions runZoneStep(const NextOptionsInput& in, NextOptions out, std::span<c
     if (const TableRow* row = findZoneRow(table, step, in)) store(out, *row);
     applyFillRule(out.entries);
     out.mirroredEntries = mirrored;
-    if (in.turnSide == PlyrTurn) {
+    if (in.turnSide == PlaySide::player) {
         out.handOver = HandOver::PromptPlayerTurn;
         out.optionsReady = optionsBuilt;
-    } else if (in.turnSide == CompTurn && in.computerStepStarted) {
+    } else if (in.turnSide == PlaySide::computer && in.computerStepStarted) {
         out.handOver = HandOver::ComputerAnswer;
         out.optionsReady = optionsBuilt;
     } else {
@@ -396,11 +396,11 @@ ZoneStep chooseZoneStep(const NextOptionsInput& in) {
     if (in.puckZone == NEUTzone) return ZoneStep::Neutral;
     const bool odd = in.periodParity == ODD, even = in.periodParity == EVEN;
     const bool right = in.puckZone == RIGHTzone, left = in.puckZone == LEFTzone;
-    if (in.turnSide == PlyrTurn) {
+    if (in.turnSide == PlaySide::player) {
         // The player attacks the right-hand goal in an odd period.
         if ((right && odd) || (left && even)) return ZoneStep::Offensive;
         if ((right && even) || (left && odd)) return ZoneStep::Defensive;
-    } else if (in.turnSide == CompTurn && in.computerPlayState == waiting && in.computerStepStarted) {
+    } else if (in.turnSide == PlaySide::computer && in.computerPlayState == waiting && in.computerStepStarted) {
         if ((left && odd) || (right && even)) return ZoneStep::Offensive;
         if ((left && even) || (right && odd)) return ZoneStep::Defensive;
     }
@@ -445,7 +445,7 @@ NextOptions BuildNextOptions(const NextOptionsInput& in) {
     }
     // A fresh face-off: the player may only face off. The computer's own turn
     // driver deals with its opening face-off.
-    if (in.turnSide == PlyrTurn) {
+    if (in.turnSide == PlaySide::player) {
         NextOptions out = FaceOffOnlyOptions(optionsFaceOffOnly);
         out.handOver = HandOver::PromptPlayerTurn;
         return out;
@@ -470,11 +470,11 @@ bool isLegalNext(const NextOptions& options, int cardNumber) {
     return false;
 }
 
-std::string_view puckZoneFor(SideZone zone, std::string_view side, std::string_view parity) {
+std::string_view puckZoneFor(SideZone zone, PlaySide side, std::string_view parity) {
     if (zone == SideZone::Neutral) return NEUTzone;
     if (!isSide(side) || (parity != ODD && parity != EVEN)) return {};
     // The player attacks the right-hand goal in an odd period, the computer in an even one.
-    const bool attacksRight = (side == PlyrTurn) == (parity == ODD);
+    const bool attacksRight = (side == PlaySide::player) == (parity == ODD);
     const bool right = (zone == SideZone::Offensive) == attacksRight;
     return right ? RIGHTzone : LEFTzone;
 }
@@ -529,9 +529,9 @@ const std::array<std::vector<NextOptionsInput>, 3>& situationsByZone() {
                             for (std::string_view cameFrom : zones)
                                 for (int penaltyStep : {0, 1}) {
                                     NextOptionsInput in;
-                                    in.turnSide = PlyrTurn;
+                                    in.turnSide = PlaySide::player;
                                     in.periodParity = ODD;
-                                    in.puckZone = puckZoneFor(zone, PlyrTurn, ODD);
+                                    in.puckZone = puckZoneFor(zone, PlaySide::player, ODD);
                                     in.previousCardCode = code;
                                     in.puckPathName = path;
                                     in.savedPathName = dump.path;
@@ -594,7 +594,7 @@ std::vector<OptionSituation> optionSituations(int cardNumber, bool followUp) {
     for (SideZone zone : {SideZone::Offensive, SideZone::Defensive, SideZone::Neutral})
         for (NextOptionsInput in : byZone[static_cast<std::size_t>(zone)]) {
             in.playedCardNumber = cardNumber;
-            in.lastPlaySide = followUp ? PlyrTurn : CompTurn;
+            in.lastPlaySide = followUp ? PlaySide::player : PlaySide::computer;
             out.push_back({zone, in});
         }
     return out;

@@ -6,6 +6,8 @@
 // call it with its state and the card table can ask "what follows a check in my
 // defensive zone?" without a match running.
 
+#include "core/play_side.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -67,8 +69,8 @@ struct NextOptions {
 struct NextOptionsInput {
     int playedCardNumber = 0;          // the card just resolved, 11..43
     std::string_view previousCardCode; // the code of the card resolved before it
-    std::string_view turnSide;         // the side to play: "PlyrTurn" or "CompTurn"
-    std::string_view lastPlaySide;     // the side of the card just resolved, "na" before the first
+    PlaySide turnSide = PlaySide::none;     // the side to play: the player or the computer
+    PlaySide lastPlaySide = PlaySide::none; // the side of the card just resolved, none before the first
     std::string_view puckZone;         // "LEFTzone", "NEUTzone" or "RIGHTzone"
     std::string_view previousPuckZone;
     std::string_view puckPlace;     // "LeftPck", "RghtPck", "PckNZ", "OutRink"
@@ -122,7 +124,7 @@ bool isLegalNext(const NextOptions& options, int cardNumber);
 // The zone token of a side's offensive, defensive or neutral zone in a period of
 // the given parity (the player attacks the right-hand goal in an "ODD" period).
 enum class SideZone { Offensive, Defensive, Neutral };
-std::string_view puckZoneFor(SideZone zone, std::string_view side, std::string_view parity);
+std::string_view puckZoneFor(SideZone zone, PlaySide side, std::string_view parity);
 
 
 // ---- what may follow a card, in every situation ------------------------------------

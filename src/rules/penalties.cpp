@@ -137,7 +137,7 @@ bool Penalties::CallPenalty() {
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
     const int card = r.playedCardNumber;
-    const bool computerPlays = r.playedCardSide == tokens::CompTurn;
+    const bool computerPlays = r.playedCardSide == PlaySide::computer;
     const PenaltyCall call = penaltyCallFor(card, r.previousCardCode, computerPlays);
     if (call.state.empty()) return false;
 
@@ -158,7 +158,7 @@ bool Penalties::CallPenalty() {
     r.penaltyTimeMarker = std::string(call.marker);
     r.penaltyState = std::string(call.state);
     const bool playerPenalised = r.penaltyState == tokens::pyrPunis;
-    const std::string_view penalisedSide = playerPenalised ? tokens::PlyrTurn : tokens::CompTurn;
+    const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
 
     // 5. The referee faces the goal the penalised team attacks.
     const bool facesLeft = attackingEnd(penalisedSide, p.periodParity) != rightEnd;
@@ -261,7 +261,7 @@ void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     ProgramState& p = ctx_.program;
     if (!serving(r)) return;
     const bool playerPenalised = r.penaltyState == tokens::pyrPunis;
-    const std::string_view penalisedSide = playerPenalised ? tokens::PlyrTurn : tokens::CompTurn;
+    const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
     // 3. The penalty counts for the penalised team.
     CreditPenalty(ctx_.state, penalisedSide);
     showScoreboard(ctx_.window, ctx_.program);
@@ -351,17 +351,17 @@ void Penalties::handOverAfterDisplay() {
         turn.HandOverTurn();
         return;
     }
-    const bool computerActed = r.playedCardSide == tokens::CompTurn;
+    const bool computerActed = r.playedCardSide == PlaySide::computer;
     if (r.penaltyState == tokens::pyrPunis && !computerActed) {
-        r.lastPlaySide = std::string(tokens::PlyrTurn);
-        r.turnSide = std::string(tokens::CompTurn);
+        r.lastPlaySide = PlaySide::player;
+        ctx_.turn().passTurnTo(PlaySide::computer);
         r.cardsPlayedThisTurn = 0;
         r.computerStepStarted = false;
     } else if (r.penaltyState == tokens::pyrPunis) {
-        r.lastPlaySide = std::string(tokens::CompTurn);
+        r.lastPlaySide = PlaySide::computer;
         r.computerStepStarted = false;
         if (r.computerUsesMates || r.cardsPlayedThisTurn >= 3) {
-            r.turnSide = std::string(tokens::PlyrTurn);
+            ctx_.turn().passTurnTo(PlaySide::player);
             resetComputerFlags(r);
             r.cardsPlayedThisTurn = 0;
             r.computerUsesMates = false;
@@ -369,15 +369,15 @@ void Penalties::handOverAfterDisplay() {
     } else if (r.penaltyState == tokens::comPunis && computerActed) {
         // The computer's turn passes to the player: its step is over too, or
         // its next turn could never start.
-        r.lastPlaySide = std::string(tokens::CompTurn);
+        r.lastPlaySide = PlaySide::computer;
         resetComputerFlags(r);
         r.cardsPlayedThisTurn = 0;
-        r.turnSide = std::string(tokens::PlyrTurn);
+        ctx_.turn().passTurnTo(PlaySide::player);
     } else if (r.penaltyState == tokens::comPunis) {
-        r.lastPlaySide = std::string(tokens::PlyrTurn);
+        r.lastPlaySide = PlaySide::player;
         if (r.cardsPlayedThisTurn >= 3 || r.teammateUsed) {
             r.cardsPlayedThisTurn = 0;
-            r.turnSide = std::string(tokens::CompTurn);
+            ctx_.turn().passTurnTo(PlaySide::computer);
         } else {
             // The player who called the penalty plays on, with a face-off only.
             Window& w = ctx_.window;
@@ -425,7 +425,7 @@ void Penalties::RunPenaltyStep() {
         const int t = ctx_.Int(8);
         const int ms = durations::pick(
             p.fastGame ? durations::penalties::boxTurnFast : durations::penalties::boxTurnNormal, t);
-        const bool playerTurn = r.turnSide == tokens::PlyrTurn;
+        const bool playerTurn = r.turnSide == PlaySide::player;
         const std::string& team = playerTurn ? p.playerTeamName : p.computerTeamName;
         const std::string text =
             (step == 1 ? " une PUNITION  est attribuée à " : " la BOÎTE à PÉNALITÉS retiens un joueur de ") +
@@ -463,7 +463,7 @@ bool Penalties::passPenalisedTurn() {
     if (!marked || lineupDisplayOn(r) || ctx_.c(FrameDiscard).visible() || r.discardPending) return false;
     if (serving(r)) {
         ctx_.message().banner().setVisible(false);
-        if (r.penaltyState == tokens::pyrPunis && r.turnSide == tokens::PlyrTurn) {
+        if (r.penaltyState == tokens::pyrPunis && r.turnSide == PlaySide::player) {
             ComputerRefill& refill = r.computerRefill;
             refill.board.clear();
             refill.offer.clear();
@@ -472,9 +472,9 @@ bool Penalties::passPenalisedTurn() {
             r.computerPlayState = std::string(tokens::waiting);
             r.computerTurnArmed = false;
             r.computerStepStarted = false;
-            r.turnSide = std::string(tokens::CompTurn);
-        } else if (r.penaltyState == tokens::comPunis && r.turnSide == tokens::CompTurn) {
-            r.turnSide = std::string(tokens::PlyrTurn);
+            ctx_.turn().passTurnTo(PlaySide::computer);
+        } else if (r.penaltyState == tokens::comPunis && r.turnSide == PlaySide::computer) {
+            ctx_.turn().passTurnTo(PlaySide::player);
         }
     }
     if (r.cardsPlayedThisTurn != 0) return false;

@@ -146,7 +146,7 @@ bool PlayerPlay::accepts(int cardNumber) const {
         held.entries[static_cast<std::size_t>(i)] = ctx_.rink.nextOptions[static_cast<std::size_t>(i)];
     // A fourth card in a turn is refused like an illegal one: the turn passes
     // after the third.
-    return ctx_.rink.turnSide == tokens::PlyrTurn && isLegalNext(held, cardNumber) &&
+    return ctx_.rink.turnSide == PlaySide::player && isLegalNext(held, cardNumber) &&
            ctx_.rink.cardsPlayedThisTurn < cardsPerTurn;
 }
 
@@ -205,7 +205,7 @@ void PlayerPlay::hover(int slot) {
     }
     // 7. Whom the penalty would hit.
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
-    if (isPenaltyCard(number) && r.playedCardSide == tokens::CompTurn) {
+    if (isPenaltyCard(number) && r.playedCardSide == PlaySide::computer) {
         for (const PenaltyTarget& t : penaltyTargets) {
             if (r.playedCardCode != t.computersCard || (t.breakawayFoulsOnly && !breakawayFoul(number)))
                 continue;
@@ -219,7 +219,7 @@ void PlayerPlay::FrameMouseMove(int /*slot*/) {
     Window& w = ctx_.window;
     cardIcon_.stop();
     Control& button = ctx_.c(LblEndTurn);
-    if (ctx_.rink.turnSide == tokens::PlyrTurn && !ctx_.c(LblNewCards).visible() && !ctx_.rink.teammateUsed &&
+    if (ctx_.rink.turnSide == PlaySide::player && !ctx_.c(LblNewCards).visible() && !ctx_.rink.teammateUsed &&
         button.visible()) {
         // The teammate button's resting look, after the card tip.
         setVisible(w, ImgEndTurn, true);
@@ -248,7 +248,7 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     Control& banner = ctx_.message().banner();
     if (banner.visible() &&
         banner.caption() == std::string(turn_text::playPrompt) + ctx_.program.playerTeamName &&
-        r.playedCardSide == tokens::na)
+        r.playedCardSide == PlaySide::none)
         banner.setVisible(false);
     // 3. (Not while a penalised side's turn in the box runs on the same timer:
     // a card touched then would freeze the match.)
@@ -303,7 +303,7 @@ void PlayerPlay::returnToFrame(int slot) {
 
 void PlayerPlay::requestDiscard(int slot) {
     RinkState& r = ctx_.rink;
-    if (r.turnSide == tokens::CompTurn || r.discardPending) return;
+    if (r.turnSide == PlaySide::computer || r.discardPending) return;
 
     Control& card = ctx_.c(imgIPyrCard, slot);
     if (r.cardsPlayedThisTurn == 0)
@@ -382,7 +382,7 @@ void PlayerPlay::playCard(int slot) {
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
     // The hand plays on the player's turn only: a double click as the turn
     // passes must neither ask the period question nor give the hand back.
-    if (r.turnSide != tokens::PlyrTurn) return;
+    if (r.turnSide != PlaySide::player) return;
     // A discard on its way has ended the player's turn.
     if (r.discardPending) return;
 
@@ -450,7 +450,7 @@ void PlayerPlay::acceptCard(int slot) {
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(card.picture());
     r.playedCardSide = r.turnSide;
-    r.mirror.LblWhosCard = r.playedCardSide;
+    r.mirror.LblWhosCard = std::string(playSideText(r.playedCardSide));
 
     // 9. The card shrinks back into its frame.
     if (p.shrinkPlayedCards) {
@@ -538,7 +538,7 @@ void PlayerPlay::EndPlayerTurn() {
 
     // 1. A turn is only given away once a card was played.
     setVisible(w, FrameScrBoard, false);
-    if (r.turnSide == tokens::PlyrTurn && r.cardsPlayedThisTurn == 0) return;
+    if (r.turnSide == PlaySide::player && r.cardsPlayedThisTurn == 0) return;
     // 2.
     if (r.cardsPlayedThisTurn == 1)
         ctx_.play(cues::VskEndT1);
@@ -549,7 +549,7 @@ void PlayerPlay::EndPlayerTurn() {
     ctx_.lifecycle().setHandEnabled(false);
     ctx_.lifecycle().setPlayerControlsEnabled(false);
     r.cardsPlayedThisTurn = 0;
-    r.turnSide = std::string(tokens::CompTurn);
+    ctx_.turn().passTurnTo(PlaySide::computer);
     // 4.
     // The running animation hands the turn on when it ends.
     const bool moving = (pathPending(r) && ctx_.puck().pathAnimating()) || faceOffInProgress(w);

@@ -32,11 +32,11 @@ bool stopsRimShow(int card) {
     return among(card, referee_remarks::rimShowStoppers);
 }
 
-RefereeRemark refereeRemark(int playVariant, std::string_view playedCardSide, int cardsPlayedThisTurn,
+RefereeRemark refereeRemark(int playVariant, PlaySide playedCardSide, int cardsPlayedThisTurn,
                             int card, Random& random) {
     if (silencesReferee(card)) return {RemarkChange::Clear, {}};
     // Only the computer's opening card of its turn draws a reaction.
-    const bool computersFirst = playedCardSide == tokens::CompTurn && cardsPlayedThisTurn == 1;
+    const bool computersFirst = playedCardSide == PlaySide::computer && cardsPlayedThisTurn == 1;
     if (!computersFirst) return {RemarkChange::Keep, {}};
     if (playVariant == 2) {
         const int draw = random.Int(static_cast<int>(referee_remarks::remarks.size()));

@@ -6,6 +6,7 @@
 // in the second of the two play variants; never about a face-off or a card that
 // stops play. His remark lives in the tooltip of the referee picture `ImgREFLR`.
 
+#include "core/play_side.h"
 #include "platform/random.h"
 
 #include <array>
@@ -54,7 +55,7 @@ struct RefereeRemark {
 
 // The referee's reaction to the card being resolved. `cardsPlayedThisTurn`
 // already counts this card. Draws Int(10) only when he speaks.
-RefereeRemark refereeRemark(int playVariant, std::string_view playedCardSide, int cardsPlayedThisTurn,
+RefereeRemark refereeRemark(int playVariant, PlaySide playedCardSide, int cardsPlayedThisTurn,
                             int card, Random& random);
 
 } // namespace rondor

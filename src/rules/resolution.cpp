@@ -37,11 +37,11 @@ void Resolution::setFaceOffPlaceFlags(int card) {
     }
     if (previous == card_codes::ICG) {
         // Icing: the face-off goes back to the offending side's end.
-        const bool left = (r.lastPlaySide == tokens::CompTurn && ctx_.program.periodParity == tokens::ODD) ||
-                          (r.lastPlaySide == tokens::PlyrTurn && ctx_.program.periodParity == tokens::EVEN);
+        const bool left = (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == tokens::ODD) ||
+                          (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == tokens::EVEN);
         const bool right =
-            (r.lastPlaySide == tokens::CompTurn && ctx_.program.periodParity == tokens::EVEN) ||
-            (r.lastPlaySide == tokens::PlyrTurn && ctx_.program.periodParity == tokens::ODD);
+            (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == tokens::EVEN) ||
+            (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == tokens::ODD);
         if (left) r.faceOffLeft = true;
         if (right) r.faceOffRight = true;
     }
@@ -72,7 +72,7 @@ void Resolution::ResolvePlayedCard() {
     if (silencesRefereeFigure(card)) ctx_.c(ImgJoueurREF).setToolTip("");
 
     // 2. A scoring card remembers who scored, for the goal after the resolution.
-    if (card == DS || card == SCRS) r.savedPathName = r.turnSide;
+    if (card == DS || card == SCRS) r.savedPathName = std::string(playSideText(r.turnSide));
 
     // 3.
     ctx_.turn().hideValidMarks();
@@ -80,7 +80,7 @@ void Resolution::ResolvePlayedCard() {
     ctx_.c(Lbl123comptz).setCaption(std::to_string(r.cardsPlayedThisTurn.value()));
 
     // 4. The first card of the period.
-    if (r.lastPlaySide == tokens::na) r.lastPlaySide = r.turnSide;
+    if (r.lastPlaySide == PlaySide::none) r.lastPlaySide = r.turnSide;
 
     // 5. A new card: no path yet.
     if (pathPending(r)) r.carrierDirection = std::string(tokens::NA);
@@ -150,9 +150,9 @@ void Resolution::FinishResolutionHandOn() {
     RinkState& r = ctx_.rink;
     r.mirror.LblZonePuck = r.puckZone;
     ctx_.c(LblZonePuck).setCaption(r.puckZone);
-    if (r.turnSide == tokens::CompTurn) {
+    if (r.turnSide == PlaySide::computer) {
         ctx_.turn().ChooseCardSoundCue();
-    } else if (r.turnSide == tokens::PlyrTurn && r.optionsReady == 0) {
+    } else if (r.turnSide == PlaySide::player && r.optionsReady == 0) {
         ctx_.options().BuildFollowUpOptions();
     }
 }

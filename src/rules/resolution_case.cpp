@@ -52,12 +52,12 @@ bool isSet(const FaceOffFlags& flags, Flag f) {
     return flags.right;
 }
 
-bool plays(Side side, std::string_view turnSide) {
+bool plays(Side side, PlaySide turnSide) {
     switch (side) {
     case Side::Player:
-        return turnSide == tokens::PlyrTurn;
+        return turnSide == PlaySide::player;
     case Side::Computer:
-        return turnSide == tokens::CompTurn;
+        return turnSide == PlaySide::computer;
     case Side::Either:
         break;
     }
@@ -66,8 +66,8 @@ bool plays(Side side, std::string_view turnSide) {
 
 } // namespace
 
-std::string_view resolutionCaseFor(const FaceOffFlags& flags, std::string_view turnSide,
-                                   std::string_view lastPlaySide, std::string_view parity,
+std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
+                                   PlaySide lastPlaySide, std::string_view parity,
                                    std::string_view previousCase) {
     const bool continues = turnSide == lastPlaySide;
     std::string_view result = previousCase;

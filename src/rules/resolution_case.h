@@ -7,6 +7,8 @@
 // looked at in the order left, centre, right and the last one set wins. With no
 // flag set the case of the previous card stands.
 
+#include "core/play_side.h"
+
 #include <array>
 #include <string_view>
 
@@ -46,8 +48,8 @@ struct FaceOffFlags {
 
 // The case for the side to play (`turnSide`) after the last side to play
 // (`lastPlaySide`), in a period of `parity`; `previousCase` when no flag applies.
-std::string_view resolutionCaseFor(const FaceOffFlags& flags, std::string_view turnSide,
-                                   std::string_view lastPlaySide, std::string_view parity,
+std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
+                                   PlaySide lastPlaySide, std::string_view parity,
                                    std::string_view previousCase);
 
 // Where a puck that left the rink comes back: the place of the last flag set in

@@ -52,7 +52,7 @@ RemarkFacts remarkFacts(const RinkState& r, const ProgramState& p) {
     RemarkFacts f;
     f.playerScore = p.playerScore;
     f.computerScore = p.computerScore;
-    f.playerAtHome = isHomeSide(p, tokens::PlyrTurn);
+    f.playerAtHome = isHomeSide(p, PlaySide::player);
     f.playerShots = f.playerAtHome ? p.homeShots : p.visitorShots;
     f.computerShots = f.playerAtHome ? p.visitorShots : p.homeShots;
     f.playerPenalties = f.playerAtHome ? p.homePenalties : p.visitorPenalties;
@@ -98,7 +98,7 @@ void Teammates::EndTurnClick() {
     RinkMessage& message = ctx_.message();
     // The teammates play for the player, on the player's turn only: a click
     // left over as the turn passes would play the player's card for the computer.
-    if (r.turnSide != tokens::PlyrTurn || r.discardPending) return;
+    if (r.turnSide != PlaySide::player || r.discardPending) return;
 
     // 1. What stands in the way goes.
     ctx_.c(FrameDiscard).setVisible(false);
@@ -182,7 +182,7 @@ void Teammates::EndTurnClick() {
     }
     r.teammateUsed = false;
     if (r.cardsPlayedThisTurn == 0) {
-        const bool afterCheck = r.playedCardCode == card_codes::CHK && r.playedCardSide == tokens::CompTurn;
+        const bool afterCheck = r.playedCardCode == card_codes::CHK && r.playedCardSide == PlaySide::computer;
         const bool faceOffComes = r.nextOptions[1] == faceOffNumber;
         showQuip(excuseBubble(ctx_.Int(20), afterCheck, faceOffComes), excuseLeft);
         TeammatesDiscard();
@@ -230,7 +230,7 @@ void Teammates::playMateCard(int slot) {
     box.setToolTip(p.playerTeamName + " " + std::string(frenchCaption(kind)));
     ctx_.c(ImgScrPlyr).setTag("");
     r.playedCardSide = r.turnSide;
-    r.mirror.LblWhosCard = r.playedCardSide;
+    r.mirror.LblWhosCard = std::string(playSideText(r.playedCardSide));
     ctx_.c(ImgPlayedPlyr).setPicture(english);
     r.refillDue = true;
     play_.CountPlayerPlay();
@@ -260,7 +260,7 @@ void Teammates::playPeriodCard(int slot) {
         ctx_.play(cues::VskPRD);
     }
     r.takeItEasy = false;
-    ctx_.lifecycle().EndPeriod(tokens::PlyrTurn);
+    ctx_.lifecycle().EndPeriod(PlaySide::player);
 }
 
 void Teammates::TeammatesDiscard() {
@@ -319,7 +319,7 @@ void Teammates::TeammatesDiscard() {
             return;
         }
     }
-    if (r.turnSide == tokens::PlyrTurn) ctx_.clock().RunClockStep();
+    if (r.turnSide == PlaySide::player) ctx_.clock().RunClockStep();
 }
 
 } // namespace rondor

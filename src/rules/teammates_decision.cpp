@@ -80,8 +80,8 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
     d.options = s.options;
     const MateRow& mates = s.mates;
     const int card = s.cardInPlay;
-    const bool byPlayer = s.playedCardSide == tokens::PlyrTurn;
-    const bool byComputer = s.playedCardSide == tokens::CompTurn;
+    const bool byPlayer = s.playedCardSide == PlaySide::player;
+    const bool byComputer = s.playedCardSide == PlaySide::computer;
     const bool playerAhead = s.playerScore >= s.computerScore;
 
     // 4. Legality, and whether they hold a penalty card.

@@ -21,7 +21,7 @@ struct MateSituation {
     MateRow mates{};
     OptionList options{};
     int cardInPlay = 0;              // the number of `playedCardCode`
-    std::string_view playedCardSide; // "PlyrTurn" or "CompTurn"
+    PlaySide playedCardSide = PlaySide::none; // who played the card in play
     std::string_view penaltyState;   // "comPunis", "pyrPunis", …
     std::string_view zoneMarker;     // "OZ", "DZ", "NZ": the skater's zone seen by the side to play
     bool inAttackingZone = false;    // the puck is in the zone the player attacks

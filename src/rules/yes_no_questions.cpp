@@ -30,7 +30,7 @@ YesNoQuestions::YesNoQuestions(RinkContext& ctx) : ctx_(ctx) {}
 
 // The player's own turn in the box, which the warm-up timer passes on.
 bool YesNoQuestions::playerBoxTurnWaits(const RinkState& r) const {
-    return r.penaltyState == tokens::pyrPunis && r.turnSide == tokens::PlyrTurn &&
+    return r.penaltyState == tokens::pyrPunis && r.turnSide == PlaySide::player &&
            ctx_.c(ImgPlayedPlyr).tag() == turn_text::PyrTeamPTY;
 }
 
@@ -112,7 +112,7 @@ void YesNoQuestions::DiscardYes() {
         }
     }
     // 9. Otherwise the clock's step now.
-    if (r.turnSide == tokens::PlyrTurn && r.lastDiscardCode != tokens::none) ctx_.clock().RunClockStep();
+    if (r.turnSide == PlaySide::player && r.lastDiscardCode != tokens::none) ctx_.clock().RunClockStep();
 }
 
 void YesNoQuestions::DiscardNo() {
@@ -177,7 +177,7 @@ void YesNoQuestions::PeriodCardYes() {
         ctx_.play(cues::VskPRD);
     }
     // 5. The period ends now; the intermission follows when the message comes down.
-    ctx_.lifecycle().EndPeriod(tokens::PlyrTurn);
+    ctx_.lifecycle().EndPeriod(PlaySide::player);
 }
 
 void YesNoQuestions::PeriodCardNo() {

@@ -45,7 +45,7 @@ class RinkPlay : public ::testing::Test {
         ASSERT_NE(rink, nullptr);
         rink->show();
         RinkState& r = game.state().rink;
-        r.turnSide = std::string(tokens::PlyrTurn);
+        setTurnForSituation(r.turnSide, PlaySide::player);
         r.rinkShowPhase = std::string(tokens::DanseButFini);
         rink->control("PicBxPUCK").setVisible(true);
         for (int k = 1; k <= 8; ++k)
@@ -100,8 +100,8 @@ class RinkPlay : public ::testing::Test {
     // The moment after the deal: the home team (the player) has the opening
     // face-off at centre ice.
     void openingFaceOff() {
-        r().lastPlaySide = std::string(tokens::na);
-        r().playedCardSide = std::string(tokens::na);
+        r().lastPlaySide = PlaySide::none;
+        r().playedCardSide = PlaySide::none;
         r().playedCardCode = std::string(tokens::NZCI);
         r().faceOffSpot = std::string(tokens::NZCtrIce);
         r().puckZone = std::string(tokens::NEUTzone);

@@ -152,7 +152,7 @@ ListedCards offeredInMatch(TableRig& rig, int card, bool followUp) {
         const NextOptionsInput& in = s.input;
         r.playedCardNumber = static_cast<std::int16_t>(in.playedCardNumber);
         r.previousCardCode = in.previousCardCode.empty() ? std::string(tokens::na) : std::string(in.previousCardCode);
-        r.turnSide = in.turnSide;
+        setTurnForSituation(r.turnSide, in.turnSide);
         r.lastPlaySide = in.lastPlaySide;
         r.puckZone = in.puckZone;
         r.previousPuckZone = in.previousPuckZone;
@@ -255,10 +255,10 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
             for (SideZone zone : {SideZone::Offensive, SideZone::Defensive, SideZone::Neutral}) {
                 NextOptionsInput base;
                 base.playedCardNumber = card;
-                base.turnSide = tokens::PlyrTurn;
-                base.lastPlaySide = followUp ? tokens::PlyrTurn : tokens::CompTurn;
+                base.turnSide = PlaySide::player;
+                base.lastPlaySide = followUp ? PlaySide::player : PlaySide::computer;
                 base.periodParity = tokens::ODD;
-                base.puckZone = puckZoneFor(zone, tokens::PlyrTurn, tokens::ODD);
+                base.puckZone = puckZoneFor(zone, PlaySide::player, tokens::ODD);
                 base.puckPlace = tokens::RghtPck;
                 base.penaltyState = tokens::finiPuni;
                 base.computerPlayState = tokens::waiting;

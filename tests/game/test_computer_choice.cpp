@@ -344,21 +344,23 @@ TEST(ComputerChoice, ThePassStopRuleKeepsThePuckInTheOffensiveZone) {
 
 TEST(ComputerChoice, ThePuckComesBackWhereWhatSentItOutSays) {
     struct Case {
-        std::string_view cause, lastSide, parity, path;
+        std::string_view cause;
+        PlaySide lastSide;
+        std::string_view parity, path;
         bool left, centre, right;
     };
     const std::vector<Case> cases{
-        {"RBD", tokens::PlyrTurn, tokens::ODD, "", true, false, false},
-        {"RBD", tokens::PlyrTurn, tokens::EVEN, "", false, false, true},
-        {"SLP", tokens::CompTurn, tokens::ODD, "", false, false, true},
-        {"SLP", tokens::CompTurn, tokens::EVEN, "", true, false, false},
-        {"DNZ", tokens::PlyrTurn, tokens::ODD, "", false, true, false},
-        {"DNZ", tokens::CompTurn, tokens::EVEN, "", false, true, false},
-        {"DOZ", tokens::PlyrTurn, tokens::ODD, "DOZBtm10to0", false, true, false},
-        {"DOZ", tokens::PlyrTurn, tokens::ODD, "DOZ0to10tp", false, true, false},
+        {"RBD", PlaySide::player, tokens::ODD, "", true, false, false},
+        {"RBD", PlaySide::player, tokens::EVEN, "", false, false, true},
+        {"SLP", PlaySide::computer, tokens::ODD, "", false, false, true},
+        {"SLP", PlaySide::computer, tokens::EVEN, "", true, false, false},
+        {"DNZ", PlaySide::player, tokens::ODD, "", false, true, false},
+        {"DNZ", PlaySide::computer, tokens::EVEN, "", false, true, false},
+        {"DOZ", PlaySide::player, tokens::ODD, "DOZBtm10to0", false, true, false},
+        {"DOZ", PlaySide::player, tokens::ODD, "DOZ0to10tp", false, true, false},
         // A rimmed dump sets no flag here: the face-off's own circle decides.
-        {"DOZ", tokens::PlyrTurn, tokens::ODD, "DOZciRght", false, false, false},
-        {"Finis", tokens::PlyrTurn, tokens::ODD, "", false, false, false},
+        {"DOZ", PlaySide::player, tokens::ODD, "DOZciRght", false, false, false},
+        {"Finis", PlaySide::player, tokens::ODD, "", false, false, false},
     };
     for (const Case& c : cases) {
         const ReturnFlags f = outOfRinkReturnFlags(c.cause, c.lastSide, c.parity, c.path);

@@ -206,11 +206,11 @@ class ComputerDiscardPlay : public RinkPlay {
   protected:
     void SetUp() override {
         RinkPlay::SetUp();
-        r().turnSide = std::string(tokens::CompTurn);
+        setTurnForSituation(r().turnSide, PlaySide::computer);
         r().computerStyleDraw = std::string(tokens::TWOways);
         p().computerPlayStyle = std::string(tokens::TWOways);
         r().playedCardCode = "PSS";
-        r().playedCardSide = std::string(tokens::PlyrTurn);
+        r().playedCardSide = PlaySide::player;
         for (std::size_t i = 1; i <= 18; ++i)
             p().computerStyleParams[i] = baseQuotas[i - 1];
     }
@@ -254,7 +254,7 @@ TEST_F(ComputerDiscardPlay, FromTheHandShownOnTheSlideTimerThenBooked) {
     EXPECT_EQ(r().computerLastDiscardCode, "FO");
     EXPECT_EQ(p().computerDiscards, 1);
     EXPECT_FALSE(r().discardPending);
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_FALSE(r().computerStepStarted);
 }
 
@@ -277,7 +277,7 @@ TEST_F(ComputerDiscardPlay, APeriodCardThrownByTheLastResortCountsNoKind) {
     clock.advance(slide().interval());
     EXPECT_EQ(r().kindCounts, counts);
     EXPECT_EQ(r().discardsInPeriod, 1);
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
 }
 
 TEST_F(ComputerDiscardPlay, ThreeOfAKindRemembersItsCodeAtOnce) {
@@ -296,7 +296,7 @@ TEST_F(ComputerDiscardPlay, AlternatingStyleIsDrawnAtEveryDiscard) {
 }
 
 TEST_F(ComputerDiscardPlay, NothingOnThePlayersTurn) {
-    r().turnSide = std::string(tokens::PlyrTurn);
+    setTurnForSituation(r().turnSide, PlaySide::player);
     hold(9, {SLP, ICG, PSS, FO, WS, CHK, OZ, RBD});
     discard().ComputerDiscardHand();
     EXPECT_EQ(r().handNumbers[12], FO);

@@ -38,7 +38,7 @@ class ComputerTurn : public RinkPlay {
 
     // The computer is in the middle of a step with these options built.
     void computerStep(const std::vector<int>& entries) {
-        r().turnSide = std::string(tokens::CompTurn);
+        setTurnForSituation(r().turnSide, PlaySide::computer);
         r().computerTurnArmed = true;
         r().computerStepStarted = true;
         r().computerPlayState = std::string(tokens::waiting);
@@ -49,8 +49,8 @@ class ComputerTurn : public RinkPlay {
     void afterPlayersCard(std::string_view code) {
         r().playedCardCode = std::string(code);
         r().playedCardNumber = static_cast<std::int16_t>(cardNumberOfCode(code));
-        r().playedCardSide = std::string(tokens::PlyrTurn);
-        r().lastPlaySide = std::string(tokens::PlyrTurn);
+        r().playedCardSide = PlaySide::player;
+        r().lastPlaySide = PlaySide::player;
         r().previousCardCode = "FO";
         r().puckZone = std::string(tokens::NEUTzone);
         r().puckPlace = std::string(tokens::PckNZ);
@@ -72,8 +72,8 @@ TEST_F(ComputerTurn, ItsOnlyLegalCardIsPlayedWithTheBookkeepingOfAPlayedCard) {
     EXPECT_EQ(r().playedCardCode, "CHK");
     EXPECT_EQ(r().previousCardCode, "NZ");
     EXPECT_EQ(r().playedCardNumber, CHK);
-    EXPECT_EQ(r().playedCardSide, tokens::CompTurn);
-    EXPECT_EQ(r().lastPlaySide, tokens::CompTurn) << "the card was resolved";
+    EXPECT_EQ(r().playedCardSide, PlaySide::computer);
+    EXPECT_EQ(r().lastPlaySide, PlaySide::computer) << "the card was resolved";
     EXPECT_EQ(r().cardsPlayedThisTurn, 1);
     EXPECT_EQ(r().computerCardsPlayed, 1);
     EXPECT_EQ(r().playerCardsPlayed, 0);
@@ -134,7 +134,7 @@ TEST_F(ComputerTurn, WithNoLegalCardAfterACardTheTurnEndsReadyForTheNext) {
     r().cardsPlayedThisTurn = 1;
     r().computerPlayState = std::string(tokens::Cplay);
     team().ComputerChooseCard();
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_FALSE(r().computerStepStarted)
         << "a step left started would keep the computer's next turn from starting";
     EXPECT_FALSE(r().computerTurnArmed);
@@ -170,7 +170,7 @@ TEST_F(ComputerTurn, ACardThatShowsNoPathStillLeavesTheComputersStepOver) {
             EXPECT_TRUE(played("VskPSTxxx.wav"));
         }
         EXPECT_FALSE(r().computerStepStarted);
-        EXPECT_EQ(r().turnSide, c.turnPasses ? tokens::PlyrTurn : tokens::CompTurn);
+        EXPECT_EQ(r().turnSide, c.turnPasses ? PlaySide::player : PlaySide::computer);
         // Either the player has the turn, or the computer thinks about its next card.
         if (!c.turnPasses) {
             EXPECT_TRUE(thinking().enabled());
@@ -198,7 +198,7 @@ TEST_F(ComputerTurn, ItsFirstCardComesNoSoonerThanTwoSecondsAfterThePromptAndNoL
         p().fastGame = false;
         afterPlayersCard("NZ");
         computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
-        r().turnSide = std::string(tokens::CompTurn);
+        setTurnForSituation(r().turnSide, PlaySide::computer);
         r().cardsPlayedThisTurn = 0;
         r().optionsReady = 0;
         turn().HandOverTurn();
@@ -215,7 +215,7 @@ TEST_F(ComputerTurn, ItWaitsWhileThePointerRestsOnTheShuffleButtonAndPlaysOnceIt
     computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
     p().hoveredCommand = std::string(tokens::Shuffle);
     rink->control("LblShuffle").setVisible(true);
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().cardsPlayedThisTurn = 0;
     r().optionsReady = 0;
     turn().HandOverTurn();
@@ -231,9 +231,9 @@ TEST_F(ComputerTurn, ItWaitsWhileThePointerRestsOnTheShuffleButtonAndPlaysOnceIt
 }
 
 TEST_F(ComputerTurn, AfterItsOwnPenaltyShotItWaitsFiveTicks) {
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().playedCardNumber = PST;
-    r().playedCardSide = std::string(tokens::CompTurn);
+    r().playedCardSide = PlaySide::computer;
     r().computerTurnArmed = true;
     r().cardsPlayedThisTurn = 1;
     rink->computer().PromptComputerTurn();
@@ -254,7 +254,7 @@ TEST_F(ComputerTurn, ItsFirstStepBuildsItsOwnOptionsOverThoseLeftForThePlayer) {
     computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
     offer({PSS}); // the player's own follow-up, built before the turn passed
     r().computerActed = true;
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().cardsPlayedThisTurn = 0;
     turn().HandOverTurn();
     clock.advance(1500 + 2 * 1000);
@@ -271,9 +271,9 @@ TEST_F(ComputerTurn, TheRefillFillsTheUsedPositionsFromTheDeck) {
     r().computerSlotUsed[2] = true;  // hand slot 10
     r().computerSlotUsed[11] = true; // teammates' slot 27
     r().computerRefillDue = true;
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().computerTurnArmed = true;
-    r().lastPlaySide = std::string(tokens::PlyrTurn);
+    r().lastPlaySide = PlaySide::player;
     team().ComputerRefill();
     EXPECT_EQ(r().dealtCount, 102);
     EXPECT_EQ(r().handCodes[10], codeOfKind(r().deckOrder[101]));
@@ -300,9 +300,9 @@ TEST_F(ComputerTurn, TheDeckEndCountsThePositionsToFillAndEndsThePeriod) {
         for (int k = 1; k <= c.used; ++k)
             r().computerSlotUsed[static_cast<std::size_t>(k)] = true;
         r().computerRefillDue = true;
-        r().turnSide = std::string(tokens::CompTurn);
+        setTurnForSituation(r().turnSide, PlaySide::computer);
         r().computerTurnArmed = true;
-        r().lastPlaySide = std::string(tokens::PlyrTurn);
+        r().lastPlaySide = PlaySide::player;
         team().ComputerRefill();
         EXPECT_EQ(p().periodOver, c.ends) << c.dealt << " + " << c.used;
         EXPECT_LE(r().dealtCount, deckSize);
@@ -313,7 +313,7 @@ TEST_F(ComputerTurn, TheDeckEndCountsThePositionsToFillAndEndsThePeriod) {
 // ---- the card slide ----------------------------------------------------------------------------------
 
 TEST_F(ComputerTurn, TheCardSlideEndsAndTheComputerIsPromptedForItsFirstCard) {
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().cardsPlayedThisTurn = 0;
     r().cardsToSlide = 3;
     r().computerActed = true;
@@ -360,7 +360,7 @@ TEST_F(ComputerTurn, WhenThePlayerGivesThePlayAwayTheComputersCardsSlideFirst) {
         clock.advance(100);
     EXPECT_FALSE(slide().enabled());
     EXPECT_EQ(r().cardsToSlide, 0);
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
 }
 
 TEST_F(ComputerTurn, APeriodThatEndsWhileTheComputersCardsSlideInStillReachesTheIntermission) {
@@ -403,11 +403,11 @@ TEST_F(ComputerTurn, OverManyTurnsTheComputerAlwaysHandsThePlayBack) {
         bool back = false;
         for (int t = 0; t < 120 && !back; ++t) {
             clock.advance(500);
-            back = r().turnSide == tokens::PlyrTurn || r().turnSide == tokens::GoalPlyr ||
-                   r().turnSide == tokens::GoalComp;
+            back = r().turnSide == PlaySide::player || r().turnSide == PlaySide::playerScored ||
+                   r().turnSide == PlaySide::computerScored;
         }
         EXPECT_TRUE(back) << "seed " << s << ": the computer kept the turn";
-        EXPECT_FALSE(r().computerStepStarted && r().turnSide == tokens::PlyrTurn) << "seed " << s;
+        EXPECT_FALSE(r().computerStepStarted && r().turnSide == PlaySide::player) << "seed " << s;
         for (int k = 1; k <= 16; ++k)
             if (r().computerSlotUsed[static_cast<std::size_t>(k)]) ++played;
     }

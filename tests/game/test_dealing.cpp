@@ -57,7 +57,7 @@ struct Rig : rondor::testing::GameRig {
         for (int f : flags)
             r().playedFlags[static_cast<std::size_t>(f)] = true;
         r().refillDue = true;
-        r().turnSide = std::string(tokens::PlyrTurn);
+        setTurnForSituation(r().turnSide, PlaySide::player);
         r().cardsPlayedThisTurn = 0;
         r().clockUnits = 100;
         c("imgPack").setVisible(true).setEnabled(true);
@@ -288,7 +288,7 @@ TEST(Dealing, NoNewCardsWhenNoneAreDue) {
         rig.toDealLabel();
         rig.deal();
         RinkState& r = rig.r();
-        r.turnSide = std::string(tokens::PlyrTurn);
+        setTurnForSituation(r.turnSide, PlaySide::player);
         r.cardsPlayedThisTurn = c.cardsPlayed;
         r.clockUnits = c.clockUnits;
         r.refillDue = false;

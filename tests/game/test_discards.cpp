@@ -19,7 +19,7 @@ struct PenaltyRecorder final : PenaltyPort {
         std::string name;
         double points;
         std::string penaltyState;
-        std::string turnSide;
+        PlaySide turnSide;
     };
     std::vector<Call> calls;
     RinkState* rink = nullptr;
@@ -42,6 +42,7 @@ class DiscardsTest : public RinkPlay {
     void SetUp() override {
         RinkPlay::SetUp();
         ctx().wiring.turn = &turns;
+        turns.rink = &r();
         ctx().wiring.penalties = &penalties;
         penalties.rink = &r();
         penalties.calls.clear();
@@ -49,10 +50,10 @@ class DiscardsTest : public RinkPlay {
         p().periodParity = std::string(tokens::ODD);
     }
 
-    // A card in play, played by a side ("PlyrTurn", "CompTurn", or "na").
-    void inPlay(std::string_view code, std::string_view side, std::string_view zone = tokens::NEUTzone) {
+    // A card in play, played by a side (the player, the computer, or none).
+    void inPlay(std::string_view code, PlaySide side, std::string_view zone = tokens::NEUTzone) {
         r().playedCardCode = std::string(code);
-        r().playedCardSide = std::string(side);
+        r().playedCardSide = side;
         r().puckZone = std::string(zone);
     }
     // A discard of `code` by a side, as its discard leaves the match before the clock's step.
@@ -94,7 +95,7 @@ TEST_F(DiscardsTest, ADiscardIsCountedByItsKindAndHandsTheTurnOn) {
         restart();
         turns.handOvers = 0;
         if (b.entry) r().kindCounts[static_cast<std::size_t>(b.entry)] = b.code == std::string("PST") ? 3 : 0;
-        r().turnSide = std::string(b.computer ? tokens::CompTurn : tokens::PlyrTurn);
+        setTurnForSituation(r().turnSide, b.computer ? PlaySide::computer : PlaySide::player);
         r().cardsPlayedThisTurn = 2;
         r().optionsReady = 1;
         r().computerTurnArmed = true;
@@ -120,7 +121,7 @@ TEST_F(DiscardsTest, ADiscardIsCountedByItsKindAndHandsTheTurnOn) {
         EXPECT_EQ(r().cardsPlayedThisTurn, 0);
         EXPECT_FALSE(r().computerTurnArmed);
         // The other side of the discarder plays; a computer's turn ends whole.
-        EXPECT_EQ(r().turnSide, b.computer ? tokens::PlyrTurn : tokens::CompTurn);
+        EXPECT_EQ(r().turnSide, b.computer ? PlaySide::player : PlaySide::computer);
         if (b.computer) {
             EXPECT_FALSE(r().computerStepStarted);
         }
@@ -138,7 +139,7 @@ enum class Ev { playerDiscards, computerDiscards, resolved, newCard, penaltyOn, 
 struct StallCase {
     const char* what;
     const char* card; // in play
-    const char* side; // who played it
+    PlaySide side;    // who played it
     std::vector<Ev> events;
     int count;            // stallCount at the end
     const char* punished; // penaltyState at the call; "" for no call
@@ -171,14 +172,14 @@ TEST_F(DiscardsTest, ADiscardDuringAFaceOffStillToBeDroppedHandsTheTurnOnOnce) {
         SCOPED_TRACE(c.what);
         restart();
         turns.handOvers = 0;
-        inPlay("FO", tokens::CompTurn);
+        inPlay("FO", PlaySide::computer);
         r().playedCardNumber = static_cast<std::int16_t>(c.cardInPlay);
         r().faceOffSpot = std::string(tokens::NZTL);
         rink->control("ShpePuckMid").setTag("FOison").setTop(840);
-        r().turnSide = std::string(tokens::PlyrTurn);
+        setTurnForSituation(r().turnSide, PlaySide::player);
         r().cardsPlayedThisTurn = 0;
         discard(false);
-        EXPECT_EQ(r().turnSide, tokens::CompTurn);
+        EXPECT_EQ(r().turnSide, PlaySide::computer);
         EXPECT_EQ(turns.handOvers, c.handOversAtOnce);
         EXPECT_EQ(rink->timer("TimerPTY2").enabled(), c.dropRuns);
     }
@@ -189,36 +190,36 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
     // The first discard on a card only records it; each later one on the same
     // card with nothing resolved counts. The limit is 8.
     const std::vector<StallCase> cases{
-        {"eight discards after the first", "CHK", "CompTurn", repeat(E::playerDiscards, 8), 7, ""},
-        {"the ninth reaches the limit: the player holds an answer", "CHK", "CompTurn",
+        {"eight discards after the first", "CHK", PlaySide::computer, repeat(E::playerDiscards, 8), 7, ""},
+        {"the ninth reaches the limit: the player holds an answer", "CHK", PlaySide::computer,
          repeat(E::playerDiscards, 9), 0, "pyrPunis"},
-        {"both sides discarding count alike", "WS", "PlyrTurn",
+        {"both sides discarding count alike", "WS", PlaySide::player,
          repeat(E::playerDiscards, 4) + repeat(E::computerDiscards, 5), 0, "comPunis"},
-        {"a card resolved in between starts again", "CHK", "CompTurn",
+        {"a card resolved in between starts again", "CHK", PlaySide::computer,
          repeat(E::playerDiscards, 5) + std::vector<Ev>{E::resolved} + repeat(E::playerDiscards, 4), 3, ""},
         {"two discards with a card resolved between do not count",
          "CHK",
-         "CompTurn",
+         PlaySide::computer,
          {E::playerDiscards, E::resolved, E::playerDiscards},
          0,
          ""},
-        {"another card in play starts again", "CHK", "CompTurn",
+        {"another card in play starts again", "CHK", PlaySide::computer,
          repeat(E::playerDiscards, 6) + std::vector<Ev>{E::newCard} + repeat(E::playerDiscards, 3), 2, ""},
-        {"discards during a penalty never count", "CHK", "CompTurn",
+        {"discards during a penalty never count", "CHK", PlaySide::computer,
          std::vector<Ev>{E::penaltyOn} + repeat(E::playerDiscards, 12), 0, ""},
-        {"a penalty clears the count; after it the count starts again", "CHK", "CompTurn",
+        {"a penalty clears the count; after it the count starts again", "CHK", PlaySide::computer,
          repeat(E::playerDiscards, 7) + std::vector<Ev>{E::penaltyOn, E::playerDiscards, E::penaltyOff} +
              repeat(E::playerDiscards, 3),
          3, ""},
-        {"with the penalty shot in play discards never count", "PST", "PlyrTurn",
+        {"with the penalty shot in play discards never count", "PST", PlaySide::player,
          repeat(E::computerDiscards, 12), 0, ""},
-        {"the player's card, the computer holds an answer: the computer", "WS", "PlyrTurn",
+        {"the player's card, the computer holds an answer: the computer", "WS", PlaySide::player,
          repeat(E::computerDiscards, 9), 0, "comPunis"},
-        {"the player's card, the computer holds none: the player", "FO", "PlyrTurn",
+        {"the player's card, the computer holds none: the player", "FO", PlaySide::player,
          repeat(E::computerDiscards, 9), 0, "pyrPunis"},
-        {"the computer's card, the player holds none: the computer", "MP", "CompTurn",
+        {"the computer's card, the player holds none: the computer", "MP", PlaySide::computer,
          repeat(E::playerDiscards, 9), 0, "comPunis"},
-        {"the opening face-off, played by nobody, names nobody", "NZCI", "na", repeat(E::playerDiscards, 12),
+        {"the opening face-off, played by nobody, names nobody", "NZCI", PlaySide::none, repeat(E::playerDiscards, 12),
          11, ""},
     };
     for (const StallCase& c : cases) {
@@ -273,8 +274,8 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
 
 TEST_F(DiscardsTest, TheStallPenaltyLeavesOnlyTheFaceOffAndPassesTheTurnWithoutAHandOver) {
     hold(1, {13, 36, 27, 27, 27, 27, 27, 27});
-    inPlay("CHK", "CompTurn", tokens::RIGHTzone);
-    r().turnSide = std::string(tokens::PlyrTurn);
+    inPlay("CHK", PlaySide::computer, tokens::RIGHTzone);
+    setTurnForSituation(r().turnSide, PlaySide::player);
     r().puckPathName = "SomePath";
     for (int i = 0; i < 8; ++i)
         discard(false);
@@ -284,7 +285,7 @@ TEST_F(DiscardsTest, TheStallPenaltyLeavesOnlyTheFaceOffAndPassesTheTurnWithoutA
     discard(false);
 
     ASSERT_EQ(penalties.calls.size(), 1u);
-    EXPECT_EQ(penalties.calls[0].turnSide, tokens::CompTurn);
+    EXPECT_EQ(penalties.calls[0].turnSide, PlaySide::computer);
     EXPECT_EQ(turns.handOvers, handOversBefore);
     for (int i = 1; i <= 16; ++i)
         EXPECT_EQ(r().nextOptions[static_cast<std::size_t>(i)], 17);
@@ -319,7 +320,7 @@ TEST_F(DiscardsTest, TheStallPenaltysDrawsInTheirOrder) {
             SCOPED_TRACE(std::string(d.card) + " seed " + std::to_string(seed));
             penalties.calls.clear();
             sounds.clear();
-            inPlay(d.card, "CompTurn", d.zone);
+            inPlay(d.card, PlaySide::computer, d.zone);
             r().discardMarker = std::string(discard_text::BURNcardP);
             r().penaltyState = std::string(tokens::pyrPunis);
             r().stallRepeat = d.repeat;
@@ -370,7 +371,7 @@ TEST_F(DiscardsTest, ALaterStallMayBeForgivenOrCalledAsARepeat) {
         SCOPED_TRACE(seed);
         restart();
         hold(1, {13, 36, 27, 27, 27, 27, 27, 27});
-        inPlay("DS", "CompTurn");
+        inPlay("DS", PlaySide::computer);
         r().stallPenaltyCalled = true;
         for (int i = 0; i < 8; ++i)
             discard(false);
@@ -443,11 +444,11 @@ TEST(StallLists, TheAnswersThatWouldHaveBeenLegal) {
 
 TEST(StallLists, TheSkaterZoneIsSeenFromTheSideThatPlayedTheCard) {
     // In "ODD" the player attacks the right-hand goal.
-    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", "PlyrTurn", "ODD"), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", "CompTurn", "ODD"), "DZ");
-    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", "PlyrTurn", "EVEN"), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone("NEUTzone", "CompTurn", "EVEN"), "NZ");
-    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", "na", "ODD"), "");
+    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::player, "ODD"), "OZ");
+    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::computer, "ODD"), "DZ");
+    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::player, "EVEN"), "OZ");
+    EXPECT_EQ(stall_rule::skaterZone("NEUTzone", PlaySide::computer, "EVEN"), "NZ");
+    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::none, "ODD"), "");
 }
 
 } // namespace

@@ -19,25 +19,25 @@ namespace {
 
 struct CreditCase {
     const char* homeTeam; // "player", "computer" or "" (none drawn yet)
-    std::string_view side;
+    PlaySide side;
     BoardColumn column;
 };
 
 TEST(CreditingRule, AnEventCountsInTheColumnOfItsTeamAsHomeOrVisitor) {
     const CreditCase cases[] = {
-        {"player", tokens::PlyrTurn, BoardColumn::home},
-        {"player", tokens::CompTurn, BoardColumn::visitor},
-        {"player", tokens::GoalPlyr, BoardColumn::home},
-        {"player", tokens::GoalComp, BoardColumn::visitor},
-        {"computer", tokens::PlyrTurn, BoardColumn::visitor},
-        {"computer", tokens::CompTurn, BoardColumn::home},
-        {"computer", tokens::GoalPlyr, BoardColumn::visitor},
-        {"computer", tokens::GoalComp, BoardColumn::home},
-        {"", tokens::PlyrTurn, BoardColumn::visitor},
-        {"", tokens::CompTurn, BoardColumn::visitor},
+        {"player", PlaySide::player, BoardColumn::home},
+        {"player", PlaySide::computer, BoardColumn::visitor},
+        {"player", PlaySide::playerScored, BoardColumn::home},
+        {"player", PlaySide::computerScored, BoardColumn::visitor},
+        {"computer", PlaySide::player, BoardColumn::visitor},
+        {"computer", PlaySide::computer, BoardColumn::home},
+        {"computer", PlaySide::playerScored, BoardColumn::visitor},
+        {"computer", PlaySide::computerScored, BoardColumn::home},
+        {"", PlaySide::player, BoardColumn::visitor},
+        {"", PlaySide::computer, BoardColumn::visitor},
     };
     for (const CreditCase& c : cases) {
-        SCOPED_TRACE(std::string(c.homeTeam) + " home, " + std::string(c.side));
+        SCOPED_TRACE(std::string(c.homeTeam) + " home, " + std::string(playSideText(c.side)));
         MatchState s;
         s.program.playerTeamName = "LES BLEUS  ";
         s.program.computerTeamName = std::string(tokens::Essoreurs);
@@ -45,7 +45,7 @@ TEST(CreditingRule, AnEventCountsInTheColumnOfItsTeamAsHomeOrVisitor) {
                                  : std::string(c.homeTeam) == "computer" ? s.program.computerTeamName
                                                                          : std::string();
         const bool home = c.column == BoardColumn::home;
-        const bool player = c.side == tokens::PlyrTurn || c.side == tokens::GoalPlyr;
+        const bool player = c.side == PlaySide::player || c.side == PlaySide::playerScored;
         EXPECT_EQ(creditedColumn(s.program, c.side), c.column);
 
         CreditShot(s, c.side);
@@ -67,7 +67,7 @@ TEST(CreditingRule, AnEventCountsInTheColumnOfItsTeamAsHomeOrVisitor) {
 TEST(CreditingRule, TheNameOfNoSideCreditsNoGoal) {
     MatchState s;
     s.program.homeTeamName = s.program.playerTeamName;
-    CreditGoal(s, tokens::na);
+    CreditGoal(s, PlaySide::none);
     EXPECT_EQ(s.program.playerScore, 0);
     EXPECT_EQ(s.program.computerScore, 0);
 }
@@ -99,11 +99,11 @@ class GoalTest : public RinkPlay {
 
     // The player's goal card in his attack end, as his second card of the turn.
     void playerScores() {
-        const bool right = attackingEnd(tokens::PlyrTurn, p().periodParity) == rightEnd;
+        const bool right = attackingEnd(PlaySide::player, p().periodParity) == rightEnd;
         deal({"SCRS", "FO", "FO", "FO", "FO", "FO", "FO", "FO"});
-        r().turnSide = std::string(tokens::PlyrTurn);
-        r().lastPlaySide = std::string(tokens::PlyrTurn);
-        r().playedCardSide = std::string(tokens::PlyrTurn);
+        setTurnForSituation(r().turnSide, PlaySide::player);
+        r().lastPlaySide = PlaySide::player;
+        r().playedCardSide = PlaySide::player;
         r().playedCardCode = "WS";
         r().previousCardCode = "OZ";
         r().puckZone = std::string(right ? tokens::RIGHTzone : tokens::LEFTzone);
@@ -127,17 +127,17 @@ class GoalTest : public RinkPlay {
 
     // The computer's goal card in its attack end, as its turn driver plays it.
     void computerScores() {
-        const bool right = attackingEnd(tokens::CompTurn, p().periodParity) == rightEnd;
+        const bool right = attackingEnd(PlaySide::computer, p().periodParity) == rightEnd;
         RinkState& st = r();
-        st.turnSide = std::string(tokens::CompTurn);
-        st.lastPlaySide = std::string(tokens::CompTurn);
+        setTurnForSituation(st.turnSide, PlaySide::computer);
+        st.lastPlaySide = PlaySide::computer;
         st.computerTurnArmed = true;
         st.computerStepStarted = true;
         st.cardsPlayedThisTurn = 2;
         st.previousCardCode = "WS";
         st.playedCardCode = "SCRS";
         st.playedCardNumber = 39;
-        st.playedCardSide = std::string(tokens::CompTurn);
+        st.playedCardSide = PlaySide::computer;
         st.puckZone = std::string(right ? tokens::RIGHTzone : tokens::LEFTzone);
         st.puckPlace = std::string(right ? tokens::RghtPck : tokens::LeftPck);
         st.faceOffRight = right;
@@ -158,7 +158,7 @@ class GoalTest : public RinkPlay {
     // Runs the rink's timers until the side that conceded is to play.
     bool waitForFaceOff() {
         for (int s = 0; s < 60; ++s) {
-            if (r().turnSide == tokens::PlyrTurn || r().turnSide == tokens::CompTurn) return true;
+            if (r().turnSide == PlaySide::player || r().turnSide == PlaySide::computer) return true;
             clock.advance(500);
         }
         return false;
@@ -198,7 +198,7 @@ TEST_F(GoalTest, AGoalCountsInTheScorersColumnAndRingsTheScorersScore) {
             computerScores();
 
         ASSERT_EQ(r().mirror.LblPuckNow, "Scores");
-        EXPECT_EQ(r().turnSide, bc.playerScores ? tokens::GoalPlyr : tokens::GoalComp);
+        EXPECT_EQ(r().turnSide, bc.playerScores ? PlaySide::playerScored : PlaySide::computerScored);
         EXPECT_EQ(p().playerScore, bc.playerScores ? 1 : 0);
         EXPECT_EQ(p().computerScore, bc.playerScores ? 0 : 1);
         EXPECT_EQ(c("LblUScr").caption(), bc.playerScores ? "1" : "0");
@@ -266,18 +266,18 @@ TEST_F(GoalTest, AGoalEndsAnyPenaltyAndAgainstThePenalisedSideIsAPowerPlayGoal) 
 
 TEST_F(GoalTest, ThePlayersGoalsAreCountedWithAndWithoutTheTeammates) {
     struct Row {
-        std::string_view scorer;
+        PlaySide scorer;
         bool teammates;
         int withTeammates, own;
     };
-    const Row rows[] = {{tokens::PlyrTurn, false, 0, 1},
-                        {tokens::PlyrTurn, true, 1, 0},
-                        {tokens::CompTurn, false, 0, 0},
-                        {tokens::CompTurn, true, 0, 0}};
+    const Row rows[] = {{PlaySide::player, false, 0, 1},
+                        {PlaySide::player, true, 1, 0},
+                        {PlaySide::computer, false, 0, 0},
+                        {PlaySide::computer, true, 0, 0}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.scorer) + (row.teammates ? ", teammates called" : ""));
+        SCOPED_TRACE(std::string(playSideText(row.scorer)) + (row.teammates ? ", teammates called" : ""));
         setUpMatch(true, tokens::ODD);
-        r().playedCardSide = std::string(row.scorer);
+        r().playedCardSide = row.scorer;
         r().playedCardNumber = 39;
         r().playedCardCode = "SCRS";
         r().teammateUsed = row.teammates;
@@ -363,7 +363,7 @@ TEST_F(GoalTest, AfterTheShowTheSideThatConcededFacesOffAtCentreIce) {
         ASSERT_TRUE(waitForFaceOff());
 
         EXPECT_EQ(r().mirror.LblPuckNow, "AfterGoal");
-        EXPECT_EQ(r().turnSide, pc.playerScores ? tokens::CompTurn : tokens::PlyrTurn);
+        EXPECT_EQ(r().turnSide, pc.playerScores ? PlaySide::computer : PlaySide::player);
         EXPECT_EQ(r().faceOffSpot, tokens::NZCtrIce);
         EXPECT_EQ(r().cardsPlayedThisTurn, 0);
         EXPECT_EQ(r().computerPathRuns, 0);

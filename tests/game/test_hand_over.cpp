@@ -86,15 +86,15 @@ TEST_F(HandOverTest, TheThirdCardHandsTheTurnToTheComputer) {
     deal(hand);
     openingFaceOff();
     doubleClick(2); // face-off
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     doubleClick(4); // into the offensive zone
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_EQ(r().cardsPlayedThisTurn, 2);
     doubleClick(5); // a wrist shot, the third card
 
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
-    EXPECT_EQ(r().lastPlaySide, tokens::PlyrTurn);
+    EXPECT_EQ(r().lastPlaySide, PlaySide::player);
     EXPECT_FALSE(rink->control("LblEndTurn").visible());
     for (int k = 1; k <= 8; ++k)
         EXPECT_FALSE(card(k).enabled());
@@ -113,7 +113,7 @@ TEST_F(HandOverTest, TheThirdCardHandsTheTurnToTheComputer) {
     // the first, second or third tick of its pacing) it has nothing to play and
     // gives the turn back, and the player, who played, must take new cards.
     clock.advance(1500 + 2 * 1000);
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_FALSE(pacing.enabled());
     EXPECT_TRUE(rink->control("LblNewCards").visible());
     EXPECT_EQ(banner().caption(), "prends de nouvelles cartes, " + p().playerTeamName);
@@ -123,13 +123,13 @@ TEST_F(HandOverTest, GivingThePlayAwayAfterOneCardPassesTheTurn) {
     deal(hand);
     openingFaceOff();
     play().EndPlayerTurn(); // nothing played yet: the turn stays
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
 
     doubleClick(2);
     sounds.clear();
     play().EndPlayerTurn();
 
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_EQ(r().optionsReady, 0);
     EXPECT_TRUE(played("VskEndT1.wav"));
     EXPECT_FALSE(card(1).enabled());
@@ -154,7 +154,7 @@ TEST_F(HandOverTest, TheComputerWaitsOnlyWhileThePointerRestsOnTheShuffleButton)
         restart();
         p().hoveredCommand = std::string(tokens::Shuffle);
         rink->control("LblShuffle").setVisible(buttonShown);
-        r().turnSide = std::string(tokens::CompTurn);
+        setTurnForSituation(r().turnSide, PlaySide::computer);
         r().cardsPlayedThisTurn = 0;
 
         turn().HandOverTurn();
@@ -176,8 +176,8 @@ TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     } fake;
     ctx().wiring.goals = &fake;
     const int& goals = fake.goals;
-    r().lastPlaySide = std::string(tokens::PlyrTurn);
-    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().lastPlaySide = PlaySide::player;
+    r().playedCardSide = PlaySide::player;
     r().playedCardCode = "WS";
     r().previousCardCode = "OZ";
     r().puckZone = std::string(tokens::RIGHTzone);
@@ -190,7 +190,7 @@ TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
 
     EXPECT_EQ(r().mirror.LblPuckNow, "Scores");
     EXPECT_EQ(goals, 1);
-    EXPECT_EQ(r().turnSide, tokens::GoalPlyr);
+    EXPECT_EQ(r().turnSide, PlaySide::playerScored);
     EXPECT_FALSE(rink->timer("TimerCompSlow").enabled());
 }
 
@@ -211,7 +211,7 @@ TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
         restart();
         deal(hand);
         r().cardsPlayedThisTurn = 1;
-        r().lastPlaySide = std::string(tokens::PlyrTurn);
+        r().lastPlaySide = PlaySide::player;
         r().puckPathName = "PASSRght";
         rink->timer("TimerSLPandWS2").setInterval(50);
         rink->timer("TimerSLPandWS2").start();
@@ -219,7 +219,7 @@ TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
 
         play().EndPlayerTurn();
 
-        EXPECT_EQ(r().turnSide, tokens::CompTurn);
+        EXPECT_EQ(r().turnSide, PlaySide::computer);
         EXPECT_EQ(rink->timer("TimerCompSlow").enabled(), !moving);
     }
 }
@@ -230,8 +230,8 @@ TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDrop
     // its end gives the computer its turn.
     deal(hand);
     r().cardsPlayedThisTurn = 1;
-    r().lastPlaySide = std::string(tokens::PlyrTurn);
-    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().lastPlaySide = PlaySide::player;
+    r().playedCardSide = PlaySide::player;
     r().playedCardCode = "FO";
     r().playedCardNumber = cards::FO;
     r().puckPathName = std::string(tokens::NoPuckMove);
@@ -239,7 +239,7 @@ TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDrop
     r().faceOffZoomPending = false;
     rink->control("ShpePuckMid").setTag("FOison");
     play().EndPlayerTurn();
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_TRUE(rink->timer("TimerPTY2").enabled());
     for (int ms = 0; ms < 20000 && !rink->timer("TimerCompSlow").enabled(); ms += 100)
         clock.advance(100);
@@ -250,22 +250,22 @@ TEST_F(HandOverTest, NothingIsHandedOverWhileADiscardIsOnItsWay) {
     // The computer threw a card from its teammates' row; the face-off's drop
     // ends before the card is shown. The discard hands the turn over itself.
     deal(hand);
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().computerUsesMates = true;
     r().cardsPlayedThisTurn = 0;
     r().discardPending = true;
     turn().HandOverTurn();
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_FALSE(rink->control("LblNewCards").visible());
     // Once it is accounted for, the turn passes.
     r().discardPending = false;
     turn().HandOverTurn();
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
 }
 
 TEST_F(HandOverTest, AfterAGoalTheSideThatConcededFacesOffAtCentreIce) {
-    r().turnSide = std::string(tokens::GoalPlyr);
-    r().playedCardSide = std::string(tokens::PlyrTurn);
+    setTurnForSituation(r().turnSide, PlaySide::playerScored);
+    r().playedCardSide = PlaySide::player;
     r().playedCardCode = "SCRS";
     r().mirror.LblPuckNow = "AfterGoal";
     r().faceOffSpot = "FORightTop";
@@ -274,7 +274,7 @@ TEST_F(HandOverTest, AfterAGoalTheSideThatConcededFacesOffAtCentreIce) {
 
     turn().HandOverTurn();
 
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_EQ(r().faceOffSpot, tokens::NZCtrIce);
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
     EXPECT_EQ(r().optionsReady, 0);
@@ -296,7 +296,7 @@ TEST_F(HandOverTest, ThePuckMarkTakesTheColourOfTheSideThatPlayed) {
 struct RemarkCase {
     const char* what;
     int variant;
-    std::string_view side;
+    PlaySide side;
     int count;
     int card;
     RemarkChange expected;
@@ -304,16 +304,16 @@ struct RemarkCase {
 
 TEST_F(HandOverTest, TheRefereeSpeaksOnlyOnTheComputersFirstCardInTheSecondVariant) {
     const std::vector<RemarkCase> cases{
-        {"computer's first check, variant 2", 2, tokens::CompTurn, 1, 13, RemarkChange::Speak},
-        {"computer's first pass, variant 2", 2, tokens::CompTurn, 1, 27, RemarkChange::Speak},
-        {"computer's first check, variant 1", 1, tokens::CompTurn, 1, 13, RemarkChange::Clear},
-        {"computer's second card", 2, tokens::CompTurn, 2, 13, RemarkChange::Keep},
-        {"the player's card", 2, tokens::PlyrTurn, 1, 13, RemarkChange::Keep},
-        {"a face-off", 2, tokens::CompTurn, 1, 17, RemarkChange::Clear},
-        {"icing", 2, tokens::CompTurn, 1, 19, RemarkChange::Clear},
-        {"a penalty", 2, tokens::PlyrTurn, 2, 33, RemarkChange::Clear},
-        {"a goal", 2, tokens::CompTurn, 1, 39, RemarkChange::Clear},
-        {"a two-line pass", 2, tokens::CompTurn, 1, 41, RemarkChange::Clear},
+        {"computer's first check, variant 2", 2, PlaySide::computer, 1, 13, RemarkChange::Speak},
+        {"computer's first pass, variant 2", 2, PlaySide::computer, 1, 27, RemarkChange::Speak},
+        {"computer's first check, variant 1", 1, PlaySide::computer, 1, 13, RemarkChange::Clear},
+        {"computer's second card", 2, PlaySide::computer, 2, 13, RemarkChange::Keep},
+        {"the player's card", 2, PlaySide::player, 1, 13, RemarkChange::Keep},
+        {"a face-off", 2, PlaySide::computer, 1, 17, RemarkChange::Clear},
+        {"icing", 2, PlaySide::computer, 1, 19, RemarkChange::Clear},
+        {"a penalty", 2, PlaySide::player, 2, 33, RemarkChange::Clear},
+        {"a goal", 2, PlaySide::computer, 1, 39, RemarkChange::Clear},
+        {"a two-line pass", 2, PlaySide::computer, 1, 41, RemarkChange::Clear},
     };
     for (const RemarkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -321,9 +321,9 @@ TEST_F(HandOverTest, TheRefereeSpeaksOnlyOnTheComputersFirstCardInTheSecondVaria
         Control& referee = rink->control("ImgREFLR");
         referee.setToolTip("On se calme");
         r().playVariant = c.variant;
-        r().playedCardSide = std::string(c.side);
-        r().turnSide = std::string(c.side);
-        r().lastPlaySide = std::string(c.side);
+        r().playedCardSide = c.side;
+        setTurnForSituation(r().turnSide, c.side);
+        r().lastPlaySide = c.side;
         r().cardsPlayedThisTurn = c.count;
         r().playedCardNumber = static_cast<std::int16_t>(c.card);
         r().playedCardCode = std::string(codeOfCardNumber(c.card));
@@ -472,13 +472,15 @@ TEST_F(HandOverTest, ThePlayedCardsCueIsChosenAndAFaceOffsIsPlayedAtOnce) {
 
 struct CaseRow {
     FaceOffFlags flags;
-    std::string_view turnSide, lastPlaySide, parity;
+    PlaySide turnSide, lastPlaySide;
+    std::string_view parity;
     std::string_view expected;
 };
 
 TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
     using namespace resolution_cases;
-    constexpr std::string_view P = tokens::PlyrTurn, C = tokens::CompTurn, O = tokens::ODD, E = tokens::EVEN;
+    constexpr PlaySide P = PlaySide::player, C = PlaySide::computer;
+    constexpr std::string_view O = tokens::ODD, E = tokens::EVEN;
     const std::vector<CaseRow> rows{
         {{true, false, false}, P, P, O, DefZoneC},
         {{true, false, false}, P, C, O, DefZoneB},
@@ -534,7 +536,7 @@ TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {
     EXPECT_EQ(resolved, "NeutZoneFollowUp NtrZoneC");
     EXPECT_EQ(r().faceOffPhase, "NtrZoneC");
     EXPECT_TRUE(r().faceOffCentre);
-    EXPECT_EQ(r().lastPlaySide, tokens::PlyrTurn);
+    EXPECT_EQ(r().lastPlaySide, PlaySide::player);
     EXPECT_EQ(r().mirror.LblPuckNow, "FOdone");
     EXPECT_EQ(rink->control("ShpePuckMid").tag(), "FOison");
 }

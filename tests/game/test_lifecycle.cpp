@@ -108,7 +108,7 @@ TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
         EXPECT_EQ(rig.c(count).caption(), "0") << count;
     // The default team plays at home and so opens the period.
     EXPECT_EQ(rig.program().homeTeamName, "JOUEUR VOX ");
-    EXPECT_EQ(rig.rinkState().turnSide, "PlyrTurn");
+    EXPECT_EQ(rig.rinkState().turnSide, PlaySide::player);
     EXPECT_TRUE(rig.rink().enabled());
     // The deck and the card back show; the player can do nothing before the deal.
     EXPECT_TRUE(rig.c("imgPack").visible());
@@ -152,7 +152,7 @@ TEST(Lifecycle, NamesScoresAndTheScoreboardStandWhereHomeAndParityPutThem) {
                   homeAttacksRight ? "  DOMICILE     VISITEUR" : "  VISITEUR     DOMICILE");
         EXPECT_EQ(rig.c("LblHomeSOG").left(), homeAttacksRight ? 480 : 1640);
         EXPECT_EQ(rig.c("LblVisitGoals").left(), homeAttacksRight ? 1920 : 720);
-        EXPECT_EQ(rig.rinkState().turnSide, home ? "PlyrTurn" : "CompTurn");
+        EXPECT_EQ(rig.rinkState().turnSide, home ? PlaySide::player : PlaySide::computer);
     }
     EXPECT_EQ(seen.size(), 4u);
 }
@@ -202,13 +202,13 @@ TEST(Lifecycle, EndPeriodCallsTheMatchAndTheNextTickOpensTheIntermission) {
 TEST(Lifecycle, AComputerPeriodCardLiesInFrontInTheComputersBox) {
     Rig rig(12);
     rig.startMatch();
-    rig.life().EndPeriod("CompTurn");
+    rig.life().EndPeriod(PlaySide::computer);
     EXPECT_EQ(rig.c("PixScrCom").picture(), "card/en/25");
     EXPECT_GT(rig.c("PixScrCom").zOrder(), rig.c("PixScrPlyr").zOrder());
 
     Rig other(12);
     other.startMatch();
-    other.life().EndPeriod("PlyrTurn");
+    other.life().EndPeriod(PlaySide::player);
     EXPECT_EQ(other.c("PixScrCom").picture(), "");
     EXPECT_GT(other.c("PixScrPlyr").zOrder(), other.c("PixScrCom").zOrder());
 }
@@ -338,7 +338,7 @@ TEST(Lifecycle, ANewPeriodWithoutAHomeTeamDrawsOne) {
     ASSERT_NE(rig.program().periodNumber, 0);
     ASSERT_TRUE(rig.game.callProcedure("NewPeriod"));
     EXPECT_FALSE(rig.program().homeTeamName.empty());
-    EXPECT_TRUE(rig.rinkState().turnSide == "PlyrTurn" || rig.rinkState().turnSide == "CompTurn")
+    EXPECT_TRUE(rig.rinkState().turnSide == PlaySide::player || rig.rinkState().turnSide == PlaySide::computer)
         << rig.rinkState().turnSide;
 }
 
@@ -380,7 +380,7 @@ TEST(Lifecycle, TheDefaultTeamIsHomeEveryTime) {
         rig.program().periodNumber = 0;
         rig.life().IceAdvantage();
         ASSERT_EQ(rig.program().homeTeamName, "JOUEUR VOX ") << "match " << i;
-        ASSERT_EQ(rig.rinkState().turnSide, "PlyrTurn");
+        ASSERT_EQ(rig.rinkState().turnSide, PlaySide::player);
     }
 }
 

@@ -99,24 +99,25 @@ TEST(TeamName, LengthCountsCodePoints) {
 
 TEST(MatchState, AttackingEndFollowsSideAndParity) {
     struct Case {
-        std::string_view side;
+        PlaySide side;
         std::string_view parity;
         std::string_view end;
     };
     const Case cases[] = {
-        {tokens::PlyrTurn, tokens::ODD, rightEnd},
-        {tokens::CompTurn, tokens::ODD, leftEnd},
-        {tokens::PlyrTurn, tokens::EVEN, leftEnd},
-        {tokens::CompTurn, tokens::EVEN, rightEnd},
-        {tokens::GoalPlyr, tokens::ODD, rightEnd},
-        {tokens::GoalComp, tokens::ODD, leftEnd},
-        {tokens::na, tokens::ODD, ""},
-        {tokens::PlyrTurn, "", ""},
-        {tokens::PlyrTurn, "odd", ""},
-        {"plyrturn", tokens::EVEN, ""},
+        {PlaySide::player, tokens::ODD, rightEnd},
+        {PlaySide::computer, tokens::ODD, leftEnd},
+        {PlaySide::player, tokens::EVEN, leftEnd},
+        {PlaySide::computer, tokens::EVEN, rightEnd},
+        {PlaySide::playerScored, tokens::ODD, rightEnd},
+        {PlaySide::computerScored, tokens::ODD, leftEnd},
+        {PlaySide::none, tokens::ODD, ""},
+        {PlaySide::player, "", ""},
+        {PlaySide::player, "odd", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(attackingEnd(c.side, c.parity), c.end) << c.side << ' ' << c.parity;
+    // A side's name in the wrong case is no side at all: it never reaches the lookup.
+    EXPECT_FALSE(playSideFromText("plyrturn").has_value());
 }
 
 class HomeTeam : public ::testing::Test {
@@ -130,24 +131,24 @@ class HomeTeam : public ::testing::Test {
 
 TEST_F(HomeTeam, PlayerTeamHome) {
     program.homeTeamName = program.playerTeamName;
-    EXPECT_TRUE(isHomeSide(program, tokens::PlyrTurn));
-    EXPECT_FALSE(isHomeSide(program, tokens::CompTurn));
-    EXPECT_EQ(homeSide(program), tokens::PlyrTurn);
+    EXPECT_TRUE(isHomeSide(program, PlaySide::player));
+    EXPECT_FALSE(isHomeSide(program, PlaySide::computer));
+    EXPECT_EQ(homeSide(program), PlaySide::player);
 }
 
 TEST_F(HomeTeam, ComputerTeamHome) {
     program.homeTeamName = program.computerTeamName;
-    EXPECT_FALSE(isHomeSide(program, tokens::PlyrTurn));
-    EXPECT_TRUE(isHomeSide(program, tokens::CompTurn));
-    EXPECT_TRUE(isHomeSide(program, tokens::GoalComp));
-    EXPECT_EQ(homeSide(program), tokens::CompTurn);
+    EXPECT_FALSE(isHomeSide(program, PlaySide::player));
+    EXPECT_TRUE(isHomeSide(program, PlaySide::computer));
+    EXPECT_TRUE(isHomeSide(program, PlaySide::computerScored));
+    EXPECT_EQ(homeSide(program), PlaySide::computer);
 }
 
 TEST_F(HomeTeam, NoHomeTeamBeforeTheDraw) {
-    EXPECT_FALSE(isHomeSide(program, tokens::PlyrTurn));
-    EXPECT_FALSE(isHomeSide(program, tokens::CompTurn));
-    EXPECT_FALSE(isHomeSide(program, tokens::na));
-    EXPECT_EQ(homeSide(program), tokens::na);
+    EXPECT_FALSE(isHomeSide(program, PlaySide::player));
+    EXPECT_FALSE(isHomeSide(program, PlaySide::computer));
+    EXPECT_FALSE(isHomeSide(program, PlaySide::none));
+    EXPECT_EQ(homeSide(program), PlaySide::none);
 }
 
 TEST(MatchState, RemainingCardsIsWhatTheDeckStillHolds) {
@@ -217,8 +218,8 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     // penalty being served, cards dealt. The next period must start clean, or
     // the opening face-off can never be played.
     RinkState rink;
-    rink.turnSide = std::string(tokens::GoalComp);
-    rink.playedCardSide = std::string(tokens::CompTurn);
+    setTurnForSituation(rink.turnSide, PlaySide::computerScored);
+    rink.playedCardSide = PlaySide::computer;
     rink.playedCardCode = "SCRS";
     rink.previousCardCode = "DS";
     rink.playedCardNumber = periodCardNumber;
@@ -242,9 +243,9 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     rink.mirror.LblPuckNow = "Scores";
     rink.reset();
 
-    EXPECT_EQ(rink.turnSide, tokens::na);
-    EXPECT_EQ(rink.playedCardSide, tokens::na);
-    EXPECT_EQ(rink.lastPlaySide, tokens::na);
+    EXPECT_EQ(rink.turnSide, PlaySide::none);
+    EXPECT_EQ(rink.playedCardSide, PlaySide::none);
+    EXPECT_EQ(rink.lastPlaySide, PlaySide::none);
     EXPECT_EQ(rink.playedCardCode, tokens::NZCI);
     EXPECT_EQ(rink.puckZone, tokens::NEUTzone);
     EXPECT_EQ(rink.previousPuckZone, tokens::NEUTzone);

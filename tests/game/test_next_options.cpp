@@ -192,22 +192,18 @@ const std::vector<Case> cases = {
 // clang-format on
 
 struct SideParity {
-    const char* side;
+    PlaySide side;
     const char* parity;
     const char* offensive; // the zone the side attacks in that period
     const char* defensive;
 };
 // The player attacks the right-hand goal in an odd period, the computer in an even one.
 constexpr SideParity sidesAndParities[] = {
-    {"PlyrTurn", "ODD", "RIGHTzone", "LEFTzone"},
-    {"PlyrTurn", "EVEN", "LEFTzone", "RIGHTzone"},
-    {"CompTurn", "ODD", "LEFTzone", "RIGHTzone"},
-    {"CompTurn", "EVEN", "RIGHTzone", "LEFTzone"},
+    {PlaySide::player, "ODD", "RIGHTzone", "LEFTzone"},
+    {PlaySide::player, "EVEN", "LEFTzone", "RIGHTzone"},
+    {PlaySide::computer, "ODD", "LEFTzone", "RIGHTzone"},
+    {PlaySide::computer, "EVEN", "RIGHTzone", "LEFTzone"},
 };
-
-const char* otherSide(std::string_view side) {
-    return side == "PlyrTurn" ? "CompTurn" : "PlyrTurn";
-}
 
 std::array<int, 17> filled(const std::vector<int>& stored) {
     std::array<int, 17> e{};
@@ -276,7 +272,7 @@ TEST(NextOptions, EveryCardInEveryZoneForBothSidesAndParities) {
                         EXPECT_EQ(got.faceOffToCentre, c.faceOffToCentre);
                         EXPECT_EQ(got.optionsReady, 1);
                         EXPECT_EQ(got.zoneMarker, zone == OZ ? "OZ" : zone == DZ ? "DZ" : "NZ");
-                        EXPECT_EQ(got.handOver, std::string_view(sp.side) == "PlyrTurn"
+                        EXPECT_EQ(got.handOver, sp.side == PlaySide::player
                                                     ? HandOver::PromptPlayerTurn
                                                     : HandOver::ComputerAnswer);
                         // The neutral-zone follow-up copies only five entries to the hidden labels.
@@ -319,8 +315,8 @@ TEST(NextOptions, LegalityLooksAtEntriesOneToTenOnly) {
 TEST(NextOptions, PeriodStartOffersOnlyTheFaceOffToThePlayer) {
     NextOptionsInput in;
     in.playedCardNumber = 0;
-    in.turnSide = "PlyrTurn";
-    in.lastPlaySide = "na";
+    in.turnSide = PlaySide::player;
+    in.lastPlaySide = PlaySide::none;
     in.puckZone = "NEUTzone";
     in.periodParity = "ODD";
     const NextOptions got = BuildNextOptions(in);
@@ -335,7 +331,7 @@ TEST(NextOptions, PeriodStartOffersOnlyTheFaceOffToThePlayer) {
     EXPECT_FALSE(isLegalNext(got, 13));
 
     // The computer's opening face-off is its own turn driver's business: nothing changes.
-    in.turnSide = "CompTurn";
+    in.turnSide = PlaySide::computer;
     in.computerPlayState = "waiting";
     in.computerStepStarted = true;
     const NextOptions comp = BuildNextOptions(in);
@@ -413,10 +409,10 @@ TEST(NextOptions, DispatchFollowsWhoPlayedTheLastCard) {
     // The player's own face-off in its offensive zone: follow-up; the computer's: answer.
     NextOptionsInput in = matchInput(F, 17, sidesAndParities[0], "RIGHTzone", {}, "");
     EXPECT_EQ(BuildNextOptions(in).entries, filled({27}));
-    in.lastPlaySide = "CompTurn";
+    in.lastPlaySide = PlaySide::computer;
     EXPECT_EQ(BuildNextOptions(in).entries, filled({13, 37}));
     // After a goal the side token is no side: nothing is built.
-    in.turnSide = "GoalPlyr";
+    in.turnSide = PlaySide::playerScored;
     EXPECT_EQ(BuildNextOptions(in).entries, filled({}));
     EXPECT_EQ(BuildNextOptions(in).handOver, HandOver::None);
 }
@@ -436,21 +432,21 @@ TEST(NextOptions, CardTableAsksWithoutAMatch) {
     // The card table knows only the card, who played it, the zone and the parity.
     NextOptionsInput in;
     in.playedCardNumber = 13;
-    in.turnSide = "PlyrTurn";
-    in.lastPlaySide = "CompTurn";
+    in.turnSide = PlaySide::player;
+    in.lastPlaySide = PlaySide::computer;
     in.periodParity = "EVEN";
-    in.puckZone = puckZoneFor(SideZone::Defensive, "PlyrTurn", "EVEN");
+    in.puckZone = puckZoneFor(SideZone::Defensive, PlaySide::player, "EVEN");
     EXPECT_EQ(in.puckZone, "RIGHTzone");
     EXPECT_EQ(BuildAnswerOptions(in).entries, filled({13, 15, 16, 37, 29, 30, 31, 32, 33, 34}));
-    in.lastPlaySide = "PlyrTurn";
+    in.lastPlaySide = PlaySide::player;
     EXPECT_EQ(BuildFollowUpOptions(in).entries, filled({15, 16, 27, 37}));
 
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, "PlyrTurn", "ODD"), "RIGHTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, "CompTurn", "ODD"), "LEFTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, "CompTurn", "EVEN"), "RIGHTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Defensive, "CompTurn", "EVEN"), "LEFTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Neutral, "CompTurn", "ODD"), "NEUTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, "na", "ODD"), "");
+    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::player, "ODD"), "RIGHTzone");
+    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::computer, "ODD"), "LEFTzone");
+    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::computer, "EVEN"), "RIGHTzone");
+    EXPECT_EQ(puckZoneFor(SideZone::Defensive, PlaySide::computer, "EVEN"), "LEFTzone");
+    EXPECT_EQ(puckZoneFor(SideZone::Neutral, PlaySide::computer, "ODD"), "NEUTzone");
+    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::none, "ODD"), "");
 }
 
 // ---- the "Prochaines Options" panel ------------------------------------------------

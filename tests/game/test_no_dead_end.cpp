@@ -53,7 +53,7 @@ class NoDeadEnd : public RinkPlay {
     // The computer's answers once the player gives the play away.
     std::vector<int> computerOptions() {
         NextOptionsInput in = options().input();
-        in.turnSide = tokens::CompTurn;
+        in.turnSide = PlaySide::computer;
         in.current = NextOptions{};
         return legal(BuildNextOptions(in));
     }
@@ -61,7 +61,7 @@ class NoDeadEnd : public RinkPlay {
     // A goal: the show runs on until the side that conceded is to face off.
     bool goalUnderWay() {
         const RinkState& st = r();
-        return st.turnSide == tokens::GoalPlyr || st.turnSide == tokens::GoalComp;
+        return st.turnSide == PlaySide::playerScored || st.turnSide == PlaySide::computerScored;
     }
     void waitForPlay() {
         clock.advance(10000);
@@ -80,14 +80,14 @@ class NoDeadEnd : public RinkPlay {
         play().EndPlayerTurn();
         rink->timer("TimerCompSlow").stop();
         RinkState& st = r();
-        st.turnSide = std::string(tokens::CompTurn);
+        setTurnForSituation(st.turnSide, PlaySide::computer);
         st.computerTurnArmed = true;
         st.computerStepStarted = true;
         st.cardsPlayedThisTurn = 1;
         st.previousCardCode = st.playedCardCode;
         st.playedCardCode = std::string(codeOfCardNumber(card));
         st.playedCardNumber = static_cast<std::int16_t>(card);
-        st.playedCardSide = std::string(tokens::CompTurn);
+        st.playedCardSide = PlaySide::computer;
         turn().ResolvePlayedCard();
         waitForPlay();
     }
@@ -117,11 +117,11 @@ class NoDeadEnd : public RinkPlay {
     // A side is to play, with something to do.
     std::string wayOn() {
         const RinkState& st = r();
-        if (st.turnSide == tokens::PlyrTurn) {
+        if (st.turnSide == PlaySide::player) {
             if (st.optionsReady != 0 || st.refillDue) return "";
             return "the player's turn without options or new cards";
         }
-        if (st.turnSide == tokens::CompTurn) {
+        if (st.turnSide == PlaySide::computer) {
             // Its pace, its refill, or (while a penalty runs) the display and
             // the turns in the box, or a face-off's drop carry it on.
             for (const char* t : {"TimerCompSlow", "TimerPTY", "TimerRechaud", "TimerPTY2", "TimerSzeCrdA"})
@@ -129,7 +129,7 @@ class NoDeadEnd : public RinkPlay {
             if (!st.computerRefill.order.empty()) return "";
             return "the computer's turn with nothing running";
         }
-        return "turnSide " + st.turnSide;
+        return "turnSide " + std::string(playSideText(st.turnSide));
     }
 
     static std::string describe(const Line& line) {
@@ -157,7 +157,7 @@ TEST_F(NoDeadEnd, EveryOfferedCardLeavesASideToPlay) {
             std::vector<Move> moves;
             // The player plays only on his turn (a penalty card of his own can
             // give the turn away); the computer answers once he has played.
-            const bool playerToPlay = r().turnSide == tokens::PlyrTurn;
+            const bool playerToPlay = r().turnSide == PlaySide::player;
             if (playerToPlay)
                 for (int c : playerOptions())
                     moves.push_back({false, c});

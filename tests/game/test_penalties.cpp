@@ -76,15 +76,15 @@ class PenaltyTest : public RinkPlay {
     // card here, gives the turn back by itself once it has thought (one to
     // three seconds a step); the player here gives the turn straight back.
     void playerPasses() {
-        r().turnSide = std::string(tokens::CompTurn);
+        setTurnForSituation(r().turnSide, PlaySide::computer);
         r().cardsPlayedThisTurn = 0;
         turn().HandOverTurn();
     }
 
     // The penalised side's turn comes round: the side that serves it is
     // recorded for each turn in the box, until the penalty is over.
-    std::vector<std::string> serveToTheEnd() {
-        std::vector<std::string> box;
+    std::vector<PlaySide> serveToTheEnd() {
+        std::vector<PlaySide> box;
         int lastStep = r().penaltyStep;
         for (int guard = 0; guard < 80 && r().penaltyState != tokens::finiPuni; ++guard) {
             clock.advance(500);
@@ -92,7 +92,7 @@ class PenaltyTest : public RinkPlay {
             lastStep = r().penaltyStep;
             // Once the display has handed over, the player's turns are free
             // while the computer serves.
-            const bool playerWaits = r().turnSide == tokens::PlyrTurn && c("ImgNmePty").tag().empty() &&
+            const bool playerWaits = r().turnSide == PlaySide::player && c("ImgNmePty").tag().empty() &&
                                      !rink->timer("TimerRechaud").enabled() &&
                                      r().penaltyState == tokens::comPunis;
             if (playerWaits) playerPasses();
@@ -117,12 +117,12 @@ class PenaltyTest : public RinkPlay {
         deal({card, "FO", "CHK", "PSS", "BS", "WS", "DOZ", "OZ"});
         r().playedCardCode = std::string(previous);
         r().playedCardNumber = cardNumberOfCode(previous);
-        r().playedCardSide = std::string(tokens::CompTurn);
-        r().lastPlaySide = std::string(tokens::CompTurn);
+        r().playedCardSide = PlaySide::computer;
+        r().lastPlaySide = PlaySide::computer;
         r().puckZone = std::string(tokens::NEUTzone);
         r().puckPlace = std::string(tokens::PckNZ);
         r().resolutionCase = "NtrZoneB";
-        r().turnSide = std::string(tokens::PlyrTurn);
+        setTurnForSituation(r().turnSide, PlaySide::player);
         offer({cardNumberOfCode(card)});
         doubleClick(1);
     }
@@ -132,8 +132,8 @@ class PenaltyTest : public RinkPlay {
         r().previousCardCode = std::string(previous);
         r().playedCardNumber = card;
         r().playedCardCode = std::string(codeOfCardNumber(card));
-        r().playedCardSide = std::string(tokens::CompTurn);
-        r().turnSide = std::string(tokens::CompTurn);
+        r().playedCardSide = PlaySide::computer;
+        setTurnForSituation(r().turnSide, PlaySide::computer);
         r().cardsPlayedThisTurn = 1;
         r().computerTurnArmed = true; // in the middle of its turn
         r().puckZone = std::string(tokens::NEUTzone);
@@ -182,7 +182,7 @@ TEST_F(PenaltyTest, ThePenalisedPlayerLosesTwoTurnsAndPlaysTheThird) {
     // The display hands over after its sixth step: the computer plays.
     ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 1; }));
     // The computer, with no card to play, gave the turn back; the player's first turn goes to the box.
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_EQ(banner().caption(), std::string(punishmentBanner) + p().playerTeamName);
     EXPECT_TRUE(played("VskPTYBox1.wav"));
     EXPECT_TRUE(rink->timer("TimerRechaud").enabled());
@@ -190,7 +190,7 @@ TEST_F(PenaltyTest, ThePenalisedPlayerLosesTwoTurnsAndPlaysTheThird) {
     EXPECT_EQ(banner().caption(), std::string(boxBanner) + p().playerTeamName);
     // The third turn ends the penalty, and the player plays it.
     ASSERT_TRUE(runUntil([&] { return r().penaltyState == tokens::finiPuni; }));
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     expectNoPenaltyLeft();
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
 }
@@ -203,15 +203,15 @@ TEST_F(PenaltyTest, ThePlayerWhoCallsAPenaltyPlaysOnWithAFaceOffOnly) {
     EXPECT_EQ(c("LblPtyNmeWho").caption(), p().computerTeamName);
     EXPECT_EQ(c("LblPenalized").left(), 9960); // the computer's side in an odd period
     ASSERT_TRUE(runUntil([&] { return display().enabled() && c("ImgNmePty").tag().empty(); }));
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     for (int i = 1; i <= 16; ++i)
         EXPECT_EQ(r().nextOptions[static_cast<std::size_t>(i)], faceOffNumber);
     EXPECT_TRUE(card(2).enabled());
     // Then the computer loses two turns, and the penalty ends on its third.
-    const std::vector<std::string> box = serveToTheEnd();
-    EXPECT_EQ(box, (std::vector<std::string>{"CompTurn", "CompTurn"}));
+    const std::vector<PlaySide> box = serveToTheEnd();
+    EXPECT_EQ(box, (std::vector<PlaySide>{PlaySide::computer, PlaySide::computer}));
     expectNoPenaltyLeft();
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
 }
 
 TEST_F(PenaltyTest, EveryStartOfAPenaltyComesToItsEnd) {
@@ -222,12 +222,12 @@ TEST_F(PenaltyTest, EveryStartOfAPenaltyComesToItsEnd) {
     };
     const auto serve = [this] { serveToTheEnd(); };
     // As the stall rule leaves a bench penalty after the discard of the other side.
-    const auto bench = [this](std::string_view penalised, std::string_view turnSide) {
+    const auto bench = [this](std::string_view penalised, PlaySide turnSide) {
         r().penaltyState = std::string(penalised);
         r().penaltyTimeMarker = std::string(tokens::Ptygive);
         r().stallPenaltyCalled = true;
         r().playedCardNumber = cards::PTYCC;
-        r().turnSide = std::string(turnSide);
+        setTurnForSituation(r().turnSide, turnSide);
         ctx().penalties().startBenchPenalty(BenchPenalty{"RETENIR", 14});
     };
     const std::vector<Start> starts{
@@ -235,9 +235,9 @@ TEST_F(PenaltyTest, EveryStartOfAPenaltyComesToItsEnd) {
         {"the player's card penalises the computer", [this] { playerAnswers("RCVR", "PTYELB"); }, serve},
         {"the computer's card penalises the player", [this] { computerCalls("CHK", cards::PTYCC); }, serve},
         {"the computer's card penalises the computer", [this] { computerCalls("OZ", cards::PTYTRP); }, serve},
-        {"the stall rule's bench penalty on the player", [&] { bench(tokens::pyrPunis, tokens::CompTurn); },
+        {"the stall rule's bench penalty on the player", [&] { bench(tokens::pyrPunis, PlaySide::computer); },
          serve},
-        {"the stall rule's bench penalty on the computer", [&] { bench(tokens::comPunis, tokens::PlyrTurn); },
+        {"the stall rule's bench penalty on the computer", [&] { bench(tokens::comPunis, PlaySide::player); },
          serve},
         {"a goal in the middle of the penalty", [this] { playerAnswers("BRK", "PTYTRP"); },
          [this] {
@@ -269,14 +269,14 @@ TEST_F(PenaltyTest, TheComputerThatPenalisesItselfStillStartsItsTurnWhenThePenal
     computerCalls("OZ", cards::PTYTRP);
     r().computerStepStarted = true;
     ASSERT_EQ(r().penaltyState, tokens::comPunis);
-    ASSERT_TRUE(runUntil([&] { return r().turnSide == tokens::PlyrTurn && c("ImgNmePty").tag().empty(); }));
+    ASSERT_TRUE(runUntil([&] { return r().turnSide == PlaySide::player && c("ImgNmePty").tag().empty(); }));
     // Its turn passed to the player: its step is over.
     EXPECT_FALSE(r().computerStepStarted);
     EXPECT_FALSE(r().computerTurnArmed);
     serveToTheEnd();
     expectNoPenaltyLeft();
     // The penalty ends on the computer's third turn, which it plays.
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_TRUE(rink->timer("TimerCompSlow").enabled());
 }
 
@@ -287,7 +287,7 @@ TEST_F(PenaltyTest, AHandThrownAwayInThePenaltyBoxTakesTheBoxMarkWithIt) {
     ASSERT_EQ(r().penaltyState, tokens::pyrPunis);
     // The player's first turn in the box.
     ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 1; }));
-    ASSERT_EQ(r().turnSide, tokens::PlyrTurn);
+    ASSERT_EQ(r().turnSide, PlaySide::player);
     ASSERT_EQ(c("ImgPlayedPlyr").tag(), "PyrTeamPTY");
     // Before the box passes the turn on, the player throws a card away.
     ASSERT_TRUE(runUntil([&] { return platform.reachable(card(4)) == InputResult::Delivered; }));
@@ -296,7 +296,7 @@ TEST_F(PenaltyTest, AHandThrownAwayInThePenaltyBoxTakesTheBoxMarkWithIt) {
     ASSERT_TRUE(c("FrameDiscard").visible());
     clock.advance(3000);
     ASSERT_STREQ(describe(platform.click(c("LblDiscardYs"))), describe(InputResult::Delivered));
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     // The mark that the computer's face-off drop would wait on is gone.
     EXPECT_EQ(c("ImgPlayedPlyr").tag(), "");
 }
@@ -306,7 +306,7 @@ TEST_F(PenaltyTest, ABenchPenaltyShowsItsNameAndHandsTheTurnOnOnce) {
     r().penaltyTimeMarker = std::string(tokens::Ptygive);
     r().stallPenaltyCalled = true;
     r().playedCardNumber = cards::PTYCC;
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     ctx().penalties().startBenchPenalty(BenchPenalty{"RETENIR", 14});
     EXPECT_EQ(c("LblPtyNmeWho").caption(), p().playerTeamName);
     EXPECT_EQ(c("LblPenalized").caption(), "PÉNALITÉ");
@@ -314,7 +314,7 @@ TEST_F(PenaltyTest, ABenchPenaltyShowsItsNameAndHandsTheTurnOnOnce) {
     // the player's first turn goes to the box with the penalty's name shown.
     ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 1; }));
     EXPECT_TRUE(c("LblPtyWhat").visible());
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
 }
 
 TEST_F(PenaltyTest, APenaltyShotEndsThePenaltyAndItsTimeBeforeTheShotsClockStep) {
@@ -322,7 +322,7 @@ TEST_F(PenaltyTest, APenaltyShotEndsThePenaltyAndItsTimeBeforeTheShotsClockStep)
     // and the player answers with the penalty shot.
     computerCalls("BRK", cards::PTYHK);
     ASSERT_EQ(r().penaltyState, tokens::comPunis);
-    ASSERT_TRUE(runUntil([&] { return r().turnSide == tokens::PlyrTurn && c("ImgNmePty").tag().empty(); }));
+    ASSERT_TRUE(runUntil([&] { return r().turnSide == PlaySide::player && c("ImgNmePty").tag().empty(); }));
     const int clockBefore = r().clockUnits;
     const int shotsBefore = p().homeShots;
     deal({"PST", "FO", "CHK", "PSS", "BS", "WS", "DOZ", "OZ"});
@@ -349,7 +349,7 @@ TEST_F(PenaltyTest, APenaltyCardThatNamesNoTeamIsPlayedLikeACardWithoutAPath) {
     EXPECT_EQ(r().kindCounts[kindCountEntry(cards::PTYHK)], 1);
     EXPECT_EQ(r().clockUnits, clockBefore - 1);
     // The player plays on.
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_TRUE(card(2).enabled());
 }
 
@@ -358,11 +358,11 @@ TEST_F(PenaltyTest, APenaltyCardThatNamesNoTeamIsPlayedLikeACardWithoutAPath) {
 class PuckDropTest : public PenaltyTest {
   protected:
     // A face-off in progress at a spot, the puck up, the drop running.
-    void faceOffAt(std::string_view spot, std::string_view side, int target) {
+    void faceOffAt(std::string_view spot, PlaySide side, int target) {
         r().playedCardNumber = faceOffNumber;
         r().playedCardCode = "FO";
-        r().playedCardSide = std::string(side);
-        r().turnSide = std::string(side);
+        r().playedCardSide = side;
+        setTurnForSituation(r().turnSide, side);
         r().cardsPlayedThisTurn = 1;
         r().computerStepStarted = true;
         r().computerTurnArmed = true;
@@ -389,7 +389,7 @@ TEST_F(PuckDropTest, TheComputersFaceOffDropsAsOftenAsDrawnThenItsStepEnds) {
     for (const int target : {1, 2}) {
         SCOPED_TRACE(target);
         restart();
-        faceOffAt(tokens::NZTL, tokens::CompTurn, target);
+        faceOffAt(tokens::NZTL, PlaySide::computer, target);
         EXPECT_EQ(dropsWithin(10000), target);
         EXPECT_EQ(c("Lbl123comptz").tag(), "LoopEstOver");
         EXPECT_FALSE(rink->timer("TimerPTY2").enabled());
@@ -400,12 +400,12 @@ TEST_F(PuckDropTest, TheComputersFaceOffDropsAsOftenAsDrawnThenItsStepEnds) {
 }
 
 TEST_F(PuckDropTest, OnThePlayersFaceOffTheDropRepeatsUntilThePlayerPlays) {
-    faceOffAt(tokens::NZBR, tokens::PlyrTurn, 1);
+    faceOffAt(tokens::NZBR, PlaySide::player, 1);
     c("ShpePuckMid").setTop(2880);
     clock.advance(10000);
     EXPECT_TRUE(rink->timer("TimerPTY2").enabled());
     EXPECT_EQ(c("Lbl123comptz").tag(), "");
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     // Another card ends the drop at the next tick.
     r().playedCardNumber = cards::PSS;
     clock.advance(200);
@@ -418,7 +418,7 @@ TEST_F(PuckDropTest, EveryFaceOffSpotEndsTheComputersStep) {
                                         tokens::NZBR, tokens::FORightTop, tokens::FOLeftBtm}) {
         SCOPED_TRACE(spot);
         restart();
-        faceOffAt(spot, tokens::CompTurn, 2);
+        faceOffAt(spot, PlaySide::computer, 2);
         if (spot.substr(0, 2) == "FO") {
             r().faceOffZoomPending = true;
             ctx().puck().PlaceFaceOffZoom();

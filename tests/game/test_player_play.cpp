@@ -92,7 +92,7 @@ TEST_F(PlayerPlayTest, AnAcceptedCardLeavesTheHandAndShrinksIntoItsFrame) {
     EXPECT_TRUE(r().refillDue);
     EXPECT_EQ(r().playedCardCode, "FO");
     EXPECT_EQ(r().playedCardNumber, faceOffNumber);
-    EXPECT_EQ(r().playedCardSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().playedCardSide, PlaySide::player);
     EXPECT_EQ(r().cardsPlayedThisTurn, 1);
     EXPECT_EQ(r().playerCardsPlayed, 1);
     EXPECT_EQ(rink->control("ImgScrPlyr").picture(), "card/fr/7");
@@ -192,7 +192,7 @@ TEST_F(PlayerPlayTest, ADiscardAfterPlayingInTheTurnIsRefusedWithAMessage) {
 
 TEST_F(PlayerPlayTest, ADiscardRequestOnTheComputersTurnIsIgnored) {
     deal(openingHand);
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().cardsPlayedThisTurn = 1;
     const Rect at = card(1).absoluteRect();
     platform.pointerDown(*rink, at.left + 300, at.top + 300, 2);
@@ -204,7 +204,7 @@ TEST_F(PlayerPlayTest, ADoubleClickOnTheComputersTurnPlaysNothingAndAsksNothing)
     // The period card too: the period may not end on the computer's turn, and
     // the hand stays as the turn left it.
     deal({"CHK", "FO", "PSS", "OZ", "WS", "PRD", "ITCP", "DOZ"});
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().cardsPlayedThisTurn = 0;
     for (const int slot : {6, 1}) {
         SCOPED_TRACE("slot " + std::to_string(slot));
@@ -234,7 +234,7 @@ TEST_F(PlayerPlayTest, HoveringAPenaltyCardTellsWhomThePenaltyWouldHit) {
         SCOPED_TRACE(std::string(h.computersCard) + " / " + h.hovered);
         restart();
         deal({h.hovered, "FO", "PSS", "OZ", "WS", "ITCP", "CHK", "DOZ"});
-        r().playedCardSide = std::string(tokens::CompTurn);
+        r().playedCardSide = PlaySide::computer;
         r().playedCardCode = h.computersCard;
         platform.pointerMove(*rink, card(1).left() + 100, card(1).top() + 100);
         const std::string expected = std::string(h.expected) == "player" ? "Pénalité à " + p().playerTeamName

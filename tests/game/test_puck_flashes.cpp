@@ -19,7 +19,7 @@ TEST_F(PuckFlashesTest, TheZoomClosesOnTheDotAndItsSettleEndsTheComputersFaceOff
     r().playedCardCode = "FO";
     r().faceOffSpot = std::string(tokens::FORightTop);
     r().faceOffZoomPending = true;
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().computerStepStarted = true;
     r().computerPathRuns = 0;
     r().faceOffDropTarget = 1;

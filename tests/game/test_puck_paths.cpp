@@ -31,10 +31,11 @@ class PuckPathsTest : public RinkPlay {
     void resolved(std::string_view path, bool computer, bool fastGame) {
         restart();
         ctx().wiring.turn = &turns;
+        turns.rink = &r();
         turns.handOvers = 0;
         p().fastGame = fastGame;
         r().puckPathName = std::string(path);
-        r().turnSide = std::string(computer ? tokens::CompTurn : tokens::PlyrTurn);
+        setTurnForSituation(r().turnSide, computer ? PlaySide::computer : PlaySide::player);
         r().playedCardSide = r().turnSide;
         r().computerStepStarted = computer;
         r().computerTurnArmed = computer;
@@ -133,7 +134,7 @@ TEST_F(PuckPathsTest, OnTheComputersTurnAPathPlaysOnceOrTwiceThenItsStepGoesOn) 
 
 TEST_F(PuckPathsTest, AGoalsPathPlaysOnceThenThePostGoalShowStarts) {
     resolved("ScresRght", false, false);
-    r().turnSide = std::string(tokens::GoalPlyr);
+    setTurnForSituation(r().turnSide, PlaySide::playerScored);
     r().mirror.LblPuckNow = "Scores";
     ASSERT_TRUE(c("ImgNETvrai").visible()) << "the net is shown";
     ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 20000));

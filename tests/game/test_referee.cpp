@@ -246,8 +246,8 @@ TEST_F(RefereeOnRink, HisPlaceAndLookFollowTheZoneOfTheRink) {
 TEST_F(RefereeOnRink, EveryResolvedCardPlacesHim) {
     // The player checks in his offensive zone in an odd period: the puck goes
     // to the right-hand zone, and the referee to his place for it.
-    r().lastPlaySide = std::string(tokens::CompTurn);
-    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().lastPlaySide = PlaySide::computer;
+    r().playedCardSide = PlaySide::player;
     r().faceOffRight = true;
     r().puckZone = std::string(tokens::RIGHTzone);
     r().playedCardNumber = 13;
@@ -322,7 +322,7 @@ TEST(RefereeRemarks, WhichCardsSilenceHimAndTheFigureBesideThePuck) {
         SCOPED_TRACE(card);
         Random random(card);
         Random probe = random;
-        const RefereeRemark remark = refereeRemark(2, tokens::CompTurn, 1, card, random);
+        const RefereeRemark remark = refereeRemark(2, PlaySide::computer, 1, card, random);
         if (quiet.count(card)) {
             EXPECT_EQ(remark.change, RemarkChange::Clear);
             EXPECT_EQ(random.Int(1000), probe.Int(1000)) << "a silent referee draws nothing";
@@ -337,29 +337,30 @@ TEST(RefereeRemarks, WhichCardsSilenceHimAndTheFigureBesideThePuck) {
 // ---- the face-off marker --------------------------------------------------------------------
 
 struct DirectionCase {
-    std::string_view side, parity, zone;
+    PlaySide side;
+    std::string_view parity, zone;
     int firstDraw;
     std::string_view expected;
 };
 
 TEST(FaceOffMarker, TurnsClockwiseForTheSideAttackingTheRightHandGoal) {
     const std::vector<DirectionCase> cases{
-        {tokens::PlyrTurn, tokens::ODD, tokens::NEUTzone, 2, tokens::ClockWise},
-        {tokens::PlyrTurn, tokens::EVEN, tokens::NEUTzone, 1, tokens::CounterClock},
-        {tokens::CompTurn, tokens::ODD, tokens::LEFTzone, 4, tokens::CounterClock},
-        {tokens::CompTurn, tokens::EVEN, tokens::RIGHTzone, 6, tokens::ClockWise},
-        {tokens::PlyrTurn, tokens::ODD, tokens::RIGHTzone, 3, tokens::ClockWise},
-        {tokens::CompTurn, tokens::EVEN, tokens::LEFTzone, 3, tokens::ClockWise},
+        {PlaySide::player, tokens::ODD, tokens::NEUTzone, 2, tokens::ClockWise},
+        {PlaySide::player, tokens::EVEN, tokens::NEUTzone, 1, tokens::CounterClock},
+        {PlaySide::computer, tokens::ODD, tokens::LEFTzone, 4, tokens::CounterClock},
+        {PlaySide::computer, tokens::EVEN, tokens::RIGHTzone, 6, tokens::ClockWise},
+        {PlaySide::player, tokens::ODD, tokens::RIGHTzone, 3, tokens::ClockWise},
+        {PlaySide::computer, tokens::EVEN, tokens::LEFTzone, 3, tokens::ClockWise},
         // With the puck in none of the zones the first draw stands.
-        {tokens::PlyrTurn, tokens::ODD, tokens::na, 1, tokens::ClockWise},
-        {tokens::PlyrTurn, tokens::ODD, tokens::na, 4, tokens::ClockWise},
-        {tokens::PlyrTurn, tokens::ODD, tokens::na, 5, tokens::ClockWise},
-        {tokens::PlyrTurn, tokens::ODD, tokens::na, 2, tokens::CounterClock},
-        {tokens::CompTurn, tokens::EVEN, tokens::na, 3, tokens::CounterClock},
-        {tokens::CompTurn, tokens::EVEN, tokens::na, 6, tokens::CounterClock},
+        {PlaySide::player, tokens::ODD, tokens::na, 1, tokens::ClockWise},
+        {PlaySide::player, tokens::ODD, tokens::na, 4, tokens::ClockWise},
+        {PlaySide::player, tokens::ODD, tokens::na, 5, tokens::ClockWise},
+        {PlaySide::player, tokens::ODD, tokens::na, 2, tokens::CounterClock},
+        {PlaySide::computer, tokens::EVEN, tokens::na, 3, tokens::CounterClock},
+        {PlaySide::computer, tokens::EVEN, tokens::na, 6, tokens::CounterClock},
     };
     for (const DirectionCase& c : cases) {
-        SCOPED_TRACE(std::string(c.side) + " " + std::string(c.parity) + " " + std::string(c.zone) +
+        SCOPED_TRACE(std::string(playSideText(c.side)) + " " + std::string(c.parity) + " " + std::string(c.zone) +
                      " draw " + std::to_string(c.firstDraw));
         EXPECT_EQ(faceOffMarkerDirection(c.firstDraw, c.zone, c.side, c.parity), c.expected);
     }
@@ -433,7 +434,7 @@ class MarkerOnRink : public RinkPlay {
         r().faceOffZoomPending = true;
         r().playedCardNumber = 17;
         r().playedCardCode = "FO";
-        r().playedCardSide = std::string(tokens::PlyrTurn);
+        r().playedCardSide = PlaySide::player;
         r().puckZone = std::string(tokens::LEFTzone);
         rink->control("ShpePuckMid").setTag("FOison");
         ctx().puck().showFaceOffCircle();
@@ -492,7 +493,7 @@ TEST_F(MarkerOnRink, RoundCentreIceItTakesTwoStepsATickOnTheColouredIce) {
     r().faceOffSpot = std::string(tokens::NZCtrIce);
     r().playedCardNumber = 17;
     r().playedCardCode = "FO";
-    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().playedCardSide = PlaySide::player;
     r().puckZone = std::string(tokens::NEUTzone);
     rink->control("ShpePuckMid").setTag("FOison");
     ctx().puck().showFaceOffCircle();

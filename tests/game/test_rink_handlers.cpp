@@ -79,7 +79,7 @@ TEST_F(RinkHandlersTest, TheComputerHeldByThePointerOnTheShuffleButtonPlaysOnceI
     deal({"CHK", "FO", "PSS", "OZ", "WS", "ITCP", "PRD", "DOZ"});
     c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
     pointAt(c("LblShuffle"));
-    r().turnSide = std::string(tokens::CompTurn);
+    setTurnForSituation(r().turnSide, PlaySide::computer);
     r().cardsPlayedThisTurn = 0;
     turn().HandOverTurn();
     EXPECT_FALSE(r().computerTurnArmed);

@@ -170,7 +170,7 @@ void playersTurn(GameRig& g) {
     dealOffered(g);
     g.platform.click(g.c(lblPlayerDeal));
     ASSERT_TRUE(g.advanceUntil(
-        [&] { return g.r().turnSide == tokens::PlyrTurn && reachableCard(g) != 0 && !g.platform.inputHeld(); },
+        [&] { return g.r().turnSide == PlaySide::player && reachableCard(g) != 0 && !g.platform.inputHeld(); },
         600000));
 }
 void discardAsked(GameRig& g) {
@@ -181,7 +181,7 @@ void discardAsked(GameRig& g) {
 void computersTurn(GameRig& g) {
     discardAsked(g);
     g.platform.click(g.c(LblDiscardYs));
-    ASSERT_TRUE(g.advanceUntil([&] { return g.r().turnSide == tokens::CompTurn; }, 60000));
+    ASSERT_TRUE(g.advanceUntil([&] { return g.r().turnSide == PlaySide::computer; }, 60000));
     g.clock.advance(50);
 }
 void paused(GameRig& g) {

@@ -116,7 +116,7 @@ TEST_P(RunningTimers, EachRunningTimerHasItsTickWhenTheTableSaysItIsBuilt) {
     }
     // The run went where it was meant to: cards dealt and played.
     EXPECT_GE(rig.r().dealtCount, 32);
-    EXPECT_NE(rig.r().playedCardSide, tokens::na);
+    EXPECT_NE(rig.r().playedCardSide, PlaySide::none);
 }
 
 // Seeds whose run plays cards (the walk only double-clicks: a hand with no

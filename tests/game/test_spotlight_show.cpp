@@ -110,7 +110,7 @@ class GoalSpotlight : public RinkPlay {};
 
 TEST_F(GoalSpotlight, ThePostGoalShowKeepsTheRinkUnderTheSpotlightUntilTheLiveRinkReturns) {
     r().mirror.LblPuckNow = std::string(turn_text::Scores);
-    r().playedCardSide = std::string(tokens::PlyrTurn);
+    r().playedCardSide = PlaySide::player;
     ctx().goals().startGoalShow();
     RinkWatch watch;
     for (int ms = 0; r().rinkShowPhase != tokens::DanseButFini; ++ms) {

@@ -25,7 +25,7 @@ constexpr int X = playedSlotMark;
 using rondor::testing::ScriptedDraws;
 
 MateSituation situation(std::array<int, 8> mates, std::vector<int> options, int cardInPlay,
-                        std::string_view side = tokens::CompTurn) {
+                        PlaySide side = PlaySide::computer) {
     MateSituation s;
     for (std::size_t k = 1; k <= 8; ++k)
         s.mates[k] = mates[k - 1];
@@ -58,25 +58,25 @@ std::vector<DecisionCase> decisionCases() {
                    2,
                    2});
     out.push_back({"take it easy on 6: they decline, nothing played yet, no remark",
-                   situation(row, {SLP, PSS}, NZ, tokens::PlyrTurn),
+                   situation(row, {SLP, PSS}, NZ, PlaySide::player),
                    {6, 1},
                    Outcome::none,
                    0,
                    0});
     out.push_back({"take it easy on 9 then the team speaks up (3), W 7",
-                   situation(row, {SLP, PSS}, NZ, tokens::PlyrTurn),
+                   situation(row, {SLP, PSS}, NZ, PlaySide::player),
                    {9, 3, 7},
                    Outcome::teamRemark,
                    0,
                    0});
     out.push_back({"no take it easy (5): the first legal card",
-                   situation(row, {SLP, PSS}, NZ, tokens::PlyrTurn),
+                   situation(row, {SLP, PSS}, NZ, PlaySide::player),
                    {5},
                    Outcome::played,
                    1,
                    2});
     {
-        MateSituation s = situation(row, {SLP, PSS}, BRK, tokens::PlyrTurn);
+        MateSituation s = situation(row, {SLP, PSS}, BRK, PlaySide::player);
         s.cardsPlayedThisTurn = 1;
         out.push_back(
             {"after the player's break-away, not leading: a rest on 8", s, {5, 8}, Outcome::none, 0, 0});
@@ -167,7 +167,7 @@ std::vector<DecisionCase> decisionCases() {
         out.push_back({"no remark once the player played: praise", s, {}, Outcome::none, 0, 0});
     }
     {
-        MateSituation s = situation({PSS, X, X, X, X, X, X, X}, {PSS, BS}, PSS, tokens::PlyrTurn);
+        MateSituation s = situation({PSS, X, X, X, X, X, X, X}, {PSS, BS}, PSS, PlaySide::player);
         s.inAttackingZone = true;
         s.cardsPlayedThisTurn = 1;
         out.push_back({"pass stop, one legal pass after a pass in the attacking zone: 5 plays",
@@ -177,11 +177,11 @@ std::vector<DecisionCase> decisionCases() {
                        1,
                        1});
         out.push_back({"pass stop: 4 keeps it", s, {5, 4}, Outcome::none, 0, 0});
-        MateSituation afterShot = situation({PSS, X, X, X, X, X, X, X}, {PSS, BS}, MN, tokens::PlyrTurn);
+        MateSituation afterShot = situation({PSS, X, X, X, X, X, X, X}, {PSS, BS}, MN, PlaySide::player);
         afterShot.inAttackingZone = true;
         afterShot.cardsPlayedThisTurn = 1;
         out.push_back({"pass stop after another card: never", afterShot, {5}, Outcome::none, 0, 0});
-        MateSituation two = situation({PSS, PSS, X, X, X, X, X, X}, {PSS, BS}, OZ, tokens::PlyrTurn);
+        MateSituation two = situation({PSS, PSS, X, X, X, X, X, X}, {PSS, BS}, OZ, PlaySide::player);
         two.inAttackingZone = true;
         two.cardsPlayedThisTurn = 1;
         two.playerScore = 1;
@@ -383,7 +383,7 @@ class TeammatesPlay : public RinkPlay {
         RinkPlay::SetUp();
         for (std::size_t i = 1; i <= 18; ++i)
             p().computerStyleParams[i] = quotas[i - 1];
-        r().playedCardSide = std::string(tokens::CompTurn);
+        r().playedCardSide = PlaySide::computer;
         r().playedCardCode = "MN";
         deal({"SLP", "BS", "WS", "OZ", "NZ", "ICG", "OS", "HP"});
     }
@@ -402,7 +402,7 @@ TEST_F(TeammatesPlay, AfterThreeCardsTheButtonOnlyEndsTheTurn) {
     r().cardsPlayedThisTurn = 3;
     button().setVisible(true).setEnabled(true);
     platform.click(button());
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_FALSE(r().teammateUsed);
     EXPECT_FALSE(quip().visible());
 }
@@ -437,7 +437,7 @@ TEST_F(TeammatesNothingToPlay, TheTeamSpeaksUpAndThePlayerGoesOn) {
     EXPECT_TRUE(banner().visible());
     EXPECT_NE(banner().caption().find("Débarras"), std::string::npos) << banner().caption();
     EXPECT_EQ(banner().foreColor(), colours::blue);
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_TRUE(card(1).enabled());
     EXPECT_FALSE(button().visible());
     EXPECT_EQ(r().discardsInPeriod, 0);
@@ -455,7 +455,7 @@ TEST_F(TeammatesNothingToPlay, TheyExcuseThemselvesAndDiscard) {
     EXPECT_EQ(r().discardsInPeriod, 1);
     EXPECT_FALSE(r().lastMateDiscardCode.empty());
     EXPECT_EQ(r().playerLastDiscardCode, r().lastMateDiscardCode);
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_FALSE(r().discardPending);
     const auto played = cues();
     EXPECT_NE(std::find(played.begin(), played.end(), std::string(cues::VskDscrd)), played.end());
@@ -483,7 +483,7 @@ TEST_F(TeammatesPlay, TakingItEasyTheyThrowAnotherCardAndTheBooksCountIt) {
     EXPECT_FALSE(r().takeItEasy);
     EXPECT_FALSE(r().discardPending);
     EXPECT_EQ(r().discardsInPeriod, 1);
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
 }
 
 TEST_F(TeammatesPlay, NothingToPlayAfterTheirCaptainsCardPraiseAndTheTurnEnds) {
@@ -493,7 +493,7 @@ TEST_F(TeammatesPlay, NothingToPlayAfterTheirCaptainsCardPraiseAndTheTurnEnds) {
     button().setVisible(true).setEnabled(true);
     platform.click(button());
     EXPECT_TRUE(quip().visible());
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_EQ(r().handNumbers[17], PRD); // nothing thrown
     EXPECT_EQ(r().discardsInPeriod, 0);
 }
@@ -506,10 +506,10 @@ TEST_F(TeammatesPlay, TheirCardIsThePlayersNextAndEndsTheTurn) {
     platform.click(button());
     EXPECT_EQ(r().handNumbers[18], X);
     EXPECT_TRUE(r().playedFlags[10]);
-    EXPECT_EQ(r().playedCardSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().playedCardSide, PlaySide::player);
     EXPECT_EQ(r().playerCardsPlayed, 1) << "their card counts for the player's side";
     EXPECT_EQ(r().previousCardCode, "MN");
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_TRUE(quip().visible());
     EXPECT_FALSE(button().visible());
 }

@@ -27,7 +27,7 @@ class YesNoQuestionsTest : public RinkPlay {
         r().clockUnits = 120;
         r().dealtCount = 32;
         r().playedCardCode = "SVE";
-        r().playedCardSide = std::string(tokens::CompTurn);
+        r().playedCardSide = PlaySide::computer;
     }
     Control& c(const std::string& name, int index = -1) { return rink->control(name, index); }
     void rightClick(int slot) {
@@ -87,7 +87,7 @@ TEST_F(YesNoQuestionsTest, ConfirmingADiscardThrowsTheCardAndHandsThePlayToTheCo
     // No slot stays asked about: a later "NON" has nothing to put back.
     EXPECT_EQ(r().discardSlot, 0);
     // The computer is called to play.
-    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_TRUE(banner().visible());
     EXPECT_EQ(banner().caption(), "JOUÉZ, " + p().computerTeamName);
     for (int k = 1; k <= 8; ++k)
@@ -108,7 +108,7 @@ TEST_F(YesNoQuestionsTest, RefusingADiscardPutsTheCardBack) {
     EXPECT_TRUE(c("LblEndTurn").visible());
     EXPECT_TRUE(c("imgPack").enabled());
     EXPECT_EQ(r().clockUnits, 120);
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_EQ(r().discardsInPeriod, 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(YesNoQuestionsTest, RepeatedDiscardsOnTheSameCardCallAStallPenalty) {
         SCOPED_TRACE(turn);
         // The computer has passed; the player's hand is whole again.
         clock.advance(5000);
-        r().turnSide = std::string(tokens::PlyrTurn);
+        setTurnForSituation(r().turnSide, PlaySide::player);
         r().refillDue = false;
         deal(hand);
         offer({17});
@@ -178,7 +178,7 @@ TEST_F(YesNoQuestionsTest, RefusingThePeriodCardLeavesTheMatchAndTheHand) {
     EXPECT_FALSE(c("FramePeriodend").visible());
     EXPECT_EQ(handNumbers(), before);
     EXPECT_FALSE(p().periodOver);
-    EXPECT_EQ(r().turnSide, tokens::PlyrTurn);
+    EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_EQ(r().playedCardCode, "SVE");
     for (int k = 1; k <= 8; ++k)
         EXPECT_TRUE(card(k).enabled()) << k;

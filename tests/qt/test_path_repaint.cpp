@@ -50,7 +50,7 @@ TEST(PathRepaint, AFlightTickRepaintsOnlyWhatMoved) {
     RinkState& r = session.game.state().rink;
     r.puckPathName = "PASSRght";
     r.pathStartPending = true;
-    r.turnSide = "PlyrTurn";
+    setTurnForSituation(r.turnSide, PlaySide::player);
     rink->control("ShpePuckLeft").move(1200, 600).setVisible(true);
     session.game.callProcedure("StartPuckMoveTiming");
     ASSERT_TRUE(rink->timer("TimerGdPck").enabled());

@@ -130,7 +130,7 @@ TEST(WindowKeys, TheChosenCardWearsAGoldenRingAndATextBoxKeepsItsKeys) {
     ASSERT_TRUE([&] {
         for (int i = 0; i < 20000; ++i) {
             const RinkWindow* rink = rig.game.rink();
-            if (rink && rink->visible() && rig.game.state().rink.turnSide == tokens::PlyrTurn &&
+            if (rink && rink->visible() && rig.game.state().rink.turnSide == PlaySide::player &&
                 rig.platform.reachable(rink->control(rink_controls::imgIPyrCard, 3)) == InputResult::Delivered)
                 return true;
             bot.lookAndAct();
