@@ -5,6 +5,7 @@
 #include "platform/cue_names.h"
 #include "core/lifecycle.h"
 #include "screens/game.h"
+#include "screens/intermission_window.h"
 #include "screens/menu_window.h"
 #include "screens/rink_window.h"
 
@@ -120,9 +121,12 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     // Loaded at the end of the start-up: the shared pictures' timer has done its work.
     if (Window* intermission = platform.find(window_names::intermission))
         intermission->timer("TimerPicLibrary").stop();
+    // In front: its two answers animate under the pointer, whatever stopped
+    // the shared animation before (the window is loaded hidden at start-up).
     onActivate = [this, &p] {
         p.exitWindowOpen = true;
         timer("TimerUniform").start();
+        IntermissionHost(this->platform()).setButtonAnimation(true);
     };
     onUnload = [&p] { p.exitWindowOpen = false; };
 }

@@ -23,6 +23,10 @@ namespace {
 
 using namespace intermission_look;
 constexpr Colour summaryColour = cyan;
+// The headings of the names panel, at rest and under the pointer.
+constexpr Colour headingColour = colours::red;
+constexpr Colour headingHovered = colours::black;
+constexpr const char* headings[] = {"LblWinsTtl", "LblGPTtl"};
 
 constexpr std::array<std::string_view, 3> silverStyles{"SilverA", "SilverUpA", "SilverDwnUpA"};
 
@@ -76,7 +80,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     };
     Control& heading = inPicture(wins, add(ControlKind::Label, "LblWinsTtl"));
     at(heading, 405, 0, 2600, 255).setCaption("Parties - Gagner / Perdre").setForeColor(colours::green);
-    heading.setBackColor(colours::red).setFontBold(true).setFontSize(9.75);
+    heading.setBackColor(headingColour).setFontBold(true).setFontSize(9.75);
     for (const char* n : {"LblPlyrWins", "LblCompWins"}) {
         Control& name = inLower(add(ControlKind::Label, n));
         name.setForeColor(colours::yellow).setFontBold(true).setBackTransparent(true);
@@ -88,7 +92,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     at(inLower(add(ControlKind::Label, "LblPctCom")), 1500, 2580, 600, 285).setVisible(false);
     Control& played = inPicture(games, add(ControlKind::Label, "LblGPTtl"));
     at(played, 4260 - 3795, 0, 2000, 255).setCaption("Parties Jouées").setForeColor(colours::green);
-    played.setBackTransparent(true).setFontBold(true);
+    played.setBackColor(headingColour).setFontBold(true);
     Control& count = inPicture(games, add(ControlKind::Label, "LblGPCombien"));
     at(count, 6405 - 3795, 1185 - 990, 600, 300).setCaption("0").setForeColor(colours::yellow).setFontSize(12);
     count.setBackTransparent(true);
@@ -128,6 +132,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     control("CmdAirHockey").onClick = [this](int) { OfferTableHockey(); };
     control("CmdBilan").onClick = [this](int) { BilanWindow::openFrom(game_, *this); };
     control("LblBilan").onClick = control("CmdBilan").onClick;
+    wireLowerHover();
     timer("TimerRevanche").setHandler([this] { ReplayTick(); });
     timer("TimerButonAnim").setHandler([this] { ButtonAnimationTick(); });
     timer("TimerPicLibrary").setHandler([this] { PictureLibraryTick(); });
@@ -152,6 +157,39 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
         control("LblPctPlyr").setVisible(false);
         control("LblPctCom").setVisible(false);
     };
+}
+
+// ---- the lower part under the pointer ---------------------------------------------------
+
+// A framed picture of the names panel darkens its heading; the replay label
+// turns yellow; the table-hockey button (or its label) shows the yellow button.
+// Anywhere else in the lower part, or on the window, they all come back, and
+// no command's picture animates.
+void IntermissionWindow::wireLowerHover() {
+    for (int i : {0, 1}) {
+        const LowerSpot spot = i == 0 ? LowerSpot::wins : LowerSpot::played;
+        auto over = [this, spot](int, const MouseArgs&) { HoverLower(spot); };
+        control("PixNames", i).onMouseMove = over;
+        control(headings[i]).onMouseMove = over;
+    }
+    control("LblGPCombien").onMouseMove = control("PixNames", 1).onMouseMove;
+    for (const char* n : {"LblPlayEncore", "ImgPlayEncore"})
+        control(n).onMouseMove = [this](int, const MouseArgs&) { HoverLower(LowerSpot::replay); };
+    for (const char* n : {"CmdAirHockey", "LblAirHockey"})
+        control(n).onMouseMove = [this](int, const MouseArgs&) { HoverLower(LowerSpot::tableHockey); };
+    for (const char* n : {"FrameBas", "LblPeriod", "LblPlyrWins", "LblCompWins", "CmdBilan", "LblBilan"})
+        control(n).onMouseMove = [this](int, const MouseArgs&) { HoverLower(LowerSpot::rest); };
+    onMouseMove = [this](const MouseArgs&) { HoverLower(LowerSpot::rest); };
+}
+
+void IntermissionWindow::HoverLower(LowerSpot spot) {
+    control(headings[0]).setBackColor(spot == LowerSpot::wins ? headingHovered : headingColour);
+    control(headings[1]).setBackColor(spot == LowerSpot::played ? headingHovered : headingColour);
+    control("LblPlayEncore").setForeColor(spot == LowerSpot::replay ? colours::yellow : colours::white);
+    const bool hockey = spot == LowerSpot::tableHockey;
+    control("CmdAirHockey")
+        .setPicture(art::colourButtonKey(hockey ? art::ButtonColour::Yellow : art::ButtonColour::Red));
+    if (spot == LowerSpot::rest) game_.state().program.hoveredCommand = std::string(tokens::NA);
 }
 
 // ---- the picture stores -------------------------------------------------------------
@@ -336,6 +374,9 @@ void IntermissionHost::showAgain() {
     Window& w = platform_.load(IntermissionWindow::windowName);
     w.show();
     w("LblPlayEncore").setEnabled(true);
+    // The window is in front again, and with it the animation of the command
+    // under the pointer (table hockey stopped it).
+    w.timer("TimerButonAnim").start();
 }
 
 void IntermissionHost::hide() {

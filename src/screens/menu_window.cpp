@@ -358,8 +358,10 @@ void MenuWindow::validateName(bool& cancel) {
     warning.setVisible(true);
     warning.bringToFront();
     box.setTop(outOfSight);
-    // This text does name the team (cut to "ÉQUIPE  JOU"), as any change does.
+    // This text does name the team (cut to "ÉQUIPE  JOU"), as any change does;
+    // it comes back selected, so that what the player types next replaces it.
     box.setText(std::string(defaultNameText));
+    box.selectAll();
     startWarningDelay();
     cancel = true; // the focus stays in the box
 }
@@ -425,6 +427,7 @@ void MenuWindow::ReopenNameFields() {
     Control& box = control("TxtTeamName");
     box.setVisible(true);
     control("CboCompTeam").setVisible(true);
+    box.selectAll();
     setFocus(&box);
 }
 
