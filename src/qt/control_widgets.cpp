@@ -4,6 +4,7 @@
 #include "qt/control_painter.h"
 #include "qt/font_map.h"
 #include "qt/page_view.h"
+#include "qt/picture_source.h"
 #include "qt/stage.h"
 #include "qt/window_view.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QStringList>
 #include <QEvent>
 #include <QLineEdit>
@@ -380,6 +382,20 @@ void ControlWidgets::syncOne(Control& c, QWidget* w) {
         const QString caption =
             wrappedCaption(QString::fromStdString(c.caption()), button->fontMetrics(), button->width() - 6);
         if (button->text() != caption) button->setText(caption);
+        // A picture button wears its picture over its face; a new picture (the
+        // intermission's table-hockey button under the pointer) or size draws it again.
+        const QSize face = (button->size() - QSize(4, 4)).expandedTo(QSize(1, 1));
+        const QString shown = QString::fromStdString(c.picture()) + QStringLiteral("@%1x%2@%3")
+                                                                         .arg(face.width())
+                                                                         .arg(face.height())
+                                                                         .arg(button->devicePixelRatioF());
+        if (button->property("rondorPicture").toString() != shown) {
+            button->setProperty("rondorPicture", shown);
+            button->setIcon(c.picture().empty()
+                                ? QIcon()
+                                : QIcon(picturePixmap(c.picture(), face, button->devicePixelRatioF())));
+            button->setIconSize(face);
+        }
         break;
     }
     case ControlKind::HtmlView: {
