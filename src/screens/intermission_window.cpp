@@ -6,6 +6,7 @@
 #include "platform/cue_names.h"
 #include "screens/bilan_window.h"
 #include "screens/button_animation.h"
+#include "screens/card_table_window.h"
 #include "screens/game.h"
 #include "screens/menu_window.h"
 #include "screens/rink_window.h"
@@ -222,7 +223,7 @@ void IntermissionWindow::addPictureStores() {
 
 // The start window's open marker, read by the exit.
 void IntermissionWindow::setStartWindowOpen(bool open) {
-    if (Control* marker = find("ImgBtnGrn")) marker->setToolTip(open ? "Form1UP" : "");
+    control("ImgBtnGrn").setToolTip(open ? "Form1UP" : "");
 }
 
 void IntermissionWindow::PictureLibraryTick() {
@@ -321,11 +322,15 @@ void IntermissionWindow::ButtonAnimationTick() {
         {"PixChoix", window_names::cardTable, "ImgBxChoix", -2}, // the box under the pointer
         {"Details", window_names::cardDetails, "ImgDetailz", -1},
     };
+    // The window may not be loaded; its picture, when it is, always exists
+    // (the card table's hovered box is one of its boxes).
     for (const Animated& a : pictures)
         if (p.hoveredCommand == a.command)
-            if (Window* w = platform().find(a.window))
-                if (Control* picture = w->find(a.picture, a.index == -2 ? p.hoveredChoiceBox : a.index))
-                    picture->setPicture(art::buttonKey(t.shown));
+            if (Window* w = platform().find(a.window)) {
+                const int index = a.index == -2 ? p.hoveredChoiceBox : a.index;
+                if (a.index == -2 && (index < 0 || index >= card_table::positions)) continue;
+                w->control(a.picture, index).setPicture(art::buttonKey(t.shown));
+            }
 
     // The menu's exit goal: its net moves with the sun series.
     static constexpr std::string_view netCommands[] = {"ExitGame", "ViewCards", "NewGame", "MenuExit"};
@@ -333,10 +338,9 @@ void IntermissionWindow::ButtonAnimationTick() {
     const bool netCommand =
         std::find(std::begin(netCommands), std::end(netCommands), p.hoveredCommand) != std::end(netCommands);
     if (menu && netCommand && t.shown >= art::firstNetFrame && t.shown <= art::lastNetFrame) {
-        Control* goal = menu->find("ImgExitGoal");
-        Control* net = menu->find("ImgExitNet");
-        if (goal && net && (goal->tag() == "LeftGoal" || goal->tag() == "RightGoal"))
-            net->setPicture(art::netKey(goal->tag() == "LeftGoal", t.shown));
+        const Control& goal = menu->control("ImgExitGoal");
+        if (goal.tag() == "LeftGoal" || goal.tag() == "RightGoal")
+            menu->control("ImgExitNet").setPicture(art::netKey(goal.tag() == "LeftGoal", t.shown));
     }
 }
 
