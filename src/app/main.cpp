@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
     if (recorder) recorder->finish();
     platform.setInputRecorder(nullptr);
     if (journal) {
-        journal->keepUp();
+        journal->flush();
         game.forgetJournal();
     }
     if (!platform.ended()) platform.end();

@@ -5,6 +5,7 @@
 #include "console/escape.h"
 #include "core/match_record.h"
 #include "core/tokens.h"
+#include "core/window_names.h"
 #include "platform/cue_names.h"
 
 #include <array>
@@ -353,6 +354,14 @@ void MatchJournal::keepUp() {
     syncIfDue(false);
 }
 
+void MatchJournal::flush() {
+    if (replaying_ || !started_ || !active_) return;
+    recorder_.finish();
+    collect();
+    lastTurn_ = game_.state().rink.turnSide;
+    syncIfDue(true);
+}
+
 // ---- resuming ---------------------------------------------------------------------------
 
 bool MatchJournal::runPendingResume() {
@@ -420,8 +429,13 @@ void MatchJournal::replay(JournalRun journal) {
     tooLong_ = false;
     active_ = false;
     replaying_ = false;
-    if (matchUnderWay()) activate();
-    else removeFile();
+    // A match whose period is over is journaled until its intermission is up.
+    const Window* intermission = platform_.find(window_names::intermission);
+    const bool intermissionUp = intermission && intermission->visible();
+    if (matchUnderWay() || (game_.rink() && game_.state().program.rinkOpen && !intermissionUp && !platform_.ended()))
+        activate();
+    else
+        removeFile();
 }
 
 // ---- the inputs -------------------------------------------------------------------------

@@ -81,6 +81,9 @@ class MatchJournal final : public MatchJournalPort, public InputRecorder {
     // After each input and now and then: the file once a match is under way,
     // the time gone by, the flush to the disk.
     void keepUp();
+    // The time gone by written now and flushed to the disk (the program's
+    // end, and whoever must know the journal ends at the present).
+    void flush();
     // The resume the menu asked for, now that its input has been given; true
     // when it ran.
     bool runPendingResume();

@@ -149,7 +149,7 @@ std::string moment(Game& game) {
     RinkWindow* rink = game.rink();
     if (!rink || !rink->visible()) return "";
     const RinkState& r = game.state().rink;
-    if (rink->control(FrameDiscard).shown() || rink->control(FramePeriodend).shown()) return "question";
+    if (rink->control(rink_controls::FrameDiscard).shown() || rink->control(rink_controls::FramePeriodend).shown()) return "question";
     if (penaltyInForce(r) || rink->timer("TimerPTY").running()) return "penalty";
     if (rink->timer("TimerGdPck").running() || rink->timer("TimerPukZoom2").running() ||
         rink->timer("TimerRechaud").running())
@@ -179,8 +179,10 @@ std::vector<Kill> playAndKill(const Folder& folder, std::uint64_t seed, int rand
         ++looks;
         const std::string kind = moment(s.game);
         const bool firstOfKind = !kind.empty() && kindsSeen.insert(kind).second;
-        if (folder.hasJournal() && (firstOfKind || chance() % 40 == 0))
+        if (folder.hasJournal() && (firstOfKind || chance() % 40 == 0)) {
+            s.journal->flush(); // the journal ends now: the picture is of its last instant
             kills.push_back({kind, s.clock.now(), folder.read(), picture(s.game)});
+        }
         s.clock.advance(acted ? AutoPlayer::reactionMs : AutoPlayer::pollMs);
     }
     EXPECT_TRUE(over()) << "the bot's match did not end";
@@ -242,7 +244,7 @@ TEST(MatchJournal, AResumedMatchIsStillJournaledAndResumesAgain) {
             const bool acted = bot.lookAndAct();
             s.clock.advance(acted ? AutoPlayer::reactionMs : AutoPlayer::pollMs);
         }
-        s.journal->keepUp();
+        s.journal->flush();
         second = folder.read();
         before = picture(s.game);
     }

@@ -113,7 +113,7 @@ TEST(WindowJournal, AMatchKilledInTheWindowIsResumedWithTheMouseExactlyWhereItWa
             if (run.game.rink() && p.rinkOpen && run.game.state().rink.dealtCount > 0) ++cardsPlayedAfterDeal;
         }
         ASSERT_TRUE(run.journal.journaling()) << "no match under way after the bot's looks";
-        run.journal.keepUp();
+        run.journal.flush();
         before = fields(run.game);
         beforePicture = run.picture();
         ASSERT_TRUE(fs::exists(folder / MatchJournal::fileName));
