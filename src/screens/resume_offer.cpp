@@ -9,7 +9,8 @@ namespace rondor::resume_offer {
 
 namespace {
 
-constexpr double left = 2700, top = 3180, width = 3100, height = 1000;
+constexpr double left = 2500, top = 3330, width = 3500, height = 820;
+constexpr double buttonWidth = 1600;
 constexpr int restingButton = 6; // the blue series, as the menu's centre choices
 
 Control& place(Control& c, double l, double t, double w, double h) {
@@ -28,21 +29,21 @@ void build(Window& menu, Game& game) {
         return c;
     };
     Control& said = inFrame(menu.add(ControlKind::Label, "LblRepriseQuestion"));
-    place(said, 120, 120, width - 240, 255).setCaption(std::string(question)).setForeColor(colours::yellow);
+    place(said, 120, 60, width - 240, 255).setCaption(std::string(question)).setForeColor(colours::yellow);
     said.setFontBold(true).setAlignment(Alignment::Center).setBackTransparent(true);
 
     const auto answer = [&](const char* picture, const char* name, std::string_view caption, double x,
                             const char* tip) -> Control& {
-        place(inFrame(menu.add(ControlKind::Picture, picture)), x, 470, 1380, 420)
+        place(inFrame(menu.add(ControlKind::Picture, picture)), x, 360, buttonWidth, 400)
             .setPicture(art::buttonKey(restingButton))
             .setStretch(true);
         Control& l = inFrame(menu.add(ControlKind::Label, name));
-        place(l, x, 550, 1380, 300).setCaption(std::string(caption)).setForeColor(colours::blue);
+        place(l, x, 440, buttonWidth, 255).setCaption(std::string(caption)).setForeColor(colours::blue);
         l.setFontBold(true).setAlignment(Alignment::Center).setBackTransparent(true).setToolTip(tip);
         return l;
     };
     Control& resume = answer("ImgReprendre", "LblReprendre", resumeCaption, 120, "Revenir à la patinoire");
-    Control& decline = answer("ImgOublier", "LblOublier", declineCaption, width - 120 - 1380,
+    Control& decline = answer("ImgOublier", "LblOublier", declineCaption, width - 120 - buttonWidth,
                               "Effacer la partie interrompue");
     resume.onClick = [&menu, &game](int) {
         menu.control(std::string(frameName)).setVisible(false);

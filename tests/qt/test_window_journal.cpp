@@ -77,7 +77,7 @@ struct WindowRun {
     MatchJournal journal;
 };
 
-std::string fields(const Game& game) {
+std::string fields(Game& game) {
     std::string out;
     for (const std::string& name : stateFieldNames())
         out += name + "=" + readStateField(game.state(), name).value_or("?") + "\n";
@@ -106,7 +106,7 @@ TEST(WindowJournal, AMatchKilledInTheWindowIsResumedWithTheMouseExactlyWhereItWa
         qt::StageGestures gestures(run.stage);
         bot.setGestures(gestures);
         int cardsPlayedAfterDeal = 0;
-        for (int look = 0; look < 2000 && cardsPlayedAfterDeal < 12; ++look) {
+        for (int look = 0; look < 2000 && cardsPlayedAfterDeal < 150; ++look) {
             run.pumpTo(run.wall + (bot.lookAndAct() ? AutoPlayer::reactionMs : AutoPlayer::pollMs) + look % 7);
             run.journal.keepUp();
             const ProgramState& p = run.game.state().program;
