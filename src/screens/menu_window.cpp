@@ -9,6 +9,7 @@
 #include "screens/game.h"
 #include "screens/intermission_window.h"
 #include "screens/menu_controls.h"
+#include "screens/resume_offer.h"
 #include "screens/rink_window.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ MenuWindow::MenuWindow(Platform& platform, Game& game) : Window(platform, window
     buildFrames();
     buildNameFields();
     wireHandlers();
+    resume_offer::build(*this, game_);
     addProcedure("ReopenNameFields", [this] { ReopenNameFields(); });
 
     onLoad = [this] {
@@ -480,6 +482,8 @@ void MenuWindow::activate() {
         box.setVisible(false);
         control("LblTeamNames").setEnabled(false);
     }
+    // 5. An interrupted match may be resumed.
+    resume_offer::refresh(*this, game_);
 }
 
 // ---- starting a match and leaving the menu ------------------------------------------------
