@@ -76,7 +76,8 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     };
     Control& heading = inPicture(wins, add(ControlKind::Label, "LblWinsTtl"));
     at(heading, 405, 0, 2600, 255).setCaption("Parties - Gagner / Perdre").setForeColor(colours::green);
-    heading.setBackColor(colours::red).setFontBold(true).setFontSize(9.75);
+    // A dark red, so that the green reads on it.
+    heading.setBackColor(0x00000090).setFontBold(true).setFontSize(9.75);
     for (const char* n : {"LblPlyrWins", "LblCompWins"}) {
         Control& name = inLower(add(ControlKind::Label, n));
         name.setForeColor(colours::yellow).setFontBold(true).setBackTransparent(true);

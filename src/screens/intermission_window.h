@@ -7,8 +7,8 @@
 // windows copy from, the end of the start window's loading
 // (`TimerPicLibrary`), the shared button animation (`TimerButonAnim`), and the
 // 3000 ms timer `TimerRevanche` that takes the main menu's warnings down and
-// leads on to the menu three seconds after "Encore une Partie". Still to
-// come: table hockey (its button is there and does nothing yet).
+// leads on to the menu three seconds after "Encore une Partie". Its button
+// "Jouez au Hockey de Table" offers table hockey on the rink.
 
 #include "core/ports.h"
 #include "core/window_names.h"
@@ -19,7 +19,7 @@ namespace rondor {
 // The intermission's look, which the record of matches shares.
 namespace intermission_look {
 inline constexpr Colour windowColour = 0x00C00000; // dark blue
-inline constexpr Colour stripColour = 0x00DB59C8;  // the magenta title strip
+inline constexpr Colour stripColour = 0x00AF48A0;  // the magenta title strip, dark enough for white
 inline constexpr Colour cyan = 0x00FFFF00;
 inline constexpr Colour darkYellow = 0x0000C0C0;
 } // namespace intermission_look
