@@ -243,7 +243,8 @@ void buildCommands(Window& w) {
         .setPicture(art::buttonKey(6))
         .setStretch(false)
         .setVisible(false);
-    Control& shuffle = textLabel(w, LblShuffle, "Brasser", font("MS Sans Serif", 9.75, true), colours::white,
+    // Black on the blue button, as the menu writes its choices on the same one.
+    Control& shuffle = textLabel(w, LblShuffle, "Brasser", font("MS Sans Serif", 9.75, true), colours::black,
                                  Alignment::Center);
     place(shuffle, shuffleLabel.left, shuffleLabel.top, 1335, 480).setVisible(false);
 

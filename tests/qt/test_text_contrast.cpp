@@ -3,10 +3,11 @@
 // relative luminances, as accessibility guidelines measure text).
 //
 // What lies behind a label: its own back colour when it paints one; otherwise
-// the colour that covers most of its box on the painted screen, leaving out
-// the text's own colour (the window's back colour, a frame, a button or the
-// ice, whatever the skin drew there). Over a picture of many colours that is
-// the picture's main colour, not its lightest or darkest spot. A disabled
+// the colour that covers most of the part of its box where the text is inked,
+// on the painted screen, leaving out the text's own colour (the window's back
+// colour, a frame, a button's face or the ice, whatever the skin drew there).
+// Over a picture of many colours that is the picture's main colour there, not
+// its lightest or darkest spot. A disabled
 // label is painted grey on purpose and is left out, as the guidelines leave
 // out controls that cannot be used. The drawn colours (the line-up advice's
 // five levels, the clock's twenty-six) are each measured where they show.
@@ -50,7 +51,15 @@ Colour backgroundOf(const Control& label, const QImage& screen, const QRect& box
     };
     std::map<int, Bin> bins;
     const int textBin = binOf(label.foreColor());
-    const QRect r = box.intersected(screen.rect());
+    QRect r = box.intersected(screen.rect());
+    // Where the text is inked (a caption on a button stands on the button's
+    // face, a short text in a wide box on a part of it): its pixels' bounds,
+    // a little wider.
+    QRect ink;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (binOf(colourOf(screen.pixel(x, y))) == textBin) ink |= QRect(x, y, 1, 1);
+    if (!ink.isEmpty()) r = ink.adjusted(-2, -2, 2, 2).intersected(r);
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const Colour c = colourOf(screen.pixel(x, y));
