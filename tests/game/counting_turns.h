@@ -9,6 +9,7 @@ namespace rondor::testing {
 struct CountingTurns final : TurnPort {
     int handOvers = 0;
     void ResolvePlayedCard() override {}
+    void RefereeRemark() override {}
     void ChooseCardSoundCue() override {}
     void HandOverTurn() override { ++handOvers; }
     void PromptPlayerTurn() override {}
