@@ -28,6 +28,9 @@ constexpr int discardChance = 10;
 // Discard: how long a right click that opens no question is tried again while
 // nothing moves.
 constexpr Millis throwPatienceMs = 10 * 1000;
+// How long a double click on a marked card may leave the match standing still
+// before the card counts as refused.
+constexpr Millis refusalPatienceMs = 5 * 1000;
 // The faults a report lists in full; the rest are only counted.
 constexpr std::size_t faultsListed = 5;
 
@@ -220,7 +223,7 @@ void AutoPlayer::beginMatch(MatchReport& report) {
     counts_.clear();
     keysBefore_ = keyGestures_->keysPressed;
     lastTurnSide_.clear();
-    throwTried_ = deckTaken_ = false;
+    throwTried_ = deckTaken_ = playTried_ = false;
     books_.restart();
     endingWithPeriodCard_ = false;
     periodCardAnswered_ = false;
@@ -472,11 +475,38 @@ bool AutoPlayer::playHand() {
         else
             throwAway = legal.empty() || pick(discardChance) == 0;
     }
+    // A double click on a card that wears the valid mark may play nothing (the
+    // mark may be wrong): when the match stands still that long after it, the
+    // report counts a refused card, and First, which would try it for ever,
+    // plays on without it as a person would.
+    if (refusedAt_ != key) {
+        refusedSlots_.clear();
+        refusedAt_ = key;
+    }
+    if (playTried_ && playTriedAt_ != key) playTried_ = false;
+    const auto refused = [&](int k) {
+        return std::find(refusedSlots_.begin(), refusedSlots_.end(), k) != refusedSlots_.end();
+    };
+    if (playTried_ && clock_.now() - playTriedSince_ >= refusalPatienceMs && !refused(playTriedSlot_)) {
+        refusedSlots_.push_back(playTriedSlot_);
+        ++counts_["refused"];
+        note("slot " + std::to_string(playTriedSlot_) + " wears the valid mark but does not play");
+    }
+    if (turnPolicy_ == PlayPolicy::First && !refusedSlots_.empty()) {
+        legal.erase(std::remove_if(legal.begin(), legal.end(), refused), legal.end());
+        if (turnStart && legal.empty()) throwAway = true;
+    }
     if (!throwAway && !legal.empty()) {
         const int k = turnPolicy_ == PlayPolicy::First
                           ? legal.front()
                           : legal[static_cast<std::size_t>(pick(static_cast<int>(legal.size())))];
         note("play slot " + std::to_string(k) + " (card " + cardOf(k) + ")");
+        if (!playTried_ || playTriedSlot_ != k) {
+            playTried_ = true;
+            playTriedAt_ = key;
+            playTriedSince_ = clock_.now();
+            playTriedSlot_ = k;
+        }
         return rinkDoubleClick(rink.control(imgIPyrCard, k), "play");
     }
     if (throwAway) {

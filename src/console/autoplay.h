@@ -55,7 +55,8 @@ class KeyGestures;
 //   - Random: a random legal card; a card thrown away at the start of a turn
 //     one time in ten, or when nothing may be played; the teammates when
 //     nothing in the hand follows.
-//   - First: always the first legal card of the hand (slots 1 to 8).
+//   - First: always the first legal card of the hand (slots 1 to 8); a card
+//     whose double click plays nothing for five seconds is passed over.
 //   - Mates: " Jouer Équipier" first: at the start of the turn, or after one
 //     or two of its own cards (drawn each turn), whenever the button is within
 //     reach; otherwise as Random.
@@ -102,7 +103,8 @@ struct MatchReport {
     int looks = 0; // the looks of the bot at the match, the books checked at each
     // The bot's gestures in the match by kind: "play" (a hand card), "throw" (a
     // right click on a hand card), "mates" (" Jouer Équipier"), "newcards",
-    // "deck", "impatient" (a gesture made while waiting), "keys" (keys pressed).
+    // "deck", "impatient" (a gesture made while waiting), "keys" (keys pressed);
+    // and "refused": a card that wears the valid mark and did not play.
     std::map<std::string, int> gestures;
 
     bool clean() const { return !stuck && booksFaultCount == 0; }
@@ -227,6 +229,12 @@ class AutoPlayer {
     std::uint64_t throwTriedAt_ = 0; // a right click on a hand card, at this key
     Millis throwTriedSince_ = 0;      // and at this time first
     bool throwTried_ = false;
+    std::uint64_t playTriedAt_ = 0; // a double click on a marked card, at this key
+    Millis playTriedSince_ = 0;      // and at this time first
+    int playTriedSlot_ = 0;
+    bool playTried_ = false;
+    std::vector<int> refusedSlots_; // the marked cards that did not play, at this key
+    std::uint64_t refusedAt_ = 0;
     std::uint64_t deckTakenAt_ = 0; // NewCards: the deck clicked at this key
     bool deckTaken_ = false;
     std::map<std::string, int> counts_; // the gestures of the match under way, by kind

@@ -191,8 +191,8 @@ TEST(Autoplay, EachPolicyMakesItsOwnGestures) {
         EXPECT_GT(count(mates, after), 0) << after;
 
     const std::string discard = traceOf(3, "autoplay 1 discard\n", 1);
-    EXPECT_GT(count(discard, " throw away slot "), count(discard, " play slot "))
-        << "a card thrown away at the start of every turn, one to three played";
+    EXPECT_GT(count(discard, "answer the discard question: yes"), 10);
+    EXPECT_EQ(count(discard, " play slot "), 0) << "a card thrown away at the start of every turn";
 
     const std::string newCards = traceOf(3, "autoplay 1 newcards\n", 1);
     EXPECT_GT(count(newCards, " click imgPack"), 5);
@@ -204,8 +204,10 @@ TEST(Autoplay, EachPolicyMakesItsOwnGestures) {
     EXPECT_EQ(count(impatient, "ImgMenuezX2"), 0) << "the menu strip would pause the match";
 
     const std::string mixed = traceOf(3, "autoplay 1 mixed\n", 1);
-    for (const std::string_view name : playPolicyNames)
-        if (name != "mixed") EXPECT_GT(count(mixed, "policy this turn: " + std::string(name) + "\n"), 0) << name;
+    for (const std::string_view name : playPolicyNames) {
+        if (name == "mixed") continue;
+        EXPECT_GT(count(mixed, "policy this turn: " + std::string(name) + "\n"), 0) << name;
+    }
     EXPECT_EQ(count(mixed, "policy this turn: mixed"), 0);
 }
 

@@ -70,7 +70,7 @@ int total(const std::vector<MatchReport>& reports, const std::string& kind) {
 void expectPlayedAsNamed(PlayPolicy policy, const std::vector<MatchReport>& reports) {
     const int matches = static_cast<int>(reports.size());
     const int plays = total(reports, "play"), throws = total(reports, "throw"), mates = total(reports, "mates");
-    EXPECT_GT(plays, 0);
+    EXPECT_GT(policy == PlayPolicy::Discard ? throws : plays, 0);
     switch (policy) {
     case PlayPolicy::Random:
     case PlayPolicy::First:
@@ -80,7 +80,9 @@ void expectPlayedAsNamed(PlayPolicy policy, const std::vector<MatchReport>& repo
         EXPECT_GT(mates, 4 * matches) << "the teammates are called at every turn";
         break;
     case PlayPolicy::Discard:
-        EXPECT_GT(throws, plays / 2) << "a card thrown away at the start of every turn";
+        EXPECT_EQ(plays, 0) << "a card thrown away at the start of every turn, and the turn passes";
+        for (const MatchReport& r : reports)
+            EXPECT_GT(r.discards.player, 10) << toJsonLine(r);
         break;
     case PlayPolicy::NewCards:
         EXPECT_GT(total(reports, "deck"), 2 * matches);
