@@ -173,7 +173,12 @@ void AutoPlayer::followTurn() {
         turnPolicy_ = static_cast<PlayPolicy>(pick(static_cast<int>(playPolicyNames.size()) - 1));
         note("policy this turn: " + std::string(nameOf(turnPolicy_)));
     }
-    if (turnPolicy_ == PlayPolicy::Mates) matesAfter_ = pick(3);
+    // The player's turn as a person sees it: from the prompt to the next prompt.
+    if (side == tokens::PlyrTurn) {
+        ownPlays_ = 0;
+        matesCalled_ = false;
+        if (turnPolicy_ == PlayPolicy::Mates) matesAfter_ = pick(3);
+    }
 }
 
 void AutoPlayer::note(const std::string& what) const {
@@ -358,7 +363,9 @@ bool AutoPlayer::act() {
         return rinkClick(rink->control(LblDiscardYs), 1, nullptr);
     }
 
-    if (turnPolicy_ == PlayPolicy::NewCards && takeNewCards()) return true;
+    // Mates takes its new cards as NewCards does, the deck too: the person whose
+    // teammates froze the match took them from the deck.
+    if ((turnPolicy_ == PlayPolicy::NewCards || turnPolicy_ == PlayPolicy::Mates) && takeNewCards()) return true;
     // The deal, the shuffle before it, new cards. "Brasser" comes back on the rink
     // after the deal at times; a person does not shuffle a deck already dealt.
     const bool dealt = game_.state().rink.dealtCount > 0;
@@ -368,6 +375,20 @@ bool AutoPlayer::act() {
             return rinkClick(c, 1, name == LblNewCards ? "newcards" : nullptr);
         }
 
+    // Mates: " Jouer Équipier" whenever it is within reach once the bot has
+    // played the cards it meant to play first this turn, even when the last of
+    // them has just ended the turn (the button may still be there), and again
+    // after each card; never twice while the match stands still.
+    if (turnPolicy_ == PlayPolicy::Mates && ownPlays_ >= matesAfter_)
+        if (Control& mates = rink->control(LblEndTurn); reachable(mates)) {
+            const std::uint64_t key = progressKey();
+            if (!matesCalled_ || matesCalledAt_ != key) {
+                note("ask the teammates after " + std::to_string(ownPlays_) + " card(s)");
+                matesCalled_ = true;
+                matesCalledAt_ = key;
+                return rinkClick(mates, 1, "mates");
+            }
+        }
     if (playHand()) return true;
     return turnPolicy_ == PlayPolicy::Impatient && actImpatiently();
 }
@@ -454,10 +475,6 @@ bool AutoPlayer::playHand() {
         return rinkDoubleClick(rink.control(imgIPyrCard, periodCardSlot), "play");
     }
     Control& mates = rink.control(LblEndTurn);
-    if (turnPolicy_ == PlayPolicy::Mates && r.cardsPlayedThisTurn >= matesAfter_ && reachable(mates)) {
-        note("ask the teammates after " + std::to_string(int(r.cardsPlayedThisTurn)) + " card(s)");
-        return rinkClick(mates, 1, "mates");
-    }
     // A right click that opens no question (the hand may not take one yet) is
     // made again at the next look; Discard gives up after a while if the match
     // stands still meanwhile, and plays instead.
@@ -507,7 +524,9 @@ bool AutoPlayer::playHand() {
             playTriedSince_ = clock_.now();
             playTriedSlot_ = k;
         }
-        return rinkDoubleClick(rink.control(imgIPyrCard, k), "play");
+        const bool done = rinkDoubleClick(rink.control(imgIPyrCard, k), "play");
+        if (done) ++ownPlays_;
+        return done;
     }
     if (throwAway) {
         const int k = turnPolicy_ == PlayPolicy::First

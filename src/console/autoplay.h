@@ -58,8 +58,10 @@ class KeyGestures;
 //   - First: always the first legal card of the hand (slots 1 to 8); a card
 //     whose double click plays nothing for five seconds is passed over.
 //   - Mates: " Jouer Équipier" first: at the start of the turn, or after one
-//     or two of its own cards (drawn each turn), whenever the button is within
-//     reach; otherwise as Random.
+//     or two of its own cards (drawn each turn), as soon as the button is within
+//     reach, also when its last card has just handed the turn over, and
+//     again after each further card; it takes new cards as NewCards does;
+//     otherwise as Random.
 //   - Discard: throws a card away at the start of every turn it may.
 //   - NewCards: takes new cards, by " CARTES NEUVES" or by the deck, at every
 //     chance: the deck also when no refill is due, once each time the match
@@ -226,6 +228,9 @@ class AutoPlayer {
     PlayPolicy turnPolicy_ = PlayPolicy::Random; // the policy in force this turn (Mixed draws it)
     std::string lastTurnSide_;                   // a change of turn draws the next turn's choices
     int matesAfter_ = 0;                         // Mates: own cards before " Jouer Équipier" this turn
+    int ownPlays_ = 0;                           // the bot's cards played since the player's prompt
+    bool matesCalled_ = false;                   // Mates: the teammates called since the prompt,
+    std::uint64_t matesCalledAt_ = 0;            // last at this key
     std::uint64_t throwTriedAt_ = 0; // a right click on a hand card, at this key
     Millis throwTriedSince_ = 0;      // and at this time first
     bool throwTried_ = false;
