@@ -151,12 +151,14 @@ Gestures& AutoPlayer::rinkGestures() {
 }
 
 bool AutoPlayer::rinkClick(Control& control, int button, const char* kind) {
+    command((button == 2 ? "rclick " : "click ") + address(control));
     const bool done = rinkGestures().click(control, button);
     if (done && kind) ++counts_[kind];
     return done;
 }
 
 bool AutoPlayer::rinkDoubleClick(Control& control, const char* kind) {
+    command("dblclick " + address(control));
     const bool done = rinkGestures().doubleClick(control);
     if (done && kind) ++counts_[kind];
     return done;
@@ -184,8 +186,18 @@ void AutoPlayer::followTurn() {
 void AutoPlayer::note(const std::string& what) const {
     if (!tracing()) return;
     char at[32];
-    std::snprintf(at, sizeof at, "%10.1f ", static_cast<double>(clock_.now()) / 1000.0);
+    std::snprintf(at, sizeof at, "%11.2f ", static_cast<double>(clock_.now()) / 1000.0);
     *trace_ << at << what << '\n';
+}
+
+// Each gesture is traced once more as the console's command that makes it, so
+// that a traced match becomes a script (tools/trace-to-script.py).
+void AutoPlayer::command(const std::string& line) const {
+    note("> " + line);
+}
+
+std::string AutoPlayer::address(const Control& control) {
+    return control.window().name() + "." + control.fullName();
 }
 
 int AutoPlayer::pick(int n) {
@@ -199,7 +211,10 @@ bool AutoPlayer::intermissionOpen() const {
 
 void AutoPlayer::beginMatch(MatchReport& report) {
     ProgramState& p = game_.state().program;
+    ++matchesBegun_; // the way in is traced with the match
+    note("begin match " + std::to_string(matchesBegun_));
     if (!started_) {
+        command("start");
         started_ = true;
         game_.start();
         game_.platform().afterDispatch();
@@ -219,7 +234,6 @@ void AutoPlayer::beginMatch(MatchReport& report) {
         report.stuck = true;
         report.stuckAt = "the way into the match stalled";
     }
-    ++matchesBegun_;
     report.match = matchesBegun_;
     report.seed = game_.platform().random().seedValue();
     report.computerTeam = p.computerTeamName;
@@ -243,6 +257,7 @@ bool AutoPlayer::actOnScreens() {
     const auto reachable = [&](const Control* c) { return c && platform.reachable(*c) == InputResult::Delivered; };
     const auto gesture = [&](Control& c, const char* what) {
         note(std::string("click ") + what);
+        command("click " + address(c));
         return gestures_->click(c);
     };
     if (Window* start = platform.find(window_names::start); start && start->visible()) {
@@ -254,6 +269,7 @@ bool AutoPlayer::actOnScreens() {
         const std::string name = normaliseTeamName(teamName);
         if (Control* box = menu->find("TxtTeamName"); reachable(box) && normaliseTeamName(box->text()) != name) {
             note("type the team's name");
+            command("type " + address(*box) + " " + teamName);
             return gestures_->type(*box, teamName);
         }
         const std::string team(tokens::computerTeams[static_cast<std::size_t>(matchesAsked_ % 4)]);
@@ -262,6 +278,7 @@ bool AutoPlayer::actOnScreens() {
             const auto it = std::find(items.begin(), items.end(), team);
             if (it != items.end()) {
                 note("choose " + team);
+                command("pick " + address(*list) + " " + std::to_string(it - items.begin()));
                 return gestures_->pick(*list, static_cast<int>(it - items.begin()));
             }
         }

@@ -214,6 +214,8 @@ class AutoPlayer {
     int pick(int n); // 0..n-1 from the bot's own stream
     bool tracing() const { return trace_ && traceMatch_ > 0 && traceMatch_ == matchesBegun_; }
     void note(const std::string& what) const;
+    void command(const std::string& line) const;
+    static std::string address(const Control& control);
 
     Game& game_;
     Scheduler& clock_;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,6 +210,40 @@ TEST(Autoplay, EachPolicyMakesItsOwnGestures) {
         EXPECT_GT(count(mixed, "policy this turn: " + std::string(name) + "\n"), 0) << name;
     }
     EXPECT_EQ(count(mixed, "policy this turn: mixed"), 0);
+}
+
+// Each gesture of a traced match is written as the console's command too, at its
+// virtual time: those commands, after the matches before it, replay the match.
+TEST(Autoplay, ATracedMatchsCommandsReplayIt) {
+    const std::string trace = traceOf(9, "autoplay 2 mates\n", 2);
+    const DriverRun played = runScript(9, "autoplay 2 mates\nstate dealtCount\nstate clockUnits\n");
+    ASSERT_EQ(played.lines.size(), 4u) << played.errors;
+
+    std::string script = "autoplay 1 mates\n";
+    long long at = -1;
+    int commands = 0;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        double seconds = 0;
+        words >> seconds;
+        std::string rest;
+        std::getline(words, rest);
+        const long long ms = std::llround(seconds * 1000);
+        if (rest.rfind(" begin match ", 0) == 0) at = ms;
+        if (rest.rfind(" > ", 0) != 0 || at < 0) continue;
+        if (ms > at) script += "wait " + std::to_string(ms - at) + "\n";
+        at = ms;
+        script += rest.substr(3) + "\n";
+        ++commands;
+    }
+    EXPECT_GT(commands, 20);
+    // The match ended by the last command, or shortly after it.
+    script += "wait 20000\nstate dealtCount\nstate clockUnits\n";
+    const DriverRun replayed = runScript(9, script);
+    ASSERT_EQ(replayed.lines.size(), 3u) << replayed.errors;
+    EXPECT_EQ(replayed.lines[1], played.lines[2]);
+    EXPECT_EQ(replayed.lines[2], played.lines[3]);
 }
 
 // First plays the first card that wears its valid mark, always: the slot it
