@@ -90,7 +90,12 @@ for p in policies:
     if bad:
         where = {}
         for r in bad:
-            key = r["stuckAt"].split(": ", 1)[-1].split(" clockUnits")[0] if r["stuck"] else "books: " + r["firstBooksFaults"][0].split(": ", 1)[-1]
+            if r["stuck"]:
+                fields = dict(f.split("=", 1) for f in r["stuckAt"].split(": ", 1)[-1].split() if "=" in f)
+                key = " ".join(f"{k}={fields.get(k, '?')}" for k in
+                               ("turnSide", "discardPending", "penaltyState", "penaltyStep", "TimerPTY", "refillDue"))
+            else:
+                key = "books: " + r["firstBooksFaults"][0].split(": ", 1)[-1]
             where[key] = where.get(key, 0) + 1
         print("  trouble (most frequent first):")
         for k, v in sorted(where.items(), key=lambda kv: -kv[1])[:10]:

@@ -28,7 +28,8 @@ const char* consoleUsage() {
            "match's books, stuck sides and timers after each, and prints one JSON\n"
            "line; a failure ends the run with exit code 1.\n"
            "--trace-match M writes the M-th match of autoplay step by step to the\n"
-           "error stream: every change of the turn's state, every gesture of the bot.\n"
+           "error stream: every change of the turn's state, every gesture of the bot\n"
+           "(also as the console's command: tools/trace-to-script.py makes it a script).\n"
            "--data-dir DIR keeps the player's record of matches in DIR/bilan.txt\n"
            "(dated by the computer's clock); without it the record is in memory.\n";
 }
