@@ -360,8 +360,10 @@ void Dealing::turnOverTick() {
     }
     // While a card turns, it and its neighbour of the pair 1–2, 3–4, 5–6, 7–8
     // cannot be clicked. Once turned they are given back, unless the hand was
-    // taken away meanwhile (the period ended, the turn passed).
-    const bool handInPlay = ctx_.rink.turnSide == tokens::PlyrTurn && !ctx_.program.periodOver;
+    // taken away meanwhile (the period ended, the turn passed, a discard is on
+    // its way; see releaseTurnOverHolds).
+    const bool handInPlay =
+        ctx_.rink.turnSide == tokens::PlyrTurn && !ctx_.program.periodOver && !ctx_.rink.discardPending;
     for (int pair = 1; pair <= handCards; pair += 2) {
         const bool busyPair = turning_[static_cast<std::size_t>(pair)] != 0 ||
                               turning_[static_cast<std::size_t>(pair + 1)] != 0;

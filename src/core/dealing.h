@@ -69,6 +69,10 @@ class Dealing {
     void endPeriodAtDeckEnd();
     // A card is in the air (a deal or a refill is running).
     bool busy() const { return job_ != Job::none || flight_.active; }
+    // The hand was taken from the player (his turn passes, a card or a
+    // discard is on its way): the cards the turn-over holds stay unclickable
+    // once turned, until whoever gives the hand back enables it.
+    void releaseTurnOverHolds() { heldByTurning_.fill(false); }
 
   private:
     enum class Job { none, deal, refill };

@@ -1,6 +1,7 @@
 #include "core/lifecycle.h"
 
 #include "art/picture_catalogue.h"
+#include "core/dealing.h"
 #include "core/durations.h"
 #include "core/period_summary.h"
 #include "core/rink_layout.h"
@@ -681,6 +682,7 @@ void Lifecycle::setPlayerControlsEnabled(bool on) {
 }
 
 void Lifecycle::setHandEnabled(bool on) {
+    if (!on) ctx.dealing().releaseTurnOverHolds();
     for (int k = 1; k <= 8; ++k) {
         ctx.c(ImgPCards, k).setEnabled(on);
         ctx.c(imgIPyrCard, k).setEnabled(on);

@@ -113,13 +113,13 @@ void ComputerPacing::AfterComputerRefill() {
     // 3. The cards are taken: on with what asked for them.
     r.cardsToSlide = 0;
     refill.sliding.clear();
-    const bool playerTurn = r.turnSide == tokens::PlyrTurn;
-    if (order == PyrDiscard) {
-        if (r.discardPending && playerTurn && r.lastDiscardCode != tokens::none) ctx_.clock().RunClockStep();
+    // A discard by the player or his teammates asked for them: its clock
+    // step follows now, whatever happened meanwhile, or the discard would be
+    // left on its way for ever (the hand-over waits for it).
+    if (order == PyrDiscard || order == MATErebut) {
+        if (r.discardPending) ctx_.clock().RunClockStep();
     } else if (order == PyrMATE) {
         ctx_.turn().HandOverTurn();
-    } else if (order == MATErebut) {
-        if (playerTurn && r.discardPending) ctx_.clock().RunClockStep();
     } else if (order == Comz1stCard) {
         PromptComputerTurn();
     } else if (order == PyrPTY && r.cardsPlayedThisTurn == 0) {

@@ -6,6 +6,7 @@
 // these tables; the pure helpers below (the speed factors, the lanes) are the
 // parts of a flight that can be checked without a rink.
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <cstdint>
@@ -58,6 +59,8 @@ enum class Pace : std::uint8_t { pace, slowPace, fixed };
 
 // The card's own cue, as the hand-over chose it (`soundCueName`).
 inline constexpr std::string_view ownCue = "*";
+// The whistle of what stopped play (`outOfRinkWhistle`, by the path's name).
+inline constexpr std::string_view causeWhistle = "!";
 
 struct Cue {
     std::string_view cue; // a cue file, `ownCue`, or "" for no cue
@@ -87,11 +90,11 @@ inline constexpr std::array<FamilyRow, 23> families{{
     {Family::dumpNeutral, Motion::frames, Replay::single, Pace::slowPace, 0, 19, 26, {{{"VskDNZ.wav", 19}, {}}}, 0, 0, true},
     {Family::dumpOffence, Motion::frames, Replay::single, Pace::slowPace, 0, 19, 30, {{{"VskDOZ.wav", 19}, {}}}, 0, 0, true},
     {Family::icing, Motion::frames, Replay::single, Pace::fixed, 100, 19, 56, {{{"VskMP.wav", 20}, {"VskICG.wav", 50}}}, 58, 58, true},
-    {Family::outOfRink, Motion::frames, Replay::replayable, Pace::pace, 0, 19, 31, {{{ownCue, 22}, {"VskICG.wav", 31}}}, 0, 0, true},
+    {Family::outOfRink, Motion::frames, Replay::replayable, Pace::pace, 0, 19, 31, {{{ownCue, 22}, {causeWhistle, 31}}}, 0, 0, true},
     {Family::outOfRinkSlap, Motion::flight, Replay::replayable, Pace::fixed, 100, 0, 0, {{{"VskICG.wav", -1}, {}}}, 61, 62, true},
     {Family::missedPass, Motion::frames, Replay::single, Pace::slowPace, 0, 20, 30, {{{"VskMP.wav", 21}, {}}}, 0, 0, true},
     {Family::goal, Motion::frames, Replay::goal, Pace::slowPace, 0, 20, 35, {{{ownCue, 20}, {}}}, 0, 0, false},
-    {Family::check, Motion::flightThenFrames, Replay::check, Pace::fixed, 100, 20, 31, {{}}, 3, 4, false},
+    {Family::check, Motion::flightThenFrames, Replay::check, Pace::fixed, 100, 20, 31, {{{ownCue, 20}, {}}}, 60, 59, false},
     {Family::offSide, Motion::flight, Replay::single, Pace::fixed, 100, 0, 0, {{{"VskOS.wav", -1}, {}}}, 22, 22, false},
     {Family::twoLinePass, Motion::flight, Replay::replayable, Pace::fixed, 150, 0, 0, {{{"VskTLP.wav", -1}, {}}}, 26, 27, false},
     {Family::breakAway, Motion::flight, Replay::replayable, Pace::fixed, 100, 0, 0, {{}}, 20, 21, false},
@@ -209,6 +212,58 @@ const PathRow* findPath(std::string_view name);
 const FamilyRow& familyOf(Family f);
 
 // ---- the flights' pure parts -------------------------------------------------------------
+
+// A flight's lane: the top of the carrier at its end (the receiver, the man
+// checked, the shooter), drawn as one of four bands and a step within it, each
+// family with its own bands. A pass or a carry goes anywhere across the ice; a
+// break-away and a wrist shot come down the middle; a check happens along the
+// boards.
+struct LaneScheme {
+    std::array<double, 4> bands; // the top of each band
+    int steps;                   // a step is drawn from 1 to this
+    double stepTwips;            // and moves the lane down this much
+};
+
+constexpr LaneScheme laneScheme(Family f) {
+    switch (f) {
+    case Family::offSide:
+        return {{0, 550, 1100, 1550}, 11, 50};
+    case Family::pass:
+    case Family::twoLinePass:
+        return {{100, 640, 1180, 1740}, 27, 20};
+    case Family::slapShot:
+    case Family::outOfRinkSlap:
+        return {{100, 700, 1300, 1920}, 32, 20};
+    case Family::wristShot:
+        return {{300, 800, 1300, 1800}, 24, 20};
+    case Family::breakAway:
+        return {{500, 900, 1300, 1700}, 20, 20};
+    case Family::neutralCarry:
+        return {{100, 700, 1300, 1900}, 24, 25};
+    case Family::offenceCarry:
+        return {{100, 650, 1450, 2000}, 20, 25};
+    case Family::recovery:
+        return {{100, 600, 1100, 1600}, 14, 40};
+    case Family::interception:
+        return {{150, 650, 1150, 1650}, 16, 30};
+    case Family::check:
+        return {{100, 700, 1400, 2100}, 10, 30};
+    case Family::blockedShot:
+        return {{150, 350, 2500, 2700}, 10, 20};
+    default:
+        break;
+    }
+    return {{100, 700, 1300, 1900}, 20, 25};
+}
+
+// The lane's top for a band (1..4) and a step (1..steps). The off-side's first
+// band keeps clear of the boards: its two first steps stand at 120.
+constexpr double laneTop(Family f, int band, int step) {
+    const LaneScheme s = laneScheme(f);
+    if (f == Family::offSide && band == 1 && step < 3) return 120;
+    return s.bands[static_cast<std::size_t>(std::clamp(band, 1, 4) - 1)] + s.stepTwips * step;
+}
+
 
 struct SpeedInput {
     Family family;

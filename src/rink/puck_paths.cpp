@@ -29,13 +29,15 @@ constexpr double leftBoards = 195, rightBoards = 7805;
 constexpr double centreLeft = 3900;
 // The net shown by a goal's path, over the goal it went into.
 constexpr double netTop = (rink_layout::rinkHeight - 900) / 2;
-constexpr double puckSize = 195, smallestPuck = 75;
-// Where each mark rests at the end of a path, by the lane drawn: the left
-// end, the neutral zone, the right end.
-constexpr double leftEndLeft = 1300, rightEndLeft = 6500;
+constexpr double puckSize = 195;
+constexpr double figureSize = 855; // the carrier, the referee, the man checked
+// A mark rests within these tops, a figure's top no lower than this.
 constexpr double lowestTop = 120, highestTop = 3300;
+constexpr double highestFigure = rink_layout::rinkHeight - figureSize;
 // A flight is over once the puck is this near its mark.
 constexpr double arrivalReach = 195;
+// A checker has met his man once this near him on both axes.
+constexpr double checkReach = 200;
 // No flight runs longer than this many ticks: its mark is reached by then.
 constexpr int longestFlight = 60;
 
@@ -171,40 +173,65 @@ PuckPaths::Point PuckPaths::startPoint() const {
 }
 
 PuckPaths::Point PuckPaths::endPoint(const PathRow& path) {
-    const FamilyRow& family = familyOf(path.family);
-    // A lane across the rink: one of four bands, a step within it.
+    // The lane: one of the family's four bands, a step within it.
     const int band = draw(4);
-    const int step = draw(14);
-    double top = std::clamp(120.0 + (band - 1) * 800.0 + 40.0 * step, lowestTop, highestTop);
+    const int step = draw(laneScheme(path.family).steps);
+    const double lane = laneTop(path.family, band, step);
     const bool right = path.towardsRight;
+    const auto across = [](double left, double width) { return rink_layout::rinkWidth - left - width; };
+    Point to{};
     switch (path.family) {
+    case Family::offSide: {
+        // The carrier waits at the blue line in his lane, his mark below him;
+        // the puck comes from the centre mark, at any height.
+        carrierAt_ = {right ? across(2000, figureSize) : 2000, lane};
+        const int half = draw(2), s = draw(14);
+        from_ = {right ? across(3600, puckSize) : 3600, half == 1 ? 120.0 * s : 1640 + 120.0 * s};
+        return {right ? across(2280, puckSize) : 2280, lane + 1240};
+    }
     case Family::slapShot:
     case Family::wristShot:
+        // At the net: the higher the shooter's lane, the higher in the net.
+        to = {right ? rightGoalLine : leftGoalLine, 1200 + lane * 1100 / 2560};
+        carrierAt_ = {right ? to.left - 700 : to.left + 300, std::clamp(lane, 0.0, highestFigure)};
+        return to;
     case Family::blockedShot:
-        return {right ? rightGoalLine : leftGoalLine, std::clamp(top, 1200.0, 2300.0)};
+        // Knocked down into the corner along the goal line.
+        to = {right ? rightGoalLine : leftGoalLine, lane};
+        carrierAt_ = {right ? to.left - 900 : to.left + 500, std::clamp(lane - 330, 0.0, highestFigure)};
+        return to;
     case Family::outOfRinkSlap:
-        return {right ? rightBoards : leftBoards, top};
+        return {right ? rightBoards : leftBoards, lane};
     case Family::twoLinePass:
-        return {right ? centreLeft + 300 : centreLeft - 300, top};
-    case Family::goal:
-        // Into the mouth of the net.
-        return {right ? rightGoalLine + 100 : leftGoalLine - 300, (rink_layout::rinkHeight - puckSize) / 2};
+        to = {right ? centreLeft + 300 : centreLeft - 300, lane + 600};
+        break;
+    case Family::check: {
+        // The man with the puck in his lane; the checker comes at him from
+        // 1800 twips back and from the middle of the ice.
+        const double left = path.name == "CheckNZ" ? 3570 + 15.0 * step : 1500 + 40.0 * step;
+        to = {right && path.name != "CheckNZ" ? across(left, figureSize) : left, lane};
+        const double inward = lane < 1400 ? 350 : -350;
+        carrierFrom_ = {to.left + (right ? -1800 : 1800), std::clamp(lane + inward, 0.0, highestFigure)};
+        return to;
+    }
     default:
+        switch (path.end) {
+        case Mark::left:
+            to = {1100 + 20.0 * step, lane + 600};
+            break;
+        case Mark::right:
+            to = {across(1100 + 20.0 * step, puckSize), lane + 600};
+            break;
+        case Mark::centre:
+        case Mark::none:
+            to = {centreLeft + (right ? 15.0 : -15.0) * step, lane + 600};
+            break;
+        }
         break;
     }
-    (void)family;
-    switch (path.end) {
-    case Mark::left:
-        return {leftEndLeft + 40.0 * (step - 7), top};
-    case Mark::right:
-        return {rightEndLeft + 40.0 * (step - 7), top};
-    case Mark::centre:
-        return {centreLeft + 40.0 * (step - 7), top};
-    case Mark::none:
-        break;
-    }
-    // Off the ice or into the net: behind the goal line the play goes to.
-    return {right ? rightGoalLine + 200 : leftGoalLine - 200, std::clamp(top, 900.0, 2600.0)};
+    to.top = std::clamp(to.top, lowestTop, highestTop);
+    carrierAt_ = {to.left - 330, std::clamp(to.top - 600, 0.0, highestFigure)};
+    return to;
 }
 
 void PuckPaths::placeMark(Mark mark, Point at) {
@@ -223,17 +250,30 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
     Control& carrier = ctx_.c(ImgJoueur);
     const bool right = path.towardsRight;
 
-    // The carrier starts with the puck (the checker behind its man).
+    // The carrier starts with the puck.
     carrierFrom_ = {from_.left - 300, from_.top - 330};
+    to_ = endPoint(path); // the off-side also places its start, the check its checker
     const int icon = right ? family.iconRight : family.iconLeft;
     if (icon > 0) carrier.setPicture(art::iconKey(icon));
     carrier.move(carrierFrom_.left, carrierFrom_.top);
     carrier.setVisible(path.family == Family::recovery || path.family == Family::interception ||
                        path.family == Family::check);
+    carrier.bringToFront();
     for (const char* m : {ShpePuckLeft, ShpePuckMid, ShpePuckRight})
         ctx_.c(m).setVisible(false);
 
-    const double dx = std::fabs(to_.left - from_.left), dy = std::fabs(to_.top - from_.top);
+    double dx = std::fabs(to_.left - from_.left), dy = std::fabs(to_.top - from_.top);
+    if (path.family == Family::check) {
+        // The man checked stands in his lane with the puck on his stick, facing
+        // the checker.
+        Control& man = ctx_.c(ImgJoueurREF);
+        man.setPicture(art::iconKey(right ? 21 : 20)).setToolTip("").move(to_.left, to_.top).setVisible(true);
+        man.bringToFront();
+        carrier.bringToFront();
+        from_ = {to_.left + figureSize / 2 - puckSize / 2, to_.top + figureSize - 200};
+        dx = std::fabs(to_.left - carrierFrom_.left);
+        dy = std::fabs(to_.top - carrierFrom_.top);
+    }
     SpeedInput in{path.family, dx, dy, ctx_.program.fastGame, r.puckZone == tokens::NEUTzone};
     const Steps steps = flightSteps(in, [this](int n) { return draw(n); });
     r.flightStepX = steps.x;
@@ -247,11 +287,11 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
         r.pathPace = 100 * draw(3);
         to_.top = from_.top;
     }
-    if (to_.top == from_.top)
-        r.carrierDirection = right ? "LRght" : "RLeft";
+    const Point a = path.family == Family::check ? carrierFrom_ : from_;
+    if (to_.top == a.top)
+        r.carrierDirection = to_.left >= a.left ? "LRght" : "RLeft";
     else
-        r.carrierDirection = std::string(to_.left >= from_.left ? "LeftP" : "LeftM") +
-                             (to_.top >= from_.top ? "TopP" : "TopM");
+        r.carrierDirection = std::string(to_.left >= a.left ? "LeftP" : "LeftM") + (to_.top >= a.top ? "TopP" : "TopM");
 
     puck.setWidth(puckSize).setHeight(puckSize).move(from_.left, from_.top).setVisible(true);
     puck.bringToFront();
@@ -270,38 +310,40 @@ void PuckPaths::goalLampTick() {
 void PuckPaths::flightTick() {
     RinkState& r = ctx_.rink;
     goalLampTick();
-    if (!path_ || !isFlightFamily(familyOf(path_->family)) ) {
-        if (!path_ || !(familyOf(path_->family).motion == Motion::framesThenFlight)) {
-            // The lamp alone keeps the timer; with no lamp there is nothing to move.
-            if (!ctx_.c(ImgGoalLight, 0).visible()) flight_.stop();
-            return;
-        }
+    const bool flying = path_ && (isFlightFamily(familyOf(path_->family)) ||
+                                  familyOf(path_->family).motion == Motion::framesThenFlight);
+    if (!flying) {
+        // The lamp alone keeps the timer; with no lamp there is nothing to move.
+        if (!ctx_.c(ImgGoalLight, 0).visible()) flight_.stop();
+        return;
     }
-    Control& puck = ctx_.c(ShpePuckXample2);
-    Control& carrier = ctx_.c(ImgJoueur);
     ++flightTicks_;
     // The card's sound goes with the puck's first move.
     if (flightTicks_ == 1) playCue(familyOf(path_->family), 0);
+    if (path_->family == Family::check) {
+        checkerTick();
+        return;
+    }
+    Control& puck = ctx_.c(ShpePuckXample2);
+    Control& carrier = ctx_.c(ImgJoueur);
     const std::string& dir = r.carrierDirection;
     double left = puck.left(), top = puck.top();
+    const bool paced = r.pathPace > 0 && (path_->family == Family::outOfRinkSlap ||
+                                          path_->name == "WSRghtTop" || path_->name == "WSLftTop");
     if (dir == "LRght") {
-        left += r.pathPace > 0 && (path_->family == Family::outOfRinkSlap || path_->family == Family::wristShot)
-                    ? r.pathPace
-                    : r.flightStepX;
+        left += paced ? r.pathPace : r.flightStepX;
     } else if (dir == "RLeft") {
-        left -= r.pathPace > 0 && (path_->family == Family::outOfRinkSlap || path_->family == Family::wristShot)
-                    ? r.pathPace
-                    : r.flightStepX;
+        left -= paced ? r.pathPace : r.flightStepX;
     } else {
         left += (dir.rfind("LeftP", 0) == 0 ? 1 : -1) * r.flightStepX;
         top += (dir.size() >= 4 && dir.compare(dir.size() - 4, 4, "TopP") == 0 ? 1 : -1) * r.flightStepY;
     }
     puck.move(left, top);
-    // The interceptor, the recovering skater and the checker close in.
+    // The interceptor and the recovering skater close in.
     if (carrier.visible()) {
         const double k = std::min(1.0, flightTicks_ / 8.0);
-        carrier.move(carrierFrom_.left + (to_.left - 300 - carrierFrom_.left) * k,
-                     carrierFrom_.top + (to_.top - 330 - carrierFrom_.top) * k);
+        carrier.move(carrierFrom_.left + (carrierAt_.left - carrierFrom_.left) * k,
+                     carrierFrom_.top + (carrierAt_.top - carrierFrom_.top) * k);
     }
     bool arrived = false;
     switch (path_->family) {
@@ -323,18 +365,26 @@ void PuckPaths::flightTick() {
         arrived = arrived || (to_.left >= from_.left ? left >= to_.left : left <= to_.left);
         break;
     }
-    if (arrived || flightTicks_ >= longestFlight) {
-        flight_.stop();
-        if (path_->family == Family::check) {
-            // The check lands: the crowd, then the frames of the hit.
-            static constexpr std::string_view crowd[] = {cues::VskCHKCrowdBoo, cues::VskCHKCrowdRoar,
-                                                         cues::VskCHKCrowdX};
-            ctx_.play(crowd[draw(3) - 1]);
-            setUpFrames(*path_, familyOf(path_->family));
-            return;
-        }
-        arrive();
-    }
+    if (arrived || flightTicks_ >= longestFlight) arrive();
+}
+
+void PuckPaths::checkerTick() {
+    // The checker skates at his man, each way by its step, and stops where he
+    // meets him.
+    Control& checker = ctx_.c(ImgJoueur);
+    const RinkState& r = ctx_.rink;
+    const auto closer = [](double at, double target, double step) {
+        return at < target ? std::min(target, at + step) : std::max(target, at - step);
+    };
+    const double left = closer(checker.left(), to_.left, r.flightStepX);
+    const double top = closer(checker.top(), to_.top, r.flightStepY);
+    checker.move(left, top);
+    const bool met = std::fabs(left - to_.left) <= checkReach && std::fabs(top - to_.top) <= checkReach;
+    if (!met && flightTicks_ < longestFlight) return;
+    flight_.stop();
+    // The hit: the crowd (the cue the card chose by who is at home), then its frames.
+    checkerAtContact_ = {left, top};
+    setUpFrames(*path_, familyOf(path_->family));
 }
 
 // ---- the frame paths -----------------------------------------------------------------------
@@ -353,6 +403,20 @@ int PuckPaths::frameMs(const FamilyRow& family) const {
     return family.fixedMs;
 }
 
+int PuckPaths::frameVariant(const PathRow& path) {
+    RinkState& r = ctx_.rink;
+    if (path.family != Family::icing) return r.playVariant == 2 ? 2 : 1;
+    // Icing goes along the boards the last dump or pass went down; else by the
+    // play's variant.
+    const std::string& last = r.savedPathName;
+    const bool top = last.find("Top") != std::string::npos || last.find("Tp") != std::string::npos ||
+                     last.find("tp") != std::string::npos;
+    const bool bottom = last.find("Btm") != std::string::npos;
+    const int variant = top ? 1 : bottom ? 2 : (r.playVariant == 2 ? 2 : 1);
+    r.carrierDirection = std::string(variant == 1 ? "Top2" : "Bot2") + (path.towardsRight ? "RghtNet" : "LeftNet");
+    return variant;
+}
+
 void PuckPaths::setUpFrames(const PathRow& path, const FamilyRow& family) {
     RinkState& r = ctx_.rink;
     Control& puck = ctx_.c(ShpePuckXample2);
@@ -361,12 +425,14 @@ void PuckPaths::setUpFrames(const PathRow& path, const FamilyRow& family) {
     for (const char* m : {ShpePuckLeft, ShpePuckMid, ShpePuckRight})
         ctx_.c(m).setVisible(false);
     if (path.family == Family::check) {
-        // The hit: the two skaters tangle where they met.
-        from_ = {ctx_.c(ImgJoueur).left() + 300, ctx_.c(ImgJoueur).top() + 330};
-        to_ = from_;
-    }
-    if (path.family == Family::hitPost || path.family == Family::rebound) {
-        ctx_.c(ImgJoueur).move(path.towardsRight ? 6520 : 600, ctx_.c(ImgJoueur).top()).setVisible(true);
+        // The checker's picture turns to the hit.
+        ctx_.c(ImgJoueur).setPicture(art::iconKey(path.towardsRight ? 4 : 3));
+        puckFrames_.clear();
+        carrierFrames_.clear();
+    } else {
+        const int variant = frameVariant(path);
+        puckFrames_ = puckFrames(path.name, variant);
+        carrierFrames_ = carrierFrames(path.name, variant);
     }
     if (path.family == Family::goal) {
         Control& net = ctx_.c(ImgNETvrai);
@@ -375,24 +441,40 @@ void PuckPaths::setUpFrames(const PathRow& path, const FamilyRow& family) {
             .setVisible(true);
         net.bringToFront();
     }
-    puck.setWidth(puckSize).setHeight(puckSize).move(from_.left, from_.top).setVisible(path.family != Family::check);
+    puck.setWidth(puckSize).setHeight(puckSize).move(from_.left, from_.top).setVisible(true);
+    showFrame(r.pathStep);
     puck.bringToFront();
     playCue(family, r.pathStep);
     frames_.start(frameMs(family));
 }
 
-// The frame positions of the hit on the post, as the rink draws them; every
-// other frame path goes from its start to its end on a curve.
-struct HitPostFrame {
-    int frame;
-    double left, top, size;
-};
-constexpr HitPostFrame hitPostLeft[] = {{20, 660, 1920, 80},  {21, 680, 2000, 105}, {22, 690, 2060, 135},
-                                        {23, 740, 2160, 150}, {24, 800, 2280, 165}, {25, 840, 2400, 165},
-                                        {26, 840, 2400, 165}, {27, 840, 2400, 165}};
-constexpr HitPostFrame hitPostRight[] = {{20, 7300, 2040, 80},  {21, 7260, 2080, 105}, {22, 7220, 2160, 135},
-                                         {23, 7160, 2260, 150}, {24, 7100, 2360, 165}, {25, 7050, 2420, 165},
-                                         {26, 7000, 2500, 165}, {27, 7000, 2500, 165}};
+void PuckPaths::showFrame(int step) {
+    Control& puck = ctx_.c(ShpePuckXample2);
+    if (path_->family == Family::check) {
+        const CheckFrame f = checkFrame(step, {to_.left, to_.top}, checkerAtContact_, path_->towardsRight);
+        Control& man = ctx_.c(ImgJoueurREF);
+        const int manIcon = path_->towardsRight ? 21 : 20;
+        man.move(f.opponent.left, f.opponent.top).setPicture(f.blink ? art::iconBlinkKey(manIcon) : art::iconKey(manIcon));
+        ctx_.c(ImgJoueur).move(f.checker.left, f.checker.top);
+        puck.move(f.puck.left, f.puck.top, puckSize, puckSize).setVisible(true);
+        puck.bringToFront();
+        return;
+    }
+    for (const CarrierFrame& c : carrierFrames_) {
+        if (c.frame != step) continue;
+        Control& carrier = ctx_.c(ImgJoueur);
+        if (c.icon >= 0) carrier.setPicture(art::iconKey(c.icon));
+        carrier.move(c.left, c.top).setVisible(true);
+    }
+    if (puckFrames_.empty()) return;
+    // Past its last key the puck stays where that key left it.
+    const PuckFrame* f = &puckFrames_.back();
+    for (const PuckFrame& k : puckFrames_)
+        if (k.frame == step) f = &k;
+    if (step < puckFrames_.front().frame) f = &puckFrames_.front();
+    puck.move(f->left, f->top, f->size, f->size).setVisible(f->shown);
+    puck.bringToFront();
+}
 
 void PuckPaths::frameTick() {
     RinkState& r = ctx_.rink;
@@ -408,19 +490,7 @@ void PuckPaths::frameTick() {
     r.pathStep += 1;
     const int step = r.pathStep;
     const int first = family.firstFrame, last = family.lastFrame;
-    Control& puck = ctx_.c(ShpePuckXample2);
-    if (path_->family == Family::hitPost) {
-        for (const HitPostFrame& f : path_->towardsRight ? hitPostRight : hitPostLeft)
-            if (f.frame == step) puck.move(f.left, f.top, f.size, f.size);
-    } else if (path_->family != Family::check) {
-        const double t = std::clamp(double(step - first) / std::max(1, last - first), 0.0, 1.0);
-        // A curve that rises off the straight line and comes back to it.
-        const double lift = std::sin(t * 3.14159265) * 300.0;
-        double size = puckSize;
-        if (path_->family == Family::save) size = puckSize - (puckSize - smallestPuck) * t;
-        puck.move(from_.left + (to_.left - from_.left) * t, from_.top + (to_.top - from_.top) * t - lift, size,
-                  size);
-    }
+    showFrame(step);
     if (path_->family == Family::goal) {
         // The net shakes as the puck goes in.
         const int frames = art::lastNetFrame - art::firstNetFrame + 1;
@@ -430,11 +500,20 @@ void PuckPaths::frameTick() {
     playCue(family, step);
     if (step < last) return;
     frames_.stop();
+    Control& puck = ctx_.c(ShpePuckXample2);
     if (family.motion == Motion::framesThenFlight && !fliesAtOnce(path_->name)) {
-        // The blocked shot's rebound flies on to the goal line.
+        // The blocked shot flies on from where it was struck down.
         from_ = {puck.left(), puck.top()};
+        puck.setWidth(puckSize).setHeight(puckSize);
         setUpFlight(*path_, family);
         return;
+    }
+    // The mark the settle shows lies under the puck's last place.
+    if (!puckFrames_.empty()) {
+        const PuckFrame& end = puckFrames_.back();
+        const double half = (puckSize - end.size) / 2;
+        to_ = {std::clamp(end.left - half, leftBoards, rightBoards - puckSize),
+               std::clamp(end.top - half, lowestTop, highestTop)};
     }
     arrive();
 }
@@ -445,7 +524,9 @@ void PuckPaths::playCue(const FamilyRow& family, int frame) {
     const RinkState& r = ctx_.rink;
     for (const Cue& c : family.cues) {
         if (c.cue.empty() || c.frame != frame) continue;
-        if (c.cue != ownCue)
+        if (c.cue == causeWhistle)
+            ctx_.play(outOfRinkWhistle(path_ ? path_->name : std::string_view{}));
+        else if (c.cue != ownCue)
             ctx_.play(c.cue);
         else if (isCueName(r.soundCueName))
             ctx_.play(r.soundCueName);
@@ -461,8 +542,9 @@ void PuckPaths::refereeCall(const PathRow& path) {
     switch (path.family) {
     case Family::offSide:
         referee.move(3820, 1320).setVisible(true).setToolTip("Mise au Jeu en Zone Neutre");
-        if (r.refillDue) call.setCaption(" HORS JEU").setFontSize(14).move(4280, 180).setVisible(true);
-        ctx_.c(ShapePty).move(4040, 180).setVisible(r.refillDue);
+        // The call is shown whatever the refill; only the whistle waits for it.
+        call.setCaption(" HORS JEU").setFontSize(14).move(4280, 180).setVisible(true);
+        ctx_.c(ShapePty).move(4040, 180).setVisible(true);
         break;
     case Family::twoLinePass:
         if (!r.refillDue) break;
@@ -491,9 +573,7 @@ void PuckPaths::refereeCall(const PathRow& path) {
         const bool bottom = spot == tokens::FOLeftBtm || spot == tokens::FORightBtm || spot == tokens::NZBL ||
                             spot == tokens::NZBR;
         referee.move(left, bottom ? 2280 : 480).setVisible(true);
-        if (path.family == Family::outOfRinkSlap && r.refillDue) {
-            call.setCaption(" HORS JEU").move(4280, 180).setVisible(true);
-        }
+        if (path.family == Family::outOfRinkSlap) call.setCaption(" HORS JEU").move(4280, 180).setVisible(true);
         break;
     }
     default:
@@ -507,15 +587,18 @@ void PuckPaths::arrive() {
     ctx_.c(ShpePuckXample2).setVisible(false);
     flight_.stop();
     frames_.stop();
-    if (isFlightFamily(family) || family.motion == Motion::framesThenFlight) {
+    if (path_->family == Family::check) {
+        // The hit is over: the settle clears the ice.
+    } else if (isFlightFamily(family) || family.motion == Motion::framesThenFlight) {
         // A flight shows its mark at once, with its carrier or its referee.
         placeMark(path_->end, to_);
         if (path_->family == Family::offSide || path_->family == Family::twoLinePass ||
             path_->family == Family::outOfRinkSlap) {
             refereeCall(*path_);
             if (r.refillDue && path_->family != Family::twoLinePass) playCue(family, -1);
+            if (path_->family == Family::offSide) ctx_.c(ImgJoueur).move(carrierAt_.left, carrierAt_.top).setVisible(true);
         } else {
-            ctx_.c(ImgJoueur).move(to_.left - 300, to_.top - 330).setVisible(true);
+            ctx_.c(ImgJoueur).move(carrierAt_.left, carrierAt_.top).setVisible(true);
             playCue(family, -1);
         }
     } else if (path_->family == Family::icing || path_->family == Family::outOfRink) {
@@ -564,6 +647,7 @@ void PuckPaths::settleTick() {
         r.pathStartPending = false;
         if (path_->family == Family::check) {
             ctx_.c(ImgJoueur).setVisible(false);
+            ctx_.c(ImgJoueurREF).setVisible(false);
             for (const char* m : {ShpePuckLeft, ShpePuckMid, ShpePuckRight})
                 ctx_.c(m).setVisible(false);
         } else {

@@ -15,7 +15,10 @@
 #include "core/rink_context.h"
 #include "core/rink_timers.h"
 #include "rink/path_runner.h"
+#include "rink/path_frames.h"
 #include "rink/path_table.h"
+
+#include <vector>
 
 namespace rondor {
 
@@ -55,6 +58,9 @@ class PuckPaths final : public PuckPathRunner {
     Point startPoint() const;
     Point endPoint(const paths::PathRow& path);
     void playCue(const paths::FamilyRow& family, int frame);
+    void checkerTick();
+    int frameVariant(const paths::PathRow& path);
+    void showFrame(int step);
     void refereeCall(const paths::PathRow& path);
     void goalLampTick();
     void penaltyShotTick();
@@ -71,6 +77,10 @@ class PuckPaths final : public PuckPathRunner {
     const paths::PathRow* path_ = nullptr;
     Point from_{}, to_{};
     Point carrierFrom_{};
+    Point carrierAt_{};          // where the carrier stands when the flight is over
+    paths::Point2 checkerAtContact_{};
+    std::vector<paths::PuckFrame> puckFrames_;
+    std::vector<paths::CarrierFrame> carrierFrames_;
     int flightTicks_ = 0;
     bool flashing_ = false; // the frame timer flashes the penalty shot
     int lampFrame_ = 0;

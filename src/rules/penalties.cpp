@@ -405,14 +405,19 @@ void Penalties::RunPenaltyStep() {
     // Called before the step is raised (the computer's choice), the step counts as this turn's.
     if (r.penaltyStep == 0) r.penaltyStep = 1;
     const int step = r.penaltyStep;
-    // 1. The referee and the penalty on the ice.
-    setVisible(w, ImgJoueurREF, true);
-    setVisible(w, ShapePty, true);
-    setVisible(w, ImgJoueur, false);
-    if (r.stallPenaltyCalled)
-        setVisible(w, LblPtyWhat, true);
-    else if (penaltyCardInPlay(r))
-        setVisible(w, ImgNmePty, true);
+    // 1. While the penalty card (or a bench penalty) is the card in play, the
+    // referee and the penalty stand on the ice in the carrier's place; once
+    // play has gone on, the box turn leaves the ice as it is.
+    const bool cardPenalty = penaltyCardInPlay(r);
+    if (cardPenalty || r.stallPenaltyCalled) {
+        setVisible(w, ImgJoueurREF, true);
+        setVisible(w, ShapePty, true);
+        setVisible(w, ImgJoueur, false);
+        if (r.stallPenaltyCalled)
+            setVisible(w, LblPtyWhat, true);
+        else
+            setVisible(w, ImgNmePty, true);
+    }
     // 2.
     r.cardsPlayedThisTurn = 0;
     // 3. A turn in the box.

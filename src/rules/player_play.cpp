@@ -303,7 +303,7 @@ void PlayerPlay::returnToFrame(int slot) {
 
 void PlayerPlay::requestDiscard(int slot) {
     RinkState& r = ctx_.rink;
-    if (r.turnSide == tokens::CompTurn) return;
+    if (r.turnSide == tokens::CompTurn || r.discardPending) return;
 
     Control& card = ctx_.c(imgIPyrCard, slot);
     if (r.cardsPlayedThisTurn == 0)
@@ -383,6 +383,8 @@ void PlayerPlay::playCard(int slot) {
     // The hand plays on the player's turn only: a double click as the turn
     // passes must neither ask the period question nor give the hand back.
     if (r.turnSide != tokens::PlyrTurn) return;
+    // A discard on its way has ended the player's turn.
+    if (r.discardPending) return;
 
     // 1. The hint picture shows the logo again.
     ctx_.c(Rondor).setPicture(ctx_.c(ImgRondo).picture());

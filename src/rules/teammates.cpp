@@ -98,7 +98,7 @@ void Teammates::EndTurnClick() {
     RinkMessage& message = ctx_.message();
     // The teammates play for the player, on the player's turn only: a click
     // left over as the turn passes would play the player's card for the computer.
-    if (r.turnSide != tokens::PlyrTurn) return;
+    if (r.turnSide != tokens::PlyrTurn || r.discardPending) return;
 
     // 1. What stands in the way goes.
     ctx_.c(FrameDiscard).setVisible(false);

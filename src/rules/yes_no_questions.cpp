@@ -2,6 +2,7 @@
 
 #include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
+#include "core/dealing.h"
 #include "core/discards.h"
 #include "core/game_clock.h"
 #include "core/lifecycle.h"
@@ -27,6 +28,12 @@ constexpr double periodZoomTop = -1820;
 
 YesNoQuestions::YesNoQuestions(RinkContext& ctx) : ctx_(ctx) {}
 
+// The player's own turn in the box, which the warm-up timer passes on.
+bool YesNoQuestions::playerBoxTurnWaits(const RinkState& r) const {
+    return r.penaltyState == tokens::pyrPunis && r.turnSide == tokens::PlyrTurn &&
+           ctx_.c(ImgPlayedPlyr).tag() == turn_text::PyrTeamPTY;
+}
+
 void YesNoQuestions::build() {
     Window& w = ctx_.window;
     w.control(LblDiscardYs).onClick = [this](int) { DiscardYes(); };
@@ -48,8 +55,10 @@ void YesNoQuestions::DiscardYes() {
     const int slot = r.discardSlot;
     if (slot < 1 || slot > 8) return; // no card was asked about
 
-    // 1.
-    if (!lineupDisplayOn(r) && !penaltyInForce(r)) ctx_.shuffle().stopWarmUp();
+    // 1. The blink of the card asked about is over. (The warm-up timer goes
+    // on only for the line-up display, or for the player's own turn in the
+    // box, which it passes on.)
+    if (!lineupDisplayOn(r) && !playerBoxTurnWaits(r)) ctx_.shuffle().stopWarmUp();
     Control& banner = ctx_.message().banner();
     if (banner.visible()) banner.setVisible(false);
     // 2.
@@ -68,6 +77,7 @@ void YesNoQuestions::DiscardYes() {
     // 5.
     for (int k = 1; k <= 8; ++k)
         ctx_.c(imgIPyrCard, k).setEnabled(false).setVisible(true);
+    ctx_.dealing().releaseTurnOverHolds();
     r.validSlot = {};
     for (int k = 1; k <= 8; ++k)
         setVisible(w, ImgValide, false, k);
@@ -111,7 +121,7 @@ void YesNoQuestions::DiscardNo() {
 
     // 1.
     ctx_.play(cues::VskCancel1, SoundMode::NoStop);
-    if (!lineupDisplayOn(r) && !penaltyInForce(r)) ctx_.shuffle().stopWarmUp();
+    if (!lineupDisplayOn(r) && !playerBoxTurnWaits(r)) ctx_.shuffle().stopWarmUp();
     // 2. The card asked about comes back.
     if (r.discardSlot >= 1 && r.discardSlot <= 8) {
         const auto slot = static_cast<std::size_t>(r.discardSlot);

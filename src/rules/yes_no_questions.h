@@ -45,6 +45,7 @@ class YesNoQuestions {
     void PeriodCardNo();
 
   private:
+    bool playerBoxTurnWaits(const RinkState& r) const;
     RinkContext& ctx_;
 };
 

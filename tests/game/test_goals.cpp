@@ -115,6 +115,16 @@ class GoalTest : public RinkPlay {
         doubleClick(1);
     }
 
+    // The goal's own path plays first (the puck into the net); the post-goal
+    // show starts when it ends. Returns how long the path took.
+    int untilTheShowStarts() {
+        int ms = 0;
+        for (; ms < 15000 && r().rinkShowPhase != tokens::LanceCompte; ms += 10)
+            clock.advance(10);
+        EXPECT_EQ(r().rinkShowPhase, tokens::LanceCompte);
+        return ms;
+    }
+
     // The computer's goal card in its attack end, as its turn driver plays it.
     void computerScores() {
         const bool right = attackingEnd(tokens::CompTurn, p().periodParity) == rightEnd;
@@ -281,9 +291,13 @@ TEST_F(GoalTest, ThePlayersGoalsAreCountedWithAndWithoutTheTeammates) {
 TEST_F(GoalTest, TheShowRunsNinePassesAndTheTenthStartEndsIt) {
     setUpMatch(true, tokens::ODD);
     playerScores();
+    // The goal's path plays first, the net shown; the show follows it.
+    EXPECT_EQ(r().puckPathName, tokens::ScresRght);
+    EXPECT_TRUE(c("ImgNETvrai").visible());
+    EXPECT_NE(r().rinkShowPhase, tokens::LanceCompte);
+    EXPECT_GT(untilTheShowStarts(), 500);
     sounds.clear();
-    // The goal's path is shown at once; the show follows after a second.
-    EXPECT_EQ(r().rinkShowPhase, tokens::LanceCompte);
+    // The show's passes start a second later.
     EXPECT_EQ(r().puckPathName, tokens::NoPuckMove);
     EXPECT_FALSE(c("imgIPyrCard", 2).enabled());
     clock.advance(1000);
@@ -366,12 +380,13 @@ TEST_F(GoalTest, TheWaterIceChangesShadeAtTheEndOfTheShow) {
     // Int(6) at the tenth pass start picks one of the three shades; before it
     // the first shade stays.
     std::set<std::string> shades;
-    for (std::uint64_t s = 1; s <= 8; ++s) {
+    for (std::uint64_t s = 1; s <= 24 && shades.size() < 3; ++s) {
         setUpMatch(true, tokens::ODD);
         random.seed(s);
         p().iceStyle = IceStyle::water;
         ctx().lifecycle().applyRinkPicture();
         playerScores();
+        untilTheShowStarts();
         for (int t = 0; t < 400 && r().rinkShowPhase != tokens::DanseButFini; ++t) {
             if (r().passCount < goal_show::waterShadeFromPass) {
                 ASSERT_EQ(c("PicBxPUCK").picture(), art::waterRinkKey(1));

@@ -4,11 +4,15 @@
 // replays until the next card; a goal's path plays once, then the show.
 
 #include "core/rink_timers.h"
+#include "platform/cue_names.h"
+#include "rink/path_frames.h"
 #include "rink/path_table.h"
 #include "rink/puck_paths.h"
 #include "counting_turns.h"
 #include "rink_play_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace rondor::testing {
@@ -143,6 +147,213 @@ TEST_F(PuckPathsTest, APathNameNobodyDrawsEndsTheComputersStepAtOnce) {
     EXPECT_EQ(turns.handOvers, 1);
     EXPECT_FALSE(r().computerStepStarted);
     EXPECT_FALSE(flight().enabled() || frames().enabled() || settle().enabled());
+}
+
+
+// ---- each family its own shape ---------------------------------------------------------------
+
+struct Place {
+    int frame;
+    double x, y, size; // the puck's centre and size
+    bool shown;
+};
+
+class PuckShapesTest : public PuckPathsTest {
+  protected:
+    // The flying puck at every frame of a frame path played on the rink.
+    std::vector<Place> playFrames(std::string_view path) {
+        resolved(path, false, false);
+        std::vector<Place> out;
+        int seen = -1;
+        const Control& puck = c("ShpePuckXample2");
+        for (int t = 0; t < 20000 && !settle().enabled(); t += 5) {
+            if (frames().enabled() && r().pathStep != seen) {
+                seen = r().pathStep;
+                out.push_back({seen, puck.left() + puck.width() / 2, puck.top() + puck.height() / 2, puck.width(),
+                               puck.visible()});
+            }
+            clock.advance(5);
+        }
+        return out;
+    }
+};
+
+// The mean distance between two trajectories, each taken at the same twelve
+// points of its course.
+double apart(const std::vector<Place>& a, const std::vector<Place>& b) {
+    double sum = 0;
+    constexpr int n = 12;
+    for (int i = 0; i < n; ++i) {
+        const Place& p = a[static_cast<std::size_t>(i * (a.size() - 1) / (n - 1))];
+        const Place& q = b[static_cast<std::size_t>(i * (b.size() - 1) / (n - 1))];
+        sum += std::hypot(p.x - q.x, p.y - q.y);
+    }
+    return sum / n;
+}
+
+TEST_F(PuckShapesTest, EachFramePathFamilyDrawsItsOwnTrajectory) {
+    // One path of each frame family, all going to the left end.
+    const std::string_view paths[] = {"HPLft",     "BSLft",      "RbndLft", "MNLftA",    "SaveLft", "DNZLftMid",
+                                      "DOZciLeft", "IcingLeft",  "OORLft",  "MPLftTp",   "ScresLft"};
+    std::map<std::string_view, std::vector<Place>> played;
+    for (std::string_view path : paths) {
+        SCOPED_TRACE(path);
+        played[path] = playFrames(path);
+        const FamilyRow& family = familyOf(findPath(path)->family);
+        ASSERT_EQ(static_cast<int>(played[path].size()), family.lastFrame - family.firstFrame)
+            << "a place every frame up to the last, which puts the puck down";
+    }
+    for (std::size_t i = 0; i < std::size(paths); ++i)
+        for (std::size_t j = i + 1; j < std::size(paths); ++j)
+            EXPECT_GT(apart(played[paths[i]], played[paths[j]]), 300.0) << paths[i] << " and " << paths[j];
+}
+
+TEST_F(PuckShapesTest, ASaveAReboundAndAMissReadApart) {
+    // The left net: behind the goal line at 600, from 1560 to 2040 high.
+    const auto atTheNet = [](const Place& p) { return p.x < 950 && p.y > 1500 && p.y < 2100; };
+    const auto behindTheLine = [](const Place& p) { return p.x < 600; };
+    struct Case {
+        std::string_view path;
+        bool endsInTheGlove;   // stops at the net, shrunk to the glove's size
+        bool comesBackOut;     // reaches the net, then ends far out in the slot
+        bool goesWide;         // passes the goal line beside the net
+    };
+    const Case cases[] = {
+        {"SaveLft", true, false, false},
+        {"RbndLft", false, true, false},
+        {"MNLftA", false, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path);
+        const std::vector<Place> f = playFrames(k.path);
+        ASSERT_FALSE(f.empty());
+        const Place& last = f.back();
+        EXPECT_EQ(atTheNet(last) && last.size <= 80, k.endsInTheGlove);
+        const bool reached = std::any_of(f.begin(), f.end(), atTheNet);
+        EXPECT_EQ(reached && last.x > 1500, k.comesBackOut);
+        const bool wide = std::any_of(f.begin(), f.end(),
+                                      [&](const Place& p) { return behindTheLine(p) && !atTheNet(p); });
+        EXPECT_EQ(wide, k.goesWide);
+    }
+}
+
+TEST(PathFrames, TheTwoVariantsAndTheTwoDirectionsDiffer) {
+    struct Case {
+        std::string_view a;
+        int variantA;
+        std::string_view b;
+        int variantB;
+    };
+    const Case cases[] = {
+        {"SaveLft", 1, "SaveLft", 2},      // glove high, pad low
+        {"MNLftA", 1, "MNLftA", 2},        // wide of the top post, of the bottom one
+        {"IcingLeft", 1, "IcingLeft", 2},  // along the top boards, the bottom ones
+        {"SaveLft", 1, "SaveRght", 1},     // the left net, the right one
+        {"DNZLftTop", 1, "DNZLftBtm", 1},  // the lanes of a dump
+        {"MPNZCtrLft", 1, "MPNZCtrRght", 1},
+    };
+    const auto places = [](std::string_view name, int variant) {
+        std::vector<Place> out;
+        for (const PuckFrame& f : puckFrames(name, variant))
+            out.push_back({f.frame, f.left + f.size / 2, f.top + f.size / 2, f.size, f.shown});
+        return out;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.a) + " and " + std::string(k.b));
+        const auto a = places(k.a, k.variantA), b = places(k.b, k.variantB);
+        ASSERT_FALSE(a.empty());
+        ASSERT_EQ(a.size(), b.size());
+        EXPECT_GT(apart(a, b), 300.0);
+    }
+}
+
+TEST_F(PuckPathsTest, ACheckShowsTheManHitAndKnocksHimToTheBoards) {
+    resolved("CheckLeft", false, false);
+    r().soundCueName = std::string(cues::VskCHKCrowdRoar); // the home team checks
+    sounds.clear();
+    Control& man = c("ImgJoueurREF");
+    ASSERT_TRUE(man.visible()) << "the man checked waits for the checker";
+    EXPECT_TRUE(c("ImgJoueur").visible()) << "the checker skates at him";
+    ASSERT_TRUE(runUntil([&] { return frames().enabled(); }, 10000)) << "the checker reaches him";
+    const double topAtContact = man.top(), leftAtContact = man.left();
+    const double puckAtContact = c("ShpePuckXample2").left();
+    ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 10000));
+    EXPECT_GT(std::fabs(man.top() - topAtContact) + std::fabs(man.left() - leftAtContact), 300.0)
+        << "the hit moves him";
+    EXPECT_NE(c("ShpePuckXample2").left(), puckAtContact) << "the puck comes loose";
+    std::vector<std::string> crowd;
+    for (const auto& [cue, mode] : sounds.played())
+        if (cue.rfind("VskCHKCrowd", 0) == 0) crowd.push_back(cue);
+    EXPECT_EQ(crowd, std::vector<std::string>{std::string(cues::VskCHKCrowdRoar)}) << "the cue chosen for the card";
+    clock.advance(4000 + 10);
+    EXPECT_FALSE(man.visible());
+    EXPECT_FALSE(c("ImgJoueur").visible());
+}
+
+TEST_F(PuckPathsTest, TheOutOfRinkWhistleTellsWherePlayStopped) {
+    struct Case {
+        std::string_view path;
+        std::string_view whistle;
+    };
+    const Case cases[] = {
+        {"OORLftFrDZ", cues::VskICG},  // cleared from its own zone
+        {"OORNZfrRght", cues::VskTLP}, // from the neutral zone
+        {"OORRbdLft", cues::VskOS},    // off a rebound in the attacking end
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path);
+        resolved(k.path, false, false);
+        sounds.clear();
+        ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 20000));
+        std::vector<std::string> whistles;
+        for (const auto& [cue, mode] : sounds.played())
+            if (cue == cues::VskICG || cue == cues::VskTLP || cue == cues::VskOS) whistles.push_back(cue);
+        EXPECT_EQ(whistles, std::vector<std::string>{std::string(k.whistle)});
+    }
+}
+
+TEST_F(PuckPathsTest, TheOffSideCallShowsWhateverTheRefillOnlyTheWhistleWaits) {
+    for (const bool refillDue : {false, true}) {
+        SCOPED_TRACE(refillDue ? "refill due" : "no refill due");
+        resolved("OffSideLeft", false, false);
+        r().refillDue = refillDue;
+        sounds.clear();
+        ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 20000));
+        EXPECT_TRUE(c("LblPtyWhat").visible());
+        EXPECT_EQ(c("LblPtyWhat").caption(), " HORS JEU");
+        const bool whistled = std::any_of(sounds.played().begin(), sounds.played().end(),
+                                          [](const auto& s) { return s.first == cues::VskOS; });
+        EXPECT_EQ(whistled, refillDue);
+    }
+}
+
+TEST_F(PuckPathsTest, TheOffSideFliesFromTheCentreToTheLeftMark) {
+    resolved("OffSideLeft", false, false);
+    Control& puck = c("ShpePuckXample2");
+    EXPECT_EQ(puck.left(), 3600) << "from the centre mark's place";
+    ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 20000));
+    EXPECT_TRUE(c("ShpePuckLeft").visible());
+    EXPECT_EQ(c("ShpePuckLeft").left(), 2280);
+    EXPECT_EQ(c("ShpePuckLeft").top() - c("ImgJoueur").top(), 1240) << "the mark under its carrier";
+}
+
+// ---- the lanes -----------------------------------------------------------------------------------
+
+TEST(FlightLanes, EachFamilyItsOwnBands) {
+    struct Case {
+        Family family;
+        int band, step;
+        double top;
+    };
+    const Case cases[] = {
+        {Family::offSide, 1, 1, 120},     {Family::offSide, 1, 5, 250},   {Family::offSide, 4, 11, 2100},
+        {Family::slapShot, 2, 32, 1340},  {Family::pass, 3, 27, 1720},    {Family::check, 4, 10, 2400},
+        {Family::breakAway, 1, 1, 520},   {Family::recovery, 4, 14, 2160},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.family));
+        EXPECT_EQ(laneTop(k.family, k.band, k.step), k.top);
+    }
 }
 
 // ---- the flights' speed --------------------------------------------------------------------------

@@ -32,19 +32,16 @@ struct PolicySeeds {
     std::vector<std::uint64_t> books, ends; // the seeds of each test
 };
 
-// Two seeds a policy for each test. Mates and Mixed play other seeds for now:
-// from seeds 1 to 4 they meet, within ten matches, the teammates' discard that
-// is left pending and freezes the match (tools/soak.sh finds it in about one
-// match in five of Mates); once that is mended they go back to 1 to 4.
+// Two seeds a policy for each test.
 const PolicySeeds soakPlan[] = {
     {PlayPolicy::Random, {1, 2}, {3, 4}},
     {PlayPolicy::First, {1, 2}, {3, 4}},
-    {PlayPolicy::Mates, {5, 45}, {46, 64}},
+    {PlayPolicy::Mates, {1, 2}, {3, 4}},
     {PlayPolicy::Discard, {1, 2}, {3, 4}},
     {PlayPolicy::NewCards, {1, 2}, {3, 4}},
     {PlayPolicy::Keys, {1, 2}, {3, 4}},
     {PlayPolicy::Impatient, {1, 2}, {3, 4}},
-    {PlayPolicy::Mixed, {2, 3}, {4, 6}},
+    {PlayPolicy::Mixed, {1, 2}, {3, 4}},
 };
 
 std::vector<MatchReport> soak(PlayPolicy policy, const std::vector<std::uint64_t>& seeds) {

@@ -463,6 +463,29 @@ TEST_F(TeammatesNothingToPlay, TheyExcuseThemselvesAndDiscard) {
     EXPECT_FALSE(quip().visible());
 }
 
+// They could play but take it easy (Int(10) 6 or 9): their excuse is a
+// discard that keeps the usable card, and the discard is counted like any other.
+TEST_F(TeammatesPlay, TakingItEasyTheyThrowAnotherCardAndTheBooksCountIt) {
+    bool reached = false;
+    for (int skip = 0; skip < 60 && !reached; ++skip) {
+        restart();
+        mates({PRD, BS, X, SVE, X, X, X, X});
+        offer({SVE});
+        for (int i = 0; i < skip; ++i)
+            random.Int(10);
+        button().setVisible(true).setEnabled(true);
+        platform.click(button());
+        // Not played, and something else thrown: they took it easy.
+        reached = r().handNumbers[20] == SVE && !r().lastMateDiscardCode.empty();
+    }
+    ASSERT_TRUE(reached) << "no draw made them take it easy";
+    EXPECT_NE(r().lastMateDiscardCode, "SVE");
+    EXPECT_FALSE(r().takeItEasy);
+    EXPECT_FALSE(r().discardPending);
+    EXPECT_EQ(r().discardsInPeriod, 1);
+    EXPECT_EQ(r().turnSide, tokens::CompTurn);
+}
+
 TEST_F(TeammatesPlay, NothingToPlayAfterTheirCaptainsCardPraiseAndTheTurnEnds) {
     mates({PRD, BS, X, FO, X, X, X, X});
     offer({SVE});
