@@ -26,7 +26,10 @@ def main():
         parts = line.split(None, 1)
         if len(parts) < 2:
             continue
-        ms = round(float(parts[0]) * 1000)
+        try:
+            ms = round(float(parts[0]) * 1000)
+        except ValueError:
+            continue  # not a line of the trace (the error stream holds other messages too)
         what = parts[1].rstrip("\n")
         if what.startswith("begin match "):
             at = ms
