@@ -364,8 +364,31 @@ std::string penaltyKey(std::string_view code) {
     return "penalty/" + std::string(code);
 }
 
+// The card whose play each action icon shows, by icon 0..62; empty for the
+// pictures that show no card's play (the penalties, which stand for six cards,
+// the no-go signs, the line-up and scoring skaters).
+constexpr std::array<std::string_view, iconCount> iconCards{{
+    "BS",   "BRK", "BRK",  "CHK", "CHK", // 0..4
+    "DS",   "DS",  "DNZ",  "DNZ", "DOZ", // 5..9
+    "DOZ",  "FO",  "HP",   "HP",  "ICG", // 10..14
+    "ITCP", "ITCP", "MP",  "MN",  "MN",  // 15..19
+    "NZ",   "NZ",  "OS",   "OOR", "OZ",  // 20..24
+    "OZ",   "PSS", "PSS",  "",    "",    // 25..29
+    "PRD",  "PST", "RCVR", "RCVR", "RBD", // 30..34
+    "RBD",  "SVE", "SVE",  "SCRS", "SCRS", // 35..39
+    "SVE",  "SVE", "TLP",  "TLP", "WA",  // 40..44
+    "WA",   "WS",  "WS",   "",    "",    // 45..49
+    "WS",   "WS",  "",     "",    "",    // 50..54
+    "",     "OOR", "BS",   "ICG", "CHK", // 55..59
+    "CHK",  "SLP", "SLP",                // 60..62
+}};
+
 std::string_view iconName(int n) {
     return (n >= 0 && n < iconCount) ? iconNames[static_cast<std::size_t>(n)] : std::string_view{};
+}
+
+std::string_view iconCardCode(int n) {
+    return (n >= 0 && n < iconCount) ? iconCards[static_cast<std::size_t>(n)] : std::string_view{};
 }
 
 std::optional<int> iconOfName(std::string_view name) {

@@ -128,6 +128,10 @@ std::string penaltyKey(std::string_view code);      // "PTYCC", …
 
 // The short name an icon carries in its tooltip ("CHKright", "FO", "Period"); empty outside 0..62.
 std::string_view iconName(int n);
+// The code of the card whose play an icon shows ("CHK" for "CHKright"); empty
+// for an icon that shows no card's play (a penalty, a no-go sign, a line-up
+// or scoring skater) and outside 0..62.
+std::string_view iconCardCode(int n);
 // The icon whose tooltip reads `name`, if any.
 std::optional<int> iconOfName(std::string_view name);
 // The back token of the menu ("IceAge BACK" …) for back 0..5; empty otherwise.

@@ -1,5 +1,6 @@
 #include "console/autoplay.h"
 
+#include "console/key_gestures.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/team_name.h"
@@ -24,6 +25,12 @@ constexpr std::uint64_t botSalt = 0x4155544f504c4159ULL; // "AUTOPLAY"
 // At the start of a turn the bot sometimes throws a card away although it could
 // play one, as a person clearing a weak hand does: one chance in this many.
 constexpr int discardChance = 10;
+// Discard: how long a right click that opens no question is tried again while
+// nothing moves.
+constexpr Millis throwPatienceMs = 10 * 1000;
+// How long a double click on a marked card may leave the match standing still
+// before the card counts as refused.
+constexpr Millis refusalPatienceMs = 5 * 1000;
 // The faults a report lists in full; the rest are only counted.
 constexpr std::size_t faultsListed = 5;
 
@@ -69,11 +76,28 @@ void mix(std::uint64_t& h, std::string_view s) {
 
 } // namespace
 
+std::string_view nameOf(PlayPolicy policy) {
+    return playPolicyNames[static_cast<std::size_t>(policy)];
+}
+
+std::optional<PlayPolicy> playPolicyNamed(std::string_view name) {
+    for (std::size_t i = 0; i < playPolicyNames.size(); ++i)
+        if (playPolicyNames[i] == name) return static_cast<PlayPolicy>(i);
+    return std::nullopt;
+}
+
+std::string playPolicyList() {
+    std::string names;
+    for (const std::string_view name : playPolicyNames)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 std::string toJsonLine(const MatchReport& r) {
     std::ostringstream o;
     char minutes[32];
     std::snprintf(minutes, sizeof minutes, "%.2f", r.virtualMinutes);
-    o << "{\"match\":" << r.match << ",\"seed\":" << r.seed
+    o << "{\"match\":" << r.match << ",\"seed\":" << r.seed << ",\"policy\":" << jsonString(r.policy)
       << ",\"computerTeam\":" << jsonString(r.computerTeam) << ",\"home\":" << jsonString(r.homeSide)
       << ",\"score\":" << sides(r.score) << ",\"shots\":" << sides(r.shots)
       << ",\"penalties\":" << sides(r.penalties) << ",\"cardsPlayed\":" << sides(r.cardsPlayed)
@@ -81,7 +105,13 @@ std::string toJsonLine(const MatchReport& r) {
       << ",\"endedBy\":" << jsonString(r.endedBy) << ",\"virtualMinutes\":" << minutes
       << ",\"stuck\":" << (r.stuck ? "true" : "false");
     if (r.stuck) o << ",\"stuckAt\":" << jsonString(r.stuckAt);
-    o << ",\"booksFaults\":" << r.booksFaultCount;
+    o << ",\"looks\":" << r.looks << ",\"gestures\":{";
+    bool first = true;
+    for (const auto& [kind, count] : r.gestures) {
+        o << (first ? "" : ",") << jsonString(kind) << ":" << count;
+        first = false;
+    }
+    o << "},\"booksFaults\":" << r.booksFaultCount;
     if (!r.booksFaults.empty()) {
         o << ",\"firstBooksFaults\":[";
         for (std::size_t i = 0; i < r.booksFaults.size(); ++i)
@@ -94,17 +124,80 @@ std::string toJsonLine(const MatchReport& r) {
 
 AutoPlayer::AutoPlayer(Game& game, VirtualScheduler& clock, bool& started)
     : game_(game), clock_(clock), virtualClock_(&clock), started_(started),
-      choices_(game.platform().random().fork(botSalt)), platformGestures_(game.platform()) {}
+      choices_(game.platform().random().fork(botSalt)), platformGestures_(game.platform()),
+      keyGestures_(std::make_unique<KeyGestures>(game.platform(), platformGestures_)) {}
 
 AutoPlayer::AutoPlayer(Game& game, Scheduler& clock)
     : game_(game), clock_(clock), started_(ownStarted_), choices_(game.platform().random().fork(botSalt)),
-      platformGestures_(game.platform()) {}
+      platformGestures_(game.platform()),
+      keyGestures_(std::make_unique<KeyGestures>(game.platform(), platformGestures_)) {}
+
+AutoPlayer::~AutoPlayer() = default;
+
+void AutoPlayer::setGestures(Gestures& gestures) {
+    gestures_ = &gestures;
+    keyGestures_ = std::make_unique<KeyGestures>(game_.platform(), gestures);
+    keysBefore_ = 0;
+}
+
+void AutoPlayer::setPolicy(PlayPolicy policy) {
+    policy_ = policy;
+    turnPolicy_ = policy == PlayPolicy::Mixed ? PlayPolicy::Random : policy;
+    lastTurnSide_.clear(); // the next look draws the turn's choices
+}
+
+Gestures& AutoPlayer::rinkGestures() {
+    return turnPolicy_ == PlayPolicy::Keys ? static_cast<Gestures&>(*keyGestures_) : *gestures_;
+}
+
+bool AutoPlayer::rinkClick(Control& control, int button, const char* kind) {
+    command((button == 2 ? "rclick " : "click ") + address(control));
+    const bool done = rinkGestures().click(control, button);
+    if (done && kind) ++counts_[kind];
+    return done;
+}
+
+bool AutoPlayer::rinkDoubleClick(Control& control, const char* kind) {
+    command("dblclick " + address(control));
+    const bool done = rinkGestures().doubleClick(control);
+    if (done && kind) ++counts_[kind];
+    return done;
+}
+
+// A change of turn draws what the bot does in the new one: Mixed's policy,
+// Mates' own cards before the teammates. The Random policy draws nothing here,
+// so that its matches stay what they were before the policies.
+void AutoPlayer::followTurn() {
+    const std::string& side = game_.state().rink.turnSide;
+    if (side == lastTurnSide_) return;
+    lastTurnSide_ = side;
+    if (policy_ == PlayPolicy::Mixed) {
+        turnPolicy_ = static_cast<PlayPolicy>(pick(static_cast<int>(playPolicyNames.size()) - 1));
+        note("policy this turn: " + std::string(nameOf(turnPolicy_)));
+    }
+    // The player's turn as a person sees it: from the prompt to the next prompt.
+    if (side == tokens::PlyrTurn) {
+        ownPlays_ = 0;
+        matesCalled_ = false;
+        if (turnPolicy_ == PlayPolicy::Mates) matesAfter_ = pick(3);
+    }
+}
 
 void AutoPlayer::note(const std::string& what) const {
     if (!tracing()) return;
     char at[32];
-    std::snprintf(at, sizeof at, "%10.1f ", static_cast<double>(clock_.now()) / 1000.0);
+    std::snprintf(at, sizeof at, "%11.2f ", static_cast<double>(clock_.now()) / 1000.0);
     *trace_ << at << what << '\n';
+}
+
+// Each gesture is traced once more as the console's command that makes it, so
+// that a traced match becomes a script (tools/trace-to-script.py).
+void AutoPlayer::command(const std::string& line) const {
+    note("> " + line);
+}
+
+std::string AutoPlayer::address(const Control& control) {
+    return control.window().name() + "." + control.fullName();
 }
 
 int AutoPlayer::pick(int n) {
@@ -118,7 +211,10 @@ bool AutoPlayer::intermissionOpen() const {
 
 void AutoPlayer::beginMatch(MatchReport& report) {
     ProgramState& p = game_.state().program;
+    ++matchesBegun_; // the way in is traced with the match
+    note("begin match " + std::to_string(matchesBegun_));
     if (!started_) {
+        command("start");
         started_ = true;
         game_.start();
         game_.platform().afterDispatch();
@@ -138,10 +234,15 @@ void AutoPlayer::beginMatch(MatchReport& report) {
         report.stuck = true;
         report.stuckAt = "the way into the match stalled";
     }
-    ++matchesBegun_;
     report.match = matchesBegun_;
     report.seed = game_.platform().random().seedValue();
     report.computerTeam = p.computerTeamName;
+    report.policy = std::string(nameOf(policy_));
+    note("policy: " + report.policy);
+    counts_.clear();
+    keysBefore_ = keyGestures_->keysPressed;
+    lastTurnSide_.clear();
+    throwTried_ = deckTaken_ = playTried_ = false;
     books_.restart();
     endingWithPeriodCard_ = false;
     periodCardAnswered_ = false;
@@ -156,6 +257,7 @@ bool AutoPlayer::actOnScreens() {
     const auto reachable = [&](const Control* c) { return c && platform.reachable(*c) == InputResult::Delivered; };
     const auto gesture = [&](Control& c, const char* what) {
         note(std::string("click ") + what);
+        command("click " + address(c));
         return gestures_->click(c);
     };
     if (Window* start = platform.find(window_names::start); start && start->visible()) {
@@ -167,6 +269,7 @@ bool AutoPlayer::actOnScreens() {
         const std::string name = normaliseTeamName(teamName);
         if (Control* box = menu->find("TxtTeamName"); reachable(box) && normaliseTeamName(box->text()) != name) {
             note("type the team's name");
+            command("type " + address(*box) + " " + teamName);
             return gestures_->type(*box, teamName);
         }
         const std::string team(tokens::computerTeams[static_cast<std::size_t>(matchesAsked_ % 4)]);
@@ -175,6 +278,7 @@ bool AutoPlayer::actOnScreens() {
             const auto it = std::find(items.begin(), items.end(), team);
             if (it != items.end()) {
                 note("choose " + team);
+                command("pick " + address(*list) + " " + std::to_string(it - items.begin()));
                 return gestures_->pick(*list, static_cast<int>(it - items.begin()));
             }
         }
@@ -259,34 +363,104 @@ std::string AutoPlayer::describeStuck() const {
 bool AutoPlayer::act() {
     RinkWindow* rink = game_.rink();
     if (!rink || !rink->visible() || game_.state().program.periodOver) return actOnScreens();
+    followTurn();
     Platform& platform = game_.platform();
     const auto reachable = [&](const Control& c) { return platform.reachable(c) == InputResult::Delivered; };
-    const auto click = [&](Control& c) { return gestures_->click(c); };
 
     // A question waits for its answer.
     if (Control& q = rink->control(FramePeriodend); q.shown()) {
         const bool yes = endingWithPeriodCard_;
         note(std::string("answer the period question: ") + (yes ? "yes" : "no"));
-        const bool done = click(rink->control(yes ? LblPeriodCardYs : LblPeriodCardNo));
+        const bool done = rinkClick(rink->control(yes ? LblPeriodCardYs : LblPeriodCardNo), 1, nullptr);
         if (done && yes) periodCardAnswered_ = true;
         endingWithPeriodCard_ = false;
         return done;
     }
     if (rink->control(FrameDiscard).shown()) {
         note("answer the discard question: yes");
-        return click(rink->control(LblDiscardYs));
+        return rinkClick(rink->control(LblDiscardYs), 1, nullptr);
     }
 
+    // Mates takes its new cards as NewCards does, the deck too: the person whose
+    // teammates froze the match took them from the deck.
+    if ((turnPolicy_ == PlayPolicy::NewCards || turnPolicy_ == PlayPolicy::Mates) && takeNewCards()) return true;
     // The deal, the shuffle before it, new cards. "Brasser" comes back on the rink
     // after the deal at times; a person does not shuffle a deck already dealt.
     const bool dealt = game_.state().rink.dealtCount > 0;
     for (const char* name : {lblPlayerDeal, LblShuffle, LblNewCards})
         if (Control& c = rink->control(name); reachable(c) && !(dealt && name == LblShuffle)) {
             note(std::string("click ") + name);
-            return click(c);
+            return rinkClick(c, 1, name == LblNewCards ? "newcards" : nullptr);
         }
 
-    return playHand();
+    // Mates: " Jouer Équipier" whenever it is within reach once the bot has
+    // played the cards it meant to play first this turn, even when the last of
+    // them has just ended the turn (the button may still be there), and again
+    // after each card; never twice while the match stands still.
+    if (turnPolicy_ == PlayPolicy::Mates && ownPlays_ >= matesAfter_)
+        if (Control& mates = rink->control(LblEndTurn); reachable(mates)) {
+            const std::uint64_t key = progressKey();
+            if (!matesCalled_ || matesCalledAt_ != key) {
+                note("ask the teammates after " + std::to_string(ownPlays_) + " card(s)");
+                matesCalled_ = true;
+                matesCalledAt_ = key;
+                return rinkClick(mates, 1, "mates");
+            }
+        }
+    if (playHand()) return true;
+    return turnPolicy_ == PlayPolicy::Impatient && actImpatiently();
+}
+
+// NewCards: the deck whenever it is within reach (once each time the match
+// moved, for a click with no refill due only says so), or " CARTES NEUVES"
+// when both are, the one or the other at random.
+bool AutoPlayer::takeNewCards() {
+    RinkWindow& rink = *game_.rink();
+    Platform& platform = game_.platform();
+    Control& deck = rink.control(imgPack);
+    if (platform.reachable(deck) != InputResult::Delivered) return false;
+    const std::uint64_t key = progressKey();
+    if (deckTaken_ && deckTakenAt_ == key) return false;
+    if (platform.reachable(rink.control(LblNewCards)) == InputResult::Delivered && pick(2) == 0)
+        return false; // " CARTES NEUVES" this time
+    deckTaken_ = true;
+    deckTakenAt_ = key;
+    note("click imgPack");
+    return rinkClick(deck, 1, "deck");
+}
+
+// Impatient, while it has nothing to do: one time in two, a click, a double
+// click or a right click on one of the controls a waiting person pokes at that
+// is within reach.
+bool AutoPlayer::actImpatiently() {
+    if (pick(2) != 0) return false;
+    RinkWindow& rink = *game_.rink();
+    Platform& platform = game_.platform();
+    std::vector<Control*> within;
+    const auto consider = [&](Control& c) {
+        if (platform.reachable(c) == InputResult::Delivered) within.push_back(&c);
+    };
+    for (int k = 1; k <= 8; ++k) {
+        consider(rink.control(imgIPyrCard, k));
+        consider(rink.control(ImgPCards, k));
+        consider(rink.control(imgICmpCard, k));
+    }
+    for (const char* name : {imgPack, LblNewCards, LblEndTurn, ImgDscrd, PixDscrd, ImgScrCom, ImgScrPlyr,
+                             PixScrCom, PixScrPlyr, ImgPlayedPlyr, PicBxPUCK, Rondor})
+        consider(rink.control(name));
+    if (within.empty()) return false;
+    Control& c = *within[static_cast<std::size_t>(pick(static_cast<int>(within.size())))];
+    switch (pick(3)) {
+    case 0:
+        note("impatient click " + c.fullName());
+        return rinkClick(c, 1, "impatient");
+    case 1:
+        note("impatient double click " + c.fullName());
+        return rinkDoubleClick(c, "impatient");
+    default:
+        note("impatient right click " + c.fullName());
+        return rinkClick(c, 2, "impatient");
+    }
 }
 
 bool AutoPlayer::playHand() {
@@ -310,29 +484,84 @@ bool AutoPlayer::playHand() {
             legal.push_back(k);
     }
     if (inHand.empty()) return false; // not the player's turn, or a show under way
+    const auto cardOf = [&](int k) { return std::to_string(int(r.handNumbers[static_cast<std::size_t>(k)])); };
 
     // The period card, only to keep a lead.
     if (periodCardSlot && p.playerScore > p.computerScore) {
         endingWithPeriodCard_ = true;
         note("play the period card from slot " + std::to_string(periodCardSlot));
-        return gestures_->doubleClick(rink.control(imgIPyrCard, periodCardSlot));
+        return rinkDoubleClick(rink.control(imgIPyrCard, periodCardSlot), "play");
     }
-    const bool turnStart = r.cardsPlayedThisTurn == 0;
-    const bool throwAway = turnStart && (legal.empty() || pick(discardChance) == 0);
-    if (!throwAway && !legal.empty()) {
-        const int k = legal[static_cast<std::size_t>(pick(static_cast<int>(legal.size())))];
-        note("play slot " + std::to_string(k) + " (card " + std::to_string(int(r.handNumbers[static_cast<std::size_t>(k)])) + ")");
-        return gestures_->doubleClick(rink.control(imgIPyrCard, k));
-    }
+    Control& mates = rink.control(LblEndTurn);
+    // A right click that opens no question (the hand may not take one yet) is
+    // made again at the next look; Discard gives up after a while if the match
+    // stands still meanwhile, and plays instead.
+    const std::uint64_t key = progressKey();
+    if (throwTried_ && throwTriedAt_ != key) throwTried_ = false;
+    const bool gaveUpThrowing =
+        turnPolicy_ == PlayPolicy::Discard && throwTried_ && clock_.now() - throwTriedSince_ >= throwPatienceMs;
+    const bool turnStart = r.cardsPlayedThisTurn == 0 && !gaveUpThrowing;
+    bool throwAway = false;
     if (turnStart) {
-        const int k = inHand[static_cast<std::size_t>(pick(static_cast<int>(inHand.size())))];
-        note("throw away slot " + std::to_string(k) + " (card " + std::to_string(int(r.handNumbers[static_cast<std::size_t>(k)])) + ")");
-        return gestures_->click(rink.control(imgIPyrCard, k), 2);
+        if (turnPolicy_ == PlayPolicy::Discard)
+            throwAway = true;
+        else if (turnPolicy_ == PlayPolicy::First)
+            throwAway = legal.empty();
+        else
+            throwAway = legal.empty() || pick(discardChance) == 0;
+    }
+    // A double click on a card that wears the valid mark may play nothing (the
+    // mark may be wrong): when the match stands still that long after it, the
+    // report counts a refused card, and First, which would try it for ever,
+    // plays on without it as a person would.
+    if (refusedAt_ != key) {
+        refusedSlots_.clear();
+        refusedAt_ = key;
+    }
+    if (playTried_ && playTriedAt_ != key) playTried_ = false;
+    const auto refused = [&](int k) {
+        return std::find(refusedSlots_.begin(), refusedSlots_.end(), k) != refusedSlots_.end();
+    };
+    if (playTried_ && clock_.now() - playTriedSince_ >= refusalPatienceMs && !refused(playTriedSlot_)) {
+        refusedSlots_.push_back(playTriedSlot_);
+        ++counts_["refused"];
+        note("slot " + std::to_string(playTriedSlot_) + " wears the valid mark but does not play");
+    }
+    if (turnPolicy_ == PlayPolicy::First && !refusedSlots_.empty()) {
+        legal.erase(std::remove_if(legal.begin(), legal.end(), refused), legal.end());
+        if (turnStart && legal.empty()) throwAway = true;
+    }
+    if (!throwAway && !legal.empty()) {
+        const int k = turnPolicy_ == PlayPolicy::First
+                          ? legal.front()
+                          : legal[static_cast<std::size_t>(pick(static_cast<int>(legal.size())))];
+        note("play slot " + std::to_string(k) + " (card " + cardOf(k) + ")");
+        if (!playTried_ || playTriedSlot_ != k) {
+            playTried_ = true;
+            playTriedAt_ = key;
+            playTriedSince_ = clock_.now();
+            playTriedSlot_ = k;
+        }
+        const bool done = rinkDoubleClick(rink.control(imgIPyrCard, k), "play");
+        if (done) ++ownPlays_;
+        return done;
+    }
+    if (throwAway) {
+        const int k = turnPolicy_ == PlayPolicy::First
+                          ? inHand.front()
+                          : inHand[static_cast<std::size_t>(pick(static_cast<int>(inHand.size())))];
+        note("throw away slot " + std::to_string(k) + " (card " + cardOf(k) + ")");
+        if (!throwTried_) {
+            throwTried_ = true;
+            throwTriedAt_ = key;
+            throwTriedSince_ = clock_.now();
+        }
+        return rinkClick(rink.control(imgIPyrCard, k), 2, "throw");
     }
     // Nothing in the hand follows: the teammates.
-    if (Control& mates = rink.control(LblEndTurn); reachable(mates)) {
+    if (reachable(mates)) {
         note("ask the teammates");
-        return gestures_->click(mates);
+        return rinkClick(mates, 1, "mates");
     }
     return false;
 }
@@ -349,6 +578,8 @@ void AutoPlayer::finish(MatchReport& report) {
                                   : SideCounts{int(p.visitorPenalties), int(p.homePenalties)};
     report.discards = {int(r.discardsInPeriod) - int(p.computerDiscards), int(p.computerDiscards)};
     report.cardsPlayed = {r.playerCardsPlayed, r.computerCardsPlayed};
+    report.gestures = counts_;
+    if (const int keys = keyGestures_->keysPressed - keysBefore_; keys > 0) report.gestures["keys"] = keys;
     if (report.stuck) {
         report.periodEnd = "stuck";
     } else {
@@ -369,6 +600,7 @@ MatchReport AutoPlayer::playMatch() {
     const auto ended = [&] { return game_.state().program.periodOver && intermissionOpen(); };
     while (!ended()) {
         ++look;
+        report.looks = look;
         // The deck's end says so over the rink as the period ends.
         if (game_.state().program.periodOver && endReason_.empty())
             if (const RinkWindow* rink = game_.rink())

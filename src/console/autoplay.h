@@ -14,6 +14,9 @@
 // so that it never moves the game's draws. Between two looks it waits: a short
 // reaction after an action, a poll otherwise, all in virtual time.
 //
+// How it chooses among those gestures is its policy (`PlayPolicy`), chosen by
+// name: each plays like another kind of person, and each finds other faults.
+//
 // After every look it checks the match's books (console/books.h) and whether the
 // match moved. A match in which nothing moved for ten virtual minutes (no card
 // played, dealt or thrown away, no turn handed over, no score, no penalty step)
@@ -32,12 +35,53 @@
 #include "platform/scheduler.h"
 #include "screens/game.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rondor {
+
+class KeyGestures;
+
+// How the bot plays. Every policy makes only a person's gestures on controls
+// within reach, answers the questions it opened, and plays the period card
+// only to keep a lead; they differ in what they choose:
+//   - Random: a random legal card; a card thrown away at the start of a turn
+//     one time in ten, or when nothing may be played; the teammates when
+//     nothing in the hand follows.
+//   - First: always the first legal card of the hand (slots 1 to 8); a card
+//     whose double click plays nothing for five seconds is passed over.
+//   - Mates: " Jouer Équipier" first: at the start of the turn, or after one
+//     or two of its own cards (drawn each turn), as soon as the button is within
+//     reach, also when its last card has just handed the turn over, and
+//     again after each further card; it takes new cards as NewCards does;
+//     otherwise as Random.
+//   - Discard: throws a card away at the start of every turn it may.
+//   - NewCards: takes new cards, by " CARTES NEUVES" or by the deck, at every
+//     chance: the deck also when no refill is due, once each time the match
+//     moved.
+//   - Keys: Random's choices made by the keyboard only (console/key_gestures.h).
+//   - Impatient: Random's choices, and while it has nothing to do (the
+//     computer's turn, the shows, the puck's paths) clicks, double-clicks and
+//     right-clicks at random on what a waiting person pokes at: the hand, the
+//     deck, " CARTES NEUVES", " Jouer Équipier", the played and thrown cards,
+//     the computer's cards, the rink, the hint. Never the menu strip, which
+//     pauses the match (the monkey covers that way).
+//   - Mixed: one of the seven others, drawn anew at every change of turn.
+enum class PlayPolicy { Random, First, Mates, Discard, NewCards, Keys, Impatient, Mixed };
+inline constexpr std::array<std::string_view, 8> playPolicyNames = {
+    "random", "first", "mates", "discard", "newcards", "keys", "impatient", "mixed"};
+std::string_view nameOf(PlayPolicy policy);
+// The policy of that name; none for an unknown name.
+std::optional<PlayPolicy> playPolicyNamed(std::string_view name);
+// The policies' names, separated by commas.
+std::string playPolicyList();
 
 struct SideCounts {
     int player = 0;
@@ -47,6 +91,7 @@ struct SideCounts {
 struct MatchReport {
     int match = 0; // 1 for the run's first match
     std::uint64_t seed = 0;
+    std::string policy; // the bot's policy by name
     std::string computerTeam;
     std::string homeSide; // "player" or "computer"
     SideCounts score, shots, penalties, cardsPlayed, discards;
@@ -57,6 +102,12 @@ struct MatchReport {
     std::string stuckAt;                  // what the rink looked like when nothing moved
     std::vector<std::string> booksFaults; // the first faults, with the look they were found at
     int booksFaultCount = 0;
+    int looks = 0; // the looks of the bot at the match, the books checked at each
+    // The bot's gestures in the match by kind: "play" (a hand card), "throw" (a
+    // right click on a hand card), "mates" (" Jouer Équipier"), "newcards",
+    // "deck", "impatient" (a gesture made while waiting), "keys" (keys pressed);
+    // and "refused": a card that wears the valid mark and did not play.
+    std::map<std::string, int> gestures;
 
     bool clean() const { return !stuck && booksFaultCount == 0; }
 };
@@ -129,8 +180,12 @@ class AutoPlayer {
     MatchReport playMatch();
     // One look at the rink and at most one gesture; true when a gesture was made.
     bool lookAndAct() { return act(); }
-    // The gestures go through `gestures` from now on (the platform's by default).
-    void setGestures(Gestures& gestures) { gestures_ = &gestures; }
+    // The gestures go through `gestures` from now on (the platform's by default);
+    // the Keys policy's keys go to the window through the platform.
+    void setGestures(Gestures& gestures);
+    // How the bot plays from its next look on (Random by default).
+    void setPolicy(PlayPolicy policy);
+    PlayPolicy policy() const { return policy_; }
     // Match `match` of this bot (1 for its first; 0 for none) is written to `out`
     // as it goes: the virtual time and the turn's state at each change, and each
     // gesture.
@@ -139,11 +194,19 @@ class AutoPlayer {
         trace_ = &out;
     }
 
+    ~AutoPlayer();
+
   private:
     void beginMatch(MatchReport& report);
     bool act();
     bool actOnScreens();
     bool playHand();
+    bool takeNewCards();
+    bool actImpatiently();
+    void followTurn();
+    Gestures& rinkGestures(); // the Keys policy's keys, the gestures otherwise
+    bool rinkClick(Control& control, int button, const char* kind);
+    bool rinkDoubleClick(Control& control, const char* kind);
     void finish(MatchReport& report);
     std::uint64_t progressKey() const;
     std::string describeStuck() const;
@@ -151,6 +214,8 @@ class AutoPlayer {
     int pick(int n); // 0..n-1 from the bot's own stream
     bool tracing() const { return trace_ && traceMatch_ > 0 && traceMatch_ == matchesBegun_; }
     void note(const std::string& what) const;
+    void command(const std::string& line) const;
+    static std::string address(const Control& control);
 
     Game& game_;
     Scheduler& clock_;
@@ -160,6 +225,27 @@ class AutoPlayer {
     Random choices_;
     PlatformGestures platformGestures_;
     Gestures* gestures_ = &platformGestures_;
+    std::unique_ptr<KeyGestures> keyGestures_; // over *gestures_
+    PlayPolicy policy_ = PlayPolicy::Random;
+    PlayPolicy turnPolicy_ = PlayPolicy::Random; // the policy in force this turn (Mixed draws it)
+    std::string lastTurnSide_;                   // a change of turn draws the next turn's choices
+    int matesAfter_ = 0;                         // Mates: own cards before " Jouer Équipier" this turn
+    int ownPlays_ = 0;                           // the bot's cards played since the player's prompt
+    bool matesCalled_ = false;                   // Mates: the teammates called since the prompt,
+    std::uint64_t matesCalledAt_ = 0;            // last at this key
+    std::uint64_t throwTriedAt_ = 0; // a right click on a hand card, at this key
+    Millis throwTriedSince_ = 0;      // and at this time first
+    bool throwTried_ = false;
+    std::uint64_t playTriedAt_ = 0; // a double click on a marked card, at this key
+    Millis playTriedSince_ = 0;      // and at this time first
+    int playTriedSlot_ = 0;
+    bool playTried_ = false;
+    std::vector<int> refusedSlots_; // the marked cards that did not play, at this key
+    std::uint64_t refusedAt_ = 0;
+    std::uint64_t deckTakenAt_ = 0; // NewCards: the deck clicked at this key
+    bool deckTaken_ = false;
+    std::map<std::string, int> counts_; // the gestures of the match under way, by kind
+    int keysBefore_ = 0;                // the key bot's keys pressed before it
     MatchBooks books_;
     int matchesBegun_ = 0;
     int matchesAsked_ = 0; // " PARTIE FRAÎCHE" clicks: the computer team turns with them

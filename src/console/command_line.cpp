@@ -1,6 +1,7 @@
 #include "console/command_line.h"
 
 #include "console/addresses.h"
+#include "console/autoplay.h"
 
 #include <charconv>
 #include <cstdint>
@@ -13,18 +14,22 @@ using console_detail::quoted;
 
 const char* consoleUsage() {
     return "usage: rondor-cli [--seed N] [--fast] [--screen WxH] [--second-copy] [--keep-going]\n"
-           "                  [--trace-match M] [--data-dir DIR] [--autoplay N | --monkey N | SCRIPT]\n"
+           "                  [--trace-match M] [--data-dir DIR]\n"
+           "                  [--autoplay N [--policy P] | --monkey N | SCRIPT]\n"
            "Runs the game in virtual time from a script of commands, one a line\n"
            "(standard input without SCRIPT or with -). A bad line ends the run with\n"
            "exit code 2; with --keep-going it is reported, the run goes on with the\n"
            "next line, and the exit code at the end is 2. --autoplay N plays N whole\n"
            "matches with the bot instead of a script, one JSON line a match; a stuck\n"
            "match or books that do not balance end the run with exit code 1.\n"
+           "--policy P chooses how the bot plays: random (the default), first, mates,\n"
+           "discard, newcards, keys, impatient or mixed.\n"
            "--monkey N makes N random events a person could make, checking the\n"
            "match's books, stuck sides and timers after each, and prints one JSON\n"
            "line; a failure ends the run with exit code 1.\n"
            "--trace-match M writes the M-th match of autoplay step by step to the\n"
-           "error stream: every change of the turn's state, every gesture of the bot.\n"
+           "error stream: every change of the turn's state, every gesture of the bot\n"
+           "(also as the console's command: tools/trace-to-script.py makes it a script).\n"
            "--data-dir DIR keeps the player's record of matches in DIR/bilan.txt\n"
            "(dated by the computer's clock); without it the record is in memory.\n";
 }
@@ -124,6 +129,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             const auto n = parseCount(*v);
             if (!n) return fail("--autoplay wants a whole number of matches from 1, not " + quoted(*v));
             line.autoplay = *n;
+        } else if (name == "--policy") {
+            const auto v = takeValue();
+            if (!v) return fail("--policy needs a policy's name");
+            if (!playPolicyNamed(*v)) return fail("--policy: no policy " + quoted(*v) + " (" + playPolicyList() + ")");
+            line.policy = *v;
         } else if (name == "--monkey") {
             const auto v = takeValue();
             if (!v) return fail("--monkey needs a number of events");
@@ -153,6 +163,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     if (line.autoplay && haveScript) return fail("--autoplay takes no script");
     if (line.monkey && haveScript) return fail("--monkey takes no script");
     if (line.monkey && line.autoplay) return fail("--monkey and --autoplay go in separate runs");
+    if (!line.policy.empty() && !line.autoplay) return fail("--policy goes with --autoplay");
     return line;
 }
 

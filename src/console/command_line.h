@@ -16,6 +16,8 @@ struct CommandLine {
     bool help = false;
     // --autoplay N: the script is the one line "autoplay N".
     std::optional<int> autoplay;
+    // --policy P (with --autoplay): how the bot plays (console/autoplay.h), by name.
+    std::string policy;
     // --monkey N: the script is the one line "monkey N".
     std::optional<int> monkey;
 };

@@ -325,10 +325,17 @@ void runFind(Context& c, const Args& a) {
     printLine(c, "find=" + joined(hits));
 }
 
-// N whole matches by the bot, one JSON line each (console/autoplay.h).
+// N whole matches by the bot, one JSON line each (console/autoplay.h), played
+// by the policy named (the bot keeps it for the next `autoplay`; random at first).
 void runAutoplay(Context& c, const Args& a) {
     const long long n = parseWhole(a.words[0], 1, std::numeric_limits<int>::max(), "N");
+    std::optional<PlayPolicy> policy;
+    if (a.words.size() > 1) {
+        policy = playPolicyNamed(a.words[1]);
+        if (!policy) refuse("no policy " + quoted(a.words[1]) + " (" + playPolicyList() + ")");
+    }
     if (!c.autoPlayer) c.autoPlayer = std::make_unique<AutoPlayer>(c.game, c.clock, c.started);
+    if (policy) c.autoPlayer->setPolicy(*policy);
     c.autoPlayer->setTrace(c.traceMatch, c.err);
     for (long long i = 0; i < n; ++i) {
         const MatchReport report = c.autoPlayer->playMatch();
@@ -382,7 +389,7 @@ constexpr CommandForm commands[] = {
     {"sounds", "sounds", 0, 0, false, runSounds},
     {"windows", "windows", 0, 0, false, runWindows},
     {"find", "find W TEXT", 1, 1, true, runFind},
-    {"autoplay", "autoplay N", 1, 1, false, runAutoplay},
+    {"autoplay", "autoplay N [POLICY]", 1, 2, false, runAutoplay},
     {"monkey", "monkey N", 1, 1, false, runMonkey},
     {"seed", "seed N", 1, 1, false, runSeed},
     {"screen", "screen WxH [DISPLAYWxH]", 1, 2, false, runScreen},

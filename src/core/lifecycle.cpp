@@ -259,10 +259,12 @@ void Lifecycle::IceAdvantage() {
     // 8 (the controls). The hidden mirror shows the empty period.
     refreshMirrorLabels();
 
-    // 9. Nothing to click before the deal but the shuffle.
+    // 9. Nothing to click before the deal but the shuffle. " CARTES NEUVES"
+    // waits hidden: a command greyed out in the corner before any card is
+    // dealt only puzzles the player; the deal shows it when cards are due.
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
         ctx.c(n).setEnabled(false);
-    ctx.c(LblNewCards).setVisible(true).setEnabled(false);
+    ctx.c(LblNewCards).setVisible(false).setEnabled(false);
     ctx.c(imgBack).setVisible(true);
     ctx.c(imgPack).setVisible(true);
     ctx.c(ShapeValide).setVisible(false);
@@ -352,8 +354,8 @@ void Lifecycle::ResetMatch() {
         ctx.shuffle().startShow(durations::lifecycle::showStartMs);
         ctx.c(ShapeComet).setTag(std::string(tokens::YLWrimFirst));
         ctx.window.setEnabled(true);
-        // The referee's opening remark follows here once the turn hand-over
-        // is built.
+        // No card in play yet: the referee starts the period without a remark.
+        ctx.turn().RefereeRemark();
     }
 }
 
@@ -548,8 +550,11 @@ void Lifecycle::sharedTimerTick() {
         return;
     }
     if (ctx.c(ImgScrZoom, 1).visible()) {
+        // The zoom hid the scoreboard; the board comes back (not over the
+        // period card that ends a match).
         for (int i : {1, 2})
             ctx.c(ImgScrZoom, i).setVisible(false);
+        if (!ctx.program.periodOver) ctx.c(FrameScrBoard).setVisible(true);
         tableHockeyTimer_.stop();
         return;
     }

@@ -19,9 +19,10 @@ class Lifecycle {
   public:
     explicit Lifecycle(RinkContext& ctx);
 
-    // Claims the table-hockey timer (the pause frame's animation until table
-    // hockey exists) and publishes the public procedures on the rink window,
-    // so that the console's `call NAME` reaches them.
+    // Claims the rink's shared timer `TimerAirHcky` (the pause frame's
+    // animation, the one-shot hides of the teammates' bubble and of a zoomed
+    // card, table hockey's steps) and publishes the public procedures on the
+    // rink window, so that the console's `call NAME` reaches them.
     void wire();
 
     // " PARTIE FRAÎCHE" accepted. The first match of the run starts the warm-up
@@ -102,9 +103,10 @@ inline constexpr std::array<std::string_view, 8> homeOrder{tokens::FIRST, tokens
                                                            tokens::FIRST, tokens::FIRST};
 inline constexpr std::array<int, 20> homeSetA{1,  2,  4,  5,  8,  12, 13, 14, 17, 20,
                                               23, 24, 25, 26, 28, 30, 31, 34, 38, 39};
-// 26 clock colours, &H00BBGGRR.
+// 26 clock colours, &H00BBGGRR, each readable on the clock's black (the
+// sixth, a green, is a light shade for that).
 inline constexpr std::array<Colour, 26> clockColours{
-    0x1B88FF, 0x0553F5, 0x6969FE, 0x57B7F5, 0xB5B5B5, 0x008000, 0xE0910C, 0x5AC1F4, 0xF1D6BE,
+    0x1B88FF, 0x0553F5, 0x6969FE, 0x57B7F5, 0xB5B5B5, 0x00A000, 0xE0910C, 0x5AC1F4, 0xF1D6BE,
     0xB6ABB0, 0xFBDDAC, 0x9E9EFE, 0xFCEDC0, 0xE9E9E9, 0x00FF00, 0x6CCDEA, 0xFFB800, 0xFBD27C,
     0xFFE7D0, 0xC0C0C0, 0xE0E0E0, 0xFCE6C0, 0x0000FF, 0xADADFE, 0xFEF2DE, 0xFDE9CA};
 

@@ -65,8 +65,10 @@ constexpr std::array<CategoryTexts, lineupCategoryCount> categoryTexts{{
      "Environ 70% du paquet examiné"},
 }};
 
-// Level 1 red, 2 mauve, 3 blue, 4 cyan, 5 green.
-constexpr std::array<Colour, 5> levelColours{0x000000FF, 0x00AC66B9, 0x00FF0000, 0x00FFFF00, 0x0000FF00};
+// Level 1 red, 2 mauve, 3 blue, 4 cyan, 5 green. The advice stands on the
+// rink window's dark blue: the red, the mauve and the blue are light shades,
+// so that each reads there (a contrast of 5 or more).
+constexpr std::array<Colour, 5> levelColours{0x006060FF, 0x00C080CC, 0x00FF9860, 0x00FFFF00, 0x0000FF00};
 
 constexpr std::array<std::string_view, lineupCategoryCount> starTokens{
     star::starDEF, star::starOFF, star::starRough, star::starWing, star::starCenter};

@@ -1,8 +1,16 @@
 #include "core/parade.h"
 
+#include "art/picture_catalogue.h"
+#include "cards/catalogue.h"
+
 #include <algorithm>
 
 namespace rondor::parade {
+
+std::string_view skaterPlayName(int picture) {
+    const std::string_view code = art::iconCardCode(picture);
+    return code.empty() ? penaltyPlayName : playName(cardNumberOfCode(code));
+}
 
 const SpotPattern& spotPattern(int s) {
     const int i = std::clamp(s - firstSpotPattern, 0, static_cast<int>(spotPatterns.size()) - 1);

@@ -37,6 +37,12 @@ inline constexpr std::array<int, 11> skaterTops{2040, 2240, 2440, 2640, 2840, 30
 // The play pictures (action icons) of successive passes; then round again.
 inline constexpr std::array<int, 22> skaterPictures{0,  2,  4,  8,  9,  11, 14, 15, 17, 19, 20,
                                                     22, 23, 24, 27, 29, 32, 35, 36, 61, 42, 46};
+// What is written under the rink for a parade's picture: the French name of
+// the play it shows, as the rink names a card's play ("Mise en Échec" under a
+// check); the penalty picture, which stands for six cards, reads "Punition".
+std::string_view skaterPlayName(int picture);
+inline constexpr std::string_view penaltyPlayName = "Punition";
+
 // After a goal the scorer alternates between these two at every tick.
 inline constexpr int scorerPictureA = 53;
 inline constexpr int scorerPictureB = 54;

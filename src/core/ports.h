@@ -24,6 +24,10 @@ class TurnPort {
     // Before the resolution: remark, face-off places, resolution case; then the
     // resolution of the case.
     virtual void ResolvePlayedCard() = 0;
+    // The referee's remark on the card in play (the first step of the
+    // resolution); with no card in play, as after a period reset, he says
+    // nothing and an earlier period's remark goes.
+    virtual void RefereeRemark() = 0;
     // The played card's cue and its bookkeeping (AfterCardPlayed follows).
     virtual void ChooseCardSoundCue() = 0;
     // Who plays next.

@@ -69,7 +69,7 @@ void buildScoreboard(Window& w) {
         for (int column = 0; column < 2; ++column) {
             Control& caption = w.add(ControlKind::Label, "LblBoardCap", row * 2 + column + 1);
             caption.setCaption(std::string(r.caption)).setFont(font("MS Sans Serif", 8.25));
-            caption.setForeColor(colours::green).setBackTransparent(true);
+            caption.setForeColor(r.captionColour).setBackTransparent(true);
             caption.setContainer(&board);
             const Place& at = column == 0 ? r.leftCaption : r.rightCaption;
             place(caption, at.left, at.top, 1000, 225);
@@ -243,7 +243,8 @@ void buildCommands(Window& w) {
         .setPicture(art::buttonKey(6))
         .setStretch(false)
         .setVisible(false);
-    Control& shuffle = textLabel(w, LblShuffle, "Brasser", font("MS Sans Serif", 9.75, true), colours::white,
+    // Black on the blue button, as the menu writes its choices on the same one.
+    Control& shuffle = textLabel(w, LblShuffle, "Brasser", font("MS Sans Serif", 9.75, true), colours::black,
                                  Alignment::Center);
     place(shuffle, shuffleLabel.left, shuffleLabel.top, 1335, 480).setVisible(false);
 
@@ -280,11 +281,6 @@ void buildMirror(Window& w) {
         place(*c, 1200 + 300 * c->index(), top, 300, 240).setVisible(false);
 }
 
-// The controls of the concerns that are not built yet (the line-up display on
-// the face-off spots, the penalties, the discard and period-card questions,
-// the face-off zoom and its markers, the rim show, the goal show). The match's
-// code already reaches them by these names; they stand here hidden and without
-// a place, and each concern places and dresses its own once it is built.
 // A yes/no question: a black frame with a yellow caption, a green question
 // and two answers over their button pictures.
 Control& questionFrame(Window& w, const char* name, std::string_view caption, Font f) {
@@ -346,7 +342,13 @@ void buildQuestions(Window& w) {
     place(answerLabel(w, LblPeriodCardNo, period, "NON"), 930, 890, 465, 255);
 }
 
-void buildWaitingControls(Window& w) {
+// The controls that the concerns show on the rink from time to time: the
+// line-up display on the face-off spots, the referee's frames, the puck in
+// flight, the face-off marker and zoom rings, the rim light, the penalty
+// display and the two yes/no questions. They are created here, hidden; the
+// questions have their place here, and each other concern places and dresses
+// its own when it shows them.
+void buildShownLaterControls(Window& w) {
     Control& rink = w(PicBxPUCK);
     auto onRink = [&](Control& c) -> Control& {
         c.setContainer(&rink);
@@ -404,7 +406,7 @@ void buildLifecycleControls(Window& w) {
     buildRink(w);
     buildCommands(w);
     buildMirror(w);
-    buildWaitingControls(w);
+    buildShownLaterControls(w);
 }
 
 void seatRinkMessage(Window& w) {

@@ -105,7 +105,8 @@ inline constexpr const char* ImgValide = "ImgValide";
 inline constexpr const char* FrameNextOps = "FrameNextOps";
 inline constexpr const char* ImgNxtOppz = "ImgNxtOppz";
 
-// Laid out here, hidden, for the concerns not built yet.
+// Created here, hidden, for the concerns that show them: the two yes/no
+// questions, the penalty display, the line-up display, the referee.
 inline constexpr const char* FrameDiscard = "FrameDiscard";
 inline constexpr const char* FramePeriodend = "FramePeriodend";
 inline constexpr const char* ImgDisYN = "ImgDisYN";
@@ -193,13 +194,15 @@ inline constexpr double boardLeft = 4860, boardTop = 0, boardWidth = 2255, board
 struct BoardRow {
     std::string_view caption;
     Place leftCaption, rightCaption, leftCount, rightCount;
-    Colour countColour;
+    Colour captionColour, countColour;
 };
-// Shots, penalties, goals: the three rows of each column.
+// Shots, penalties, goals: the three rows of each column. The shots are
+// white and the penalties red, caption and count alike; the goals have green
+// captions and yellow counts.
 inline constexpr std::array<BoardRow, 3> boardRows{{
-    {"Tirs au Filet", {120, 315}, {1260, 315}, {480, 560}, {1640, 560}, 0x00FFFFFF},
-    {"Punitions", {195, 795}, {1335, 800}, {480, 1040}, {1640, 1040}, 0x000000FF},
-    {"Buts", {135, 1320}, {1275, 1320}, {720, 1320}, {1920, 1320}, 0x0000FFFF},
+    {"Tirs au Filet", {120, 315}, {1260, 315}, {480, 560}, {1640, 560}, colours::white, colours::white},
+    {"Punitions", {195, 795}, {1335, 800}, {480, 1040}, {1640, 1040}, colours::red, colours::red},
+    {"Buts", {135, 1320}, {1275, 1320}, {720, 1320}, {1920, 1320}, colours::green, colours::yellow},
 }};
 // The count labels of the home and the visiting team, row by row; they move
 // to the column their team stands in.

@@ -629,7 +629,7 @@ void ShuffleShow::StartPass() {
         pictureIndex_ = (pictureIndex_ + 1) % static_cast<int>(parade::skaterPictures.size());
         skater.setPicture(iconPicture(picture));
         skater.setTag(std::string(art::iconName(picture)));
-        name.setCaption(skater.tag()).setVisible(true);
+        name.setCaption(std::string(parade::skaterPlayName(picture))).setVisible(true);
     }
     passTicks_ = 0;
     pass_.start();

@@ -24,6 +24,15 @@ inline constexpr Colour yellow = 0x00FFFF;
 inline constexpr Colour buttonFace = 0xC0C0C0;
 } // namespace colours
 
+// How light a colour looks, 0 (black) to 1 (white): the sRGB channels made
+// linear and weighed as the eye weighs them.
+double relativeLuminance(Colour c);
+// How well a text of one colour reads on the other: 1 (the same) to 21 (black
+// and white). Every text the game shows reaches textContrast on what lies
+// behind it.
+double contrastRatio(Colour a, Colour b);
+inline constexpr double textContrast = 4.5;
+
 // "&H00BBGGRR&", as the console prints colours.
 std::string formatColour(Colour c);
 // Accepts "&H00BBGGRR&", "&HBBGGRR", "0x..." or a decimal number.

@@ -15,11 +15,12 @@ namespace rondor {
 
 class PuckTiming;
 
-// STAND-IN, until the puck paths exist: a named path is not animated; it
-// counts as shown at once, and the game goes on from where the end of the
-// path takes it. So no path is ever on its way: the timers a path would run
-// (the flight, the frames, the settle, the zoom's flash) have no ticks yet,
-// and one left running by a face-off zoom must not hold a turn up for ever.
+// The paths shown at once, while `pathsShownAtOnce` is set (scripts and tests
+// about the rules rather than the rink's show): a named path is not animated;
+// it counts as shown at once, and the game goes on from where the end of the
+// path takes it. So no path is ever on its way, and a timer left running by a
+// face-off zoom must not hold a turn up for ever. Otherwise `PuckPaths` plays
+// every path.
 class StillPuck final : public PuckPathRunner {
   public:
     explicit StillPuck(PuckTiming& timing) : timing_(timing) {}

@@ -55,6 +55,10 @@ void TurnFlow::ResolvePlayedCard() {
     resolution_.ResolvePlayedCard();
 }
 
+void TurnFlow::RefereeRemark() {
+    resolution_.RefereeRemark();
+}
+
 void TurnFlow::ChooseCardSoundCue() {
     afterCard_.ChooseCardSoundCue();
 }

@@ -26,6 +26,7 @@ class TurnFlow final : public TurnPort {
     void build();
 
     void ResolvePlayedCard() override;
+    void RefereeRemark() override;
     void ChooseCardSoundCue() override;
     // Who plays next.
     void HandOverTurn() override;

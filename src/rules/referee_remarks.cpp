@@ -34,6 +34,9 @@ bool stopsRimShow(int card) {
 
 RefereeRemark refereeRemark(int playVariant, PlaySide playedCardSide, int cardsPlayedThisTurn,
                             int card, Random& random) {
+    // No card in play (a period just reset): nothing to remark on, and the
+    // last period's remark does not carry over.
+    if (!isCardNumber(card)) return {RemarkChange::Clear, {}};
     if (silencesReferee(card)) return {RemarkChange::Clear, {}};
     // Only the computer's opening card of its turn draws a reaction.
     const bool computersFirst = playedCardSide == PlaySide::computer && cardsPlayedThisTurn == 1;

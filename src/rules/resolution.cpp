@@ -58,18 +58,24 @@ void Resolution::setFaceOffPlaceFlags(int card) {
     }
 }
 
+void Resolution::RefereeRemark() {
+    const RinkState& r = ctx_.rink;
+    const int card = r.playedCardNumber;
+    const rondor::RefereeRemark remark =
+        refereeRemark(r.playVariant, r.playedCardSide, r.cardsPlayedThisTurn, card, ctx_.platform.random());
+    Control& referee = ctx_.c(ImgREFLR);
+    if (remark.change == RemarkChange::Speak) referee.setToolTip(std::string(remark.text));
+    if (remark.change == RemarkChange::Clear) referee.setToolTip("");
+    if (silencesRefereeFigure(card) || !isCardNumber(card)) ctx_.c(ImgJoueurREF).setToolTip("");
+}
+
 void Resolution::ResolvePlayedCard() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     const int card = r.playedCardNumber;
 
     // 1. The referee's remark, in the tooltip of his picture.
-    const RefereeRemark remark =
-        refereeRemark(r.playVariant, r.playedCardSide, r.cardsPlayedThisTurn, card, ctx_.platform.random());
-    Control& referee = ctx_.c(ImgREFLR);
-    if (remark.change == RemarkChange::Speak) referee.setToolTip(std::string(remark.text));
-    if (remark.change == RemarkChange::Clear) referee.setToolTip("");
-    if (silencesRefereeFigure(card)) ctx_.c(ImgJoueurREF).setToolTip("");
+    RefereeRemark();
 
     // 2. A scoring card remembers who scored, for the goal after the resolution.
     if (card == DS || card == SCRS) r.savedPathName = std::string(playSideText(r.turnSide));

@@ -30,6 +30,8 @@ class Resolution {
     // Before the resolution: remark, face-off places, resolution case; then
     // the resolution procedure of the case.
     void ResolvePlayedCard();
+    // Its first step: the referee's remark on the card in play.
+    void RefereeRemark();
     // The end of every resolution once the clock and the referee have moved:
     // the zone mirror, then the next options on the player's turn or the sound
     // cue on the computer's.

@@ -149,6 +149,9 @@ void RinkHandlers::ZoomCard(const std::string& picture) {
 void RinkHandlers::HideZoom() {
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setVisible(false);
+    // The scoreboard the zoom took the place of comes back, as it does when
+    // the zoom hides itself.
+    if (!ctx_.program.periodOver) ctx_.c(FrameScrBoard).setVisible(true);
     ctx_.lifecycle().stopZoomHide();
 }
 

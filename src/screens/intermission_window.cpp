@@ -25,7 +25,7 @@ namespace {
 using namespace intermission_look;
 constexpr Colour summaryColour = cyan;
 // The headings of the names panel, at rest and under the pointer.
-constexpr Colour headingColour = colours::red;
+constexpr Colour headingColour = 0x00000090; // a dark red, so that the green headings read on it
 constexpr Colour headingHovered = colours::black;
 constexpr const char* headings[] = {"LblWinsTtl", "LblGPTtl"};
 

@@ -19,7 +19,7 @@ namespace rondor {
 // The intermission's look, which the record of matches shares.
 namespace intermission_look {
 inline constexpr Colour windowColour = 0x00C00000; // dark blue
-inline constexpr Colour stripColour = 0x00DB59C8;  // the magenta title strip
+inline constexpr Colour stripColour = 0x00AF48A0;  // the magenta title strip, dark enough for white
 inline constexpr Colour cyan = 0x00FFFF00;
 inline constexpr Colour darkYellow = 0x0000C0C0;
 } // namespace intermission_look

@@ -33,9 +33,11 @@ constexpr const char* htmlCardListWindow = window_names::htmlCardList;
 constexpr double windowWidth = 8505, windowHeight = 5260, windowTop = 1600;
 constexpr Colour stripColour = 0x00400000; // dark blue
 constexpr Colour topItemColour = colours::white;
-constexpr double nameBoxTop = 90, listTop = 4160, outOfSight = 4800;
-constexpr double nameLabelLeft = 3200, nameLabelTop = 100, teamLabelTop = 4160;
-constexpr double warningLeft = 3120, nameWarningTop = 60;
+// The player's name (its box, then its label, or the warning that refuses it)
+// stands at the top of the ice, under "NOM ÉQUIPES", clear of the title strip.
+constexpr double nameBoxTop = 620, listTop = 4160, outOfSight = 4800;
+constexpr double nameLabelLeft = 3200, nameLabelTop = 660, teamLabelTop = 4160;
+constexpr double warningLeft = 3120, nameWarningTop = 660;
 constexpr int maxTypedLetters = 20;
 // The button picture behind a centre choice at rest (the blue series).
 constexpr int restingButton = 6;
@@ -201,6 +203,7 @@ void MenuWindow::buildNameFields() {
     Control& player = add(ControlKind::Label, "LblPlyrName");
     at(player, nameLabelLeft, nameLabelTop, 2100, 300).setFontBold(true).setFontSize(11.25);
     transparentLabel(player, std::string(unnamedLabel), colours::yellow).setVisible(false);
+    player.setBackTransparent(false).setBackColor(colours::black).setAlignment(Alignment::Center); // on the ice
     Control& computer = add(ControlKind::Label, "LblCompName");
     at(computer, nameLabelLeft, teamLabelTop, 2100, 300).setFontBold(true).setFontSize(11.25);
     transparentLabel(computer, "", colours::yellow).setVisible(false);

@@ -12,6 +12,7 @@ struct CountingTurns final : TurnPort {
     int handOvers = 0;
     RinkState* rink = nullptr;
     void ResolvePlayedCard() override {}
+    void RefereeRemark() override {}
     void ChooseCardSoundCue() override {}
     void HandOverTurn() override { ++handOvers; }
     void PromptPlayerTurn() override {}

@@ -88,14 +88,45 @@ TEST_F(ComputerTurn, ItsOnlyLegalCardIsPlayedWithTheBookkeepingOfAPlayedCard) {
               p().computerTeamName + " " + std::string(frenchCaption(kindOfCode("CHK"))));
 }
 
+// The same interception, from the hand and from the teammates' row: a card
+// from the hand leaves the turn to the computer, which thinks about its next
+// card; one from the teammates' row ends the turn once its step is over.
 TEST_F(ComputerTurn, TheTeammatesRowAnswersWhenTheHandCannotAndEndsTheTurn) {
-    afterPlayersCard("PSS");
-    computerRows({"SLP", "", "", "", "", "", "", ""}, {"", "", "", "ITCP", "", "", "", ""});
-    computerStep({ITCP});
-    team().ComputerAnswer();
-    EXPECT_EQ(r().handNumbers[28], playedSlotMark);
-    EXPECT_TRUE(r().computerSlotUsed[12]);
-    EXPECT_EQ(r().playedCardCode, "ITCP");
+    struct Case {
+        const char* what;
+        std::array<std::string_view, 8> hand, mates;
+        int slot, position; // its hand slot; its used position (the teammates' row from 9)
+        bool turnPasses;
+    };
+    const Case cases[] = {
+        {"the hand holds the card", {"SLP", "", "", "ITCP", "", "", "", ""}, {"", "", "", "", "", "", "", ""}, 12, 4,
+         false},
+        {"only the teammates hold it", {"SLP", "", "", "", "", "", "", ""}, {"", "", "", "ITCP", "", "", "", ""}, 28,
+         12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        afterPlayersCard("PSS");
+        computerRows(c.hand, c.mates);
+        computerStep({ITCP});
+        team().ComputerAnswer();
+        EXPECT_EQ(r().handNumbers[static_cast<std::size_t>(c.slot)], playedSlotMark);
+        EXPECT_TRUE(r().computerSlotUsed[static_cast<std::size_t>(c.position)]);
+        EXPECT_EQ(r().playedCardCode, "ITCP");
+        // The card's step runs to its end (its path, if it shows one).
+        for (int waited = 0; r().computerStepStarted && waited < 60000; waited += 100)
+            clock.advance(100);
+        ASSERT_FALSE(r().computerStepStarted) << "the card's step never ended";
+        EXPECT_EQ(r().turnSide, c.turnPasses ? tokens::PlyrTurn : tokens::CompTurn);
+        EXPECT_EQ(r().cardsPlayedThisTurn, c.turnPasses ? 0 : 1);
+        if (c.turnPasses) {
+            EXPECT_FALSE(r().computerTurnArmed) << "the computer is not still on its turn";
+            EXPECT_FALSE(thinking().enabled()) << "the computer does not think about another card";
+        } else {
+            EXPECT_TRUE(thinking().enabled()) << "the computer thinks about its next card";
+        }
+    }
 }
 
 TEST_F(ComputerTurn, TheTeamsPriorityComesBeforeTheRandomPick) {

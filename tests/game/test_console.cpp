@@ -307,7 +307,9 @@ TEST(ConsoleRefusals, BadLinesChangeNothing) {
         {"close Nowhere", "unknown window: \"Nowhere\""},
         {"find Nowhere Allez", "unknown window: \"Nowhere\""},
         {"sounds now", "wrong number of arguments (sounds)"},
-        {"autoplay", "wrong number of arguments (autoplay N)"},
+        {"autoplay", "wrong number of arguments (autoplay N [POLICY])"},
+        {"autoplay 2 slow", "no policy \"slow\" (random, first, mates, discard, newcards, keys, impatient, mixed)"},
+        {"autoplay 2 keys more", "wrong number of arguments (autoplay N [POLICY])"},
         {"autoplay two", "malformed number for N: \"two\""},
         {"autoplay 0", "N 0 is out of range 1..2147483647"},
     };
@@ -486,6 +488,11 @@ TEST(ConsoleCommandLine, ReadsOptionsAndTheScript) {
     EXPECT_EQ(bot->autoplay, 20);
     EXPECT_EQ(bot->options.traceMatch, 3);
     EXPECT_EQ(bot->script, "");
+    EXPECT_EQ(bot->policy, "");
+
+    const auto mates = parseCommandLine({"--autoplay", "5", "--policy", "mates"}, &error);
+    ASSERT_TRUE(mates) << error;
+    EXPECT_EQ(mates->policy, "mates");
 }
 
 TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
@@ -509,6 +516,9 @@ TEST(ConsoleCommandLine, RefusesWhatItDoesNotKnow) {
         {{"--autoplay=many"}, "--autoplay wants a whole number of matches from 1"},
         {{"--autoplay", "3", "a.txt"}, "--autoplay takes no script"},
         {{"--trace-match", "0"}, "--trace-match wants a whole match number from 1"},
+        {{"--autoplay", "3", "--policy"}, "--policy needs a policy's name"},
+        {{"--autoplay", "3", "--policy=lazy"}, "--policy: no policy \"lazy\" (random, first, mates, discard"},
+        {{"--policy", "keys", "s.txt"}, "--policy goes with --autoplay"},
     };
     for (const auto& c : cases) {
         std::string error;

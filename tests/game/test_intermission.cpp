@@ -103,19 +103,21 @@ TEST(Intermission, TheLowerPartAnswersThePointer) {
         Colour wins, played, replay;
         const std::string& hockey;
     };
-    const Look rest{colours::red, colours::red, colours::white, redButton};
+    // The headings at rest: a dark red, so that their green reads.
+    constexpr Colour darkRed = 0x00000090;
+    const Look rest{darkRed, darkRed, colours::white, redButton};
     struct Case {
         const char* control;
         int index;
         Look look;
     };
     const Case cases[] = {
-        {"PixNames", 0, {colours::black, colours::red, colours::white, redButton}},
-        {"LblWinsTtl", -1, {colours::black, colours::red, colours::white, redButton}},
-        {"PixNames", 1, {colours::red, colours::black, colours::white, redButton}},
-        {"LblPlayEncore", -1, {colours::red, colours::red, colours::yellow, redButton}},
-        {"CmdAirHockey", -1, {colours::red, colours::red, colours::white, yellowButton}},
-        {"LblAirHockey", -1, {colours::red, colours::red, colours::white, yellowButton}},
+        {"PixNames", 0, {colours::black, darkRed, colours::white, redButton}},
+        {"LblWinsTtl", -1, {colours::black, darkRed, colours::white, redButton}},
+        {"PixNames", 1, {darkRed, colours::black, colours::white, redButton}},
+        {"LblPlayEncore", -1, {darkRed, darkRed, colours::yellow, redButton}},
+        {"CmdAirHockey", -1, {darkRed, darkRed, colours::white, yellowButton}},
+        {"LblAirHockey", -1, {darkRed, darkRed, colours::white, yellowButton}},
         {"FrameBas", -1, rest},
     };
     auto check = [&](const Look& look) {

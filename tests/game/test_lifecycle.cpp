@@ -94,6 +94,34 @@ TEST(Lifecycle, TheFirstMatchComesUpThroughTheCountdown) {
     EXPECT_TRUE(rig.rink().visible());
 }
 
+// The board's rows keep their colours in both columns: shots white, penalties
+// red (caption and count alike), goals with green captions and yellow counts.
+TEST(Lifecycle, TheScoreboardWritesShotsWhitePenaltiesRedAndGoalsGreenAndYellow) {
+    Rig rig(7);
+    rig.startMatch();
+    struct Row {
+        const char* caption;
+        Colour captionColour;
+        const char* homeCount;
+        const char* visitorCount;
+        Colour countColour;
+    };
+    const Row rows[] = {{"Tirs au Filet", colours::white, "LblHomeSOG", "LblVisSOG", colours::white},
+                        {"Punitions", colours::red, "LblHomePen", "LblVisitPen", colours::red},
+                        {"Buts", colours::green, "LblHomeGoals", "LblVisitGoals", colours::yellow}};
+    for (int row = 0; row < 3; ++row) {
+        const Row& r = rows[row];
+        SCOPED_TRACE(r.caption);
+        for (int column : {1, 2}) {
+            const Control& caption = rig.c("LblBoardCap", row * 2 + column);
+            EXPECT_EQ(caption.caption(), r.caption);
+            EXPECT_EQ(formatColour(caption.foreColor()), formatColour(r.captionColour)) << "column " << column;
+        }
+        EXPECT_EQ(formatColour(rig.c(r.homeCount).foreColor()), formatColour(r.countColour));
+        EXPECT_EQ(formatColour(rig.c(r.visitorCount).foreColor()), formatColour(r.countColour));
+    }
+}
+
 TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
     Rig rig(7);
     rig.startMatch();
@@ -113,7 +141,8 @@ TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
     // The deck and the card back show; the player can do nothing before the deal.
     EXPECT_TRUE(rig.c("imgPack").visible());
     EXPECT_FALSE(rig.c("imgPack").enabled());
-    EXPECT_TRUE(rig.c("LblNewCards").visible());
+    // " CARTES NEUVES" does not stand greyed out in the corner before any deal.
+    EXPECT_FALSE(rig.c("LblNewCards").visible());
     EXPECT_FALSE(rig.c("LblNewCards").enabled());
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(rig.c("ImgPCards", k).picture(), "back/0");
@@ -332,6 +361,20 @@ TEST(Lifecycle, ANewPeriodPutsThePeriodBackToItsStart) {
     EXPECT_FALSE(rig.c("ShapeValide").visible());
     for (const char* score : {"LblUScr", "LblCScr", "LblHomeGoals", "LblVisitPen"})
         EXPECT_EQ(rig.c(score).caption(), "0") << score;
+}
+
+// The referee's remark is about the card in play: the next match starts with
+// none, so what he said in the last one goes with it.
+TEST(Lifecycle, TheRefereeStartsTheNextMatchWithoutTheLastMatchsRemark) {
+    Rig rig(21);
+    rig.startMatch();
+    rig.endMatch();
+    rig.c("ImgREFLR").setToolTip("Prudence");
+    rig.c("ImgJoueurREF").setToolTip("Bâton plus bas");
+    Lifecycle::StartFreshMatch(rig.platform, rig.game.state());
+    EXPECT_EQ(rig.c("ImgREFLR").toolTip(), "");
+    EXPECT_EQ(rig.c("ImgJoueurREF").toolTip(), "");
+    EXPECT_EQ(rig.field("playedCardNumber"), "0") << "no card in play";
 }
 
 TEST(Lifecycle, ANewPeriodWithoutAHomeTeamDrawsOne) {

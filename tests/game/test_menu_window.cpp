@@ -94,7 +94,7 @@ TEST(MenuNames, TheNameBoxJudgesWhatWasTypedWhenTheFocusLeaves) {
         } else {
             EXPECT_TRUE(warning.visible());
             EXPECT_EQ(warning.caption(), c.warning);
-            EXPECT_EQ(warning.top(), 60);
+            EXPECT_EQ(warning.top(), 660); // in the box's place, clear of the title
             EXPECT_EQ(box.top(), 4800);
             EXPECT_EQ(box.text(), "ÉQUIPE  JOUEUR");
             EXPECT_EQ(box.selStart(), 0);
@@ -106,7 +106,7 @@ TEST(MenuNames, TheNameBoxJudgesWhatWasTypedWhenTheFocusLeaves) {
             EXPECT_EQ(rig.p().computerTeamName, "");
             rig.clock.advance(3000);
             EXPECT_FALSE(warning.visible());
-            EXPECT_EQ(box.top(), 90);
+            EXPECT_EQ(box.top(), 620);
         }
     }
 }
@@ -142,11 +142,39 @@ TEST(MenuNames, ARefusedNameAndARefusedListBothComeBackOnOneTick) {
 
     rig.clock.advance(2000); // three seconds after the first warning
     EXPECT_FALSE(rig.m("LblWarning").visible());
-    EXPECT_EQ(box.top(), 90);
+    EXPECT_EQ(box.top(), 620);
     EXPECT_EQ(list.top(), 4160);
     rig.clock.advance(6000);
     EXPECT_EQ(list.top(), 4160);
-    EXPECT_EQ(box.top(), 90);
+    EXPECT_EQ(box.top(), 620);
+}
+
+// The player's name in each of its looks (the box waiting for a name, the
+// name typed, the warning that refuses one) leaves the title strip and the
+// top items uncovered.
+TEST(MenuNames, TheNameInEachLookLeavesTheTitleAndTheTopItemsUncovered) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    struct Case {
+        const char* typed; // nullptr: nothing typed yet
+        const char* shown; // the control that stands for the name then
+    };
+    for (const Case& c : {Case{nullptr, "TxtTeamName"}, Case{"Canadiens", "LblPlyrName"},
+                          Case{"Essoreurs", "LblWarning"}}) {
+        SCOPED_TRACE(c.shown);
+        MenuRig rig;
+        rig.open();
+        if (c.typed) {
+            ASSERT_EQ(rig.type(c.typed), InputResult::Delivered);
+            ASSERT_EQ(rig.click("LblAbout"), InputResult::Delivered);
+        }
+        const Control& name = rig.m(c.shown);
+        ASSERT_TRUE(name.shown());
+        for (const char* other : {"LblTitle", "LblSortie", "LblInstructions", "LblTeamNames", "LblCardTable"})
+            EXPECT_FALSE(overlap(name.absoluteRect(), rig.m(other).absoluteRect())) << other;
+    }
 }
 
 TEST(MenuNames, NomEquipesReopensBothFieldsWithTheFocusInTheBox) {

@@ -415,6 +415,26 @@ TEST(Window, CentresOnTheScreenAndReportsColoursInGameForm) {
     EXPECT_EQ(blueOf(c), 0xFF);
 }
 
+// The contrast of two colours, against figures anyone can check by hand: the
+// extremes, the grey that just reaches 4.5 on white, the pure primaries (the
+// game writes colours red in the low byte), in either order.
+TEST(Colour, ContrastRatioIsTheRatioOfTheLuminancesPlusAFlareOfOneTwentieth) {
+    struct Case {
+        Colour a, b;
+        double ratio;
+    };
+    for (const Case& c : {Case{colours::black, colours::white, 21.0}, Case{colours::white, colours::white, 1.0},
+                          Case{rgb(0x76, 0x76, 0x76), colours::white, 4.54},
+                          Case{colours::red, colours::white, 4.00}, Case{colours::red, colours::black, 5.25},
+                          Case{colours::blue, colours::black, 2.44}, Case{colours::green, colours::black, 15.30}}) {
+        SCOPED_TRACE(formatColour(c.a) + " on " + formatColour(c.b));
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01);
+        EXPECT_NEAR(contrastRatio(c.b, c.a), c.ratio, 0.01);
+    }
+    EXPECT_NEAR(relativeLuminance(colours::red), 0.2126, 1e-4);
+    EXPECT_NEAR(relativeLuminance(colours::blue), 0.0722, 1e-4);
+}
+
 TEST(Window, ChangesAreMarkedForRepaint) {
     Rig r;
     Window w(r.platform, "W");

@@ -42,13 +42,15 @@ TEST_F(RinkHandlersTest, TwoClicksOnTheHintPictureNeverShowTheSameHintTwice) {
     EXPECT_TRUE(rink->timer("TimerPeriod").enabled());
 }
 
-TEST_F(RinkHandlersTest, APlayedCardZoomsAndAClickOrAWhileTakesItAway) {
+TEST_F(RinkHandlersTest, APlayedCardZoomsAndAClickOrAWhileTakesItAwayAndBringsTheScoreboardBack) {
     const std::string card = art::cardKey(7, art::CardLanguage::French);
     for (const bool byClick : {true, false}) {
         SCOPED_TRACE(byClick ? "closed by a click" : "closed after a while");
         restart();
+        c("FrameScrBoard").setVisible(true);
         c("PixScrPlyr").setPicture(card).setVisible(true).setEnabled(true).bringToFront();
         platform.click(c("PixScrPlyr"));
+        EXPECT_FALSE(c("FrameScrBoard").visible()) << "the zoom takes the scoreboard's place";
         for (int i : {1, 2}) {
             EXPECT_TRUE(c("ImgScrZoom", i).visible());
             EXPECT_EQ(c("ImgScrZoom", i).picture(), card);
@@ -59,6 +61,7 @@ TEST_F(RinkHandlersTest, APlayedCardZoomsAndAClickOrAWhileTakesItAway) {
         clock.advance(2500);
         for (int i : {1, 2})
             EXPECT_FALSE(c("ImgScrZoom", i).visible());
+        EXPECT_TRUE(c("FrameScrBoard").visible()) << "the scoreboard comes back with the rink";
         // Nothing left to hide: the hide timer is not left running.
         EXPECT_FALSE(rink->timer("TimerAirHcky").enabled());
     }

@@ -158,13 +158,13 @@ TEST(Scenarios, ScriptsPrintTheirAnswers) {
          {"FormCountDown.Loaded=False", "HockeyRDForm.LblPeriodOver.Caption=La Période débutera bientôt",
           "windows=HockeyRDForm"}},
         {"find tells whether each hit is shown and enabled: the deal prompt hidden until the shuffle, "
-         "the new-cards label shown but disabled before the deal",
+         "the new-cards label hidden and disabled before the deal",
          "--seed 3",
          "start\nenter\nwait 30000\nfind HockeyRDForm Brasser\nfind HockeyRDForm RÉPARTIR CARTES\n"
          "find HockeyRDForm  CARTES NEUVES\nclick HockeyRDForm.LblShuffle\nwait 30000\n"
          "find HockeyRDForm RÉPARTIR CARTES\n",
          {"find=LblShuffle:shown:enabled", "find=lblPlayerDeal:hidden:enabled",
-          "find=LblNewCards:shown:disabled", "find=lblPlayerDeal:shown:enabled"}},
+          "find=LblNewCards:hidden:disabled", "find=lblPlayerDeal:shown:enabled"}},
         // Player play and the turn hand-over, from a real shuffle and deal; the cards the
         // rows use are set by name so that they do not hang on the deal's draws.
         {"a double click on a card that is not among the options is refused; the hand stays",

@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -220,12 +221,12 @@ TEST(Lineup, TextsColoursAndThresholds) {
         Colour colour;
     };
     const Case cases[] = {
-        {LineupCategory::defence, 1, "DÉFENSE Faible", 0x000000FF},
-        {LineupCategory::defence, 2, "DÉFENSE Médiocre", 0x00AC66B9},
+        {LineupCategory::defence, 1, "DÉFENSE Faible", 0x006060FF},
+        {LineupCategory::defence, 2, "DÉFENSE Médiocre", 0x00C080CC},
         {LineupCategory::defence, 5, "DÉFENSE 4 Étoiles", 0x00FFFF00},
-        {LineupCategory::offence, 2, "OFFENSIVE Faible", 0x000000FF},
-        {LineupCategory::offence, 4, "OFFENSIVE 3 Étoiles", 0x00FF0000},
-        {LineupCategory::rough, 3, "ROBUSTE Médiocre", 0x00AC66B9},
+        {LineupCategory::offence, 2, "OFFENSIVE Faible", 0x006060FF},
+        {LineupCategory::offence, 4, "OFFENSIVE 3 Étoiles", 0x00FF9860},
+        {LineupCategory::rough, 3, "ROBUSTE Médiocre", 0x00C080CC},
         {LineupCategory::wingers, 8, "AILIERS 5 Étoiles", 0x0000FF00},
         {LineupCategory::centres, 5, "CENTRES  4 Étoiles", 0x00FFFF00},
         {LineupCategory::centres, 6, "CENTRES  5 Étoiles", 0x0000FF00},
@@ -444,6 +445,34 @@ TEST(ShuffleShow, EachPassSkatesALaneAndTheButtonKeepsClearOfTheSkater) {
         skating += cue == "VskPSTxxx.wav";
     EXPECT_GE(skating, passes - 1);
     EXPECT_LE(skating, passes);
+}
+
+// Under the rink each skater's play is written as a player reads it, never
+// as the code of its picture: every pass of a full round of pictures.
+TEST(ShuffleShow, TheParadeWritesEachSkatersPlayInFrench) {
+    const std::map<std::string, std::string> expected{
+        {"BS", "Lancer du Revers"}, {"CHKright", "Mise en Échec"},   {"OZright", "Zone-Offensive"},
+        {"MNleft", "Rater le Filet"}, {"PTYleft", "Punition"},        {"SAVEleft", " A R R Ê T "},
+        {"2LPleft", "Passe de Deux Zones"}, {"SLAPright", "Lancer Frappé"}, {"IcingL", "Dégagement"}};
+    std::set<std::string> playNames{"Punition"};
+    for (const CardKind& k : cardKinds)
+        playNames.insert(std::string(k.playName));
+
+    ShowRig rig(31);
+    rig.toParade();
+    std::map<std::string, std::string> written; // picture code -> the text under the rink
+    for (std::size_t pass = 0; pass < 2 * parade::skaterPictures.size(); ++pass) {
+        const int at = rig.r().passCount;
+        ASSERT_TRUE(rig.advanceUntil([&] { return rig.r().passCount != at; }, 2000));
+        const Control& name = rig.c("LblPatineur");
+        ASSERT_TRUE(name.visible());
+        written[rig.c("ImgPatineur").tag()] = name.caption();
+        EXPECT_TRUE(playNames.count(name.caption())) << "\"" << name.caption() << "\" under "
+                                                     << rig.c("ImgPatineur").tag();
+    }
+    EXPECT_EQ(written.size(), parade::skaterPictures.size()) << "a whole round of pictures";
+    for (const auto& [picture, text] : expected)
+        EXPECT_EQ(written[picture], text) << picture;
 }
 
 TEST(ShuffleShow, AFourthRepeatOfThePromptDrawGivesTheDealPrompt) {

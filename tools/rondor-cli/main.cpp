@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     std::istringstream autoplayLine;
     std::istream* in = &std::cin;
     if (commandLine->autoplay) {
-        autoplayLine.str("autoplay " + std::to_string(*commandLine->autoplay) + "\n");
+        autoplayLine.str("autoplay " + std::to_string(*commandLine->autoplay) +
+                         (commandLine->policy.empty() ? "" : " " + commandLine->policy) + "\n");
         in = &autoplayLine;
     } else if (commandLine->monkey) {
         autoplayLine.str("monkey " + std::to_string(*commandLine->monkey) + "\n");
