@@ -33,7 +33,7 @@ void BM_PathTickAt1920x1080(benchmark::State& state) {
     const auto startPass = [&] {
         r.puckPathName = "PASSRght";
         r.pathStartPending = true;
-        r.turnSide = "PlyrTurn";
+        setTurnForSituation(r.turnSide, PlaySide::player);
         rink->control("ShpePuckLeft").move(1200, 600).setVisible(true);
         session.game.callProcedure("StartPuckMoveTiming");
     };

@@ -143,7 +143,7 @@ void AutoPlayer::setGestures(Gestures& gestures) {
 void AutoPlayer::setPolicy(PlayPolicy policy) {
     policy_ = policy;
     turnPolicy_ = policy == PlayPolicy::Mixed ? PlayPolicy::Random : policy;
-    lastTurnSide_.clear(); // the next look draws the turn's choices
+    lastTurnSide_.reset(); // the next look draws the turn's choices
 }
 
 Gestures& AutoPlayer::rinkGestures() {
@@ -168,7 +168,7 @@ bool AutoPlayer::rinkDoubleClick(Control& control, const char* kind) {
 // Mates' own cards before the teammates. The Random policy draws nothing here,
 // so that its matches stay what they were before the policies.
 void AutoPlayer::followTurn() {
-    const std::string& side = game_.state().rink.turnSide;
+    const PlaySide side = game_.state().rink.turnSide;
     if (side == lastTurnSide_) return;
     lastTurnSide_ = side;
     if (policy_ == PlayPolicy::Mixed) {
@@ -176,7 +176,7 @@ void AutoPlayer::followTurn() {
         note("policy this turn: " + std::string(nameOf(turnPolicy_)));
     }
     // The player's turn as a person sees it: from the prompt to the next prompt.
-    if (side == tokens::PlyrTurn) {
+    if (side == PlaySide::player) {
         ownPlays_ = 0;
         matesCalled_ = false;
         if (turnPolicy_ == PlayPolicy::Mates) matesAfter_ = pick(3);
@@ -241,7 +241,7 @@ void AutoPlayer::beginMatch(MatchReport& report) {
     note("policy: " + report.policy);
     counts_.clear();
     keysBefore_ = keyGestures_->keysPressed;
-    lastTurnSide_.clear();
+    lastTurnSide_.reset();
     throwTried_ = deckTaken_ = playTried_ = false;
     books_.restart();
     endingWithPeriodCard_ = false;

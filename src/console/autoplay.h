@@ -228,7 +228,7 @@ class AutoPlayer {
     std::unique_ptr<KeyGestures> keyGestures_; // over *gestures_
     PlayPolicy policy_ = PlayPolicy::Random;
     PlayPolicy turnPolicy_ = PlayPolicy::Random; // the policy in force this turn (Mixed draws it)
-    std::string lastTurnSide_;                   // a change of turn draws the next turn's choices
+    std::optional<PlaySide> lastTurnSide_;       // a change of turn draws the next turn's choices
     int matesAfter_ = 0;                         // Mates: own cards before " Jouer Équipier" this turn
     int ownPlays_ = 0;                           // the bot's cards played since the player's prompt
     bool matesCalled_ = false;                   // Mates: the teammates called since the prompt,

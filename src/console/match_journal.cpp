@@ -344,7 +344,7 @@ void MatchJournal::keepUp() {
     if (replaying_ || !started_ || platform_.ended()) return;
     if (!active_ && !tooLong_ && matchUnderWay()) activate();
     if (!active_) return;
-    const std::string& turn = game_.state().rink.turnSide;
+    const PlaySide turn = game_.state().rink.turnSide;
     const Millis now = platform_.scheduler().now();
     if (now - lastWritten_ >= markEveryMs || turn != lastTurn_) {
         lastTurn_ = turn;

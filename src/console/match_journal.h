@@ -145,7 +145,7 @@ class MatchJournal final : public MatchJournalPort, public InputRecorder {
     bool unsynced_ = false;
     std::chrono::steady_clock::time_point lastSync_{};
     Millis lastWritten_ = 0;
-    std::string lastTurn_;
+    PlaySide lastTurn_ = PlaySide::none;
 
     std::optional<JournalRun> offered_;
     bool resumeAsked_ = false;

@@ -12,7 +12,6 @@ namespace rondor {
 
 namespace {
 
-using tokens::CompTurn;
 using tokens::comPunis;
 using tokens::EVEN;
 using tokens::LeftPck;
@@ -20,7 +19,6 @@ using tokens::LEFTzone;
 using tokens::NEUTzone;
 using tokens::ODD;
 using tokens::PckNZ;
-using tokens::PlyrTurn;
 using tokens::RghtPck;
 using tokens::RIGHTzone;
 using tokens::waiting;

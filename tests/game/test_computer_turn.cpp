@@ -118,7 +118,7 @@ TEST_F(ComputerTurn, TheTeammatesRowAnswersWhenTheHandCannotAndEndsTheTurn) {
         for (int waited = 0; r().computerStepStarted && waited < 60000; waited += 100)
             clock.advance(100);
         ASSERT_FALSE(r().computerStepStarted) << "the card's step never ended";
-        EXPECT_EQ(r().turnSide, c.turnPasses ? tokens::PlyrTurn : tokens::CompTurn);
+        EXPECT_EQ(r().turnSide, c.turnPasses ? PlaySide::player : PlaySide::computer);
         EXPECT_EQ(r().cardsPlayedThisTurn, c.turnPasses ? 0 : 1);
         if (c.turnPasses) {
             EXPECT_FALSE(r().computerTurnArmed) << "the computer is not still on its turn";

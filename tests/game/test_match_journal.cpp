@@ -154,7 +154,7 @@ std::string moment(Game& game) {
     if (rink->timer("TimerGdPck").running() || rink->timer("TimerPukZoom2").running() ||
         rink->timer("TimerRechaud").running())
         return "show";
-    if (r.turnSide == tokens::CompTurn) return "computer";
+    if (r.turnSide == PlaySide::computer) return "computer";
     return "other";
 }
 
