@@ -446,6 +446,9 @@ void Dealing::noNewCards(bool fromDeck) {
 
 void Dealing::DeckClick() {
     RinkState& r = ctx_.rink;
+    // The deck is the player's: on the other side's turn a click on it must
+    // not stop the banner's timer that the computer's turn goes on from.
+    if (r.turnSide != PlaySide::player) return;
     ctx_.message().stopTimer();
     ctx_.c(FrameScrBoard).setVisible(true);
     ctx_.c(imgPack).setEnabled(false);
@@ -469,6 +472,9 @@ void Dealing::DeckClick() {
 
 void Dealing::NewCardsClick() {
     RinkState& r = ctx_.rink;
+    // New cards are the player's: on the other side's turn the click leaves
+    // its show and its timers alone.
+    if (r.turnSide != PlaySide::player) return;
     ctx_.message().stopTimer();
     ctx_.c(FrameScrBoard).setVisible(true);
     ctx_.c(imgPack).setEnabled(false);

@@ -2,6 +2,7 @@
 // a right click do, which cards are refused, and what the hover tells.
 
 #include "art/picture_catalogue.h"
+#include "core/rink_message.h"
 #include "rink_play_fixture.h"
 
 using namespace rondor;
@@ -316,6 +317,26 @@ TEST_F(HandAnimationTest, AHeldCardsDragIconTurnsEveryHalfSecond) {
     platform.pointerUp(*rink, at.left + 300, at.top + 300, 1);
     clock.advance(1500);
     EXPECT_EQ(card(3).mouseIcon(), art::dragKey(1));
+}
+
+// The deck and " CARTES NEUVES" are the player's: clicked on the computer's
+// turn they leave its banner's timer, its blinks and the rink alone (a click
+// there used to stop the timer the computer's turn was going on from).
+TEST_F(PlayerPlayTest, OnTheComputersTurnTheDeckAndNewCardsChangeNothing) {
+    for (const char* name : {"imgPack", "LblNewCards"}) {
+        SCOPED_TRACE(name);
+        restart();
+        setTurnForSituation(r().turnSide, PlaySide::computer);
+        r().refillDue = true;
+        ctx().message().startTimer(4000);
+        Control& clicked = rink->control(name);
+        clicked.setVisible(true).setEnabled(true);
+        const bool boardShown = rink->control("FrameScrBoard").visible();
+        platform.click(clicked);
+        EXPECT_TRUE(rink->timer("TimerPeriod").enabled());
+        EXPECT_EQ(rink->control("FrameScrBoard").visible(), boardShown);
+        EXPECT_EQ(r().turnSide, PlaySide::computer);
+    }
 }
 
 } // namespace
