@@ -404,6 +404,7 @@ void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
 
     // 6.
     ctx.message().show(tokens::matchOver);
+    ctx.message().keepUntilTheIntermission();
     p.scoreboardResetPending = true;
 
     // 7.

@@ -55,7 +55,14 @@ void RinkMessage::setTimerInterval(int ms) {
     timer_.setInterval(ms);
 }
 
+void RinkMessage::keepUntilTheIntermission() {
+    periodEnd_ = true;
+}
+
 void RinkMessage::stopTimer() {
+    // The period's end is shown: the timer's next tick opens the
+    // intermission, and no click or show of the ended match may take that away.
+    if (periodEnd_ && ctx_.program.periodOver && timer_.enabled()) return;
     timer_.stop();
 }
 
@@ -95,6 +102,7 @@ void RinkMessage::TimerPeriodTick() {
     }
 
     // 5. The period is over: on to the intermission.
+    periodEnd_ = false;
     if (ctx_.lifecycle().messageDownAfterPeriod()) return;
 
     // 6.

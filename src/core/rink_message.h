@@ -45,6 +45,9 @@ class RinkMessage {
     void startTimer(int ms);
     void setTimerInterval(int ms);
     void stopTimer();
+    // The banner says the period is over: its timer's next tick opens the
+    // intermission, and stopTimer leaves it running until then.
+    void keepUntilTheIntermission();
 
     // The tick: the message comes down, with the options panel, and the
     // message's own follow-up; once the period is over, the intermission.
@@ -53,6 +56,7 @@ class RinkMessage {
   private:
     RinkContext& ctx_;
     TimerHandle timer_;
+    bool periodEnd_ = false;
     AfterMessage then_ = AfterMessage::nothing;
 };
 

@@ -228,6 +228,23 @@ TEST(Lifecycle, EndPeriodCallsTheMatchAndTheNextTickOpensTheIntermission) {
         EXPECT_FALSE(t->running()) << t->name();
 }
 
+// The period's end is shown and its timer carries the way to the
+// intermission: what the ended match still does (a computer's step, a click)
+// stops the banner's timer as usual, but not this one.
+TEST(Lifecycle, NothingOfTheEndedMatchKeepsTheIntermissionAway) {
+    Rig rig(11);
+    rig.startMatch();
+    ASSERT_TRUE(rig.game.callProcedure("EndPeriod"));
+    rig.message().stopTimer();
+    EXPECT_TRUE(rig.rink().timer("TimerPeriod").running());
+    rig.clock.advance(rig.rink().timer("TimerPeriod").interval());
+    EXPECT_TRUE(rig.intermission().visible());
+    // Once the intermission is up the banner's timer is an ordinary one again.
+    rig.message().startTimer(1000);
+    rig.message().stopTimer();
+    EXPECT_FALSE(rig.rink().timer("TimerPeriod").running());
+}
+
 TEST(Lifecycle, AComputerPeriodCardLiesInFrontInTheComputersBox) {
     Rig rig(12);
     rig.startMatch();
