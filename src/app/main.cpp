@@ -9,6 +9,7 @@
 #include "qt/art/program_icon.h"
 #include "console/recorder.h"
 #include "qt/command_line.h"
+#include "qt/frame_times.h"
 #include "qt/french.h"
 #include "qt/install_paths.h"
 #include "platform/cue_names.h"
@@ -29,6 +30,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -173,6 +175,17 @@ int main(int argc, char** argv) {
     qt::SchedulerDriver driver(scheduler);
     qt::Stage stage(platform);
     driver.afterPump = [&stage] { stage.refresh(); };
+    // Development: RONDOR_FRAME_TIMES=FILE times each tick to its painted frame.
+    std::string frameTimesFile;
+    const std::unique_ptr<qt::FrameTimes> frameTimes = qt::FrameTimes::fromEnvironment(&frameTimesFile);
+    std::int64_t pumpStart = 0;
+    if (frameTimes) {
+        stage.frameTimes = frameTimes.get();
+        driver.beforePump = [&] { pumpStart = frameTimes->now(); };
+        driver.afterPump = [&] {
+            if (stage.refresh()) frameTimes->tickShown(pumpStart);
+        };
+    }
     stage.beforeInput = [&driver] { driver.catchUp(); };
     stage.onProgramEnd = [] { QCoreApplication::quit(); };
     stage.onCloseRequest = [&game] { return game.askToLeave(); };
@@ -248,7 +261,11 @@ int main(int argc, char** argv) {
     // Quiet down in order: no more repaints or pumps, the game's windows go,
     // then the sound device, all before Qt itself tears down.
     driver.afterPump = nullptr;
+    driver.beforePump = nullptr;
     stage.beforeInput = nullptr;
+    stage.frameTimes = nullptr;
+    if (frameTimes && !frameTimes->write(frameTimesFile))
+        std::fprintf(stderr, "rondor : impossible d'écrire %s\n", frameTimesFile.c_str());
     if (recorder) {
         recorder->finish();
         platform.setInputRecorder(nullptr);
