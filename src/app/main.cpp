@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -124,6 +125,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Every block of 64 KiB or more (a picture, a glyph cache's page) gets
+    // pages of its own, handed back to the system when it is freed. Left to
+    // itself the allocator raises that bound after the first such block is
+    // freed, and the pictures the cache lets go of stay in the heap as holes.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rondor"));
     QApplication::setApplicationVersion(QStringLiteral(RONDOR_VERSION));

@@ -125,9 +125,10 @@ void Stage::relayout() {
     mapping_ = TwipsMapping::fit(QSizeF(size()), s.widthTwips(), s.heightTwips(), devicePixelRatioF());
     // Pictures drawn for another scale will not be asked for again.
     PictureLibrary::shared().setScale(mapping_.scale);
-    const qreal dpr = devicePixelRatioF();
-    PictureLibrary::shared().setCacheLimitBytes(
-        PictureLibrary::cacheBytesForStage(qint64(width() * dpr) * qint64(height() * dpr)));
+    // The game's screen as the stage shows it, letterbox left out.
+    const qreal pixelsPerTwip = mapping_.scale * mapping_.dpr;
+    PictureLibrary::shared().setCacheLimitBytes(PictureLibrary::cacheBytesForStage(
+        qint64(s.widthTwips() * pixelsPerTwip) * qint64(s.heightTwips() * pixelsPerTwip)));
     for (auto& [w, v] : views_) {
         if (!v->window()) continue;
         v->place();

@@ -203,7 +203,7 @@ qint64 PictureLibrary::cacheLimitBytes() const { return qint64(cache_.maxCost())
 void PictureLibrary::setCacheLimitBytes(qint64 bytes) { cache_.setMaxCost(std::max<qint64>(1, bytes / 1024)); }
 
 qint64 PictureLibrary::cacheBytesForStage(qint64 pixels) {
-    constexpr qint64 screens = 3, bytesPerPixel = 4;
+    constexpr qint64 screens = 1, bytesPerPixel = 4;
     return std::clamp(screens * bytesPerPixel * pixels, minimumCacheBytes, defaultCacheBytes);
 }
 qint64 PictureLibrary::cachedBytes() const { return qint64(cache_.totalCost()) * 1024; }

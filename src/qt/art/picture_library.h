@@ -48,11 +48,14 @@ public:
     qint64 cacheLimitBytes() const;
     // Bounds the cache (the least recently used pictures go first).
     void setCacheLimitBytes(qint64 bytes);
-    // A bound for a stage of `pixels` device pixels: a few screens' worth of
-    // pictures, which holds everything a window shows and its animations'
-    // sizes, within [minimum, defaultCacheBytes].
+    // A bound for a stage whose game screen covers `pixels` device pixels:
+    // one screen's worth of pictures, within [minimum, defaultCacheBytes].
+    // What one window shows at once fits in it (the rink, the hands, the
+    // icons and the buttons cover less than the screen); the passing sizes
+    // of an animation and the spotlight show's frames are drawn again when
+    // asked again rather than kept.
     static qint64 cacheBytesForStage(qint64 pixels);
-    static constexpr qint64 minimumCacheBytes = 16ll * 1024 * 1024;
+    static constexpr qint64 minimumCacheBytes = 4ll * 1024 * 1024;
     qint64 cachedBytes() const;
     int cachedCount() const;
 
