@@ -27,9 +27,17 @@ public:
     explicit PictureLibrary(qint64 cacheBytes = defaultCacheBytes);
 
     // The picture of `key` at `logicalSize`, rendered for `devicePixelRatio`
-    // (the pixmap carries that ratio). `placeholder`, when given, tells whether
+    // (the pixmap carries that ratio); a picture kept at a size one pixel off
+    // (either way, in either direction) is given instead. `placeholder`, when given, tells whether
     // the key was unknown and the crossed box was drawn instead.
     QPixmap pixmap(const std::string& key, QSize logicalSize, qreal devicePixelRatio, bool* placeholder = nullptr);
+
+    // Paints the picture of `key` over `target` (logical pixels of `painter`,
+    // drawn for `devicePixelRatio`) as the stage shows it: the kept picture,
+    // stretched to `target`. A spotlight frame is the kept darkened rink with
+    // its beams and boards drawn over it each time: the show's twenty rink-size
+    // frames would fill the cache, and push out what the rink shows around it.
+    void draw(QPainter& painter, const std::string& key, const QRectF& target, qreal devicePixelRatio);
 
     // Paints `key` straight into `rect` without the cache; false when the
     // placeholder was painted.
