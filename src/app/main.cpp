@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "qt/art/contact_sheet.h"
 #include "qt/art/program_icon.h"
+#include "console/match_journal.h"
 #include "console/recorder.h"
 #include "qt/command_line.h"
 #include "qt/frame_times.h"
@@ -70,6 +71,15 @@ int drawOffscreen(int argc, char** argv, const char* what, bool (*draw)(const QS
     }
     return 0;
 }
+
+// The sound device, or nothing while `quiet`.
+struct QuietableSound final : SoundPort {
+    explicit QuietableSound(SoundPort& device) : device(device) {}
+    bool play(const std::string& cue, SoundMode mode) override { return !quiet && device.play(cue, mode); }
+    Millis lengthOf(const std::string& cue) const override { return device.lengthOf(cue); }
+    SoundPort& device;
+    bool quiet = false;
+};
 
 } // namespace
 
@@ -142,7 +152,7 @@ int main(int argc, char** argv) {
     // A second copy never touches the device; --mute starts with the sound
     // off (the menu's "Son" can turn it on), which changes nothing else.
     qt::SdlSoundPort sound(cues, anotherCopy, false);
-    RealTimeScheduler scheduler;
+    qt::LeapingScheduler scheduler;
     Random random = replay ? Random(replay->seed) : options.seed ? Random(*options.seed) : Random();
     // The game sees an 800 × 600 screen at 15 twips a pixel whatever the real
     // one is: the stage scales that screen to its window.
@@ -152,7 +162,9 @@ int main(int argc, char** argv) {
         screen.displayHeightPixels = display->availableGeometry().height();
     }
     if (replay) screen = replay->screen;
-    Platform platform(scheduler, random, sound, screen);
+    // The device, kept quiet while a match is replayed from its journal.
+    QuietableSound quietable(sound);
+    Platform platform(scheduler, random, quietable, screen);
     platform.anotherCopyRunning = anotherCopy;
     platform.setSoundOn(!options.mute);
     if (replay) {
@@ -179,6 +191,18 @@ int main(int argc, char** argv) {
     registerDemoWindow(platform);
 
     qt::SchedulerDriver driver(scheduler);
+    // The match in progress, journaled beside the record, so that a match the
+    // program lost (killed, the session ended) is offered again at the next
+    // start; replayed at once on the game's clock.
+    std::optional<MatchJournal> journal;
+    if (recordFile) {
+        journal.emplace(
+            game, recordFile->folder(), dateClock, [&driver](Millis at) { driver.runAhead(at); },
+            [&quietable](bool quiet) { quietable.quiet = quiet; });
+        game.useJournal(*journal);
+        journal->alsoTell(recorder ? &*recorder : nullptr);
+        platform.setInputRecorder(&*journal);
+    }
     qt::Stage stage(platform);
     driver.afterPump = [&stage] { stage.refresh(); };
     // Development: RONDOR_FRAME_TIMES=FILE times each tick to its painted frame.
@@ -244,6 +268,21 @@ int main(int argc, char** argv) {
         botTimer.start(AutoPlayer::reactionMs);
     }
 
+    // The journal keeps up with the game's time, and a resume the menu asked
+    // for runs once its click has been given.
+    QTimer journalTimer;
+    if (journal) {
+        QObject::connect(&journalTimer, &QTimer::timeout, &stage, [&] {
+            driver.catchUp();
+            if (journal->runPendingResume()) {
+                driver.catchUp();
+                stage.refresh();
+            }
+            journal->keepUp();
+        });
+        journalTimer.start(100);
+    }
+
     int status = 0;
     if (options.quitAfterMs) {
         QTimer::singleShot(*options.quitAfterMs, &stage, [&] {
@@ -264,6 +303,7 @@ int main(int argc, char** argv) {
 
     const int loop = app.exec();
     botTimer.stop();
+    journalTimer.stop();
     // Quiet down in order: no more repaints or pumps, the game's windows go,
     // then the sound device, all before Qt itself tears down.
     driver.afterPump = nullptr;
@@ -272,9 +312,11 @@ int main(int argc, char** argv) {
     stage.frameTimes = nullptr;
     if (frameTimes && !frameTimes->write(frameTimesFile))
         std::fprintf(stderr, "rondor : impossible d'écrire %s\n", frameTimesFile.c_str());
-    if (recorder) {
-        recorder->finish();
-        platform.setInputRecorder(nullptr);
+    if (recorder) recorder->finish();
+    platform.setInputRecorder(nullptr);
+    if (journal) {
+        journal->flush();
+        game.forgetJournal();
     }
     if (!platform.ended()) platform.end();
     sound.shutdown();

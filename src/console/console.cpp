@@ -4,6 +4,7 @@
 #include "console/autoplay.h"
 #include "console/commands.h"
 #include "console/escape.h"
+#include "console/match_journal.h"
 #include "core/record_file.h"
 
 #include <exception>
@@ -36,6 +37,10 @@ ConsoleStatus Console::runLine(std::string_view line, int lineNumber, std::ostre
                                     err,         autoPlayer_,      checksFailed_, traceMatch_};
     try {
         console_detail::runCommand(context, command, rest);
+        if (journal_) {
+            journal_->runPendingResume();
+            journal_->keepUp();
+        }
         return ConsoleStatus::Ok;
     } catch (const console_detail::BadLine& e) {
         report(err, lineNumber, e.what());
@@ -82,9 +87,21 @@ ConsoleSession::ConsoleSession(const ConsoleOptions& options)
     if (!options.dataDir.empty()) {
         recordFile = std::make_unique<FileRecordStore>(options.dataDir, dateClock);
         game.useRecordStore(*recordFile, dateClock);
+        journal = std::make_unique<MatchJournal>(game, options.dataDir, dateClock,
+                                                 [this](Millis at) { clock.advance(at - clock.now()); },
+                                                 [](bool) {}); // the console's cues are only written down
+        game.useJournal(*journal);
+        platform.setInputRecorder(journal.get());
+        console.setJournal(journal.get());
     }
 }
 
-ConsoleSession::~ConsoleSession() = default;
+ConsoleSession::~ConsoleSession() {
+    if (journal) {
+        platform.setInputRecorder(nullptr);
+        game.forgetJournal();
+        console.setJournal(nullptr);
+    }
+}
 
 } // namespace rondor

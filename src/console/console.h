@@ -38,6 +38,7 @@ namespace rondor {
 
 class AutoPlayer;
 class FileRecordStore;
+class MatchJournal;
 
 // What the command line asks of one run.
 struct ConsoleOptions {
@@ -47,7 +48,8 @@ struct ConsoleOptions {
     bool anotherCopyRunning = false;   // --second-copy
     bool keepGoing = false;            // --keep-going: a bad line does not end the script
     int traceMatch = 0;                // --trace-match N: autoplay's match N, step by step (0: none)
-    std::string dataDir;               // --data-dir DIR: the player's record in DIR/bilan.txt (else in memory)
+    std::string dataDir;               // --data-dir DIR: the player's record in DIR/bilan.txt (else in memory),
+                                       // and the journal of the match in progress in DIR/partie-en-cours.txt
 };
 
 // The outcome of one line; the values are the driver's exit codes.
@@ -78,6 +80,9 @@ class Console {
     void setTraceMatch(int match) { traceMatch_ = match; }
 
     bool started() const { return started_; }
+    // After every line the journal of the match keeps up, and a resume the
+    // line asked for is replayed (nullptr: no journal).
+    void setJournal(MatchJournal* journal) { journal_ = journal; }
     // An `autoplay` found a stuck match or books that did not balance.
     bool checksFailed() const { return checksFailed_; }
 
@@ -90,6 +95,7 @@ class Console {
     bool checksFailed_ = false;
     int traceMatch_ = 0;
     std::unique_ptr<AutoPlayer> autoPlayer_;
+    MatchJournal* journal_ = nullptr;
 };
 
 // One run of the driver: the virtual clock, the recording sound port, the random
@@ -112,6 +118,8 @@ class ConsoleSession {
     Platform platform;
     Game game;
     Console console;
+    // The journal of the match in progress in the same folder, when one is given.
+    std::unique_ptr<MatchJournal> journal;
 };
 
 } // namespace rondor

@@ -31,8 +31,12 @@ class ScriptRecorder : public InputRecorder {
 
     // The header and `start`, at the game's time 0, before the program starts.
     void begin(std::uint64_t seed);
-    // The time since the last input, when the program ends.
+    // The time since the last input, when the program ends (or whenever the
+    // script must account for the time gone by).
     void finish();
+    // Goes on with a script written before, whose time ends now: the next
+    // input waits from here.
+    void continueFrom() { last_ = platform_.scheduler().now(); }
 
     void pointer(PointerEvent event, const Window& w, double x, double y, int button, int shift) override;
     void controlPointer(PointerEvent event, const Control& c, double x, double y, int button) override;

@@ -315,6 +315,12 @@ void Lifecycle::ResetMatch() {
             p.computerStyleParams[row.params[i]] = row.values[outcome - 1][i];
     }
 
+    // No mark of the last hand's playable cards stays over the new hand.
+    for (int k = 1; k <= 8; ++k)
+        ctx.c(ImgValide, k).setVisible(false);
+    ctx.c(ShapeValide).setVisible(false);
+    p.validMarksShown = false;
+
     // 5. The back chosen in the menu on the card back, the deck and every
     // frame; frames 7 and 8 wait a little to the left until the deal.
     applyCardBackPictures();

@@ -187,6 +187,10 @@ class TableHockeyPort {
     // A game is under way (started and not paused): the timer's ticks are its.
     virtual bool playing() const = 0;
     virtual void physicsTick() = 0;
+    // The rim light sets off round the boards (`TimerRnkRimPS`'s tick) or ends
+    // its sweep, while the game is offered or played: the start command, when
+    // it may be clicked, is lit while the light runs, so it blinks with it.
+    virtual void rimLight(bool running) = 0;
 };
 
 // The player's record of matches, as the match reports to it.

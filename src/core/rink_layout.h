@@ -51,6 +51,7 @@ inline constexpr const char* LblTMquoi = "LblTMquoi"; // the teammates' speech b
 inline constexpr const char* LblIceAdv = "LblIceAdv";
 inline constexpr const char* LblNewCards = "LblNewCards";
 inline constexpr const char* LblNextOps = "LblNextOps";
+inline constexpr const char* LblPeriodOver = "LblPeriodOver"; // the rink message banner
 inline constexpr const char* LblPckB4 = "LblPckB4";
 inline constexpr const char* LblPuckNow = "LblPuckNow";
 inline constexpr const char* LblShuffle = "LblShuffle";

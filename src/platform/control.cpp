@@ -7,6 +7,17 @@
 
 namespace rondor {
 
+namespace {
+
+// The characters of a UTF-8 text (its bytes less the continuation bytes).
+int characterCount(const std::string& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace
+
 const char* controlKindName(ControlKind kind) {
     switch (kind) {
     case ControlKind::Picture: return "Picture";
@@ -165,9 +176,24 @@ Control& Control::setText(std::string v) {
     if (v == text_) return *this;
     touch();
     text_ = std::move(v);
+    selStart_ = characterCount(text_);
+    selLength_ = 0;
     touch();
     if (onChange) onChange(index_);
     return *this;
+}
+
+Control& Control::select(int start, int length) {
+    const int total = characterCount(text_);
+    selStart_ = std::clamp(start, 0, total);
+    selLength_ = std::clamp(length, 0, total - selStart_);
+    ++selectionCount_;
+    touch();
+    return *this;
+}
+
+Control& Control::selectAll() {
+    return select(0, characterCount(text_));
 }
 
 Control& Control::setValue(int v) {

@@ -177,6 +177,16 @@ public:
     Control& setRange(int lo, int hi);
     int maxLength() const { return maxLength_; }
     Control& setMaxLength(int n) { maxLength_ = n; return *this; }
+    // The selected part of a text box's text, in characters: where it starts
+    // and how many it holds. A new text leaves nothing selected and the caret
+    // at its end; what a person types replaces the selection. The count of
+    // the selections the game made lets the skin hand each one to the real
+    // text box once (the person's own caret is not the game's).
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    Control& select(int start, int length);
+    Control& selectAll();
+    unsigned selectionCount() const { return selectionCount_; }
 
     // Combo and list boxes.
     const std::vector<std::string>& items() const { return items_; }
@@ -253,6 +263,8 @@ private:
     int mousePointer_ = 0;
     std::string mouseIcon_;
     int value_ = 0, min_ = 0, max_ = 32767, maxLength_ = 0;
+    int selStart_ = 0, selLength_ = 0;
+    unsigned selectionCount_ = 0;
     std::vector<std::string> items_;
     int listIndex_ = -1;
     bool sorted_ = false;

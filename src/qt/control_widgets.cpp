@@ -4,6 +4,7 @@
 #include "qt/control_painter.h"
 #include "qt/font_map.h"
 #include "qt/page_view.h"
+#include "qt/picture_source.h"
 #include "qt/stage.h"
 #include "qt/window_view.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QStringList>
 #include <QEvent>
 #include <QLineEdit>
@@ -317,6 +319,7 @@ void ControlWidgets::syncOne(Control& c, QWidget* w) {
         auto* edit = static_cast<QLineEdit*>(w);
         const QString text = QString::fromStdString(c.text());
         if (edit->text() != text) edit->setText(text);
+        syncSelection(c, edit);
         // Setters that repaint even when nothing changes are only called on a change.
         const int maxLength = c.maxLength() > 0 ? c.maxLength() : 32767;
         if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
@@ -379,6 +382,20 @@ void ControlWidgets::syncOne(Control& c, QWidget* w) {
         const QString caption =
             wrappedCaption(QString::fromStdString(c.caption()), button->fontMetrics(), button->width() - 6);
         if (button->text() != caption) button->setText(caption);
+        // A picture button wears its picture over its face; a new picture (the
+        // intermission's table-hockey button under the pointer) or size draws it again.
+        const QSize face = (button->size() - QSize(4, 4)).expandedTo(QSize(1, 1));
+        const QString shown = QString::fromStdString(c.picture()) + QStringLiteral("@%1x%2@%3")
+                                                                         .arg(face.width())
+                                                                         .arg(face.height())
+                                                                         .arg(button->devicePixelRatioF());
+        if (button->property("rondorPicture").toString() != shown) {
+            button->setProperty("rondorPicture", shown);
+            button->setIcon(c.picture().empty()
+                                ? QIcon()
+                                : QIcon(picturePixmap(c.picture(), face, button->devicePixelRatioF())));
+            button->setIconSize(face);
+        }
         break;
     }
     case ControlKind::HtmlView: {
@@ -390,6 +407,30 @@ void ControlWidgets::syncOne(Control& c, QWidget* w) {
     default:
         break;
     }
+}
+
+// A selection the game made (a refused name comes back selected) is made in
+// the real box once, and the keyboard goes there when the game's focus is
+// there, so that what the person types next replaces it. Between the game's
+// selections the person's own caret and selection are left alone.
+void ControlWidgets::syncSelection(const Control& c, QLineEdit* edit) {
+    constexpr const char* seenProperty = "rondorSelectionSeen";
+    const QVariant seen = edit->property(seenProperty);
+    if (seen.isValid() && seen.toUInt() == c.selectionCount()) return;
+    edit->setProperty(seenProperty, c.selectionCount());
+    if (!seen.isValid() && c.selectionCount() == 0) return;
+    // The game counts characters; the box counts UTF-16 units.
+    auto units = [&](int characters) {
+        std::size_t byte = 0;
+        for (int n = 0; byte < c.text().size(); ++byte) {
+            if ((static_cast<unsigned char>(c.text()[byte]) & 0xC0) == 0x80) continue;
+            if (n++ == characters) break;
+        }
+        return static_cast<int>(QString::fromStdString(c.text().substr(0, byte)).size());
+    };
+    const int start = units(c.selStart());
+    edit->setSelection(start, units(c.selStart() + c.selLength()) - start);
+    if (c.window().focused() == &c && edit->isVisible() && !edit->hasFocus()) edit->setFocus(Qt::OtherFocusReason);
 }
 
 void ControlWidgets::syncFocus() {

@@ -15,6 +15,8 @@
 
 #include <map>
 
+class QLineEdit;
+
 namespace rondor::qt {
 
 class Stage;
@@ -40,6 +42,7 @@ class ControlWidgets : public QObject {
     QWidget* create(Control& c);
     void syncOne(Control& c, QWidget* w);
     void syncFocus();
+    void syncSelection(const Control& c, QLineEdit* edit);
     Control* controlOf(QObject* watched) const;
     bool alive() const;
 

@@ -16,6 +16,27 @@ SchedulerDriver::SchedulerDriver(RealTimeScheduler& scheduler, QObject* parent)
     arm();
 }
 
+SchedulerDriver::SchedulerDriver(LeapingScheduler& scheduler, QObject* parent)
+    : SchedulerDriver(static_cast<RealTimeScheduler&>(scheduler), parent) {
+    leaping_ = &scheduler;
+}
+
+void SchedulerDriver::runAhead(Millis at) {
+    if (!leaping_ || pumping_) return;
+    {
+        struct Pumping {
+            bool& flag;
+            explicit Pumping(bool& f) : flag(f) { flag = true; }
+            ~Pumping() { flag = false; }
+        } pumping(pumping_);
+        leaping_->leapTo(at);
+    }
+    // The real clock is counted on from the game's: the game's clock goes on
+    // from where it ran to.
+    ahead_ = std::max<Millis>(ahead_, scheduler_.now() + scheduler_.standstill() - Millis(clock_.elapsed()));
+    arm();
+}
+
 SchedulerDriver::~SchedulerDriver() {
     scheduler_.onScheduleChanged = nullptr;
 }

@@ -108,9 +108,11 @@ void PuckTiming::build() {
     marker_.build();
     drop_.build();
     engine_.build();
-    // Each tick of the rim lights sends one sweep along the boards.
+    // Each tick of the rim lights sends one sweep along the boards; between
+    // periods it also makes table hockey's start command blink.
     rimLights_.setHandler([this] {
         rimLights_.stop();
+        if (!ctx_.program.tableHockeyMode.empty()) ctx_.tableHockey().rimLight(true);
         ctx_.shuffle().startRimRun();
     });
     flashes_.build();
@@ -202,6 +204,7 @@ void PuckTiming::startRimShow() {
 }
 
 void PuckTiming::rimSweepDone() {
+    if (!ctx_.program.tableHockeyMode.empty()) ctx_.tableHockey().rimLight(false);
     rimLights_.start(rimLightsAgainMs);
 }
 

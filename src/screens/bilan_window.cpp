@@ -302,12 +302,20 @@ void NoticeWindow::tell(const std::string& sentence) {
 // ---- the record as the game reaches it ---------------------------------------------------------
 
 void Game::tellRecordNotice() {
-    if (!records_.hasNotice() || platform_.ended() || state_.program.quittingAll) return;
-    auto& notice = static_cast<NoticeWindow&>(platform_.load(window_names::notice));
-    notice.tell(records_.takeNotice());
+    if (platform_.ended() || state_.program.quittingAll || journal_->replaying()) return;
+    // The record's and the journal's, each once.
+    for (const std::string& sentence : {records_.hasNotice() ? records_.takeNotice() : std::string(),
+                                        journal_->takeNotice()}) {
+        if (sentence.empty()) continue;
+        auto& notice = static_cast<NoticeWindow&>(platform_.load(window_names::notice));
+        notice.tell(sentence);
+    }
 }
 
 void RecordHost::matchFinished(const MatchResult& result) {
+    // A match replayed from its journal that ended then was recorded then.
+    if (game_.journal().replaying()) return;
+    game_.journal().matchEnded();
     game_.records().add(result);
     game_.tellRecordNotice();
 }

@@ -123,6 +123,13 @@ std::string joinLines(const std::vector<ListLine>& lines) {
     return text;
 }
 
+std::string columnText(std::string_view note, const std::vector<ListLine>& lines) {
+    std::string text(note);
+    const std::string list = joinLines(lines);
+    if (!text.empty() && !list.empty()) text += '\n';
+    return text + list;
+}
+
 Description describe(int position) {
     Description d;
     const int kind = position + 1;
@@ -131,9 +138,15 @@ Description describe(int position) {
     if (isPenaltyCard(number)) {
         d.name = penaltyName;
         d.copies = std::to_string(penaltyCopies);
+        d.followUpNote = penaltyFollowUpNote;
+        d.answerNote = penaltyAnswerNote;
     } else {
         d.name = names[static_cast<std::size_t>(position)];
         d.copies = std::to_string(copiesOfKind(kind));
+    }
+    if (number == periodCardNumber) {
+        d.followUpNote = periodFollowUpNote;
+        d.answerNote = periodAnswerNote;
     }
     const OptionsAfterCard options = optionsAfterCard(number);
     d.followUps = listLines(options.followUps);
@@ -408,8 +421,8 @@ void CardTableWindow::showDescription(int i) {
     control("ImgDSHlte").setTop(stripTop).setTag(std::to_string(i)).setVisible(true);
     control("LblDcrptnName").setCaption(d.name).setVisible(true);
     control("LblDcrptnCopies").setCaption(d.copies).setVisible(true);
-    control("LblDcrptnNext").setCaption(joinLines(d.followUps)).setVisible(true);
-    control("LblDcrptnAnswer").setCaption(joinLines(d.answers)).setVisible(true);
+    control("LblDcrptnNext").setCaption(columnText(d.followUpNote, d.followUps)).setVisible(true);
+    control("LblDcrptnAnswer").setCaption(columnText(d.answerNote, d.answers)).setVisible(true);
 }
 
 void CardTableWindow::Clean() {

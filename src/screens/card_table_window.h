@@ -90,9 +90,24 @@ struct ListLine {
 struct Description {
     std::string name;   // left column, large
     std::string copies; // under it, on its yellow patch
+    // What a card that changes the course of play means, above its list: for
+    // the side that played it (centre) and for the other side (right).
+    std::string followUpNote, answerNote;
     std::vector<ListLine> followUps; // centre column
     std::vector<ListLine> answers;   // right column
 };
+// What the penalties and the period card mean, as the strip says it.
+inline constexpr std::string_view penaltyFollowUpNote =
+    "Contre votre équipe : deux tours au banc, puis une mise au jeu.\n"
+    "Contre l'adversaire : une mise au jeu.";
+inline constexpr std::string_view penaltyAnswerNote =
+    "L'équipe punie passe deux tours, puis une mise au jeu.\n"
+    "Obstruction, trébucher ou accrochage sur une échappée : lancer de punition.";
+inline constexpr std::string_view periodFollowUpNote =
+    "La période prend fin : les buts sont comptés.";
+inline constexpr std::string_view periodAnswerNote =
+    "Les cartes sont brassées de nouveau par un nouveau donneur ; tous reprennent par une mise au jeu en "
+    "zone neutre.";
 // The strip for a card-table position 0..32, from the option tables.
 Description describe(int position);
 // The lines of one list: a card's name, then in brackets the zones of the side
@@ -100,6 +115,8 @@ Description describe(int position);
 // not offered in every situation of such a zone.
 std::vector<ListLine> listLines(const std::vector<OfferedCard>& offered);
 std::string joinLines(const std::vector<ListLine>& lines);
+// A column of the strip: the card's meaning, if it has one, then its list.
+std::string columnText(std::string_view note, const std::vector<ListLine>& lines);
 
 } // namespace card_table
 

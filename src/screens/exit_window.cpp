@@ -5,6 +5,7 @@
 #include "platform/cue_names.h"
 #include "core/lifecycle.h"
 #include "screens/game.h"
+#include "screens/intermission_window.h"
 #include "screens/menu_window.h"
 #include "screens/rink_window.h"
 
@@ -91,6 +92,7 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     cancel.setForeColor(answerBlue).setFontBold(true).setFontSize(9.75).setAlignment(Alignment::Center);
     cancel.setBackTransparent(true);
     resting();
+    buildKeepQuestion();
 
     Control& skater = add(ControlKind::Picture, "ImgShwOff");
     at(skater, 0, 40, 375, 375).setStretch(true).setVisible(false);
@@ -120,11 +122,43 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     // Loaded at the end of the start-up: the shared pictures' timer has done its work.
     if (Window* intermission = platform.find(window_names::intermission))
         intermission->timer("TimerPicLibrary").stop();
+    // In front: its two answers animate under the pointer, whatever stopped
+    // the shared animation before (the window is loaded hidden at start-up).
     onActivate = [this, &p] {
         p.exitWindowOpen = true;
         timer("TimerUniform").start();
+        IntermissionHost(this->platform()).setButtonAnimation(true);
     };
     onUnload = [&p] { p.exitWindowOpen = false; };
+}
+
+// "Garder la partie en cours ?", over the two answers, hidden until asked.
+void ExitWindow::buildKeepQuestion() {
+    Control& frame = add(ControlKind::Frame, "FrameGarder");
+    frame.setContainer(&control("FrameSortie"));
+    at(frame, 60, 640, 1995, 1215).setCaption("").setBackColor(colours::black).setVisible(false);
+    auto inFrame = [&](Control& c) -> Control& {
+        c.setContainer(&frame);
+        return c;
+    };
+    Control& question = inFrame(add(ControlKind::Label, "LblGarder"));
+    at(question, 60, 40, 1875, 560)
+        .setCaption("Garder la partie en cours pour la reprendre au prochain lancement ?")
+        .setForeColor(colours::yellow)
+        .setFontBold(true);
+    question.setWordWrap(true).setAlignment(Alignment::Center).setBackTransparent(true);
+    for (const auto& [picture, name, caption, left, keep] :
+         {std::tuple{"ImgGarderOui", "LblGarderOui", "Oui, la garder", 60.0, true},
+          std::tuple{"ImgGarderNon", "LblGarderNon", "Non", 1080.0, false}}) {
+        at(inFrame(add(ControlKind::Picture, picture)), left, 660, 855, 480)
+            .setPicture(art::buttonKey(restingButton))
+            .setStretch(true);
+        Control& answer = inFrame(add(ControlKind::Label, name));
+        at(answer, left, 760, 855, 300).setCaption(caption).setForeColor(answerBlue).setFontBold(true);
+        answer.setAlignment(Alignment::Center).setBackTransparent(true);
+        answer.onClick = [this, keep](int) { AnswerKeepMatch(keep); };
+        control(picture).onClick = answer.onClick;
+    }
 }
 
 void ExitWindow::resting() {
@@ -133,9 +167,24 @@ void ExitWindow::resting() {
 }
 
 void ExitWindow::Confirm() {
-    ProgramState& p = game_.state().program;
     control("LblQuitter").setEnabled(false);
     control("LblAnnuler").setEnabled(false);
+    if (game_.journal().journaling()) {
+        control("FrameGarder").setVisible(true).bringToFront();
+        platform().playCue(cues::VskFrmz);
+        return;
+    }
+    end();
+}
+
+void ExitWindow::AnswerKeepMatch(bool keep) {
+    control("FrameGarder").setVisible(false);
+    game_.journal().leave(keep);
+    end();
+}
+
+void ExitWindow::end() {
+    ProgramState& p = game_.state().program;
     p.quittingAll = true;
     // Every window goes, and the program with them.
     platform().end();

@@ -1,7 +1,8 @@
 #pragma once
 // FormSortie, the exit confirmation: "Vraiment," / "Terminer la Partie ?".
 // " Quitter ARÈNE" closes every window and ends the program; "Annuler" goes
-// back where the question came from (the intermission or the main menu). A
+// back where the question came from (the intermission or the main menu); over
+// a match in progress the player is first asked whether to keep it. A
 // small skater runs or walks round the window's edge on `TimerUniform`.
 
 #include "core/window_names.h"
@@ -39,10 +40,15 @@ class ExitWindow : public Window {
 
     void Confirm();
     void Cancel();
+    // During a match that is journaled, " Quitter ARÈNE" first asks whether to
+    // keep it for the next start: "Oui" keeps it, "Non" lets it go; either ends.
+    void AnswerKeepMatch(bool keep);
     void SkaterTick();
 
   private:
     void resting();
+    void buildKeepQuestion();
+    void end();
 
     Game& game_;
     std::string mode_;      // "WALK", "SKATE1", "SKATE2" or empty

@@ -7,6 +7,7 @@
 #include "core/ports.h"
 #include "core/record_store.h"
 #include "platform/platform.h"
+#include "screens/journal_port.h"
 
 #include <string>
 
@@ -58,6 +59,18 @@ public:
     // game's message window ("FrmAvis"); said once.
     void tellRecordNotice();
 
+    // The journal of the match in progress (`NoJournal` until the program or
+    // the console gives one, before start()).
+    MatchJournalPort& journal() { return *journal_; }
+    void useJournal(MatchJournalPort& journal) { journal_ = &journal; }
+    void forgetJournal() { journal_ = &noJournal_; }
+    // Everything starts over on the same clock, as at the program's start
+    // before its first window, with both streams of chance from `seed`: every
+    // window unloaded, the state fresh. The record of matches stays. Not from
+    // inside a handler or a tick, and only once the sound channel is free and
+    // input not held (their ends are instants of the clock).
+    void startOver(std::uint64_t seed);
+
 private:
     Platform& platform_;
     MatchState state_;
@@ -65,6 +78,8 @@ private:
     MemoryRecordStore memoryStore_;
     MatchRecords records_;
     RecordHost recordHost_;
+    NoJournal noJournal_;
+    MatchJournalPort* journal_ = &noJournal_;
 };
 
 } // namespace rondor

@@ -13,6 +13,7 @@ namespace rondor {
 // agreement, the main menu and " PARTIE FRAÎCHE" as a person takes it.
 // A second copy never opens the record: only the first one writes it.
 void Game::start() {
+    journal_->programStarting();
     if (!platform_.anotherCopyRunning) records_.open();
     platform_.load(StartWindow::windowName).show();
 }

@@ -6,6 +6,7 @@
 #include "platform/cue_names.h"
 #include "screens/bilan_window.h"
 #include "screens/button_animation.h"
+#include "screens/card_table_window.h"
 #include "screens/game.h"
 #include "screens/menu_window.h"
 #include "screens/rink_window.h"
@@ -23,6 +24,10 @@ namespace {
 
 using namespace intermission_look;
 constexpr Colour summaryColour = cyan;
+// The headings of the names panel, at rest and under the pointer.
+constexpr Colour headingColour = colours::red;
+constexpr Colour headingHovered = colours::black;
+constexpr const char* headings[] = {"LblWinsTtl", "LblGPTtl"};
 
 constexpr std::array<std::string_view, 3> silverStyles{"SilverA", "SilverUpA", "SilverDwnUpA"};
 
@@ -76,7 +81,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     };
     Control& heading = inPicture(wins, add(ControlKind::Label, "LblWinsTtl"));
     at(heading, 405, 0, 2600, 255).setCaption("Parties - Gagner / Perdre").setForeColor(colours::green);
-    heading.setBackColor(colours::red).setFontBold(true).setFontSize(9.75);
+    heading.setBackColor(headingColour).setFontBold(true).setFontSize(9.75);
     for (const char* n : {"LblPlyrWins", "LblCompWins"}) {
         Control& name = inLower(add(ControlKind::Label, n));
         name.setForeColor(colours::yellow).setFontBold(true).setBackTransparent(true);
@@ -88,7 +93,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     at(inLower(add(ControlKind::Label, "LblPctCom")), 1500, 2580, 600, 285).setVisible(false);
     Control& played = inPicture(games, add(ControlKind::Label, "LblGPTtl"));
     at(played, 4260 - 3795, 0, 2000, 255).setCaption("Parties Jouées").setForeColor(colours::green);
-    played.setBackTransparent(true).setFontBold(true);
+    played.setBackColor(headingColour).setFontBold(true);
     Control& count = inPicture(games, add(ControlKind::Label, "LblGPCombien"));
     at(count, 6405 - 3795, 1185 - 990, 600, 300).setCaption("0").setForeColor(colours::yellow).setFontSize(12);
     count.setBackTransparent(true);
@@ -128,6 +133,7 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
     control("CmdAirHockey").onClick = [this](int) { OfferTableHockey(); };
     control("CmdBilan").onClick = [this](int) { BilanWindow::openFrom(game_, *this); };
     control("LblBilan").onClick = control("CmdBilan").onClick;
+    wireLowerHover();
     timer("TimerRevanche").setHandler([this] { ReplayTick(); });
     timer("TimerButonAnim").setHandler([this] { ButtonAnimationTick(); });
     timer("TimerPicLibrary").setHandler([this] { PictureLibraryTick(); });
@@ -152,6 +158,39 @@ IntermissionWindow::IntermissionWindow(Platform& platform, Game& game)
         control("LblPctPlyr").setVisible(false);
         control("LblPctCom").setVisible(false);
     };
+}
+
+// ---- the lower part under the pointer ---------------------------------------------------
+
+// A framed picture of the names panel darkens its heading; the replay label
+// turns yellow; the table-hockey button (or its label) shows the yellow button.
+// Anywhere else in the lower part, or on the window, they all come back, and
+// no command's picture animates.
+void IntermissionWindow::wireLowerHover() {
+    for (int i : {0, 1}) {
+        const LowerSpot spot = i == 0 ? LowerSpot::wins : LowerSpot::played;
+        auto over = [this, spot](int, const MouseArgs&) { HoverLower(spot); };
+        control("PixNames", i).onMouseMove = over;
+        control(headings[i]).onMouseMove = over;
+    }
+    control("LblGPCombien").onMouseMove = control("PixNames", 1).onMouseMove;
+    for (const char* n : {"LblPlayEncore", "ImgPlayEncore"})
+        control(n).onMouseMove = [this](int, const MouseArgs&) { HoverLower(LowerSpot::replay); };
+    for (const char* n : {"CmdAirHockey", "LblAirHockey"})
+        control(n).onMouseMove = [this](int, const MouseArgs&) { HoverLower(LowerSpot::tableHockey); };
+    for (const char* n : {"FrameBas", "LblPeriod", "LblPlyrWins", "LblCompWins", "CmdBilan", "LblBilan"})
+        control(n).onMouseMove = [this](int, const MouseArgs&) { HoverLower(LowerSpot::rest); };
+    onMouseMove = [this](const MouseArgs&) { HoverLower(LowerSpot::rest); };
+}
+
+void IntermissionWindow::HoverLower(LowerSpot spot) {
+    control(headings[0]).setBackColor(spot == LowerSpot::wins ? headingHovered : headingColour);
+    control(headings[1]).setBackColor(spot == LowerSpot::played ? headingHovered : headingColour);
+    control("LblPlayEncore").setForeColor(spot == LowerSpot::replay ? colours::yellow : colours::white);
+    const bool hockey = spot == LowerSpot::tableHockey;
+    control("CmdAirHockey")
+        .setPicture(art::colourButtonKey(hockey ? art::ButtonColour::Yellow : art::ButtonColour::Red));
+    if (spot == LowerSpot::rest) game_.state().program.hoveredCommand = std::string(tokens::NA);
 }
 
 // ---- the picture stores -------------------------------------------------------------
@@ -184,7 +223,7 @@ void IntermissionWindow::addPictureStores() {
 
 // The start window's open marker, read by the exit.
 void IntermissionWindow::setStartWindowOpen(bool open) {
-    if (Control* marker = find("ImgBtnGrn")) marker->setToolTip(open ? "Form1UP" : "");
+    control("ImgBtnGrn").setToolTip(open ? "Form1UP" : "");
 }
 
 void IntermissionWindow::PictureLibraryTick() {
@@ -283,11 +322,15 @@ void IntermissionWindow::ButtonAnimationTick() {
         {"PixChoix", window_names::cardTable, "ImgBxChoix", -2}, // the box under the pointer
         {"Details", window_names::cardDetails, "ImgDetailz", -1},
     };
+    // The window may not be loaded; its picture, when it is, always exists
+    // (the card table's hovered box is one of its boxes).
     for (const Animated& a : pictures)
         if (p.hoveredCommand == a.command)
-            if (Window* w = platform().find(a.window))
-                if (Control* picture = w->find(a.picture, a.index == -2 ? p.hoveredChoiceBox : a.index))
-                    picture->setPicture(art::buttonKey(t.shown));
+            if (Window* w = platform().find(a.window)) {
+                const int index = a.index == -2 ? p.hoveredChoiceBox : a.index;
+                if (a.index == -2 && (index < 0 || index >= card_table::positions)) continue;
+                w->control(a.picture, index).setPicture(art::buttonKey(t.shown));
+            }
 
     // The menu's exit goal: its net moves with the sun series.
     static constexpr std::string_view netCommands[] = {"ExitGame", "ViewCards", "NewGame", "MenuExit"};
@@ -295,10 +338,9 @@ void IntermissionWindow::ButtonAnimationTick() {
     const bool netCommand =
         std::find(std::begin(netCommands), std::end(netCommands), p.hoveredCommand) != std::end(netCommands);
     if (menu && netCommand && t.shown >= art::firstNetFrame && t.shown <= art::lastNetFrame) {
-        Control* goal = menu->find("ImgExitGoal");
-        Control* net = menu->find("ImgExitNet");
-        if (goal && net && (goal->tag() == "LeftGoal" || goal->tag() == "RightGoal"))
-            net->setPicture(art::netKey(goal->tag() == "LeftGoal", t.shown));
+        const Control& goal = menu->control("ImgExitGoal");
+        if (goal.tag() == "LeftGoal" || goal.tag() == "RightGoal")
+            menu->control("ImgExitNet").setPicture(art::netKey(goal.tag() == "LeftGoal", t.shown));
     }
 }
 
@@ -336,6 +378,9 @@ void IntermissionHost::showAgain() {
     Window& w = platform_.load(IntermissionWindow::windowName);
     w.show();
     w("LblPlayEncore").setEnabled(true);
+    // The window is in front again, and with it the animation of the command
+    // under the pointer (table hockey stopped it).
+    w.timer("TimerButonAnim").start();
 }
 
 void IntermissionHost::hide() {

@@ -7,8 +7,8 @@
 // windows copy from, the end of the start window's loading
 // (`TimerPicLibrary`), the shared button animation (`TimerButonAnim`), and the
 // 3000 ms timer `TimerRevanche` that takes the main menu's warnings down and
-// leads on to the menu three seconds after "Encore une Partie". Still to
-// come: table hockey (its button is there and does nothing yet).
+// leads on to the menu three seconds after "Encore une Partie". Its
+// table-hockey button offers that game on the rink.
 
 #include "core/ports.h"
 #include "core/window_names.h"
@@ -47,8 +47,14 @@ class IntermissionWindow : public Window {
     // One frame of the shared button animation on the command under the pointer.
     void ButtonAnimationTick();
 
+    // Where the pointer is in the lower part: one of the two framed pictures
+    // of the names panel, the replay command, the table-hockey button, elsewhere.
+    enum class LowerSpot { wins, played, replay, tableHockey, rest };
+    void HoverLower(LowerSpot spot);
+
   private:
     void addPictureStores();
+    void wireLowerHover();
     Game& game_;
 };
 

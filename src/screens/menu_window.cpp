@@ -9,6 +9,7 @@
 #include "screens/game.h"
 #include "screens/intermission_window.h"
 #include "screens/menu_controls.h"
+#include "screens/resume_offer.h"
 #include "screens/rink_window.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ MenuWindow::MenuWindow(Platform& platform, Game& game) : Window(platform, window
     buildFrames();
     buildNameFields();
     wireHandlers();
+    resume_offer::build(*this, game_);
     addProcedure("ReopenNameFields", [this] { ReopenNameFields(); });
 
     onLoad = [this] {
@@ -358,8 +360,10 @@ void MenuWindow::validateName(bool& cancel) {
     warning.setVisible(true);
     warning.bringToFront();
     box.setTop(outOfSight);
-    // This text does name the team (cut to "ÉQUIPE  JOU"), as any change does.
+    // This text does name the team (cut to "ÉQUIPE  JOU"), as any change does;
+    // it comes back selected, so that what the player types next replaces it.
     box.setText(std::string(defaultNameText));
+    box.selectAll();
     startWarningDelay();
     cancel = true; // the focus stays in the box
 }
@@ -425,6 +429,7 @@ void MenuWindow::ReopenNameFields() {
     Control& box = control("TxtTeamName");
     box.setVisible(true);
     control("CboCompTeam").setVisible(true);
+    box.selectAll();
     setFocus(&box);
 }
 
@@ -477,6 +482,8 @@ void MenuWindow::activate() {
         box.setVisible(false);
         control("LblTeamNames").setEnabled(false);
     }
+    // 5. An interrupted match may be resumed.
+    resume_offer::refresh(*this, game_);
 }
 
 // ---- starting a match and leaving the menu ------------------------------------------------

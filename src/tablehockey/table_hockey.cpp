@@ -34,11 +34,24 @@ constexpr const char* airHockey = "AirHockey";
 constexpr double puckSize = 195, stickSize = 480;
 constexpr Colour playerGreen = colours::green, cpuRed = colours::red;
 
-// The rink's pieces that belong to the card game and make way for the table.
+// The rink's pieces that belong to the card game and make way for the table:
+// the puck marks, the flying puck and its line, the carrier, the banners, the face-off
+// circle with its marker, the referee and his figure, the penalty's pictures
+// and labels with "INCONDUITE", the zone picture and the net, the pause frame,
+// the teammates' bubble, the six side-board skaters, the spotlight and the
+// highlight, the card under the rink, "Brasser" and its picture.
 constexpr const char* cardGamePieces[] = {
-    "ShpePuckLft", "ShpePuckMid", "ShpePuckRght", "ImgJoueur", "LblPeriodOver", "LblIceAdv", "ShapeFOff",
-    "ImgJoueurREF", "ImgREFLR", "FrameRsumes", "LblTMquoi", "LblShuffle", "ImgShuffle",
+    ShpePuckLeft,  ShpePuckMid,   ShpePuckRight, ShpePuckXample2, ImgJoueur,    LblPeriodOver, LblIceAdv,
+    ShapeFOff,     ShapeCircumFO, ImgJoueurREF,  ImgREFLR,        ShapePty,     LblPtyWhat,    ImgNmePty,
+    LblPtyNmeWho,  ImgPtyNoGo,    LblPenalized,  ImgRnkZNZ,       ImgNETvrai,   FrameRsumes,   LblTMquoi,
+    ImgSBRghtT,    ImgSBRghtB,    ImgSBLftT,     ImgSBLftB,       ImgSBCIR,     ImgSBCIL,      ImgSpotzRink,
+    ImgHiYlw,      imgCrdzRnk,    LblShuffle,    ImgShuffle,      Line4Puck,
 };
+// The same, by arrays: the two card zooms and the rings of the face-off zoom.
+constexpr const char* cardGameArrays[] = {ImgScrZoom, ShpeLargPuck};
+
+// The start command while the rim light runs.
+constexpr Colour blinkColour = colours::yellow;
 
 } // namespace
 
@@ -95,6 +108,8 @@ void TableHockey::build() {
         b.bringToFront();
     }
 
+    startFace_ = w.control(startCommand).backColor();
+
     w.control(startCommand).onClick = [this](int) { StartOrResume(); };
     w.control(pauseCommand).onClick = [this](int) { Pause(); };
     w.control(endCommand).onClick = [this](int) { End(); };
@@ -106,8 +121,9 @@ void TableHockey::build() {
 void TableHockey::Offer() {
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
+    // Both ways are open: a game, or straight back to the intermission.
     w.control(startCommand).setVisible(true).setEnabled(true);
-    w.control(endCommand).setVisible(true).setEnabled(false);
+    w.control(endCommand).setVisible(true).setEnabled(true);
     w.control(pauseCommand).setVisible(true).setEnabled(false);
     p.tableHockeyMode = airHockey;
     table_.playerScore = table_.cpuScore = 0;
@@ -115,10 +131,18 @@ void TableHockey::Offer() {
     w.control(cpuScore).setCaption("0");
     for (int k : {4, 5}) {
         w.control(ImgPCards, k).setVisible(false);
-        if (Control* frame = w.find(imgIPyrCard, k)) frame->setVisible(false);
+        w.control(imgIPyrCard, k).setVisible(false);
     }
+    // The rim lights run round the table and make the start command blink.
+    ctx_.puck().startRimShow();
     ctx_.intermission().hide();
     w.setEnabled(true);
+}
+
+void TableHockey::rimLight(bool running) {
+    Control& start = ctx_.window.control(startCommand);
+    const bool blinks = ctx_.program.tableHockeyMode == airHockey && start.visible() && start.enabled();
+    start.setBackColor(running && blinks ? blinkColour : startFace_);
 }
 
 void TableHockey::StartOrResume() {
@@ -126,7 +150,7 @@ void TableHockey::StartOrResume() {
     Window& w = ctx_.window;
     Control& start = w.control(startCommand);
     // 1.
-    start.setEnabled(false);
+    start.setEnabled(false).setBackColor(startFace_);
     // 2. A paused game goes on where it stopped.
     if (start.tag() == pausedToken) {
         start.setTag("");
@@ -137,14 +161,17 @@ void TableHockey::StartOrResume() {
     }
     // 3. The card game makes way.
     for (const char* n : {LblNewCards, lblPlayerDeal})
-        if (Control* c = w.find(n); c && c->visible()) c->setEnabled(false);
+        if (Control& c = w.control(n); c.visible()) c.setEnabled(false);
     for (const char* n : cardGamePieces)
-        if (Control* c = w.find(n)) c->setVisible(false);
-    for (Control* c : w.array(ImgScrZoom))
-        c->setVisible(false);
+        w.control(n).setVisible(false);
+    for (const char* n : cardGameArrays)
+        for (Control* c : w.array(n))
+            c->setVisible(false);
     ctx_.message().stopTimer();
     ctx_.intermission().setButtonAnimation(false);
     w.control(PicBxPUCK).setVisible(true).setEnabled(true);
+    ctx_.rink.rimDirection = std::string(tokens::LRght);
+    ctx_.puck().startRimShow();
     // 4.
     ctx_.intermission().hide();
     table_.vx = tablehockey::startSpeed;
@@ -190,8 +217,10 @@ void TableHockey::End() {
     for (const char* n : {playerScore, cpuScore})
         w.control(n).setVisible(false).setForeColor(colours::black);
     ctx_.message().stopTimer();
-    w.control("LblPeriodOver").setVisible(false);
+    w.control(LblPeriodOver).setVisible(false);
     w.setEnabled(false);
+    ctx_.puck().stopRimShow();
+    w.control(startCommand).setBackColor(startFace_);
     p.tableHockeyMode.clear();
     ctx_.intermission().showAgain();
 }
@@ -232,7 +261,7 @@ void TableHockey::step() {
         ctx_.play(cues::VskBip);
     if (r.goal) {
         ctx_.message().stopTimer();
-        Control& banner = w.control("LblPeriodOver");
+        Control& banner = w.control(LblPeriodOver);
         showRinkMessage(w, r.goal->banner, banner.top());
         ctx_.message().startTimer();
         w.control(playerScore).setCaption(std::to_string(table_.playerScore));

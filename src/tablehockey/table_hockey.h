@@ -38,6 +38,7 @@ class TableHockey final : public TableHockeyPort {
     // TableHockeyPort
     bool playing() const override;
     void physicsTick() override;
+    void rimLight(bool running) override;
 
     const tablehockey::Table& table() const { return table_; }
 
@@ -48,6 +49,7 @@ class TableHockey final : public TableHockeyPort {
     RinkContext& ctx_;
     tablehockey::Table table_;
     Millis lastStep_ = 0;
+    Colour startFace_ = 0; // the start command's own colour, between blinks
 };
 
 } // namespace rondor

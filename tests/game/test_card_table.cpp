@@ -200,9 +200,17 @@ TEST(CardTableLists, EveryCardListsWhatTheMatchOffersThePlayer) {
         SCOPED_TRACE(std::string(codeOfCardNumber(card)));
         ASSERT_EQ(rig.click("ImgBxChoix", position), InputResult::Delivered);
         EXPECT_EQ(rig.t("ImgDSHlte").tag(), std::to_string(position));
-        EXPECT_EQ(show(readColumn(rig.t("LblDcrptnNext").caption())), show(offeredInMatch(rig, card, true)))
+        // Under what the card means, if it says so, its list.
+        const Description d = describe(position);
+        auto list = [](const std::string& column, const std::string& note) {
+            EXPECT_EQ(column.substr(0, note.size()), note);
+            return column.substr(std::min(column.size(), note.empty() ? 0 : note.size() + 1));
+        };
+        EXPECT_EQ(show(readColumn(list(rig.t("LblDcrptnNext").caption(), d.followUpNote))),
+                  show(offeredInMatch(rig, card, true)))
             << "follow-ups";
-        EXPECT_EQ(show(readColumn(rig.t("LblDcrptnAnswer").caption())), show(offeredInMatch(rig, card, false)))
+        EXPECT_EQ(show(readColumn(list(rig.t("LblDcrptnAnswer").caption(), d.answerNote))),
+                  show(offeredInMatch(rig, card, false)))
             << "answers";
     }
     // A few lines as a player reads them.
@@ -217,6 +225,37 @@ TEST(CardTableLists, EveryCardListsWhatTheMatchOffersThePlayer) {
     rig.click("ImgBxChoix", kindOfCode("RCVR") - 1);
     EXPECT_NE(rig.t("LblDcrptnAnswer").caption().find("Carte PUNITION"), std::string::npos)
         << "the six penalties share one line";
+}
+
+// The cards that change the course of play say what they mean, above what
+// may follow them: the period card, and each of the six penalties.
+TEST(CardTableLists, ThePenaltiesAndThePeriodCardSayWhatTheyMean) {
+    TableRig rig;
+    ASSERT_TRUE(rig.toMenu());
+    ASSERT_TRUE(rig.openTable());
+    struct Case {
+        const char* code;
+        std::vector<const char*> centre, right;
+    };
+    const std::vector<const char*> penaltyCentre{"deux tours", "mise au jeu", "Contre l'adversaire"};
+    const std::vector<const char*> penaltyRight{"deux tours", "Obstruction", "trébucher", "accrochage",
+                                                "échappée", "lancer de punition", "Mise au Jeu"};
+    const Case cases[] = {
+        {"PRD", {"buts sont comptés"}, {"brassées de nouveau", "mise au jeu en zone neutre"}},
+        {"PTYCC", penaltyCentre, penaltyRight}, {"PTYELB", penaltyCentre, penaltyRight},
+        {"PTYHK", penaltyCentre, penaltyRight}, {"PTYINT", penaltyCentre, penaltyRight},
+        {"PTYRGH", penaltyCentre, penaltyRight}, {"PTYTRP", penaltyCentre, penaltyRight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(rig.click("ImgBxChoix", kindOfCode(c.code) - 1), InputResult::Delivered);
+        const std::string centre = rig.t("LblDcrptnNext").caption();
+        const std::string right = rig.t("LblDcrptnAnswer").caption();
+        for (const char* words : c.centre)
+            EXPECT_NE(centre.find(words), std::string::npos) << words << " in: " << centre;
+        for (const char* words : c.right)
+            EXPECT_NE(right.find(words), std::string::npos) << words << " in: " << right;
+    }
 }
 
 // The situations the table goes through are all the ones the tables tell apart:

@@ -1,6 +1,8 @@
-// The intermission: the shared button animation's frames by style, and
-// "Encore une Partie" that brings the next match three seconds later.
+// The intermission: the shared button animation's frames by style, the lower
+// part under the pointer, and "Encore une Partie" that brings the next match
+// three seconds later.
 
+#include "art/picture_catalogue.h"
 #include "console/console.h"
 #include "game_rig.h"
 #include "screens/button_animation.h"
@@ -84,6 +86,53 @@ TEST(Intermission, TheNamesPanelsHeadingsAreOnTop) {
         Control& label = w.control(name);
         const Rect r = label.absoluteRect();
         EXPECT_EQ(w.hitTest(r.left + r.width / 2, r.top + r.height / 2), &label);
+    }
+}
+
+// The lower part answers the pointer: a framed picture of the names panel
+// darkens its heading, the replay label turns yellow, the table-hockey button
+// (and its label) shows the yellow button; the rest of the part puts it all
+// back and no command animates.
+TEST(Intermission, TheLowerPartAnswersThePointer) {
+    GameRig rig(3);
+    Window& w = rig.platform.load("FrmPeriod");
+    w.show();
+    const std::string yellowButton = art::colourButtonKey(art::ButtonColour::Yellow);
+    const std::string redButton = art::colourButtonKey(art::ButtonColour::Red);
+    struct Look {
+        Colour wins, played, replay;
+        const std::string& hockey;
+    };
+    const Look rest{colours::red, colours::red, colours::white, redButton};
+    struct Case {
+        const char* control;
+        int index;
+        Look look;
+    };
+    const Case cases[] = {
+        {"PixNames", 0, {colours::black, colours::red, colours::white, redButton}},
+        {"LblWinsTtl", -1, {colours::black, colours::red, colours::white, redButton}},
+        {"PixNames", 1, {colours::red, colours::black, colours::white, redButton}},
+        {"LblPlayEncore", -1, {colours::red, colours::red, colours::yellow, redButton}},
+        {"CmdAirHockey", -1, {colours::red, colours::red, colours::white, yellowButton}},
+        {"LblAirHockey", -1, {colours::red, colours::red, colours::white, yellowButton}},
+        {"FrameBas", -1, rest},
+    };
+    auto check = [&](const Look& look) {
+        EXPECT_EQ(w.control("LblWinsTtl").backColor(), look.wins);
+        EXPECT_EQ(w.control("LblGPTtl").backColor(), look.played);
+        EXPECT_EQ(w.control("LblPlayEncore").foreColor(), look.replay);
+        EXPECT_EQ(w.control("CmdAirHockey").picture(), look.hockey);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + (c.index >= 0 ? "(" + std::to_string(c.index) + ")" : ""));
+        ASSERT_EQ(rig.platform.mouseMove(w.control(c.control, c.index), 50, 50), InputResult::Delivered);
+        check(c.look);
+        // Then away onto the rest of the part.
+        rig.p().hoveredCommand = "ViewCards";
+        ASSERT_EQ(rig.platform.mouseMove(w.control("FrameBas"), 10, 10), InputResult::Delivered);
+        check(rest);
+        EXPECT_EQ(rig.p().hoveredCommand, "NA");
     }
 }
 

@@ -312,6 +312,8 @@ TEST(Lifecycle, ANewPeriodPutsThePeriodBackToItsStart) {
         {"tableHockeyMode", "AirHockey", ""},
         {"puckCarrierIcon", "31", "100"},
         {"turnSide", "GoalComp", "PlyrTurn"},
+        // The last hand's playable marks go with it.
+        {"validMarksShown", "True", "False"},
     };
     Rig rig(21);
     rig.startMatch();
@@ -321,9 +323,13 @@ TEST(Lifecycle, ANewPeriodPutsThePeriodBackToItsStart) {
         ASSERT_TRUE(writeStateField(rig.game.state(), c.field, c.leftOver, &error))
             << c.field << ": " << error;
     }
+    rig.c("ImgValide", 2).setVisible(true);
+    rig.c("ShapeValide").setVisible(true);
     Lifecycle::StartFreshMatch(rig.platform, rig.game.state());
     for (const Case& c : cases)
         EXPECT_EQ(rig.field(c.field), c.fresh) << c.field;
+    EXPECT_FALSE(rig.c("ImgValide", 2).visible());
+    EXPECT_FALSE(rig.c("ShapeValide").visible());
     for (const char* score : {"LblUScr", "LblCScr", "LblHomeGoals", "LblVisitPen"})
         EXPECT_EQ(rig.c(score).caption(), "0") << score;
 }

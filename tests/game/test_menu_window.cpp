@@ -97,6 +97,8 @@ TEST(MenuNames, TheNameBoxJudgesWhatWasTypedWhenTheFocusLeaves) {
             EXPECT_EQ(warning.top(), 60);
             EXPECT_EQ(box.top(), 4800);
             EXPECT_EQ(box.text(), "ÉQUIPE  JOUEUR");
+            EXPECT_EQ(box.selStart(), 0);
+            EXPECT_EQ(box.selLength(), 14) << "all of it selected, to be typed over";
             EXPECT_EQ(rig.menu().focused(), &box) << "the focus stays in the box";
             EXPECT_FALSE(rig.m("FrameOptions").visible()) << "the refusal cancelled the command";
             // Nor can the list take the focus from it.
@@ -162,6 +164,8 @@ TEST(MenuNames, NomEquipesReopensBothFieldsWithTheFocusInTheBox) {
     EXPECT_FALSE(rig.m("LblPlyrName").visible());
     EXPECT_FALSE(rig.m("LblCompName").visible());
     EXPECT_EQ(rig.menu().focused(), &rig.m("TxtTeamName"));
+    EXPECT_EQ(rig.m("TxtTeamName").selStart(), 0);
+    EXPECT_EQ(rig.m("TxtTeamName").selLength(), 9) << "the whole name selected";
 }
 
 TEST(MenuNames, TheListIsInFrenchOrder) {

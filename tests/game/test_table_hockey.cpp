@@ -1,11 +1,15 @@
 // Table hockey on the rink between periods, through the console: offered by
 // the intermission, the stick on the pointer, goals, pause, the end, and no
-// physics in the card game that follows.
+// physics in the card game that follows; the card game's pictures make way for
+// the table, the way back is open before a game, the start command blinks with
+// the rim light, and the shared button animation comes back afterwards.
 
 #include "console/console.h"
+#include "core/rink_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -20,6 +24,7 @@ const char* toIntermission =
 
 struct Session {
     ConsoleOptions options;
+    Window& rink() { return *session->platform.find("HockeyRDForm"); }
     std::unique_ptr<ConsoleSession> session;
     std::ostringstream err;
     explicit Session(std::uint64_t seed) {
@@ -92,6 +97,113 @@ TEST(TableHockey, TheCardMatchAfterwardsRunsNoPhysics) {
     EXPECT_EQ(sounds.find("VskBip.wav"), std::string::npos) << sounds;
     EXPECT_EQ(s.run("get HockeyRDForm.puck.Left\nget HockeyRDForm.puck.Top\n"), puck);
     EXPECT_EQ(s.run("state periodOver\n"), "periodOver=False\n");
+}
+
+// Whatever the card game left on the rink makes way for the table: on the
+// rink picture only the table's own pieces (and the rim light) show, and none
+// of the card game's banners, penalty signs, side-board skaters, spotlight,
+// zooms or the card under the rink stays over it.
+TEST(TableHockey, TheStartClearsTheCardGameFromTheRink) {
+    using namespace rink_controls;
+    Session s(3);
+    s.run(toIntermission);
+    Window& rink = s.rink();
+    Control& table = rink.control(PicBxPUCK);
+    // The table's own pieces, the rim light, and the referee's frames (a store
+    // of pictures that never shows).
+    const std::set<std::string> tablePieces{"puck",         "HStick1",      "HStick2",      "LinePlyerGoal",
+                                            "LineCompGoal", "ScoreAirHPyr", "ScoreAirHCom", Line1,
+                                            ShapeRnkRim,    ImgREFwho};
+    // Off the rink picture, over it.
+    const char* overTheRink[] = {"LblPeriodOver", LblIceAdv,    ImgJoueurREF, ShapePty,   LblPtyWhat,
+                                 ImgNmePty,     LblPtyNmeWho, ImgPtyNoGo,   LblPenalized, FrameRsumes,
+                                 LblTMquoi,     ImgSpotzRink, ImgHiYlw,     imgCrdzRnk, LblShuffle,
+                                 ImgShuffle};
+    // A card game stopped anywhere: everything of it shows.
+    for (const auto& c : rink.controls())
+        if (c->container() == &table && !tablePieces.count(c->name())) c->setVisible(true);
+    for (const char* n : overTheRink)
+        rink.control(n).setVisible(true);
+    for (int i : {1, 2})
+        rink.control(ImgScrZoom, i).setVisible(true);
+
+    s.run("click FrmPeriod.CmdAirHockey\nclick HockeyRDForm.CmdAirHocky\n");
+    std::set<std::string> left;
+    for (const auto& c : rink.controls())
+        if (c->container() == &table && c->visible() && !tablePieces.count(c->name())) left.insert(c->name());
+    for (const char* n : overTheRink)
+        if (rink.control(n).visible()) left.insert(n);
+    for (int i : {1, 2})
+        if (rink.control(ImgScrZoom, i).visible()) left.insert("ImgScrZoom(" + std::to_string(i) + ")");
+    EXPECT_TRUE(left.empty()) << "still showing: " << [&] {
+        std::string all;
+        for (const std::string& n : left)
+            all += n + " ";
+        return all;
+    }();
+    for (const char* n : {"puck", "HStick1", "HStick2"})
+        EXPECT_TRUE(rink.control(n).visible()) << n;
+}
+
+// A player who opened table hockey may go straight back to the intermission.
+TEST(TableHockey, TerminezIsOfferedBeforeAnyGame) {
+    Session s(3);
+    s.run(toIntermission);
+    EXPECT_EQ(s.run("click FrmPeriod.CmdAirHockey\nget HockeyRDForm.CmdAirHockyEnd.Enabled\n"
+                    "get HockeyRDForm.CmdAirHocky.Enabled\nclick HockeyRDForm.CmdAirHockyEnd\n"
+                    "get FrmPeriod.Visible\nstate tableHockeyMode\nget HockeyRDForm.CmdAirHocky.Visible\n"),
+              "HockeyRDForm.CmdAirHockyEnd.Enabled=True\nHockeyRDForm.CmdAirHocky.Enabled=True\n"
+              "FrmPeriod.Visible=True\ntableHockeyMode=\nHockeyRDForm.CmdAirHocky.Visible=False\n");
+}
+
+// The rim light runs round the table from the offer to the end, and the start
+// command is lit while it runs: it blinks until a game starts.
+TEST(TableHockey, TheStartCommandBlinksWithTheRimLight) {
+    Session s(3);
+    s.run(toIntermission);
+    s.run("click FrmPeriod.CmdAirHockey\n");
+    Window& rink = s.rink();
+    Control& start = rink.control("CmdAirHocky");
+    Control& light = rink.control(rink_controls::ShapeRnkRim);
+    const Colour face = start.backColor();
+    EXPECT_TRUE(rink.timer("TimerRnkRimPS").enabled());
+    int lit = 0, out = 0, sweeps = 0;
+    bool lightWasOn = false;
+    for (int ms = 0; ms < 12000; ms += 50) {
+        s.run("wait 50\n");
+        if (light.visible() && !lightWasOn) ++sweeps;
+        lightWasOn = light.visible();
+        if (start.backColor() != face) {
+            ++lit;
+            EXPECT_TRUE(light.visible()) << "lit only while the light runs, at " << ms;
+        } else {
+            ++out;
+        }
+    }
+    EXPECT_GE(sweeps, 2) << "the light comes round again";
+    EXPECT_GT(lit, 0);
+    EXPECT_GT(out, lit) << "a blink, not a steady light";
+    // A game under way: the light still runs, the disabled command is not lit.
+    s.run("click HockeyRDForm.CmdAirHocky\nwait 8000\n");
+    EXPECT_TRUE(rink.timer("TimerRnkRimPS").enabled() || light.visible());
+    EXPECT_EQ(start.backColor(), face);
+    s.run("click HockeyRDForm.CmdAirHockyEnd\nwait 2000\n");
+    EXPECT_FALSE(rink.timer("TimerRnkRimPS").enabled());
+    EXPECT_FALSE(light.visible());
+    EXPECT_EQ(start.backColor(), face);
+}
+
+// After a game the shared button animation runs again: the exit question's
+// answers animate under the pointer.
+TEST(TableHockey, AfterAGameTheExitQuestionStillAnimates) {
+    Session s(3);
+    s.run(toIntermission);
+    s.run("click FrmPeriod.CmdAirHockey\nclick HockeyRDForm.CmdAirHocky\nwait 3000\n"
+          "click HockeyRDForm.CmdAirHockyEnd\nget FrmPeriod.TimerButonAnim.Enabled\n");
+    EXPECT_EQ(s.run("get FrmPeriod.TimerButonAnim.Enabled\n"), "FrmPeriod.TimerButonAnim.Enabled=True\n");
+    s.run("click FrmPeriod.CmdSortie\nmove FormSortie.LblQuitter 100 100\n");
+    const std::string first = s.run("get FormSortie.ImgQuitter.Picture\n");
+    EXPECT_NE(s.run("wait 300\nget FormSortie.ImgQuitter.Picture\n"), first);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/demo_window.cpp"
 #include "settle.h"
 
+#include "art/picture_catalogue.h"
 #include "platform/platform.h"
 #include "qt/control_widgets.h"
 #include "qt/stage.h"
@@ -170,6 +171,25 @@ TEST_F(SkinTest, ClickOnAButtonWidgetRunsTheGamesClick) {
     clickAt(stage.get(), stage->controlRect(control("CmdSon")).center());
     EXPECT_EQ(sound.take(), std::vector<std::string>{DemoWindow::soundCue});
     EXPECT_EQ(demo->focused(), &control("CmdSon"));
+}
+
+// A button with a picture wears it on its face, and a new picture (a button
+// that lights under the pointer) shows at once.
+TEST_F(SkinTest, APictureButtonWearsItsPicture) {
+    Control& button = control("CmdSon");
+    button.setCaption("");
+    auto centre = [&] {
+        const QImage image = render();
+        return QColor(image.pixel(stage->controlRect(button).center()));
+    };
+    const QColor plain = centre();
+    button.setPicture(art::colourButtonKey(art::ButtonColour::Red));
+    const QColor red = centre();
+    EXPECT_GT(red.red(), red.green() + 60) << "red on the face, was " << plain.name().toStdString();
+    button.setPicture(art::colourButtonKey(art::ButtonColour::Yellow));
+    const QColor yellow = centre();
+    EXPECT_GT(yellow.green(), yellow.blue() + 60);
+    EXPECT_GT(yellow.red(), yellow.blue() + 60);
 }
 
 TEST_F(SkinTest, TypingGoesToTheModelAndFiresChange) {

@@ -2,7 +2,8 @@
 // reach the game through the skin (the Qt key to the game's key, the view's
 // window, the stage's input with the clock caught up, the platform's key
 // input); a whole match is played with the rink's keys only; the chosen card
-// wears its golden ring on the screen; a text box keeps its own typing.
+// wears its golden ring on the screen; a text box keeps its own typing, and a
+// refused team name comes back selected, so that the next typing replaces it.
 
 #include "console/autoplay.h"
 #include "console/key_gestures.h"
@@ -155,6 +156,47 @@ TEST(WindowKeys, TheChosenCardWearsAGoldenRingAndATextBoxKeepsItsKeys) {
     const QColor with = ringPixel();
     EXPECT_EQ(with, QColor(255, 200, 0)) << "golden ring on the card's edge";
     EXPECT_NE(with, without);
+}
+
+// A refused team name: the box reads "ÉQUIPE  JOUEUR" again, all of it
+// selected and with the keyboard, so what the player types next replaces it.
+TEST(WindowKeys, ARefusedNameComesBackSelectedAndTypingReplacesIt) {
+    rondor::testing::StageRig rig(23);
+    rig.game.start();
+    rig.clock.advance(15000);
+    Window& start = *rig.platform.find(window_names::start);
+    ASSERT_EQ(rig.platform.click(start.control("Option1Agree")), InputResult::Delivered);
+    ASSERT_EQ(rig.platform.click(start.control("LblLtsPlay")), InputResult::Delivered);
+    rig.clock.advance(3500);
+    Window* menu = rig.platform.find(window_names::menu);
+    ASSERT_TRUE(menu && menu->visible());
+    rig.stage.refresh();
+    rondor::testing::settle();
+    auto* box = qobject_cast<QLineEdit*>(rig.stage.widgetOf(menu->control("TxtTeamName")));
+    ASSERT_NE(box, nullptr);
+    auto typeInto = [&](const QString& text) {
+        for (const QChar ch : text)
+            pressOn(box, ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : Qt::Key_Space, QString(ch));
+    };
+    box->setFocus();
+    rondor::testing::settle();
+    box->selectAll();
+    typeInto(QStringLiteral("Essoreurs"));
+    ASSERT_EQ(menu->control("TxtTeamName").text(), "Essoreurs");
+
+    // " PARTIE FRAÎCHE", clicked where it is painted: the box is left first and refuses.
+    qt::StageGestures mouse(rig.stage);
+    ASSERT_TRUE(mouse.click(menu->control("LblNewGame")));
+    rig.stage.refresh();
+    rondor::testing::settle();
+    ASSERT_EQ(menu->control("LblWarning").caption(), "Ce Nom d`Équipe est Déjà Pris");
+    EXPECT_EQ(box->text(), QStringLiteral("ÉQUIPE  JOUEUR"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("ÉQUIPE  JOUEUR")) << "all of it selected";
+    EXPECT_EQ(box->window()->focusWidget(), box) << "the keyboard is in the box";
+
+    typeInto(QStringLiteral("Zorro"));
+    EXPECT_EQ(menu->control("TxtTeamName").text(), "Zorro");
+    EXPECT_EQ(rig.game.state().program.playerTeamName, "Zorro      ");
 }
 
 } // namespace
