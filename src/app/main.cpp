@@ -10,6 +10,7 @@
 #include "console/match_journal.h"
 #include "console/recorder.h"
 #include "qt/command_line.h"
+#include "qt/frame_times.h"
 #include "qt/french.h"
 #include "qt/install_paths.h"
 #include "platform/cue_names.h"
@@ -29,7 +30,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -132,6 +135,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Every block of 64 KiB or more (a picture, a glyph cache's page) gets
+    // pages of its own, handed back to the system when it is freed. Left to
+    // itself the allocator raises that bound after the first such block is
+    // freed, and the pictures the cache lets go of stay in the heap as holes.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rondor"));
     QApplication::setApplicationVersion(QStringLiteral(RONDOR_VERSION));
@@ -197,6 +205,17 @@ int main(int argc, char** argv) {
     }
     qt::Stage stage(platform);
     driver.afterPump = [&stage] { stage.refresh(); };
+    // Development: RONDOR_FRAME_TIMES=FILE times each tick to its painted frame.
+    std::string frameTimesFile;
+    const std::unique_ptr<qt::FrameTimes> frameTimes = qt::FrameTimes::fromEnvironment(&frameTimesFile);
+    std::int64_t pumpStart = 0;
+    if (frameTimes) {
+        stage.frameTimes = frameTimes.get();
+        driver.beforePump = [&] { pumpStart = frameTimes->now(); };
+        driver.afterPump = [&] {
+            if (stage.refresh()) frameTimes->tickShown(pumpStart);
+        };
+    }
     stage.beforeInput = [&driver] { driver.catchUp(); };
     stage.onProgramEnd = [] { QCoreApplication::quit(); };
     stage.onCloseRequest = [&game] { return game.askToLeave(); };
@@ -288,7 +307,11 @@ int main(int argc, char** argv) {
     // Quiet down in order: no more repaints or pumps, the game's windows go,
     // then the sound device, all before Qt itself tears down.
     driver.afterPump = nullptr;
+    driver.beforePump = nullptr;
     stage.beforeInput = nullptr;
+    stage.frameTimes = nullptr;
+    if (frameTimes && !frameTimes->write(frameTimesFile))
+        std::fprintf(stderr, "rondor : impossible d'écrire %s\n", frameTimesFile.c_str());
     if (recorder) recorder->finish();
     platform.setInputRecorder(nullptr);
     if (journal) {

@@ -73,12 +73,7 @@ QSizeF naturalSize(const std::string& key) {
 }
 
 void drawPicture(QPainter& p, const std::string& key, const QRectF& target, qreal dpr) {
-    if (key.empty() || target.width() < 0.5 || target.height() < 0.5) return;
-    QSize logical(std::max(1, int(std::lround(target.width()))),
-                  std::max(1, int(std::lround(target.height()))));
-    QPixmap pm = picturePixmap(key, logical, dpr);
-    if (pm.isNull()) return;
-    p.drawPixmap(target, pm, QRectF(pm.rect()));
+    paintPicture(p, key, target, dpr);
 }
 
 // Where a picture control shows its picture, in client twips: stretched over

@@ -9,6 +9,10 @@ QPixmap picturePixmap(const std::string& key, QSize logicalSize, qreal dpr) {
     return PictureLibrary::shared().pixmap(key, logicalSize, dpr);
 }
 
+void paintPicture(QPainter& painter, const std::string& key, const QRectF& target, qreal dpr) {
+    PictureLibrary::shared().draw(painter, key, target, dpr);
+}
+
 std::optional<QRectF> pictureCaptionFace(const std::string& key, const QRectF& rect) {
     if (key.empty()) return std::nullopt;
     return PictureLibrary::captionFace(key, rect);

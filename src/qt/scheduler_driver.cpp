@@ -60,6 +60,7 @@ void SchedulerDriver::catchUp() {
             explicit Pumping(bool& f) : flag(f) { flag = true; }
             ~Pumping() { flag = false; }
         } pumping(pumping_);
+        if (beforePump) beforePump();
         scheduler_.pump(elapsed());
     }
     arm();

@@ -33,7 +33,8 @@ class SchedulerDriver : public QObject {
     // Fires whatever is due by now (the app calls it before each input too,
     // so that a timer due before a click runs before it).
     void catchUp();
-    // Called after each pump that ran (the stage repaints there).
+    // Called before and after each pump that runs (the stage repaints after).
+    std::function<void()> beforePump;
     std::function<void()> afterPump;
 
     // The game's clock runs ahead to `at` at once, every tick on the way, and

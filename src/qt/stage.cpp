@@ -2,6 +2,7 @@
 
 #include "qt/art/picture_library.h"
 #include "qt/control_widgets.h"
+#include "qt/frame_times.h"
 #include "qt/window_frame.h"
 #include "qt/window_view.h"
 
@@ -85,8 +86,9 @@ void Stage::rebuildViews() {
     update();
 }
 
-void Stage::refresh() {
+bool Stage::refresh() {
     refreshQueued_ = false;
+    bool repaint = viewsStale_;
     if (viewsStale_) rebuildViews();
     for (Window* w : platform_.loadedWindows()) {
         Window::Dirty dirty = w->takeDirty();
@@ -96,7 +98,9 @@ void Stage::refresh() {
         const bool moved = v->place();
         if (dirty.all || moved) {
             v->update();
+            repaint = true;
         } else {
+            repaint = repaint || !dirty.rects.empty();
             const TwipsMapping m = v->clientMapping();
             for (const Rect& r : dirty.rects)
                 v->update(m.rect(r).toAlignedRect().adjusted(-2, -2, 2, 2));
@@ -113,6 +117,7 @@ void Stage::refresh() {
         endAnnounced_ = true;
         if (onProgramEnd) QTimer::singleShot(0, this, [this] { onProgramEnd(); });
     }
+    return repaint;
 }
 
 void Stage::relayout() {
@@ -120,9 +125,10 @@ void Stage::relayout() {
     mapping_ = TwipsMapping::fit(QSizeF(size()), s.widthTwips(), s.heightTwips(), devicePixelRatioF());
     // Pictures drawn for another scale will not be asked for again.
     PictureLibrary::shared().setScale(mapping_.scale);
-    const qreal dpr = devicePixelRatioF();
-    PictureLibrary::shared().setCacheLimitBytes(
-        PictureLibrary::cacheBytesForStage(qint64(width() * dpr) * qint64(height() * dpr)));
+    // The game's screen as the stage shows it, letterbox left out.
+    const qreal pixelsPerTwip = mapping_.scale * mapping_.dpr;
+    PictureLibrary::shared().setCacheLimitBytes(PictureLibrary::cacheBytesForStage(
+        qint64(s.widthTwips() * pixelsPerTwip) * qint64(s.heightTwips() * pixelsPerTwip)));
     for (auto& [w, v] : views_) {
         if (!v->window()) continue;
         v->place();
@@ -134,6 +140,15 @@ void Stage::relayout() {
 void Stage::resizeEvent(QResizeEvent*) {
     relayout();
     refresh();
+}
+
+bool Stage::event(QEvent* e) {
+    // The stage is the top-level window: its update request paints every view
+    // that changed and hands the frame to the window system.
+    const bool frame = frameTimes && e->type() == QEvent::UpdateRequest;
+    const bool handled = QWidget::event(e);
+    if (frame) frameTimes->framePainted();
+    return handled;
 }
 
 void Stage::paintEvent(QPaintEvent* e) {

@@ -20,6 +20,7 @@
 
 namespace rondor::qt {
 
+class FrameTimes;
 class WindowView;
 
 class Stage : public QWidget {
@@ -34,8 +35,9 @@ class Stage : public QWidget {
     // Brings the views and widgets up to date with the model and asks Qt to
     // repaint only the areas the model marked as changed (the whole of a window
     // that was shown, hidden, moved or restacked). Called after every input and
-    // every timer pump; costs nothing when nothing changed.
-    void refresh();
+    // every timer pump; costs nothing when nothing changed. True when it asked
+    // Qt for a repaint.
+    bool refresh();
 
     // Called before each input is given to the game (the app catches the game's
     // clock up to real time there, so timers and input stay in time order).
@@ -52,6 +54,9 @@ class Stage : public QWidget {
     bool ignoresPlayerInput = false;
     // Ends the game and closes the stage without asking (termination signals).
     void endProgram();
+    // Told when each repaint of the stage is over (RONDOR_FRAME_TIMES); unset,
+    // nothing is timed.
+    FrameTimes* frameTimes = nullptr;
 
     // ---- for tests and screenshots ----
     WindowView* viewOf(const Window& w) const;
@@ -74,6 +79,7 @@ class Stage : public QWidget {
     bool focusControl(Control& c);
 
   protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

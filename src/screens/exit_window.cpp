@@ -156,7 +156,7 @@ void ExitWindow::buildKeepQuestion() {
         Control& answer = inFrame(add(ControlKind::Label, name));
         at(answer, left, 760, 855, 300).setCaption(caption).setForeColor(answerBlue).setFontBold(true);
         answer.setAlignment(Alignment::Center).setBackTransparent(true);
-        answer.onClick = [this, keep](int) { AnswerKeepMatch(keep); };
+        answer.onClick = [this, keep = keep](int) { AnswerKeepMatch(keep); };
         control(picture).onClick = answer.onClick;
     }
 }

@@ -104,6 +104,21 @@ TEST(PictureLibrary, CacheServesTheSamePixmapAndRedrawsForANewSizeOrRatio) {
     EXPECT_EQ(library.cachedCount(), 3);
 }
 
+TEST(PictureLibrary, ASizeOnePixelOffAKeptOneIsServedByItAndATwoPixelsOffOneIsDrawn) {
+    PictureLibrary library;
+    const QPixmap kept = library.pixmap("card/en/9", {238, 419}, 1.0);
+    for (const QSize near : {QSize(237, 419), QSize(238, 418), QSize(239, 420), QSize(237, 420)})
+        EXPECT_EQ(library.pixmap("card/en/9", near, 1.0).cacheKey(), kept.cacheKey()) << near.width() << "x"
+                                                                                      << near.height();
+    EXPECT_EQ(library.cachedCount(), 1);
+    // Another ratio, another picture, or a size further off: drawn anew.
+    EXPECT_NE(library.pixmap("card/en/9", {237, 419}, 2.0).cacheKey(), kept.cacheKey());
+    EXPECT_NE(library.pixmap("card/en/7", {238, 419}, 1.0).cacheKey(), kept.cacheKey());
+    const QPixmap further = library.pixmap("card/en/9", {236, 419}, 1.0);
+    EXPECT_NE(further.cacheKey(), kept.cacheKey());
+    EXPECT_EQ(further.size(), QSize(236, 419));
+}
+
 TEST(PictureLibrary, ANewScaleEmptiesTheCache) {
     PictureLibrary library;
     library.setScale(0.16);

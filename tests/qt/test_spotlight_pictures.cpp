@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -99,6 +101,37 @@ TEST(SpotlightPictures, EveryFrameTheParadeCanShowIsTheRinkUnderItsBeams) {
             EXPECT_NE(drawn[a], drawn[b]) << "frames " << a << " and " << b << " look the same";
 }
 
+
+// On the stage a frame is the kept darkened rink with its beams and boards
+// drawn over it: it must look like the frame drawn whole.
+TEST(SpotlightPictures, TheStageDrawsEachFrameAsTheDarkRinkWithItsBeamsOver) {
+    const QSize rinkSize(int(std::lround(art::rinkWidthTwips / 15.0)),
+                         int(std::lround(art::rinkHeightTwips / 15.0)));
+    qt::PictureLibrary library;
+    for (int f = 0; f < art::spotlightFrames; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const QImage whole = library.pixmap(art::spotlightKey(f), rinkSize, 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage staged(rinkSize, QImage::Format_ARGB32_Premultiplied);
+        staged.fill(Qt::transparent);
+        {
+            QPainter p(&staged);
+            library.draw(p, art::spotlightKey(f), QRectF(QPointF(0, 0), QSizeF(rinkSize)), 1.0);
+        }
+        long apart = 0;
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb a = whole.pixel(x, y), b = staged.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                worst = std::max(worst, d);
+                apart += d > 6;
+            }
+        EXPECT_EQ(apart, 0) << "worst difference " << worst;
+    }
+}
 
 TEST(SpotlightOnStage, TheRinkStaysInSightAtEveryPassOfTheShow) {
     VirtualScheduler clock;

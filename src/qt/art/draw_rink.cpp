@@ -311,6 +311,11 @@ void rink(QPainter& p, const QRectF& box, IceLook look, int shade) {
 }
 
 void spotlightRink(QPainter& p, const QRectF& box, int frame) {
+    darkRink(p, box);
+    spotlightBeams(p, box, frame);
+}
+
+void darkRink(QPainter& p, const QRectF& box) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     mapRink(p, box);
@@ -319,10 +324,18 @@ void spotlightRink(QPainter& p, const QRectF& box, int frame) {
     // Darken everything, then let each beam through.
     QPainterPath dark;
     dark.addPath(rinkShape());
-    const auto& targets = frameTargets()[static_cast<std::size_t>(std::clamp(frame, 0, 19))];
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x05, 0x0a, 0x18, 200));
     p.drawPath(dark);
+    p.restore();
+}
+
+void spotlightBeams(QPainter& p, const QRectF& box, int frame) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    mapRink(p, box);
+    const auto& targets = frameTargets()[static_cast<std::size_t>(std::clamp(frame, 0, 19))];
+    p.setPen(Qt::NoPen);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     for (int t : targets) {
         const QPointF c = targetPoint(t);

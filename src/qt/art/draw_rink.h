@@ -13,6 +13,10 @@ enum class IceLook { Plain, Aged, Water, Colour };
 void rink(QPainter& p, const QRectF& box, IceLook look, int shade);
 // The darkened rink with the beams of frame 0..19 (0: no beam).
 void spotlightRink(QPainter& p, const QRectF& box, int frame);
+// A spotlight frame in two layers: the darkened rink, the same under every
+// frame, then the frame's beams and the boards over them.
+void darkRink(QPainter& p, const QRectF& box);
+void spotlightBeams(QPainter& p, const QRectF& box, int frame);
 
 void faceOffSpot(QPainter& p, const QRectF& box);
 void faceOffCircle(QPainter& p, const QRectF& box);

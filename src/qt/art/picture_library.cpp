@@ -130,6 +130,10 @@ bool paintInfo(QPainter& p, const PictureInfo& info, const QRectF& rect) {
     return false;
 }
 
+// The spotlight frames' common layer, kept under a name of the skin's own
+// (not a key of the game's).
+constexpr std::string_view darkRinkKey = "skin:spot/dark";
+
 QString cacheKey(const std::string& key, QSize size, qreal dpr) {
     return QString::fromStdString(key) + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') +
            QString::number(size.height()) + QLatin1Char('@') + QString::number(dpr, 'g', 6);
@@ -156,7 +160,11 @@ bool PictureLibrary::paint(QPainter& painter, const std::string& key, const QRec
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const PictureInfo* info = art::findPicture(key);
-    const bool drawn = info && paintInfo(painter, *info, rect);
+    bool drawn = info && paintInfo(painter, *info, rect);
+    if (!info && key == darkRinkKey) {
+        draw::darkRink(painter, rect);
+        drawn = true;
+    }
     if (!drawn) draw::placeholder(painter, rect, QString::fromStdString(key));
     painter.restore();
     return drawn;
@@ -170,6 +178,18 @@ QPixmap PictureLibrary::pixmap(const std::string& key, QSize logicalSize, qreal 
         if (placeholder) *placeholder = hit->placeholder;
         return hit->pixmap;
     }
+    // A size one pixel off a kept one (a moving picture's edges rounded the
+    // other way) is served by the kept picture: the painter stretches it by
+    // that pixel, and the cache does not hold two copies that look the same.
+    for (int dw = -1; dw <= 1; ++dw)
+        for (int dh = -1; dh <= 1; ++dh) {
+            const QSize near = logicalSize + QSize(dw, dh);
+            if ((dw == 0 && dh == 0) || near.isEmpty()) continue;
+            if (Entry* close = cache_.object(cacheKey(key, near, devicePixelRatio))) {
+                if (placeholder) *placeholder = close->placeholder;
+                return close->pixmap;
+            }
+        }
     const QSize pixels(std::max(1, qCeil(logicalSize.width() * devicePixelRatio)),
                        std::max(1, qCeil(logicalSize.height() * devicePixelRatio)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -191,6 +211,22 @@ QPixmap PictureLibrary::pixmap(const std::string& key, QSize logicalSize, qreal 
     return result;
 }
 
+void PictureLibrary::draw(QPainter& painter, const std::string& key, const QRectF& target, qreal devicePixelRatio) {
+    if (key.empty() || target.width() < 0.5 || target.height() < 0.5) return;
+    const QSize logical(std::max(1, qRound(target.width())), std::max(1, qRound(target.height())));
+    const PictureInfo* info = art::findPicture(key);
+    const bool beams = info && info->family == PictureFamily::Spotlight;
+    const QPixmap pm = pixmap(beams ? std::string(darkRinkKey) : key, logical, devicePixelRatio);
+    if (pm.isNull()) return;
+    painter.drawPixmap(target, pm, QRectF(pm.rect()));
+    if (beams) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw::spotlightBeams(painter, target, info->index);
+        painter.restore();
+    }
+}
+
 void PictureLibrary::setScale(qreal scale) {
     if (!qFuzzyCompare(scale + 1, scale_ + 1)) clear();
     scale_ = scale;
@@ -203,7 +239,7 @@ qint64 PictureLibrary::cacheLimitBytes() const { return qint64(cache_.maxCost())
 void PictureLibrary::setCacheLimitBytes(qint64 bytes) { cache_.setMaxCost(std::max<qint64>(1, bytes / 1024)); }
 
 qint64 PictureLibrary::cacheBytesForStage(qint64 pixels) {
-    constexpr qint64 screens = 3, bytesPerPixel = 4;
+    constexpr qint64 screens = 1, bytesPerPixel = 4;
     return std::clamp(screens * bytesPerPixel * pixels, minimumCacheBytes, defaultCacheBytes);
 }
 qint64 PictureLibrary::cachedBytes() const { return qint64(cache_.totalCost()) * 1024; }

@@ -27,9 +27,17 @@ public:
     explicit PictureLibrary(qint64 cacheBytes = defaultCacheBytes);
 
     // The picture of `key` at `logicalSize`, rendered for `devicePixelRatio`
-    // (the pixmap carries that ratio). `placeholder`, when given, tells whether
+    // (the pixmap carries that ratio); a picture kept at a size one pixel off
+    // (either way, in either direction) is given instead. `placeholder`, when given, tells whether
     // the key was unknown and the crossed box was drawn instead.
     QPixmap pixmap(const std::string& key, QSize logicalSize, qreal devicePixelRatio, bool* placeholder = nullptr);
+
+    // Paints the picture of `key` over `target` (logical pixels of `painter`,
+    // drawn for `devicePixelRatio`) as the stage shows it: the kept picture,
+    // stretched to `target`. A spotlight frame is the kept darkened rink with
+    // its beams and boards drawn over it each time: the show's twenty rink-size
+    // frames would fill the cache, and push out what the rink shows around it.
+    void draw(QPainter& painter, const std::string& key, const QRectF& target, qreal devicePixelRatio);
 
     // Paints `key` straight into `rect` without the cache; false when the
     // placeholder was painted.
@@ -48,11 +56,14 @@ public:
     qint64 cacheLimitBytes() const;
     // Bounds the cache (the least recently used pictures go first).
     void setCacheLimitBytes(qint64 bytes);
-    // A bound for a stage of `pixels` device pixels: a few screens' worth of
-    // pictures, which holds everything a window shows and its animations'
-    // sizes, within [minimum, defaultCacheBytes].
+    // A bound for a stage whose game screen covers `pixels` device pixels:
+    // one screen's worth of pictures, within [minimum, defaultCacheBytes].
+    // What one window shows at once fits in it (the rink, the hands, the
+    // icons and the buttons cover less than the screen); the passing sizes
+    // of an animation and the spotlight show's frames are drawn again when
+    // asked again rather than kept.
     static qint64 cacheBytesForStage(qint64 pixels);
-    static constexpr qint64 minimumCacheBytes = 16ll * 1024 * 1024;
+    static constexpr qint64 minimumCacheBytes = 4ll * 1024 * 1024;
     qint64 cachedBytes() const;
     int cachedCount() const;
 
