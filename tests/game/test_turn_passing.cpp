@@ -97,16 +97,19 @@ TEST(TurnPassing, ADiscardsClockStepFollowsTheComputersNewCardsWhateverTheTurn) 
 
 // ---- a goal's own path ------------------------------------------------------------------
 
-// The player, at home in an ODD period (he attacks the right-hand goal), has
-// just shot in the right-hand zone and plays the goal card.
-const char* const goalSetUp = R"(start
+// The way into a match, shuffled and dealt, as a person clicks it.
+const std::string dealtMatch = R"(start
 enter
 wait 40000
 click HockeyRDForm.LblShuffle
 wait 30000
 click HockeyRDForm.lblPlayerDeal
 wait 20000
-set playedCardNumber 43
+)";
+
+// The player, at home in an ODD period (he attacks the right-hand goal), has
+// just shot in the right-hand zone and plays the goal card.
+const std::string goalSetUp = dealtMatch + R"(set playedCardNumber 43
 set playedCardCode WS
 set playedCardSide PlyrTurn
 set lastPlaySide PlyrTurn
@@ -125,7 +128,7 @@ dblclick HockeyRDForm.imgIPyrCard(1)
 // The puck flies into the net on its own path, the net shown; the post-goal
 // show starts only once the path has ended.
 TEST(TurnPassing, AGoalsPathFliesIntoTheNetBeforeTheShow) {
-    std::string script = std::string(goalSetUp) + "state periodParity\n"
+    std::string script = goalSetUp + "state periodParity\n"
                          "state turnSide\nstate puckPathName\nstate rinkShowPhase\n"
                          "get HockeyRDForm.ImgNETvrai.Visible\n";
     // The flying puck, every 100 ms until the show starts.
@@ -159,14 +162,7 @@ TEST(TurnPassing, AGoalsPathFliesIntoTheNetBeforeTheShow) {
 // off in the left zone; the computer serves its first box turn. On his next
 // turn the player takes new cards and throws a card away: the play passes to
 // the computer's second box turn.
-const char* const boxTurnSetUp = R"(start
-enter
-wait 40000
-click HockeyRDForm.LblShuffle
-wait 30000
-click HockeyRDForm.lblPlayerDeal
-wait 20000
-set penaltyState finiPuni
+const std::string boxTurnSetUp = dealtMatch + R"(set penaltyState finiPuni
 set penaltyTimeMarker na
 set penaltyStep 0
 set playedCardNumber 13
@@ -218,7 +214,7 @@ click HockeyRDForm.LblDiscardYs
 )";
 
 TEST(TurnPassing, ADiscardDuringTheComputersPenaltyPassesToItsSecondBoxTurn) {
-    std::string script = std::string(boxTurnSetUp) + "state periodParity\nstate penaltyStep\n";
+    std::string script = boxTurnSetUp + "state periodParity\nstate penaltyStep\n";
     // Every half second: the box turn must come before the player's turn.
     for (int i = 0; i < 16; ++i)
         script += "wait 500\nstate turnSide\nstate penaltyStep\n";
