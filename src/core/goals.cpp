@@ -32,8 +32,6 @@ constexpr double ringLeftSide = 0, ringRightSide = 10200, ringTop = -160, ringSi
 constexpr double signalTop = 1320;
 constexpr double signalLeftZoneLeft = 3500, signalRightZoneLeft = 3820;
 constexpr int signalLeftZonePicture = 29, signalRightZonePicture = 28;
-// Our size: the referee figure's.
-constexpr double signalSize = 855;
 
 // The show's end puts the six face-off spot marks back; the left-bottom one
 // shows play picture 52.

@@ -337,7 +337,9 @@ TEST(PictureHolders, EachStaysHiddenKeepsItsPicturesAndSaysItIsLoaded) {
             const Control* pic = w.findByFullName(control);
             ASSERT_NE(pic, nullptr) << control;
             EXPECT_EQ(pic->picture(), key) << control;
-            if (!key.empty()) EXPECT_NE(art::findPicture(key), nullptr) << key;
+            if (!key.empty()) {
+                EXPECT_NE(art::findPicture(key), nullptr) << key;
+            }
         }
         rig.platform.unload(c.window);
         EXPECT_FALSE(rig.p().*c.flag);

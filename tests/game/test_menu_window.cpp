@@ -403,7 +403,9 @@ TEST(MenuLeave, OverARunningMatchThePictureBehindPartieFraicheStartsNothing) {
         SCOPED_TRACE(name);
         PausedMatch rig(5);
         ASSERT_TRUE(rig.pause(name));
-        if (std::string_view(name) == "JOUEUR VOX") ASSERT_EQ(rig.m("TxtTeamName").text(), defaultNameText);
+        if (std::string_view(name) == "JOUEUR VOX") {
+            ASSERT_EQ(rig.m("TxtTeamName").text(), defaultNameText);
+        }
         const std::string home = rig.p().homeTeamName;
         const bool countdownOpen = rig.p().countdownOpen;
         rig.sound.clear();

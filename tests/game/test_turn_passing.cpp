@@ -234,7 +234,9 @@ TEST(TurnPassing, ADiscardDuringTheComputersPenaltyPassesToItsSecondBoxTurn) {
     for (std::size_t i = 4; i + 3 < run.lines.size(); i += 2) {
         if (run.lines[i + 1] == "penaltyStep=2") secondBoxTurn = true;
         // The player's turn comes back only after the computer's second box turn.
-        if (run.lines[i] == "turnSide=PlyrTurn") EXPECT_TRUE(secondBoxTurn) << "at line " << i;
+        if (run.lines[i] == "turnSide=PlyrTurn") {
+            EXPECT_TRUE(secondBoxTurn) << "at line " << i;
+        }
     }
     EXPECT_TRUE(secondBoxTurn);
     EXPECT_EQ(run["penaltyStep"], "2");
