@@ -361,7 +361,7 @@ void Dealing::turnOverTick() {
     // While a card turns, it and its neighbour of the pair 1–2, 3–4, 5–6, 7–8
     // cannot be clicked. Once turned they are given back, unless the hand was
     // taken away meanwhile (the period ended, the turn passed, a discard is on
-    // its way; see releaseTurnOverHolds).
+    // its way, or the hand was disabled: releaseTurnOverHolds).
     const bool handInPlay =
         ctx_.rink.turnSide == PlaySide::player && !ctx_.program.periodOver && !ctx_.rink.discardPending;
     for (int pair = 1; pair <= handCards; pair += 2) {
@@ -455,7 +455,6 @@ void Dealing::DeckClick() {
     // The empty option icons go.
     for (int i = 1; i <= 5; ++i)
         if (Control& icon = ctx_.c(ImgNxtOppz, i); icon.picture() == art::iconKey(30)) icon.setVisible(false);
-    if (r.turnSide != PlaySide::player) return;
 
     const bool played = r.cardsPlayedThisTurn > 0;
     if (!played && r.refillDue && r.clockUnits != 120) {
@@ -484,7 +483,6 @@ void Dealing::NewCardsClick() {
         ctx_.referee().setOnIce(true);
     showStillRink(true);
     if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c(ImgDscrd).setVisible(false);
-    if (r.turnSide != PlaySide::player) return;
 
     const bool played = r.cardsPlayedThisTurn > 0;
     if (!played && r.refillDue && r.clockUnits != 120) {

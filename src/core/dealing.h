@@ -69,9 +69,10 @@ class Dealing {
     void endPeriodAtDeckEnd();
     // A card is in the air (a deal or a refill is running).
     bool busy() const { return job_ != Job::none || flight_.active; }
-    // The hand was taken from the player (his turn passes, a card or a
-    // discard is on its way): the cards the turn-over holds stay unclickable
-    // once turned, until whoever gives the hand back enables it.
+    // The hand was taken from the player (his turn passes, the teammates
+    // play): the cards the turn-over holds stay unclickable once turned,
+    // until whoever gives the hand back enables it. (A discard on its way is
+    // seen by the turn-over itself.)
     void releaseTurnOverHolds() { heldByTurning_.fill(false); }
 
   private:

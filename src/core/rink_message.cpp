@@ -62,7 +62,7 @@ void RinkMessage::keepUntilTheIntermission() {
 void RinkMessage::stopTimer() {
     // The period's end is shown: the timer's next tick opens the
     // intermission, and no click or show of the ended match may take that away.
-    if (periodEnd_ && ctx_.program.periodOver && timer_.enabled()) return;
+    if (periodEnd_ && ctx_.program.periodOver) return;
     timer_.stop();
 }
 

@@ -2,7 +2,6 @@
 
 #include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
-#include "core/dealing.h"
 #include "core/discards.h"
 #include "core/game_clock.h"
 #include "core/lifecycle.h"
@@ -77,7 +76,6 @@ void YesNoQuestions::DiscardYes() {
     // 5.
     for (int k = 1; k <= 8; ++k)
         ctx_.c(imgIPyrCard, k).setEnabled(false).setVisible(true);
-    ctx_.dealing().releaseTurnOverHolds();
     r.validSlot = {};
     for (int k = 1; k <= 8; ++k)
         setVisible(w, ImgValide, false, k);
