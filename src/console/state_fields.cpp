@@ -1,6 +1,7 @@
 #include "console/state_fields.h"
 
 #include "core/team_name.h"
+#include "core/token_enum.h"
 #include "platform/colour.h"
 
 #include <array>
@@ -167,6 +168,22 @@ struct SideCodec {
     }
 };
 
+// Any typed state of the match, written with the game's own words
+// (core/token_enum.h). A word the state does not know is refused, with the list.
+struct TokenCodec {
+    template <TokenEnum E> std::string show(E v) const { return std::string(tokenText(v)); }
+    template <TokenEnum E> bool parse(std::string_view text, E& out, std::string* error) const {
+        const std::optional<E> v = tokenValue<E>(trimBlanks(text));
+        if (!v) {
+            fail(error, "not " + std::string(TokenWords<E>::what) + ": \"" + std::string(text) + "\" (" +
+                            tokenWordList<E>() + ")");
+            return false;
+        }
+        out = *v;
+        return true;
+    }
+};
+
 struct IceStyleCodec {
     static constexpr std::array<std::pair<IceStyle, std::string_view>, 5> names{{
         {IceStyle::none, "none"},
@@ -240,6 +257,7 @@ const RealCodec asReal;
 const ColourCodec asColour;
 const IceStyleCodec asIceStyle;
 const SideCodec asSide;
+const TokenCodec asToken;
 const WholeCodec asByte = byteRange();
 const WholeCodec asInt16 = int16Range;
 const WholeCodec asInt = intRange;
