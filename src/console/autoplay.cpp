@@ -330,10 +330,11 @@ std::string AutoPlayer::describeStuck() const {
       << " refillDue=" << (r.refillDue ? "True" : "False") << " optionsReady=" << int(r.optionsReady)
       << " computerStepStarted=" << (r.computerStepStarted ? "True" : "False")
       << " computerTurnArmed=" << (r.computerTurnArmed ? "True" : "False")
-      << " computerPlayState=" << r.computerPlayState
+      << " computerPlayState=" << tokenText(r.computerPlayState)
       << " discardPending=" << (r.discardPending ? "True" : "False") << " puckPathName=" << r.puckPathName
-      << " pacingTarget=" << r.pacingTarget << " cardsToSlide=" << int(r.cardsToSlide)
-      << " refillOrder=" << r.computerRefill.order << " computerDiscardShow=" << r.computerDiscardShow
+      << " pacingTarget=" << (r.pacingTarget == 0 ? std::string() : std::to_string(r.pacingTarget))
+      << " cardsToSlide=" << int(r.cardsToSlide) << " refillOrder=" << tokenText(r.computerRefill.order)
+      << " computerDiscardShow=" << tokenText(r.computerDiscardShow)
       << " faceOffSpot=" << r.faceOffSpot
       << " faceOffZoomPending=" << (r.faceOffZoomPending ? "True" : "False")
       << " resolutionCase=" << r.resolutionCase;

@@ -112,6 +112,28 @@ constexpr WholeCodec int16Range{std::numeric_limits<std::int16_t>::min(),
                                 std::numeric_limits<std::int16_t>::max()};
 constexpr WholeCodec intRange{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
+// A count that is nothing ("") while it is 0, and lo..hi otherwise.
+struct CountOrNothingCodec {
+    long long lo;
+    long long hi;
+    std::string show(int v) const { return v == 0 ? std::string() : std::to_string(v); }
+    bool parse(std::string_view text, int& out, std::string* error) const {
+        const std::string_view t = trimBlanks(text);
+        if (t.empty()) {
+            out = 0;
+            return true;
+        }
+        const std::optional<long long> v = parseWhole(t);
+        if (!v || *v < lo || *v > hi) {
+            fail(error, "not a count: \"" + std::string(text) + "\" (" + std::to_string(lo) + ".." +
+                            std::to_string(hi) + " or nothing)");
+            return false;
+        }
+        out = static_cast<int>(*v);
+        return true;
+    }
+};
+
 // The period counters are reals; they print as short as they can ("3", "2.5").
 struct RealCodec {
     std::string show(double v) const {
@@ -261,6 +283,9 @@ const TokenCodec asToken;
 const WholeCodec asByte = byteRange();
 const WholeCodec asInt16 = int16Range;
 const WholeCodec asInt = intRange;
+constexpr CountOrNothingCodec asCountOrNothing(long long lo, long long hi) {
+    return {lo, hi};
+}
 constexpr WholeCodec asByteIn(long long lo, long long hi) {
     return byteRange(lo, hi);
 }
@@ -288,7 +313,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, computerDiscards, asByte),
         FIELD(program, playerPowerPlayGoals, asByte),
         FIELD(program, computerPowerPlayGoals, asByte),
-        FIELD(program, computerPlayStyle, asText),
+        FIELD(program, computerPlayStyle, asToken),
         FIELD(program, computerStyleParams, asByte),
         // program-wide: menu options
         FIELD(program, fastGame, asFlag),
@@ -361,8 +386,8 @@ const std::vector<StateField>& stateFields() {
         // rink: shows, pause, the computer
         FIELD(rink, rinkShowPhase, asText),
         FIELD(rink, pauseReason, asText),
-        FIELD(rink, computerPlayState, asText),
-        FIELD(rink, computerStyleDraw, asText),
+        FIELD(rink, computerPlayState, asToken),
+        FIELD(rink, computerStyleDraw, asToken),
         // rink: discards and the stall rule
         FIELD(rink, discardPending, asFlag),
         FIELD(rink, discardMarker, asText),
@@ -446,11 +471,11 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, cardsToSlide, asByte),
         FIELD(rink, computerSlotUsed, asFlag),
         FIELD(rink, computerRefillNeed, asByte),
-        FIELD(rink, pacingTarget, asText),
+        FIELD(rink, pacingTarget, asCountOrNothing(1, 5)),
         FIELD(rink, pacingTicks, asInt),
         FIELD(rink, followUpSlot, asByte),
         FIELD(rink, computerCardChosen, asFlag),
-        FIELD(rink, computerDeclineToken, asText),
+        FIELD(rink, computerDeclineToken, asToken),
         // rink: the puck animation as the hand-over drives it
         FIELD(rink, carrierDirection, asText),
         FIELD(rink, flightStepX, asInt),
@@ -474,7 +499,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, lastMateDiscardCode, asText),
         FIELD(rink, mateDiscardStyle, asText),
         // rink: the computer's discard
-        FIELD(rink, computerDiscardShow, asText),
+        FIELD(rink, computerDiscardShow, asToken),
         // rink: the hidden mirror labels
         FIELD(rink.mirror, LblCardName, asText),
         FIELD(rink.mirror, LblCardB4, asText),

@@ -130,7 +130,7 @@ void Goals::ScoreGoal() {
         ctx_.lifecycle().setHandEnabled(false);
         ctx_.turn().hideTeammateButton();
     } else {
-        r.computerPlayState = std::string(tokens::waiting);
+        r.computerPlayState = ComputerPlayState::waiting;
     }
 
     // 8. The green ring round the scorer's score.

@@ -27,11 +27,10 @@ constexpr std::string_view periodCue = cues::VskPRD;
 constexpr std::string_view menuCue = cues::VskMNU;
 
 // The computer's discard style, by the draw 1..10.
-constexpr std::array<std::string_view, 10> styleDraws{
-    tokens::ONEway, tokens::AlterWays, tokens::TWOways,   tokens::ONEway,    tokens::AlterWays,
-    tokens::ONEway, tokens::TWOways,   tokens::AlterWays, tokens::AlterWays, tokens::TWOways};
+constexpr ComputerStyle one = ComputerStyle::oneWay, two = ComputerStyle::twoWays, alt = ComputerStyle::alternate;
+constexpr std::array<ComputerStyle, 10> styleDraws{one, alt, two, one, alt, one, two, alt, alt, two};
 // Teams that play the drawn style as drawn; the other two play the other one.
-constexpr std::array<std::string_view, 2> drawnStyleTeams{tokens::Essoreurs, tokens::VasksJouteurs};
+constexpr std::array<ComputerTeamId, 2> drawnStyleTeams{ComputerTeamId::Essoreurs, ComputerTeamId::VasksJouteurs};
 
 // The delay-of-game threshold, by the draw 1..12.
 constexpr std::array<int, 12> stallLimits{10, 10, 11, 11, 12, 12, 13, 13, 9, 9, 8, 8};
@@ -238,12 +237,12 @@ void Lifecycle::IceAdvantage() {
     }
 
     // 4. The computer's discard style for the period.
-    const std::string_view styleDraw = styleDraws[ctx.Int(10) - 1];
+    const ComputerStyle styleDraw = styleDraws[ctx.Int(10) - 1];
     r.computerStyleDraw = styleDraw;
-    if (styleDraw != tokens::AlterWays) {
-        const bool asDrawn = contains(drawnStyleTeams, std::string_view(p.computerTeamName));
-        p.computerPlayStyle =
-            asDrawn ? styleDraw : (styleDraw == tokens::ONEway ? tokens::TWOways : tokens::ONEway);
+    if (styleDraw != ComputerStyle::alternate) {
+        const std::optional<ComputerTeamId> team = computerTeamOf(p.computerTeamName);
+        const bool asDrawn = team && contains(drawnStyleTeams, *team);
+        p.computerPlayStyle = asDrawn ? styleDraw : (styleDraw == one ? two : one);
     }
 
     // 5. The default team always has home ice.

@@ -30,7 +30,7 @@ int kindCountEntry(int cardNumber) {
 void resetComputerFlags(RinkState& r) {
     r.computerTurnArmed = false;
     r.computerStepStarted = false;
-    r.computerPlayState = std::string(tokens::waiting);
+    r.computerPlayState = ComputerPlayState::waiting;
 }
 
 // After a goal `turnSide` names the scoring team with its own value until the

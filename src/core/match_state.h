@@ -23,6 +23,7 @@
 // the console can read and write it.
 
 #include "cards/catalogue.h"
+#include "core/computer_states.h"
 #include "core/play_side.h"
 #include "core/tokens.h"
 #include "platform/colour.h"
@@ -118,9 +119,9 @@ struct ProgramState {
     ByteCounter computerPowerPlayGoals;
 
     // --- the computer team's settings ------------------------------------------
-    // "ONEway" or "TWOways". An "AlterWays" draw keeps the previous value, which
-    // is still empty in the first match; the computer's discard draws again then.
-    std::string computerPlayStyle;
+    // One way or two. An alternating draw keeps the previous value, which is
+    // still none in the first match; the computer's discard draws again then.
+    ComputerStyle computerPlayStyle = ComputerStyle::none;
     OneBased<ByteCounter, 18> computerStyleParams{}; // p1..p18, discard quotas drawn at every match
     // The computer team gives every turn straight back without playing (the
     // console sets it for scripts about the player's side alone).
@@ -214,17 +215,6 @@ struct RinkMirror {
     OneBased<std::string, 10> LblNextOps{};    // nextOptions 1..10 as text
 };
 
-// The computer's refill under way: what asked for the cards and how far the
-// taking has gone.
-struct ComputerRefill {
-    std::string order;   // what asked: "PyrMATE", "PyrPTY", "PyrDiscard", "MATErebut", "Comz1stCard"
-    std::string board;   // "OK" once the refill may start its animation
-    std::string offer;   // "GiveCardsNow" once the animation is drawn
-    std::string taken;   // "GAVECards" once the cards are in the computer's row
-    std::string sliding; // not empty while cards slide into the row
-    std::string slideMs, secondSlideMs; // how long each of the two cards slides
-};
-
 struct RinkState {
     // --- the turn and the card in play -----------------------------------------
     TurnSide turnSide;                       // the home side once the period reset has drawn it
@@ -270,8 +260,8 @@ struct RinkState {
     std::string pauseReason; // "PauseRDH CMenu" while paused for the menu
 
     // --- the computer's pacing and discard style --------------------------------
-    std::string computerPlayState{tokens::waiting};
-    std::string computerStyleDraw; // "ONEway", "TWOways" or "AlterWays", drawn every period
+    ComputerPlayState computerPlayState = ComputerPlayState::waiting;
+    ComputerStyle computerStyleDraw = ComputerStyle::none; // drawn every period
 
     // --- discards and the stall rule --------------------------------------------
     bool discardPending = false;
@@ -371,14 +361,14 @@ struct RinkState {
     // Positions the computer played or discarded since its last refill: 1..8
     // its hand (slots 9..16), 9..16 its teammates' row (slots 25..32).
     OneBased<bool, 16> computerSlotUsed{};
-    // "COMPDISCARD" while the computer's discard waits on the card-slide timer.
-    std::string computerDiscardShow;
+    // The computer's discard waits on the card-slide timer.
+    ComputerDiscardShow computerDiscardShow = ComputerDiscardShow::none;
     ByteCounter computerRefillNeed;   // cards shown by the last card-taking animation
-    std::string pacingTarget;         // "1", "2", "3" or "5": the tick that starts the step; "" between waits
+    int pacingTarget = 0;             // 1, 2, 3 or 5: the tick that starts the step; 0 between waits
     int pacingTicks = 0;              // ticks counted in the current wait
     ByteCounter followUpSlot;         // hand position planned for the next step (0: none)
     bool computerCardChosen = false;  // a card was chosen in this step and is not yet finished
-    std::string computerDeclineToken; // "ComDontPlay", "ComTMnoPlay" or ""
+    ComputerDecline computerDeclineToken = ComputerDecline::none;
 
     // --- the puck animation as the hand-over drives it ------------------------------------
     std::string carrierDirection{tokens::NA};

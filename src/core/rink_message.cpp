@@ -26,11 +26,17 @@ bool RinkMessage::shown() const {
 
 void RinkMessage::show(std::string_view text, AfterMessage then, double top) {
     then_ = then;
+    showText(text, top);
+}
+
+void RinkMessage::showText(std::string_view text, double top) {
+    prompting_ = false;
     showRinkMessage(ctx_.window, text, top);
 }
 
 void RinkMessage::write(std::string_view text, AfterMessage then) {
     then_ = then;
+    prompting_ = false;
     banner().setCaption(std::string(text));
 }
 
@@ -40,7 +46,21 @@ void RinkMessage::showPrompt(std::string_view teamName, Colour textColour) {
         .setBackTransparent(false)
         .setBackColor(ctx_.program.iceColour)
         .setForeColor(textColour);
+    showPromptText(teamName);
+}
+
+void RinkMessage::showPromptText(std::string_view teamName) {
     show(std::string(turn_text::playPrompt) + std::string(teamName));
+    prompting_ = true;
+    promptedTeam_ = std::string(teamName);
+}
+
+bool RinkMessage::prompts(PlaySide side) const {
+    if (!prompting_) return false;
+    const ProgramState& p = ctx_.program;
+    if (side == PlaySide::player) return promptedTeam_ == p.playerTeamName;
+    if (side == PlaySide::computer) return promptedTeam_ == p.computerTeamName;
+    return false;
 }
 
 void RinkMessage::startTimer() {

@@ -4,6 +4,8 @@
 #include "core/tokens.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 namespace rondor {
 
@@ -59,16 +61,16 @@ namespace {
 using Test = PeriodCardRule::Test;
 
 const std::array<TeamStyle, 4> styles{{
-    {tokens::EtourdisInfame,
+    {ComputerTeamId::EtourdisInfame,
      {{{CHK, ITCP, DNZ, DOZ, RCVR}, {DNZ, DOZ, OOR, penaltyEntry, RCVR}}},
      {{{Test::discardsAbove, 10, 10}, {Test::dealtAbove, 69, 46}}}},
-    {tokens::VasksJouteurs,
+    {ComputerTeamId::VasksJouteurs,
      {{{CHK, OOR, ITCP, RCVR}, {OOR, penaltyEntry, RCVR}}},
      {{{Test::discardsAbove, 17, 12}, {Test::scoreAhead, 0, 0}}}},
-    {tokens::RailleursRuse,
+    {ComputerTeamId::RailleursRuse,
      {{{penaltyEntry, OOR, RCVR}, {DNZ, DOZ, ITCP, CHK, RCVR}}},
      {{{Test::discardsAbove, 19, 11}, {Test::dealtAbove, 54, 46}}}},
-    {tokens::Essoreurs,
+    {ComputerTeamId::Essoreurs,
      {{{DOZ, DNZ, penaltyEntry, RCVR}, {OOR, RCVR}}},
      {{{Test::discardsAbove, 14, 14}, {Test::scoreLevelAndDealtAbove, 46, 46}}}},
 }};
@@ -100,10 +102,15 @@ std::span<const TeamStyle> teamStyles() {
     return styles;
 }
 
-const TeamStyle* teamStyle(std::string_view name) {
+const TeamStyle& teamStyle(ComputerTeamId team) {
     for (const TeamStyle& s : styles)
-        if (s.name == name) return &s;
-    return nullptr;
+        if (s.team == team) return s;
+    throw std::logic_error("a computer team without its style");
+}
+
+const TeamStyle* teamStyle(std::string_view name) {
+    const std::optional<ComputerTeamId> team = computerTeamOf(name);
+    return team ? &teamStyle(*team) : nullptr;
 }
 
 int periodColumn(int periodNumber) {

@@ -5,6 +5,7 @@
 // the face-off or interception it declines. `ComputerTeam` feeds them the match
 // and plays what they pick; a test feeds them a table of cases.
 
+#include "core/computer_states.h"
 #include "core/play_side.h"
 
 #include <array>
@@ -54,12 +55,13 @@ struct PeriodCardRule {
 };
 
 struct TeamStyle {
-    std::string_view name;
+    ComputerTeamId team;
     std::array<std::vector<int>, 2> priorities; // period 1, period 2
     std::array<PeriodCardRule, 2> periodCard;
 };
 
-// The four computer teams; nullptr for a name that is none of them.
+// The four computer teams; by name, nullptr for a name that is none of them.
+const TeamStyle& teamStyle(ComputerTeamId team);
 const TeamStyle* teamStyle(std::string_view computerTeamName);
 std::span<const TeamStyle> teamStyles();
 

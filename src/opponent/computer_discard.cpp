@@ -54,18 +54,32 @@ bool isProtected(int number) {
 }
 
 // The protected kinds a team throws away when it holds two of them.
-bool teamThrowsPair(std::string_view team, int period, int number) {
+bool teamThrowsPair(std::optional<ComputerTeamId> team, int period, int number) {
     using namespace cards;
+    using enum ComputerTeamId;
+    if (!team) return false;
     if (period == 1) {
-        if (team == tokens::EtourdisInfame) return number == OOR;
-        if (team == tokens::VasksJouteurs) return isOneOf(number, {DNZ, DOZ});
-        if (team == tokens::RailleursRuse) return isOneOf(number, {CHK, DNZ, DOZ, ITCP});
-        if (team == tokens::Essoreurs) return isOneOf(number, {CHK, ITCP, OOR});
+        switch (*team) {
+        case EtourdisInfame:
+            return number == OOR;
+        case VasksJouteurs:
+            return isOneOf(number, {DNZ, DOZ});
+        case RailleursRuse:
+            return isOneOf(number, {CHK, DNZ, DOZ, ITCP});
+        case Essoreurs:
+            return isOneOf(number, {CHK, ITCP, OOR});
+        }
     } else if (period == 2) {
-        if (team == tokens::EtourdisInfame) return isOneOf(number, {CHK, ITCP});
-        if (team == tokens::VasksJouteurs) return isOneOf(number, {CHK, DNZ, DOZ, ITCP});
-        if (team == tokens::RailleursRuse) return number == OOR;
-        if (team == tokens::Essoreurs) return isOneOf(number, {CHK, DNZ, DOZ, ITCP});
+        switch (*team) {
+        case EtourdisInfame:
+            return isOneOf(number, {CHK, ITCP});
+        case VasksJouteurs:
+            return isOneOf(number, {CHK, DNZ, DOZ, ITCP});
+        case RailleursRuse:
+            return number == OOR;
+        case Essoreurs:
+            return isOneOf(number, {CHK, DNZ, DOZ, ITCP});
+        }
     }
     return false;
 }
@@ -112,9 +126,9 @@ DiscardChoice chooseComputerDiscard(const DiscardInput& in) {
             ++penalties;
             highest = p;
         }
-    const bool pairGoes =
-        (in.periodNumber == 1 && (in.team == tokens::EtourdisInfame || in.team == tokens::VasksJouteurs)) ||
-        (in.periodNumber == 2 && (in.team == tokens::RailleursRuse || in.team == tokens::Essoreurs));
+    using enum ComputerTeamId;
+    const bool pairGoes = (in.periodNumber == 1 && (in.team == EtourdisInfame || in.team == VasksJouteurs)) ||
+                          (in.periodNumber == 2 && (in.team == RailleursRuse || in.team == Essoreurs));
     if (penalties >= 3 || (penalties == 2 && pairGoes)) return {highest, Rule::penaltyCards};
 
     // Three of a kind.
@@ -136,7 +150,7 @@ DiscardChoice chooseComputerDiscard(const DiscardInput& in) {
         return holdsCard(at(p)) && notLast(p) && discard_quotas::quotaAllows(at(p), in.kindCounts, in.quotas);
     };
     const bool odd = in.parity == tokens::ODD;
-    const bool twoWays = in.playStyle == tokens::TWOways;
+    const bool twoWays = in.playStyle == ComputerStyle::twoWays;
     if (odd && twoWays)
         for (int p = 1; p <= 8; ++p)
             if (at(p) == cards::FO && allowed(p)) return {p, Rule::quota};
@@ -144,7 +158,7 @@ DiscardChoice chooseComputerDiscard(const DiscardInput& in) {
         for (int kind : oddKindOrder)
             for (int p = 1; p <= 8; ++p)
                 if (at(p) == kind && allowed(p)) return {p, Rule::quota};
-    if (in.playStyle == tokens::ONEway || (in.parity == tokens::EVEN && twoWays))
+    if (in.playStyle == ComputerStyle::oneWay || (in.parity == tokens::EVEN && twoWays))
         for (int p = 1; p <= 8; ++p)
             if (allowed(p)) return {p, Rule::quota};
 
@@ -195,10 +209,9 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
     // 2. The penalty shot's zoom is a puck animation: no puck animation runs
     // while the computer chooses, so there is nothing to stop here.
     // 3. The alternating style is drawn at every discard.
-    if (r.computerStyleDraw == tokens::AlterWays) {
+    if (r.computerStyleDraw == ComputerStyle::alternate) {
         const int s = ctx_.Int(8);
-        p.computerPlayStyle =
-            std::string(s == 3 || s == 4 || s == 6 || s == 7 ? tokens::ONEway : tokens::TWOways);
+        p.computerPlayStyle = s == 3 || s == 4 || s == 6 || s == 7 ? ComputerStyle::oneWay : ComputerStyle::twoWays;
     }
     // 4.
     if (r.turnSide == PlaySide::player) return;
@@ -206,7 +219,7 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
     DiscardInput in;
     for (int k = 1; k <= 8; ++k)
         in.row[static_cast<std::size_t>(k)] = r.handNumbers[static_cast<std::size_t>(firstSlot + k - 1)];
-    in.team = p.computerTeamName;
+    in.team = computerTeamOf(p.computerTeamName);
     in.periodNumber = p.periodNumber;
     in.parity = p.periodParity;
     in.playStyle = p.computerPlayStyle;
@@ -241,19 +254,19 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
     const int ms = durations::pick(p.fastGame ? durations::computer_discard::showFastMs
                                               : durations::computer_discard::showNormalMs,
                                    draw);
-    r.computerDiscardShow = std::string(computer_discard::COMPDISCARD);
+    r.computerDiscardShow = ComputerDiscardShow::waiting;
     if (pacing_) pacing_->startDiscardShow(ms, [this] { ShowComputerDiscard(); });
 }
 
 bool ComputerDiscard::ShowComputerDiscard() {
     RinkState& r = ctx_.rink;
-    if (r.computerDiscardShow.empty()) return false;
+    if (r.computerDiscardShow == ComputerDiscardShow::none) return false;
     ctx_.c(PixDscrd).setVisible(false);
     ctx_.play(cues::VskDscrd, SoundMode::NoStop);
     const std::string thrown = ctx_.c(PicDBrastru).picture();
     ctx_.c(ImgDscrd).setPicture(thrown);
     ctx_.c(PixDscrd).setPicture(thrown);
-    r.computerDiscardShow.clear();
+    r.computerDiscardShow = ComputerDiscardShow::none;
     // The clock's step of a discard: the books, the stall rule, the hand-over.
     ctx_.clock().RunClockStep();
     return true;

@@ -14,14 +14,12 @@
 #include "core/rink_context.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace rondor {
 
 namespace computer_discard {
-
-// `computerDiscardShow` while a discard waits to be shown.
-inline constexpr std::string_view COMPDISCARD = "COMPDISCARD";
 
 // Which rule picked the position (for the tests and the console).
 enum class Rule {
@@ -40,11 +38,11 @@ enum class Rule {
 // What the choice reads. Positions 1..8 of the row; a played position holds 66
 // (or 0 before the deal) and never takes part.
 struct DiscardInput {
-    std::array<int, 9> row{}; // entry 0 unused
-    std::string_view team;    // `computerTeamName`
+    std::array<int, 9> row{};            // entry 0 unused
+    std::optional<ComputerTeamId> team; // of `computerTeamName`; none for another name
     int periodNumber = 1;
-    std::string_view parity;          // "ODD" or "EVEN"
-    std::string_view playStyle;       // "ONEway" or "TWOways"
+    std::string_view parity;                        // "ODD" or "EVEN"
+    ComputerStyle playStyle = ComputerStyle::none; // one way or two
     std::string_view lastDiscardCode; // `computerLastDiscardCode`
     OneBased<ByteCounter, 27> kindCounts{};
     OneBased<ByteCounter, 18> quotas{}; // `computerStyleParams`
@@ -81,9 +79,9 @@ class ComputerDiscard {
     void ComputerDiscardHand();
     void ComputerDiscardMates();
 
-    // The card-slide timer's tick while a discard waits to be shown (the tag
-    // "COMPDISCARD" of `ImgComcrds2`): the pile shows the card, then the
-    // clock's step of a discard follows. False when no discard waits.
+    // The card-slide timer's tick while a discard waits to be shown
+    // (`computerDiscardShow`): the pile shows the card, then the clock's step
+    // of a discard follows. False when no discard waits.
     bool ShowComputerDiscard();
 
   private:

@@ -36,6 +36,8 @@ void ComputerPacing::build() {
     takingCards_ = ctx_.timers().claim(RinkTimer::TimerSzeCrdA, TimerOwner::computer);
     thinking_.setHandler([this] { pacingTick(); });
     takingCards_.setHandler([this] { cardSlideTick(); });
+    slideJobs_.define(SlideJob::discardShow, [this] { return discardShowStep(); });
+    slideJobs_.define(SlideJob::cardSlide, [this] { return cardSlideStep(); });
     w.addProcedure("StartComputerStep", [this] { StartComputerStep(); });
     w.addProcedure("PromptComputerTurn", [this] { PromptComputerTurn(); });
     w.addProcedure("AfterComputerRefill", [this] { AfterComputerRefill(); });
@@ -51,15 +53,15 @@ void ComputerPacing::PromptComputerTurn() {
     ProgramState& p = ctx_.program;
     const bool computerTurn = r.turnSide == PlaySide::computer;
 
-    // 1.
     ctx_.shuffle().drawWarmUpPace();
-    // 2. Arm the computer at the start of its turn, unless the player's pointer
+    // Arm the computer at the start of its turn, unless the player's pointer
     // rests on "Brasser". The token names what is under the pointer; with the
     // button off the rink it is only left over from the shuffle (the period
     // start writes it, and no pointer need move before the computer's turn).
     const bool onShuffle = pointerOnShuffle();
     const bool turnStarts =
-        computerTurn && r.computerPlayState == tokens::waiting && r.cardsPlayedThisTurn == 0 && !r.computerStepStarted;
+        computerTurn && r.computerPlayState == ComputerPlayState::waiting && r.cardsPlayedThisTurn == 0 &&
+        !r.computerStepStarted;
     if (turnStarts && onShuffle && !r.computerTurnArmed) {
         // It waits for the pointer to leave the button; it must not wait for ever.
         heldByPointer_ = true;
@@ -75,14 +77,13 @@ void ComputerPacing::PromptComputerTurn() {
             r.computerRefillDue = true;
         }
     }
-    // 3.
     p.boardAnimInterval = pick(boardIntervals, ctx_.Int(3));
-    // 4. The computer thinks for a while before each card.
-    if (r.computerTurnArmed && computerTurn && r.computerPlayState == tokens::waiting) {
+    // The computer thinks for a while before each card.
+    if (r.computerTurnArmed && computerTurn && r.computerPlayState == ComputerPlayState::waiting) {
         heldByPointer_ = false;
         RinkMessage& message = ctx_.message();
         message.banner().setBackTransparent(false).setBackColor(p.iceColour).setForeColor(colours::black);
-        message.show(std::string(playPrompt) + p.computerTeamName);
+        message.showPromptText(p.computerTeamName);
         int pacing = laterCardMs;
         if (r.cardsPlayedThisTurn == 0) pacing = p.fastGame ? firstCardFastMs : firstCardNormalMs;
         thinking_.start(pacing);
@@ -92,37 +93,37 @@ void ComputerPacing::PromptComputerTurn() {
 void ComputerPacing::AfterComputerRefill() {
     RinkState& r = ctx_.rink;
     ComputerRefill& refill = r.computerRefill;
-    const std::string order = refill.order;
+    const RefillOrder order = refill.order;
 
-    // 1.
-    if (order == PyrPTY) ctx_.shuffle().stopWarmUp();
-    // 2. The card-taking animation, drawn once.
-    const bool taken = refill.taken == GAVECards && refill.offer == GiveCardsNow;
-    if (!taken) {
-        if (refill.offer.empty() && !order.empty()) {
+    if (order == RefillOrder::playerPenalty) ctx_.shuffle().stopWarmUp();
+    // The card-taking animation, drawn once.
+    if (!(refill.taken && refill.slideDrawn)) {
+        if (!refill.slideDrawn && order != RefillOrder::none) {
             const int cards = r.cardsToSlide;
             const int draw = ctx_.Int(6);
-            std::string_view slide = draw <= 2 ? (cards > 1 ? "700" : "400") : (draw <= 4 ? "500" : "600");
-            refill.slideMs = std::string(slide);
-            if (cards > 1) refill.secondSlideMs = ctx_.Int(6) <= 3 ? "500" : "0";
-            if (refill.board == OK && refill.sliding.empty()) takingCards_.start();
-            refill.offer = std::string(GiveCardsNow);
+            refill.slideMs = draw <= 2 ? (cards > 1 ? 700 : 400) : (draw <= 4 ? 500 : 600);
+            if (cards > 1) refill.secondSlideMs = ctx_.Int(6) <= 3 ? 500 : 0;
+            if (refill.boardReady && refill.sliding == RefillSlide::idle) {
+                slideJobs_.hold(SlideJob::cardSlide, [this] { AfterComputerRefill(); });
+                takingCards_.start();
+            }
+            refill.slideDrawn = true;
         }
         return;
     }
-    // 3. The cards are taken: on with what asked for them.
+    // The cards are taken: on with what asked for them.
     r.cardsToSlide = 0;
-    refill.sliding.clear();
+    refill.sliding = RefillSlide::idle;
     // A discard by the player or his teammates asked for them: its clock
     // step follows now, whatever happened meanwhile, or the discard would be
     // left on its way for ever (the hand-over waits for it).
-    if (order == PyrDiscard || order == MATErebut) {
+    if (order == RefillOrder::playerDiscard || order == RefillOrder::matesDiscard) {
         if (r.discardPending) ctx_.clock().RunClockStep();
-    } else if (order == PyrMATE) {
+    } else if (order == RefillOrder::playerCard) {
         ctx_.turn().HandOverTurn();
-    } else if (order == Comz1stCard) {
+    } else if (order == RefillOrder::computerFirstCard) {
         PromptComputerTurn();
-    } else if (order == PyrPTY && r.cardsPlayedThisTurn == 0) {
+    } else if (order == RefillOrder::playerPenalty && r.cardsPlayedThisTurn == 0) {
         ctx_.c(ImgPlayedPlyr).setTag("");
         ctx_.turn().HandOverTurn();
     }
@@ -135,7 +136,7 @@ bool ComputerPacing::pointerOnShuffle() const {
 }
 
 bool ComputerPacing::promptShown() const {
-    return ctx_.message().banner().caption() == std::string(playPrompt) + ctx_.program.computerTeamName;
+    return ctx_.message().prompts(PlaySide::computer);
 }
 
 void ComputerPacing::pacingTick() {
@@ -151,47 +152,42 @@ void ComputerPacing::pacingTick() {
         passing_.ComputerTurnStep();
         return;
     }
-    // 1.
-    if (ctx_.c(ImgScrZoom, 1).visible() || ctx_.c(ImgScrZoom, 2).visible())
-        for (int z : {1, 2})
-            ctx_.c(ImgScrZoom, z).setVisible(false);
-    // 2. The wait's length: one, two or three ticks, each 3 times in 9.
-    if (r.pacingTarget.empty()) {
+    // The period card's zoom leaves the rink.
+    for (int z : {1, 2})
+        ctx_.c(ImgScrZoom, z).setVisible(false);
+    // The wait's length: one, two or three ticks, each 3 times in 9.
+    if (r.pacingTarget == 0) {
         thinking_.setInterval(thinkingTickMs);
         r.pacingTicks = 0;
         const int t = ctx_.Int(9);
-        r.pacingTarget = (t == 1 || t == 7 || t == 8) ? "1" : (t == 2 || t == 5 || t == 6) ? "2" : "3";
+        r.pacingTarget = (t == 1 || t == 7 || t == 8) ? 1 : (t == 2 || t == 5 || t == 6) ? 2 : 3;
         ctx_.message().banner().setVisible(false);
     }
-    // 3. Longer after a penalty shot.
-    if (r.playedCardNumber == cards::PST) r.pacingTarget = r.playedCardSide == PlaySide::computer ? "5" : "3";
-    // 4.
-    if (!promptShown() || r.pacingTarget.empty()) return;
-    // 5.
+    // Longer after a penalty shot.
+    if (r.playedCardNumber == cards::PST) r.pacingTarget = r.playedCardSide == PlaySide::computer ? 5 : 3;
+    // The wait counts only while the banner still prompts the computer.
+    if (!promptShown()) return;
     r.pacingTicks += 1;
-    if (std::to_string(r.pacingTicks) == r.pacingTarget) StartComputerStep();
+    if (r.pacingTicks == r.pacingTarget) StartComputerStep();
 }
 
 void ComputerPacing::StartComputerStep() {
     RinkState& r = ctx_.rink;
-    // 1.
+    // Nothing starts once the banner no longer prompts the computer.
     if (!promptShown()) {
         thinking_.stop();
         return;
     }
-    // 2.
     thinking_.stop();
     r.pacingTicks = 0;
-    r.pacingTarget.clear();
-    // 3.
+    r.pacingTarget = 0;
+    // The prompt and the options leave the rink.
     const bool computerTurn = r.turnSide == PlaySide::computer;
     if (computerTurn) ctx_.puck().stopCarrierBlink();
     ctx_.message().stopTimer();
-    Control& banner = ctx_.message().banner();
-    if (!banner.caption().empty()) banner.setVisible(false);
+    ctx_.message().banner().setVisible(false);
     ctx_.options().hide();
-    // 4.
-    if (r.computerPlayState == tokens::waiting && computerTurn && r.computerTurnArmed &&
+    if (r.computerPlayState == ComputerPlayState::waiting && computerTurn && r.computerTurnArmed &&
         !r.computerStepStarted)
         player_->ComputerTurnStep();
 }
@@ -199,54 +195,55 @@ void ComputerPacing::StartComputerStep() {
 // ---- the card slide -----------------------------------------------------------------------------------
 
 void ComputerPacing::startDiscardShow(int ms, std::function<void()> show) {
-    discardShow_ = std::move(show);
+    slideJobs_.hold(SlideJob::discardShow, std::move(show));
     takingCards_.setInterval(ms);
     takingCards_.start();
 }
 
 void ComputerPacing::cardSlideTick() {
+    ctx_.c(PixDscrd).setVisible(false);
+    slideJobs_.tick();
+}
+
+// The computer's discard is shown, and nothing else happens at this tick.
+AfterStep ComputerPacing::discardShowStep() {
+    takingCards_.stop();
+    takingCards_.setInterval(refillStartMs);
+    slideJobs_.finish(SlideJob::discardShow);
+    return AfterStep::stopHere;
+}
+
+// The cards the computer takes: one, two or three card backs slide into its row.
+AfterStep ComputerPacing::cardSlideStep() {
     RinkState& r = ctx_.rink;
     ComputerRefill& refill = r.computerRefill;
-    // 1.
-    ctx_.c(PixDscrd).setVisible(false);
-    // 2. A computer discard is shown.
-    if (discardShow_) {
-        std::function<void()> show = std::move(discardShow_);
-        discardShow_ = nullptr;
-        takingCards_.stop();
-        takingCards_.setInterval(refillStartMs);
-        show();
-        return;
-    }
-    // 3. The cards the computer takes: one, two or three card backs.
-    if (refill.sliding.empty()) {
+    if (refill.sliding == RefillSlide::idle) {
         const int cards = r.cardsToSlide;
         r.computerRefillNeed = cards;
-        refill.sliding = (cards >= 1 && cards <= 3) ? std::to_string(cards) : std::string(GAVECards);
+        refill.sliding = cards == 1   ? RefillSlide::oneCard
+                         : cards == 2 ? RefillSlide::twoCards
+                         : cards == 3 ? RefillSlide::threeCards
+                                      : RefillSlide::over;
         firstLeft_ = secondLeft_ = cardsHomeLeft;
         secondMoving_ = firstDone_ = thirdMoving_ = false;
     }
-    // 4.
-    const std::string& token = refill.slideMs;
-    const int d =
-        (token == "400" || token == "500" || token == "600" || token == "700") ? std::stoi(token) : 0;
-    const int g = refill.secondSlideMs == "500" ? 500 : 0;
-    if (d == 0) refill.sliding = std::string(GAVECards); // nothing would ever move
+    // How far a card back moves at each step, and where the first must be for the next to leave.
+    const int d = refill.slideMs;
+    const int g = refill.secondSlideMs;
+    if (d == 0) refill.sliding = RefillSlide::over; // nothing would ever move
     takingCards_.setInterval(cardSlideStepMs);
-    const std::string phase = refill.sliding;
+    const RefillSlide phase = refill.sliding;
     bool done = false;
-    if (phase == "1") {
-        // 5.
+    if (phase == RefillSlide::oneCard) {
         firstLeft_ -= d;
         done = firstLeft_ <= -1000;
-    } else if (phase == "2") {
-        // 6.
+    } else if (phase == RefillSlide::twoCards) {
         if (firstLeft_ > -1000) firstLeft_ -= d;
         if (firstLeft_ <= g) secondMoving_ = true;
         if (secondMoving_) secondLeft_ -= d;
         done = secondLeft_ <= -1000;
-    } else if (phase == "3") {
-        // 7. The first card goes twice: the third card is the first again.
+    } else if (phase == RefillSlide::threeCards) {
+        // The first card goes twice: the third card is the first again.
         if (!firstDone_ || thirdMoving_) {
             firstLeft_ -= d;
             if (!firstDone_ && firstLeft_ <= g) secondMoving_ = true;
@@ -261,18 +258,19 @@ void ComputerPacing::cardSlideTick() {
     } else {
         done = true;
     }
-    if (done) refill.sliding = std::string(GAVECards);
-    showCardBacks(refill.sliding != GAVECards);
-    // 8.
-    if (refill.sliding != GAVECards) return;
+    if (done) refill.sliding = RefillSlide::over;
+    showCardBacks(refill.sliding != RefillSlide::over);
+    if (refill.sliding != RefillSlide::over) return AfterStep::goOn;
+    // The cards are in: the card backs go home and the refill goes on.
     firstLeft_ = secondLeft_ = cardsHomeLeft;
-    refill.slideMs.clear();
-    refill.secondSlideMs.clear();
+    refill.slideMs = 0;
+    refill.secondSlideMs = 0;
     ctx_.c(PixDscrd).setVisible(true);
     takingCards_.stop();
     takingCards_.setInterval(refillStartMs);
-    refill.taken = std::string(GAVECards);
-    AfterComputerRefill();
+    refill.taken = true;
+    slideJobs_.finish(SlideJob::cardSlide);
+    return AfterStep::goOn;
 }
 
 // The card backs where the slide has them: each shows while it is on its way

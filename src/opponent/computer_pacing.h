@@ -1,9 +1,12 @@
 #pragma once
 // The computer team's pace: the prompt and the thinking time before each of its
 // cards (`TimerCompSlow`), and the cards it takes after a turn, with the
-// order of what asked for them.
+// order of what asked for them. The card-slide timer `TimerSzeCrdA` carries
+// two shows: the card backs sliding into its row, and its discard, which
+// waits on the timer before it is shown.
 
 #include "core/rink_context.h"
+#include "core/timer_jobs.h"
 #include "opponent/computer_team.h"
 
 #include <functional>
@@ -58,8 +61,14 @@ class ComputerPacing final : public ComputerPort {
     void startDiscardShow(int ms, std::function<void()> show);
 
   private:
+    // The shows of the card-slide timer, in the order its tick runs them: a
+    // discard waiting to be shown comes first and ends the tick.
+    enum class SlideJob { discardShow, cardSlide };
+
     void pacingTick();
     void cardSlideTick();
+    AfterStep discardShowStep();
+    AfterStep cardSlideStep();
     bool promptShown() const;
     bool pointerOnShuffle() const;
     void showCardBacks(bool sliding);
@@ -72,7 +81,7 @@ class ComputerPacing final : public ComputerPort {
     ComputerTeam team_;
     PassingComputer passing_;
     ComputerPlayer* player_ = &team_;
-    std::function<void()> discardShow_;
+    TimerJobs<SlideJob, 2> slideJobs_;
     // The two card backs of the card-taking animation: their left edges, and
     // which of them moves.
     int firstLeft_ = 0, secondLeft_ = 0;

@@ -247,7 +247,7 @@ bool ComputerTeam::answerRow(Row which) {
     decline.computerScore = p.computerScore;
     decline.playerScore = p.playerScore;
     if (declineFaceOffOrInterception(decline, possible, draw_))
-        r.computerDeclineToken = hand ? "ComDontPlay" : "ComTMnoPlay";
+        r.computerDeclineToken = hand ? ComputerDecline::hand : ComputerDecline::mates;
     // 12. The team's own block: its period card, then its priorities.
     if (hand) {
         if (const TeamStyle* team = teamStyle(p.computerTeamName)) {
@@ -262,7 +262,7 @@ bool ComputerTeam::answerRow(Row which) {
             in.computerScore = p.computerScore;
             in.playerScore = p.playerScore;
             if (periodCardRuleHolds(*team, in)) {
-                if (team->name == tokens::EtourdisInfame) {
+                if (team->team == ComputerTeamId::EtourdisInfame) {
                     const std::string card = art::cardKey(kindOfCardNumber(PRD), art::CardLanguage::English);
                     ctx_.c(ImgScrCom).setPicture(card);
                     ctx_.c(PixScrCom).setVisible(true).bringToFront();
@@ -290,7 +290,7 @@ bool ComputerTeam::answerRow(Row which) {
 void ComputerTeam::ComputerAnswer() {
     RinkState& r = ctx_.rink;
     // 1.
-    r.computerPlayState = std::string(tokens::Cplay);
+    r.computerPlayState = ComputerPlayState::choosing;
     r.computerUsesMates = false;
     // 2.
     std::array<bool, 9> marks{};
@@ -310,7 +310,7 @@ void ComputerTeam::ComputerMatesAnswer() {
 void ComputerTeam::ComputerChooseCard() {
     RinkState& r = ctx_.rink;
     // 1.
-    if (r.computerPlayState != tokens::Cplay) return;
+    if (r.computerPlayState != ComputerPlayState::choosing) return;
     // 2.
     twoCardMarks_ = {};
     r.computerUsesMates = false;
@@ -331,17 +331,17 @@ void ComputerTeam::ComputerChooseCard() {
     std::array<bool, 9> handMarks{}, matesMarks{};
     int count = legalCount(hand, options, handMarks);
     // 7.
-    if (r.computerDeclineToken == "ComDontPlay") count = 0;
+    if (r.computerDeclineToken == ComputerDecline::hand) count = 0;
     // 8. Its teammates' row.
-    if (count == 0 && r.computerDeclineToken != "ComTMnoPlay") {
+    if (count == 0 && r.computerDeclineToken != ComputerDecline::mates) {
         r.computerUsesMates = true;
         legalCount(mates, options, matesMarks);
     }
     // 9.
-    if (r.computerDeclineToken == "ComDontPlay") {
+    if (r.computerDeclineToken == ComputerDecline::hand) {
         const int w = ctx_.Int(10);
         if (matesDecline(zone(), w)) matesMarks = {};
-        r.computerDeclineToken.clear();
+        r.computerDeclineToken = ComputerDecline::none;
     }
     // 10. The two-card plan.
     const bool planConditions =
@@ -360,7 +360,7 @@ void ComputerTeam::ComputerChooseCard() {
     // 11.
     twoCardMarks_ = {};
     if (r.optionsReady == 2) r.optionsReady = 1;
-    if (r.computerDeclineToken == "ComTMnoPlay") r.computerDeclineToken.clear();
+    if (r.computerDeclineToken == ComputerDecline::mates) r.computerDeclineToken = ComputerDecline::none;
     if (r.computerUsesMates) {
         count = 0;
         for (int p = 1; p <= 8; ++p)
@@ -439,7 +439,7 @@ void ComputerTeam::ComputerTurnStep() {
     if (r.computerStepStarted || r.turnSide == PlaySide::player) return;
     r.computerStepStarted = true;
     // 2.
-    if (r.computerPlayState != tokens::waiting || r.turnSide == PlaySide::player || !r.computerTurnArmed)
+    if (r.computerPlayState != ComputerPlayState::waiting || r.turnSide == PlaySide::player || !r.computerTurnArmed)
         return;
     // 3.
     if (r.playedCardNumber == WA) {
@@ -457,7 +457,7 @@ void ComputerTeam::ComputerTurnStep() {
             return;
         }
         r.optionsReady = 1;
-        r.computerPlayState = std::string(tokens::Cplay);
+        r.computerPlayState = ComputerPlayState::choosing;
         ComputerChooseCard();
         return;
     }
@@ -480,7 +480,7 @@ void ComputerTeam::ComputerRefill() {
     ProgramState& p = ctx_.program;
     // 1.
     if (r.computerActed || r.cardsPlayedThisTurn != 0 || r.turnSide != PlaySide::computer ||
-        !r.computerTurnArmed || r.computerPlayState != tokens::waiting)
+        !r.computerTurnArmed || r.computerPlayState != ComputerPlayState::waiting)
         return;
     // 2. The deck end: the need is the positions to fill.
     int need = 0;
@@ -523,7 +523,7 @@ void ComputerTeam::ComputerRefill() {
         if (r.lastPlaySide == PlaySide::computer || r.lastPlaySide == PlaySide::player) {
             ctx_.options().BuildNextOptions();
         } else {
-            r.computerPlayState = std::string(tokens::Cplay);
+            r.computerPlayState = ComputerPlayState::choosing;
             r.optionsReady = 1;
             ComputerChooseCard();
         }

@@ -145,7 +145,7 @@ void PuckDrop::FaceOffDropDone() {
     }
     setTag(w, Lbl123comptz, LoopEstOver);
     r.computerStepStarted = false;
-    r.computerPlayState = std::string(tokens::waiting);
+    r.computerPlayState = ComputerPlayState::waiting;
     ctx_.turn().HandOverTurn();
 }
 

@@ -628,7 +628,7 @@ void PuckPaths::settleTick() {
     if (r.playedCardNumber == cards::WA && r.turnSide == PlaySide::computer && !path_) {
         ctx_.play(cues::VskWA);
         r.computerStepStarted = false;
-        r.computerPlayState = std::string(tokens::waiting);
+        r.computerPlayState = ComputerPlayState::waiting;
         ctx_.turn().HandOverTurn();
         return;
     }

@@ -69,7 +69,7 @@ void PuckTiming::penaltyShotFlashed() {
     RinkState& r = ctx_.rink;
     r.pathStep = penaltyShotDoneStep;
     r.computerStepStarted = false;
-    r.computerPlayState = std::string(tokens::waiting);
+    r.computerPlayState = ComputerPlayState::waiting;
     ctx_.turn().HandOverTurn();
 }
 
@@ -87,7 +87,7 @@ void PuckTiming::puckPathEnded() {
     if (r.turnSide == PlaySide::player) return;
     ctx_.c(ImgJoueur).setVisible(true);
     r.computerStepStarted = false;
-    r.computerPlayState = std::string(tokens::waiting);
+    r.computerPlayState = ComputerPlayState::waiting;
     ctx_.turn().HandOverTurn();
 }
 

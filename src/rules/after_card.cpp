@@ -350,7 +350,7 @@ void AfterCard::whatFollows(int card, bool notScoring) {
                    (r.cardsPlayedThisTurn == 1 || r.cardsPlayedThisTurn == 2) && r.computerStepStarted &&
                    r.computerTurnArmed) {
             r.computerStepStarted = false;
-            r.computerPlayState = std::string(tokens::waiting);
+            r.computerPlayState = ComputerPlayState::waiting;
             ctx_.computer().PromptComputerTurn();
         }
     }

@@ -181,11 +181,7 @@ void TurnFlow::HandOverTurn() {
         // The player's turn starts: whatever ended the computer's, its step
         // is over, or its next turn could never start.
         resetComputerFlags(r);
-        ComputerRefill& refill = r.computerRefill;
-        refill.board.clear();
-        refill.offer.clear();
-        refill.taken.clear();
-        refill.order.clear();
+        r.computerRefill.clearAsked();
         setTag(w, Lbl123comptz, "");
         r.computerUsesMates = false;
         r.teammateUsed = false;
@@ -205,17 +201,16 @@ void TurnFlow::HandOverTurn() {
         if (r.cardsPlayedThisTurn == 0) ctx_.lifecycle().setHandEnabled(false);
     }
     if (computerTurn() && r.cardsPlayedThisTurn > 0 && !r.computerStepStarted && !r.discardPending) {
-        r.computerPlayState = std::string(tokens::waiting);
+        r.computerPlayState = ComputerPlayState::waiting;
         ctx_.computer().PromptComputerTurn();
     } else if (computerTurn() && r.cardsPlayedThisTurn == 0 && !r.computerStepStarted && !r.discardPending) {
         setVisible(w, FrameScrBoard, false);
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.message().showPrompt(ctx_.program.computerTeamName, colours::black);
         ComputerRefill& refill = r.computerRefill;
-        const bool refillIdle = refill.board.empty() && refill.sliding.empty();
+        const bool refillIdle = refill.idle();
         if (r.cardsToSlide > 0 && refillIdle && r.penaltyState != tokens::comPunis) {
-            refill.order = std::string(Comz1stCard);
-            refill.board = std::string(OK);
+            refill.ask(RefillOrder::computerFirstCard);
             ctx_.computer().drawRefillSpeed();
             ctx_.computer().AfterComputerRefill();
         } else {

@@ -101,7 +101,7 @@ NextOptionsInput NextOptionsPanel::input() const {
     in.penaltyState = r.penaltyState;
     in.penaltyStep = r.penaltyStep;
     in.ImgJoueurLeft = static_cast<int>(ctx_.c(carrierName).left());
-    in.computerPlayState = r.computerPlayState;
+    in.computerPlayState = tokenText(r.computerPlayState);
     in.computerStepStarted = r.computerStepStarted;
     in.current = current();
     return in;

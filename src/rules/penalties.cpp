@@ -432,7 +432,7 @@ void Penalties::RunPenaltyStep() {
             team;
         Control& banner = ctx_.message().banner();
         banner.setFontSize(10).setForeColor(colours::red).setBackColor(p.iceColour);
-        showRinkMessage(w, text);
+        ctx_.message().showText(text);
         ctx_.play(step == 1 ? cues::VskPTYBox1 : cues::VskPTYBox2);
         ctx_.shuffle().startWarmUp(ms);
     }
@@ -464,12 +464,8 @@ bool Penalties::passPenalisedTurn() {
     if (serving(r)) {
         ctx_.message().banner().setVisible(false);
         if (r.penaltyState == tokens::pyrPunis && r.turnSide == PlaySide::player) {
-            ComputerRefill& refill = r.computerRefill;
-            refill.board.clear();
-            refill.offer.clear();
-            refill.taken.clear();
-            refill.order.clear();
-            r.computerPlayState = std::string(tokens::waiting);
+            r.computerRefill.clearAsked();
+            r.computerPlayState = ComputerPlayState::waiting;
             r.computerTurnArmed = false;
             r.computerStepStarted = false;
             ctx_.turn().passTurnTo(PlaySide::computer);

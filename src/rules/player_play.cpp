@@ -558,11 +558,10 @@ void PlayerPlay::EndPlayerTurn() {
     if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {
         ctx_.message().showPrompt(ctx_.program.computerTeamName, colours::black);
         ComputerRefill& refill = r.computerRefill;
-        const bool refillIdle = refill.board.empty() && refill.sliding.empty();
+        const bool refillIdle = refill.idle();
         if (r.cardsToSlide > 0 && refillIdle) {
-            refill.order = std::string(turn_text::PyrMATE);
             // Nothing later would let the card slide start: it may start now.
-            refill.board = std::string(turn_text::OK);
+            refill.ask(RefillOrder::playerCard);
             ctx_.computer().drawRefillSpeed();
             ctx_.computer().AfterComputerRefill();
             return;

@@ -310,10 +310,9 @@ void Teammates::TeammatesDiscard() {
     if (!penaltyInForce(r)) {
         ctx_.message().showPrompt(p.computerTeamName, colours::black);
         ComputerRefill& refill = r.computerRefill;
-        const bool refillIdle = refill.board.empty() && refill.sliding.empty();
+        const bool refillIdle = refill.idle();
         if (r.cardsToSlide > 0 && refillIdle) {
-            refill.order = std::string(turn_text::MATErebut);
-            refill.board = std::string(turn_text::OK);
+            refill.ask(RefillOrder::matesDiscard);
             ctx_.computer().drawRefillSpeed();
             ctx_.computer().AfterComputerRefill();
             return;

@@ -262,7 +262,7 @@ void TableHockey::step() {
     if (r.goal) {
         ctx_.message().stopTimer();
         Control& banner = w.control(LblPeriodOver);
-        showRinkMessage(w, r.goal->banner, banner.top());
+        ctx_.message().showText(r.goal->banner, banner.top());
         ctx_.message().startTimer();
         w.control(playerScore).setCaption(std::to_string(table_.playerScore));
         w.control(cpuScore).setCaption(std::to_string(table_.cpuScore));

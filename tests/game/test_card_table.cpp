@@ -162,7 +162,8 @@ ListedCards offeredInMatch(TableRig& rig, int card, bool followUp) {
         rig.p().periodParity = in.periodParity;
         r.penaltyState = in.penaltyState;
         r.penaltyStep = in.penaltyStep;
-        r.computerPlayState = in.computerPlayState;
+        r.computerPlayState = in.computerPlayState == tokens::waiting ? ComputerPlayState::waiting
+                                                                      : ComputerPlayState::choosing;
         r.computerStepStarted = in.computerStepStarted;
         rig.c("ImgJoueur").setLeft(in.ImgJoueurLeft);
         r.optionsReady = 0;

@@ -26,10 +26,10 @@ DiscardInput input(std::array<int, 8> row, std::string_view team = tokens::Essor
     DiscardInput in;
     for (std::size_t k = 1; k <= 8; ++k)
         in.row[k] = row[k - 1];
-    in.team = team;
+    in.team = computerTeamOf(team);
     in.periodNumber = period;
     in.parity = period == 1 ? tokens::ODD : tokens::EVEN;
-    in.playStyle = style;
+    in.playStyle = tokenValue<ComputerStyle>(style).value();
     in.lastDiscardCode = last;
     for (std::size_t i = 1; i <= 18; ++i)
         in.quotas[i] = baseQuotas[i - 1];
@@ -207,8 +207,8 @@ class ComputerDiscardPlay : public RinkPlay {
     void SetUp() override {
         RinkPlay::SetUp();
         setTurnForSituation(r().turnSide, PlaySide::computer);
-        r().computerStyleDraw = std::string(tokens::TWOways);
-        p().computerPlayStyle = std::string(tokens::TWOways);
+        r().computerStyleDraw = ComputerStyle::twoWays;
+        p().computerPlayStyle = ComputerStyle::twoWays;
         r().playedCardCode = "PSS";
         r().playedCardSide = PlaySide::player;
         for (std::size_t i = 1; i <= 18; ++i)
@@ -288,11 +288,11 @@ TEST_F(ComputerDiscardPlay, ThreeOfAKindRemembersItsCodeAtOnce) {
 }
 
 TEST_F(ComputerDiscardPlay, AlternatingStyleIsDrawnAtEveryDiscard) {
-    r().computerStyleDraw = std::string(tokens::AlterWays);
-    p().computerPlayStyle.clear();
+    r().computerStyleDraw = ComputerStyle::alternate;
+    p().computerPlayStyle = ComputerStyle::none;
     hold(9, {SLP, ICG, PSS, FO, WS, CHK, OZ, RBD});
     discard().ComputerDiscardHand();
-    EXPECT_TRUE(p().computerPlayStyle == tokens::ONEway || p().computerPlayStyle == tokens::TWOways);
+    EXPECT_TRUE(p().computerPlayStyle == ComputerStyle::oneWay || p().computerPlayStyle == ComputerStyle::twoWays);
 }
 
 TEST_F(ComputerDiscardPlay, NothingOnThePlayersTurn) {

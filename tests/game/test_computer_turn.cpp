@@ -41,7 +41,7 @@ class ComputerTurn : public RinkPlay {
         setTurnForSituation(r().turnSide, PlaySide::computer);
         r().computerTurnArmed = true;
         r().computerStepStarted = true;
-        r().computerPlayState = std::string(tokens::waiting);
+        r().computerPlayState = ComputerPlayState::waiting;
         offer(entries);
     }
 
@@ -163,13 +163,13 @@ TEST_F(ComputerTurn, WithNoLegalCardAfterACardTheTurnEndsReadyForTheNext) {
     computerRows({"SLP", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
     computerStep({ITCP});
     r().cardsPlayedThisTurn = 1;
-    r().computerPlayState = std::string(tokens::Cplay);
+    r().computerPlayState = ComputerPlayState::choosing;
     team().ComputerChooseCard();
     EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_FALSE(r().computerStepStarted)
         << "a step left started would keep the computer's next turn from starting";
     EXPECT_FALSE(r().computerTurnArmed);
-    EXPECT_EQ(r().computerPlayState, tokens::waiting);
+    EXPECT_EQ(r().computerPlayState, ComputerPlayState::waiting);
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ComputerTurn, ATwoCardPlanPlaysTheFirstCardAndKeepsTheFollowUpForTheNextS
     // Legal: the slap shot (1) and the break-away (3); the goal card in 5 follows the shot.
     computerRows({"SLP", "FO", "BRK", "", "SCRS", "", "", ""}, {"", "", "", "", "", "", "", ""});
     computerStep({SLP, BRK});
-    r().computerPlayState = std::string(tokens::Cplay);
+    r().computerPlayState = ComputerPlayState::choosing;
     team().ComputerChooseCard();
     EXPECT_EQ(r().playedCardCode, "SLP");
     EXPECT_EQ(r().followUpSlot, 5);
@@ -270,11 +270,11 @@ TEST_F(ComputerTurn, AfterItsOwnPenaltyShotItWaitsFiveTicks) {
     rink->computer().PromptComputerTurn();
     for (int tick = 1; tick <= 4; ++tick) {
         clock.advance(tick == 1 ? 1000 : 1000);
-        EXPECT_EQ(r().pacingTarget, "5");
+        EXPECT_EQ(r().pacingTarget, 5);
         EXPECT_EQ(r().pacingTicks, tick);
     }
     clock.advance(1000);
-    EXPECT_TRUE(r().pacingTarget.empty()) << "the fifth tick starts the step";
+    EXPECT_EQ(r().pacingTarget, 0) << "the fifth tick starts the step";
     EXPECT_FALSE(thinking().enabled());
 }
 
@@ -385,7 +385,7 @@ TEST_F(ComputerTurn, WhenThePlayerGivesThePlayAwayTheComputersCardsSlideFirst) {
     r().cardsPlayedThisTurn = 1;
     r().cardsToSlide = 2; // the computer played two cards in its last turn
     play().EndPlayerTurn();
-    EXPECT_EQ(r().computerRefill.order, "PyrMATE");
+    EXPECT_EQ(r().computerRefill.order, RefillOrder::playerCard);
     ASSERT_TRUE(slide().enabled()) << "nothing else would start the slide";
     for (int ms = 0; ms < 5000 && slide().enabled(); ms += 100)
         clock.advance(100);

@@ -471,7 +471,7 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
     for (int i = 0; i < 3000; ++i) {
         // The computer team changes with the menu; so does the meaning of a style draw.
         rig.program().computerTeamName = std::string(tokens::computerTeams[i % 4]);
-        const std::string styleBefore = rig.program().computerPlayStyle;
+        const ComputerStyle styleBefore = rig.program().computerPlayStyle;
         rig.program().periodNumber = 0;
         rig.life().IceAdvantage();
         const ProgramState& p = rig.program();
@@ -501,14 +501,14 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
 
         // The style: "AlterWays" keeps the last one; the other two draws give the
         // drawn style to the first two teams and the other style to the last two.
-        stylesSeen.insert(r.computerStyleDraw);
+        stylesSeen.insert(std::string(tokenText(r.computerStyleDraw)));
         const bool firstPair = i % 4 < 2;
-        if (r.computerStyleDraw == "AlterWays") {
+        if (r.computerStyleDraw == ComputerStyle::alternate) {
             ASSERT_EQ(p.computerPlayStyle, styleBefore);
         } else {
-            const bool drawnOne = r.computerStyleDraw == "ONEway";
-            ASSERT_EQ(p.computerPlayStyle, (drawnOne == firstPair) ? "ONEway" : "TWOways")
-                << r.computerStyleDraw;
+            const bool drawnOne = r.computerStyleDraw == ComputerStyle::oneWay;
+            ASSERT_EQ(p.computerPlayStyle, (drawnOne == firstPair) ? ComputerStyle::oneWay : ComputerStyle::twoWays)
+                << tokenText(r.computerStyleDraw);
         }
     }
     for (const auto& [n, values] : paramValues)

@@ -267,7 +267,7 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     EXPECT_EQ(rink.stallCount, 0);
     EXPECT_EQ(rink.kindCounts[3], 0);
     EXPECT_EQ(rink.lastDiscardCode, tokens::none);
-    EXPECT_EQ(rink.computerPlayState, tokens::waiting);
+    EXPECT_EQ(rink.computerPlayState, ComputerPlayState::waiting);
     EXPECT_EQ(rink.rinkShowPhase, tokens::na);
     EXPECT_EQ(rink.mirror.LblCardName, tokens::NZCI);
     EXPECT_EQ(rink.mirror.LblCardB4, tokens::CardB4);

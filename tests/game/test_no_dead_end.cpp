@@ -126,7 +126,7 @@ class NoDeadEnd : public RinkPlay {
             // the turns in the box, or a face-off's drop carry it on.
             for (const char* t : {"TimerCompSlow", "TimerPTY", "TimerRechaud", "TimerPTY2", "TimerSzeCrdA"})
                 if (rink->timer(t).running()) return "";
-            if (!st.computerRefill.order.empty()) return "";
+            if (st.computerRefill.order != RefillOrder::none) return "";
             return "the computer's turn with nothing running";
         }
         return "turnSide " + std::string(playSideText(st.turnSide));

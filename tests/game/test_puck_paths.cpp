@@ -127,7 +127,7 @@ TEST_F(PuckPathsTest, OnTheComputersTurnAPathPlaysOnceOrTwiceThenItsStepGoesOn) 
         EXPECT_EQ(plays, k.plays);
         EXPECT_EQ(turns.handOvers, 1) << "the computer's step goes on";
         EXPECT_FALSE(r().computerStepStarted);
-        EXPECT_EQ(r().computerPlayState, tokens::waiting);
+        EXPECT_EQ(r().computerPlayState, ComputerPlayState::waiting);
         EXPECT_FALSE(settle().enabled() || frames().enabled());
     }
 }

@@ -117,8 +117,8 @@ TEST_F(YesNoQuestionsTest, WhenTheComputerHasCardsToTakeTheClockWaitsForTheTakin
     rightClick(4);
     answer("LblDiscardYs");
 
-    EXPECT_EQ(r().computerRefill.order, turn_text::PyrDiscard);
-    EXPECT_EQ(r().computerRefill.board, turn_text::OK);
+    EXPECT_EQ(r().computerRefill.order, RefillOrder::playerDiscard);
+    EXPECT_TRUE(r().computerRefill.boardReady);
     EXPECT_TRUE(r().discardPending);
     EXPECT_EQ(r().clockUnits, 120);
     EXPECT_EQ(banner().caption(), "JOUÉZ, " + p().computerTeamName);
@@ -132,7 +132,7 @@ TEST_F(YesNoQuestionsTest, DuringAPenaltyTheComputerTakesNoCardsFirstAndTheClock
     answer("LblDiscardYs");
 
     // The computer does not take its cards first: the discard goes straight on.
-    EXPECT_TRUE(r().computerRefill.order.empty());
+    EXPECT_EQ(r().computerRefill.order, RefillOrder::none);
     EXPECT_FALSE(r().discardPending);
     EXPECT_EQ(r().clockUnits, 118);
     EXPECT_EQ(r().stallCount, 0);
