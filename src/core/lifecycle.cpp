@@ -27,10 +27,12 @@ constexpr std::string_view periodCue = cues::VskPRD;
 constexpr std::string_view menuCue = cues::VskMNU;
 
 // The computer's discard style, by the draw 1..10.
-constexpr ComputerStyle one = ComputerStyle::oneWay, two = ComputerStyle::twoWays, alt = ComputerStyle::alternate;
+constexpr ComputerStyle one = ComputerStyle::oneWay, two = ComputerStyle::twoWays,
+                        alt = ComputerStyle::alternate;
 constexpr std::array<ComputerStyle, 10> styleDraws{one, alt, two, one, alt, one, two, alt, alt, two};
 // Teams that play the drawn style as drawn; the other two play the other one.
-constexpr std::array<ComputerTeamId, 2> drawnStyleTeams{ComputerTeamId::Essoreurs, ComputerTeamId::VasksJouteurs};
+constexpr std::array<ComputerTeamId, 2> drawnStyleTeams{ComputerTeamId::Essoreurs,
+                                                        ComputerTeamId::VasksJouteurs};
 
 // The delay-of-game threshold, by the draw 1..12.
 constexpr std::array<int, 12> stallLimits{10, 10, 11, 11, 12, 12, 13, 13, 9, 9, 8, 8};

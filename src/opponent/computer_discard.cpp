@@ -202,18 +202,18 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
     ProgramState& p = ctx_.program;
     using namespace computer_discard;
 
-    // 1. (The computer's two-card plan is its choice's own scratch.)
+    // Its step starts afresh (its two-card plan is its choice's own scratch).
     r.cardsPlayedThisTurn = 0;
     r.computerStepStarted = false;
     r.discardMarker = std::string(discard_text::BURNcardC);
-    // 2. The penalty shot's zoom is a puck animation: no puck animation runs
+    // The penalty shot's zoom is a puck animation: no puck animation runs
     // while the computer chooses, so there is nothing to stop here.
-    // 3. The alternating style is drawn at every discard.
+    // The alternating style is drawn at every discard.
     if (r.computerStyleDraw == ComputerStyle::alternate) {
         const int s = ctx_.Int(8);
-        p.computerPlayStyle = s == 3 || s == 4 || s == 6 || s == 7 ? ComputerStyle::oneWay : ComputerStyle::twoWays;
+        p.computerPlayStyle =
+            s == 3 || s == 4 || s == 6 || s == 7 ? ComputerStyle::oneWay : ComputerStyle::twoWays;
     }
-    // 4.
     if (r.turnSide == PlaySide::player) return;
 
     DiscardInput in;
@@ -227,7 +227,7 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
     in.kindCounts = r.kindCounts;
     in.quotas = p.computerStyleParams;
 
-    // 5..12, then 13: the last resort draws among the positions holding a card.
+    // The rules in their order; the last resort draws among the positions holding a card.
     DiscardChoice choice = chooseComputerDiscard(in);
     if (choice.position == 0) {
         const int held = cardsInRow(in.row);
@@ -244,11 +244,11 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
     r.computerStepStarted = true;
     if (choice.rule == Rule::threeOfAKind) r.computerLastDiscardCode = code;
 
-    // 14. The card waits, face down, to be shown on the pile.
+    // The card waits, face down, to be shown on the pile.
     r.lastDiscardCode = code;
     ctx_.c(PicDBrastru).setPicture(art::cardKey(kindOfCardNumber(number), art::CardLanguage::French));
 
-    // 15. It shows after a while on the card-slide timer.
+    // It shows after a while on the card-slide timer.
     r.computerActed = true;
     const int draw = ctx_.Int(3);
     const int ms = durations::pick(p.fastGame ? durations::computer_discard::showFastMs

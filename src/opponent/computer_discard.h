@@ -38,10 +38,10 @@ enum class Rule {
 // What the choice reads. Positions 1..8 of the row; a played position holds 66
 // (or 0 before the deal) and never takes part.
 struct DiscardInput {
-    std::array<int, 9> row{};            // entry 0 unused
+    std::array<int, 9> row{};           // entry 0 unused
     std::optional<ComputerTeamId> team; // of `computerTeamName`; none for another name
     int periodNumber = 1;
-    std::string_view parity;                        // "ODD" or "EVEN"
+    std::string_view parity;                       // "ODD" or "EVEN"
     ComputerStyle playStyle = ComputerStyle::none; // one way or two
     std::string_view lastDiscardCode; // `computerLastDiscardCode`
     OneBased<ByteCounter, 27> kindCounts{};

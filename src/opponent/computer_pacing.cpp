@@ -59,9 +59,8 @@ void ComputerPacing::PromptComputerTurn() {
     // button off the rink it is only left over from the shuffle (the period
     // start writes it, and no pointer need move before the computer's turn).
     const bool onShuffle = pointerOnShuffle();
-    const bool turnStarts =
-        computerTurn && r.computerPlayState == ComputerPlayState::waiting && r.cardsPlayedThisTurn == 0 &&
-        !r.computerStepStarted;
+    const bool turnStarts = computerTurn && r.computerPlayState == ComputerPlayState::waiting &&
+                            r.cardsPlayedThisTurn == 0 && !r.computerStepStarted;
     if (turnStarts && onShuffle && !r.computerTurnArmed) {
         // It waits for the pointer to leave the button; it must not wait for ever.
         heldByPointer_ = true;

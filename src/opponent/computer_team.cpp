@@ -79,50 +79,45 @@ void ComputerTeam::PlayComputerCard(Row which, int position) {
     const int slot = slotOf(which, position);
     const int k = pictureOf(which, position);
     Control& picture = ctx_.c(imgICmpCard, k);
-    // 1.
+    // The card into the played-card box.
     ctx_.c(ImgScrCom).setPicture(picture.picture());
     ctx_.c(PixScrCom).setVisible(true);
-    // 2.
+    // Its picture turns face down until the refill.
     r.computerSlotUsed[at(k)] = true;
     picture.setPicture(ctx_.c(imgBack).picture());
-    // 3.
     r.cardsPlayedThisTurn += 1;
     r.computerCardsPlayed += 1;
-    // 4.
+    // The card in play.
     r.playedCardNumber = static_cast<std::int16_t>(r.handNumbers[at(slot)].value());
     r.mirror.LblCrdVlu = std::to_string(r.playedCardNumber);
     r.handNumbers[at(slot)] = playedSlotMark;
-    // 5.
     r.previousCardCode = r.playedCardCode;
     r.playedCardCode = r.handCodes[at(slot)];
     r.mirror.LblCardB4 = r.previousCardCode;
     r.mirror.LblCardName = r.playedCardCode;
-    // 6.
     r.computerCardChosen = true;
-    // 7.
+    // Its tooltip names the team and the card.
     ctx_.c(PixScrCom).setToolTip(ctx_.program.computerTeamName + " " +
                                  std::string(frenchCaption(kindOfCardNumber(r.playedCardNumber))));
 }
 
 void ComputerTeam::FinishComputerPlay() {
     RinkState& r = ctx_.rink;
-    // 1.
+    // The cards to take after the turn.
     r.cardsToSlide = r.cardsPlayedThisTurn.value();
-    // 2.
     r.computerActed = true;
     r.computerLastDiscardCode = std::string(tokens::na);
-    // 3.
+    // The box on top, and the card's side.
     Control& box = ctx_.c(PixScrCom);
     box.bringToFront();
     r.mirror.LblWhosCard = std::string(playSideText(r.turnSide));
     r.playedCardSide = r.turnSide;
-    // 4.
     r.computerCardChosen = false;
     // A card played straight from its answer (the options built on its turn)
     // comes before its pacing armed the turn: the turn is under way now, so its
     // next step is paced like any other.
     if (r.turnSide == PlaySide::computer) r.computerTurnArmed = true;
-    // 5. The played card in the box.
+    // The played card in the box.
     box.setPicture(ctx_.c(ImgScrCom).picture());
 }
 
@@ -175,7 +170,7 @@ bool ComputerTeam::answerRow(Row which) {
     const CardRow cards = row(which);
     OptionList options = optionsOf(r);
 
-    // 3. It may stop after its own break-away or offensive-zone card.
+    // It may stop after its own break-away or offensive-zone card.
     if ((r.playedCardNumber == BRK || r.playedCardNumber == OZ) && r.playedCardSide == PlaySide::computer &&
         r.penaltyState != tokens::pyrPunis && r.cardsPlayedThisTurn > 0 && p.playerScore >= p.computerScore) {
         const int u = ctx_.Int(10);
@@ -186,7 +181,7 @@ bool ComputerTeam::answerRow(Row which) {
             return true;
         }
     }
-    // 4. The follow-up planned at its last step.
+    // The follow-up planned at its last step.
     if (hand && r.followUpSlot > 0) {
         const int planned = cards[at(r.followUpSlot)];
         bool inFirstFive = false;
@@ -200,27 +195,26 @@ bool ComputerTeam::answerRow(Row which) {
             return true;
         }
     }
-    // 5.
+    // What it may play, and a follow-up that an icing or a wrap-around offers.
     Possible possible = scanPossible(options, cards, r.playedCardNumber);
-    planToken_.clear();
+    offeredFollowUp_ = FollowUp::none;
     for (int i = 1; i <= 10; ++i) {
-        if (options[at(i)] == ICG) planToken_ = "ICGnxt";
-        if (options[at(i)] == WA) planToken_ = "WAnxt";
+        if (options[at(i)] == ICG) offeredFollowUp_ = FollowUp::icing;
+        if (options[at(i)] == WA) offeredFollowUp_ = FollowUp::wrapAround;
     }
-    if (planToken_ == "ICGnxt") r.followUpSlot = highestPosition(cards, ICG);
-    if (planToken_ == "WAnxt") r.followUpSlot = highestPosition(cards, WA);
-    // 6. The wrap-around after a post or a rebound.
-    if (zone() == ComputerZone::attacking && planToken_ == "WAnxt" && r.followUpSlot > 0 &&
+    if (offeredFollowUp_ == FollowUp::icing) r.followUpSlot = highestPosition(cards, ICG);
+    if (offeredFollowUp_ == FollowUp::wrapAround) r.followUpSlot = highestPosition(cards, WA);
+    // The wrap-around after a post or a rebound.
+    if (zone() == ComputerZone::attacking && offeredFollowUp_ == FollowUp::wrapAround && r.followUpSlot > 0 &&
         (r.playedCardNumber == HP || r.playedCardNumber == RBD))
         playIfChosen(which, r.followUpSlot);
-    // 7. The icing after the player's dump-in.
-    if (r.playedCardNumber == DOZ && r.playedCardSide == PlaySide::player && planToken_ == "ICGnxt" &&
-        r.followUpSlot > 0)
+    // The icing after the player's dump-in.
+    if (r.playedCardNumber == DOZ && r.playedCardSide == PlaySide::player &&
+        offeredFollowUp_ == FollowUp::icing && r.followUpSlot > 0)
         playIfChosen(which, r.followUpSlot);
-    // 8.
-    planToken_.clear();
+    offeredFollowUp_ = FollowUp::none;
     r.followUpSlot = 0;
-    // 9. A penalty it may avoid.
+    // A penalty it may avoid.
     PenaltyAvoidanceInput avoid;
     avoid.playedCardNumber = r.playedCardNumber;
     avoid.playedByPlayer = r.playedCardSide == PlaySide::player;
@@ -231,14 +225,14 @@ bool ComputerTeam::answerRow(Row which) {
         possible.penalty = 0;
         writeOptions(r, options);
     }
-    // 10. A dump-in rather than a recovery.
+    // A dump-in rather than a recovery.
     if (hand && !r.computerCardChosen && possible.RCVR) {
         if (possible.DOZ)
             playIfChosen(which, possible.DOZ);
         else if (possible.DNZ)
             playIfChosen(which, possible.DNZ);
     }
-    // 11. A face-off or interception it declines to answer.
+    // A face-off or interception it declines to answer.
     DeclineInput decline;
     decline.playedCardNumber = r.playedCardNumber;
     decline.playedByPlayer = r.playedCardSide == PlaySide::player;
@@ -248,7 +242,7 @@ bool ComputerTeam::answerRow(Row which) {
     decline.playerScore = p.playerScore;
     if (declineFaceOffOrInterception(decline, possible, draw_))
         r.computerDeclineToken = hand ? ComputerDecline::hand : ComputerDecline::mates;
-    // 12. The team's own block: its period card, then its priorities.
+    // The team's own block: its period card, then its priorities.
     if (hand) {
         if (const TeamStyle* team = teamStyle(p.computerTeamName)) {
             PeriodCardInput in;
@@ -279,7 +273,7 @@ bool ComputerTeam::answerRow(Row which) {
             if (!r.computerCardChosen) playIfChosen(which, priorityPick(*team, p.periodNumber, possible));
         }
     }
-    // 13.
+    // A card chosen in this step is played and resolved.
     if (!r.computerCardChosen) return false;
     if (!hand) r.computerUsesMates = true;
     FinishComputerPlay();
@@ -289,10 +283,9 @@ bool ComputerTeam::answerRow(Row which) {
 
 void ComputerTeam::ComputerAnswer() {
     RinkState& r = ctx_.rink;
-    // 1.
     r.computerPlayState = ComputerPlayState::choosing;
     r.computerUsesMates = false;
-    // 2.
+    // No legal card in its hand: its teammates answer.
     std::array<bool, 9> marks{};
     if (legalCount(row(Row::hand), optionsOf(r), marks) == 0) {
         ComputerMatesAnswer();
@@ -309,17 +302,13 @@ void ComputerTeam::ComputerMatesAnswer() {
 
 void ComputerTeam::ComputerChooseCard() {
     RinkState& r = ctx_.rink;
-    // 1.
     if (r.computerPlayState != ComputerPlayState::choosing) return;
-    // 2.
     twoCardMarks_ = {};
     r.computerUsesMates = false;
     ctx_.message().stopTimer();
-    // 3.
     if (r.turnSide == PlaySide::player) return;
-    // 4.
     r.computerPathRuns = 0;
-    // 5. Its turn in the box.
+    // Its turn in the box.
     if (r.penaltyState == tokens::comPunis) {
         r.penaltyStep += 1;
         ctx_.penalties().RunPenaltyStep();
@@ -327,23 +316,22 @@ void ComputerTeam::ComputerChooseCard() {
     }
     const OptionList options = optionsOf(r);
     const CardRow hand = row(Row::hand), mates = row(Row::mates);
-    // 6.
+    // Its legal cards; none when its hand declined the last card.
     std::array<bool, 9> handMarks{}, matesMarks{};
     int count = legalCount(hand, options, handMarks);
-    // 7.
     if (r.computerDeclineToken == ComputerDecline::hand) count = 0;
-    // 8. Its teammates' row.
+    // Its teammates' row.
     if (count == 0 && r.computerDeclineToken != ComputerDecline::mates) {
         r.computerUsesMates = true;
         legalCount(mates, options, matesMarks);
     }
-    // 9.
+    // The teammates may decline too after the hand declined.
     if (r.computerDeclineToken == ComputerDecline::hand) {
         const int w = ctx_.Int(10);
         if (matesDecline(zone(), w)) matesMarks = {};
         r.computerDeclineToken = ComputerDecline::none;
     }
-    // 10. The two-card plan.
+    // The two-card plan.
     const bool planConditions =
         count > 1 && r.optionsReady == 1 && r.cardsPlayedThisTurn < 2 && !r.computerUsesMates;
     int candidates = 0;
@@ -357,7 +345,7 @@ void ComputerTeam::ComputerChooseCard() {
             return;
         }
     }
-    // 11.
+    // No plan: the step chooses among the legal cards of the row in use.
     twoCardMarks_ = {};
     if (r.optionsReady == 2) r.optionsReady = 1;
     if (r.computerDeclineToken == ComputerDecline::mates) r.computerDeclineToken = ComputerDecline::none;
@@ -367,9 +355,8 @@ void ComputerTeam::ComputerChooseCard() {
             if (matesMarks[at(p)]) ++count;
     }
     const CardRow& inUse = r.computerUsesMates ? mates : hand;
-    // 12.
     int passPosition = count > 0 ? highestPosition(inUse, PSS) : 0;
-    // 13. The pass-stop rule.
+    // The pass-stop rule.
     if (passPosition && r.playedCardNumber != FO && zone() == ComputerZone::attacking &&
         r.playedCardSide == PlaySide::computer && offered(options, PSS)) {
         PassStopInput in;
@@ -379,9 +366,8 @@ void ComputerTeam::ComputerChooseCard() {
             if (inUse[at(p)] == PSS) ++in.passesInHand;
         count = applyPassStop(in, draw_);
     }
-    // 14.
     if (!r.computerStepStarted) return;
-    // 15. The pick.
+    // The pick.
     bool chosen = false;
     if (!r.computerUsesMates && count >= 1) {
         if (count >= 2) {
@@ -405,9 +391,8 @@ void ComputerTeam::ComputerChooseCard() {
                 chosen = true;
             }
     }
-    // 16.
     if (chosen) FinishComputerPlay();
-    // 17. What follows rests on whether a card was chosen in this step.
+    // What follows rests on whether a card was chosen in this step.
     if (chosen)
         resolve();
     else if (r.cardsPlayedThisTurn == 0)
@@ -435,18 +420,17 @@ void ComputerTeam::TryTwoCardPlan() {
 
 void ComputerTeam::ComputerTurnStep() {
     RinkState& r = ctx_.rink;
-    // 1.
     if (r.computerStepStarted || r.turnSide == PlaySide::player) return;
     r.computerStepStarted = true;
-    // 2.
-    if (r.computerPlayState != ComputerPlayState::waiting || r.turnSide == PlaySide::player || !r.computerTurnArmed)
+    if (r.computerPlayState != ComputerPlayState::waiting || r.turnSide == PlaySide::player ||
+        !r.computerTurnArmed)
         return;
-    // 3.
+    // The wrap-around's cue.
     if (r.playedCardNumber == WA) {
         ctx_.c(ImgJoueur).setVisible(false).setVisible(true);
         ctx_.play(cues::VskWA);
     }
-    // 4. Face-off only.
+    // Face-off only.
     const bool freshFaceOff = r.faceOffPhase == shuffle_text::NewFO;
     const int played = r.playedCardNumber;
     if (r.optionsReady == 0 && (freshFaceOff || played == DS || played == SCRS || isPenaltyCard(played))) {
@@ -461,7 +445,7 @@ void ComputerTeam::ComputerTurnStep() {
         ComputerChooseCard();
         return;
     }
-    // 5.
+    // Its refill first, then its options, then its answer.
     if (ctx_.program.periodOver || r.turnSide != PlaySide::computer) return;
     if (r.cardsPlayedThisTurn == 0 && r.computerRefillDue) {
         ComputerRefill();
@@ -478,11 +462,10 @@ void ComputerTeam::ComputerTurnStep() {
 void ComputerTeam::ComputerRefill() {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
-    // 1.
     if (r.computerActed || r.cardsPlayedThisTurn != 0 || r.turnSide != PlaySide::computer ||
         !r.computerTurnArmed || r.computerPlayState != ComputerPlayState::waiting)
         return;
-    // 2. The deck end: the need is the positions to fill.
+    // The deck end: the need is the positions to fill.
     int need = 0;
     for (int k = 1; k <= 16; ++k)
         if (r.computerSlotUsed[at(k)]) ++need;
@@ -493,10 +476,9 @@ void ComputerTeam::ComputerRefill() {
         ctx_.dealing().endPeriodAtDeckEnd();
         return;
     }
-    // 3.
     r.mirror.LblPuckNow = r.resolutionCase;
     ctx_.message().stopTimer();
-    // 4. Never a card past the deck's last.
+    // Never a card past the deck's last.
     if (r.dealtCount < deckSize && r.computerRefillDue && r.computerTurnArmed) {
         for (int k = 1; k <= 16; ++k) {
             if (!r.computerSlotUsed[at(k)] || r.cardsPlayedThisTurn != 0) continue;
@@ -511,13 +493,13 @@ void ComputerTeam::ComputerRefill() {
             ctx_.c(lblRemain).setCaption(std::to_string(deckSize - r.dealtCount));
         }
     }
-    // 5.
+    // The refill is done once every position is filled.
     bool anyLeft = false;
     for (int k = 1; k <= 16; ++k)
         anyLeft = anyLeft || r.computerSlotUsed[at(k)];
     if (!p.periodOver && !anyLeft) r.computerRefillDue = false;
     if (p.periodOver) return;
-    // 6.
+    // Its first card: options built, or a card chosen at once when no card is in play yet.
     if (r.turnSide == PlaySide::computer && !r.computerRefillDue && r.optionsReady == 0 &&
         r.cardsPlayedThisTurn == 0) {
         if (r.lastPlaySide == PlaySide::computer || r.lastPlaySide == PlaySide::player) {
@@ -532,13 +514,11 @@ void ComputerTeam::ComputerRefill() {
 
 void ComputerTeam::SetOutOfRinkReturn() {
     RinkState& r = ctx_.rink;
-    // 1.-4.
     const ReturnFlags f =
         outOfRinkReturnFlags(r.outOfRinkCause, r.lastPlaySide, ctx_.program.periodParity, r.savedPathName);
     r.faceOffLeft = f.left;
     r.faceOffCentre = f.centre;
     r.faceOffRight = f.right;
-    // 5.
     ctx_.turn().ResolvePlayedCard();
 }
 

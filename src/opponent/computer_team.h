@@ -61,8 +61,9 @@ class ComputerTeam final : public ComputerPlayer {
     RinkContext& ctx_;
     ComputerDiscard* discard_ = nullptr;
     Draw draw_ = [this](int n) { return drawInt(n); };
-    // Scratch of one step.
-    std::string planToken_;
+    // Scratch of one step: the follow-up the options offer.
+    enum class FollowUp { none, icing, wrapAround };
+    FollowUp offeredFollowUp_ = FollowUp::none;
     std::array<bool, 9> twoCardMarks_{};
 };
 

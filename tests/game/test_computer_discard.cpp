@@ -292,7 +292,8 @@ TEST_F(ComputerDiscardPlay, AlternatingStyleIsDrawnAtEveryDiscard) {
     p().computerPlayStyle = ComputerStyle::none;
     hold(9, {SLP, ICG, PSS, FO, WS, CHK, OZ, RBD});
     discard().ComputerDiscardHand();
-    EXPECT_TRUE(p().computerPlayStyle == ComputerStyle::oneWay || p().computerPlayStyle == ComputerStyle::twoWays);
+    EXPECT_TRUE(p().computerPlayStyle == ComputerStyle::oneWay ||
+                p().computerPlayStyle == ComputerStyle::twoWays);
 }
 
 TEST_F(ComputerDiscardPlay, NothingOnThePlayersTurn) {

@@ -507,7 +507,8 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
             ASSERT_EQ(p.computerPlayStyle, styleBefore);
         } else {
             const bool drawnOne = r.computerStyleDraw == ComputerStyle::oneWay;
-            ASSERT_EQ(p.computerPlayStyle, (drawnOne == firstPair) ? ComputerStyle::oneWay : ComputerStyle::twoWays)
+            ASSERT_EQ(p.computerPlayStyle,
+                      (drawnOne == firstPair) ? ComputerStyle::oneWay : ComputerStyle::twoWays)
                 << tokenText(r.computerStyleDraw);
         }
     }
