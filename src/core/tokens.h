@@ -196,15 +196,13 @@ inline constexpr std::string_view FaceOffAfterStop =
 inline constexpr std::string_view NewCard = "NewCard"; // `replayMode` with the normal game speed
 inline constexpr std::string_view OldCard = "OldCard"; // `replayMode` in a fast game
 inline constexpr std::string_view invisible = "invisible";
-// Tokens of the computer's refill in the tags of a few rink controls.
+// The words of the computer's refill (`RefillOrder`, `RefillSlide` in core/computer_states.h).
 inline constexpr std::string_view PyrMATE = "PyrMATE";
 inline constexpr std::string_view PyrPTY = "PyrPTY";
 inline constexpr std::string_view PyrDiscard = "PyrDiscard";
 inline constexpr std::string_view MATErebut = "MATErebut";
 inline constexpr std::string_view Comz1stCard = "Comz1stCard";
-inline constexpr std::string_view OK = "OK";
 inline constexpr std::string_view GAVECards = "GAVECards";
-inline constexpr std::string_view GiveCardsNow = "GiveCardsNow";
 inline constexpr std::string_view PyrTeamPTY = "PyrTeamPTY";
 inline constexpr std::string_view ComTeamPTY = "ComTeamPTY";
 // `Lbl123comptz`: the computer's face-off drop is over.

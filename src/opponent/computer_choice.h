@@ -60,7 +60,7 @@ struct TeamStyle {
     std::array<PeriodCardRule, 2> periodCard;
 };
 
-// The four computer teams; by name, nullptr for a name that is none of them.
+// The style of each computer team; by name, nullptr for a name that is none of the four.
 const TeamStyle& teamStyle(ComputerTeamId team);
 const TeamStyle* teamStyle(std::string_view computerTeamName);
 std::span<const TeamStyle> teamStyles();
