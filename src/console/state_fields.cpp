@@ -274,7 +274,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, playerTeamName, asTeamName),
         FIELD(program, computerTeamName, asText),
         FIELD(program, homeTeamName, asText),
-        FIELD(program, periodParity, asText),
+        FIELD(program, periodParity, asToken),
         FIELD(program, periodNumber, asByte),
         FIELD(program, playerScore, asByte),
         FIELD(program, computerScore, asByte),
@@ -411,7 +411,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, teammateUsed, asFlag),
         FIELD(rink, cometDirection, asText),
         FIELD(rink, puckCarrierIcon, asInt),
-        FIELD(rink, faceOffRingDirection, asText),
+        FIELD(rink, faceOffRingDirection, asToken),
         FIELD(rink, faceOffMarkerStep, asInt),
         FIELD(rink, faceOffMarkerPulse, asInt),
         FIELD(rink, refereeFrame, asInt),
@@ -460,7 +460,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, pathFirstPace, asInt),
         FIELD(rink, pathPace, asInt),
         FIELD(rink, pathSlowPace, asInt),
-        FIELD(rink, replayMode, asText),
+        FIELD(rink, replayMode, asToken),
         FIELD(rink, computerPathRuns, asInt),
         FIELD(rink, smallPictureFlag, asFlag),
         // rink: the player's goals of the period
@@ -482,7 +482,14 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink.mirror, LblPckB4, asText),
         FIELD(rink.mirror, LblCrdVlu, asText),
         FIELD(rink.mirror, LblWhosCard, asText),
-        FIELD(rink.mirror, LblPuckNow, asText),
+        // The label of the last outcome: writing it writes the outcome it
+        // names, none for any other text (the case of a card, say).
+        StateField{"LblPuckNow", 0, [](const MatchState& s, std::size_t) { return s.rink.mirror.LblPuckNow; },
+                   [](MatchState& s, std::size_t, std::string_view text, std::string*) {
+                       s.rink.mirror.LblPuckNow.assign(text);
+                       s.rink.puckOutcome = tokenValue<PuckOutcome>(text).value_or(PuckOutcome::none);
+                       return true;
+                   }},
         FIELD(rink.mirror, LblNextOps, asText),
     };
     return table;

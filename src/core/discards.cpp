@@ -115,7 +115,7 @@ StallList stallOptions(const StallSituation& s) {
     return out;
 }
 
-std::string_view skaterZone(std::string_view puckZone, PlaySide side, std::string_view parity) {
+std::string_view skaterZone(std::string_view puckZone, PlaySide side, PeriodParity parity) {
     if (puckZone == tokens::NEUTzone) return "NZ";
     const std::string_view end = attackingEnd(side, parity);
     if (end.empty()) return {};
@@ -304,7 +304,7 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     // A running puck animation or a face-off hands over when it ends.
     const bool animating = pathPending(r) && ctx_.puck().pathAnimating();
     const bool centreFree = ctx_.c(ShpePuckMid).tag().empty() ||
-                            (r.faceOffSpot == tokens::NZCtrIce && r.mirror.LblPuckNow != turn_text::FOdone);
+                            (r.faceOffSpot == tokens::NZCtrIce && r.puckOutcome != PuckOutcome::faceOffDone);
     if (animating) return;
     // The face-off's drop ends it and hands over; a face-off left without its
     // drop running would wait for ever, so the drop runs. It runs only for a

@@ -273,14 +273,14 @@ void Goals::pauseTickAfterGoal() {
     }
     ctx_.c(ImgGoalLight, 0).setVisible(false);
 
-    if (r.mirror.LblPuckNow != turn_text::Scores) return;
+    if (r.puckOutcome != PuckOutcome::scores) return;
     r.computerPathRuns += 1;
     const bool homeScored = isHomeSide(ctx_.program, r.playedCardSide);
     if (r.computerPathRuns == goal_show::crowdTick)
         ctx_.play(homeScored ? cues::VskSCheer2 : cues::Vskboo2mn);
     if (r.computerPathRuns == goal_show::secondBooTick && !homeScored) ctx_.play(cues::Vskboo2mn);
     if (r.computerPathRuns >= goal_show::pauseTicks) {
-        r.mirror.LblPuckNow = std::string(turn_text::AfterGoal);
+        setPuckOutcome(r, PuckOutcome::afterGoal);
         ctx_.turn().HandOverTurn();
     }
 }

@@ -265,9 +265,9 @@ int applyPassStop(const PassStopInput& in, const Draw& draw) {
 }
 
 ReturnFlags outOfRinkReturnFlags(std::string_view cause, PlaySide lastPlaySide,
-                                 std::string_view parity, std::string_view savedPathName) {
+                                 PeriodParity parity, std::string_view savedPathName) {
     ReturnFlags f;
-    const bool odd = parity == tokens::ODD;
+    const bool odd = parity == PeriodParity::odd;
     if (cause == card_codes::RBD || cause == card_codes::SLP) {
         if (lastPlaySide == PlaySide::player) (odd ? f.left : f.right) = true;
         if (lastPlaySide == PlaySide::computer) (odd ? f.right : f.left) = true;

@@ -6,6 +6,7 @@
 // and plays what they pick; a test feeds them a table of cases.
 
 #include "core/play_side.h"
+#include "core/puck_states.h"
 
 #include <array>
 #include <functional>
@@ -152,6 +153,6 @@ struct ReturnFlags {
     bool left = false, centre = false, right = false;
 };
 ReturnFlags outOfRinkReturnFlags(std::string_view cause, PlaySide lastPlaySide,
-                                 std::string_view parity, std::string_view savedPathName);
+                                 PeriodParity parity, std::string_view savedPathName);
 
 } // namespace rondor

@@ -43,7 +43,7 @@ struct DiscardInput {
     std::array<int, 9> row{}; // entry 0 unused
     std::string_view team;    // `computerTeamName`
     int periodNumber = 1;
-    std::string_view parity;          // "ODD" or "EVEN"
+    PeriodParity parity = PeriodParity::none;
     std::string_view playStyle;       // "ONEway" or "TWOways"
     std::string_view lastDiscardCode; // `computerLastDiscardCode`
     OneBased<ByteCounter, 27> kindCounts{};

@@ -64,9 +64,9 @@ CardRow ComputerTeam::row(Row which) const {
 }
 
 ComputerZone ComputerTeam::zone() const {
-    const std::string& parity = ctx_.program.periodParity;
+    const PeriodParity parity = ctx_.program.periodParity;
     const std::string& z = ctx_.rink.puckZone;
-    const bool odd = parity == tokens::ODD, even = parity == tokens::EVEN;
+    const bool odd = parity == PeriodParity::odd, even = parity == PeriodParity::even;
     if ((odd && z == tokens::LEFTzone) || (even && z == tokens::RIGHTzone)) return ComputerZone::attacking;
     if ((odd && z == tokens::RIGHTzone) || (even && z == tokens::LEFTzone)) return ComputerZone::defending;
     return ComputerZone::neutral;
@@ -162,7 +162,7 @@ void ComputerTeam::discard() {
     // A discard that took place shows itself and hands over. Should none have
     // taken place, the computer gives the turn back as if it had passed.
     if (r.discardPending || ctx_.timer(RinkTimer::TimerSzeCrdA).enabled()) return;
-    if (r.mirror.LblPuckNow == turn_text::AfterGoal) r.mirror.LblPuckNow.clear();
+    if (r.puckOutcome == PuckOutcome::afterGoal) setPuckOutcome(r, PuckOutcome::none);
     endTurn();
 }
 
@@ -494,6 +494,8 @@ void ComputerTeam::ComputerRefill() {
         return;
     }
     // 3.
+    // The label shows the card's case; the outcome is over.
+    r.puckOutcome = PuckOutcome::none;
     r.mirror.LblPuckNow = r.resolutionCase;
     ctx_.message().stopTimer();
     // 4. Never a card past the deck's last.

@@ -71,8 +71,8 @@ constexpr std::array<Colour, 8> centreShades{0x00855607, 0x00E0910C, 0x00F4B446,
 constexpr int lastShade = 8;
 
 // The step whose position a step takes in the marker's direction.
-int tableStep(int step, int lap, std::string_view direction) {
-    if (direction != tokens::CounterClock || step == 1) return step;
+int tableStep(int step, int lap, RingDirection direction) {
+    if (direction != RingDirection::counterClockwise || step == 1) return step;
     return lap + 2 - step;
 }
 
@@ -84,7 +84,7 @@ bool isEndZoneFaceOffSpot(std::string_view spot) {
 }
 
 std::optional<MarkerPosition> faceOffMarkerPosition(std::string_view spot, int step, bool colouredIce,
-                                                    std::string_view direction) {
+                                                    RingDirection direction) {
     if (spot == tokens::NZCtrIce) {
         if (step < 1 || step > centreMarkerSteps) return std::nullopt;
         return centreIce[static_cast<std::size_t>(tableStep(step, centreMarkerSteps, direction) - 1)];
@@ -99,14 +99,14 @@ std::optional<MarkerPosition> faceOffMarkerPosition(std::string_view spot, int s
     return at;
 }
 
-std::string_view faceOffMarkerDirection(int firstDraw, std::string_view puckZone,
-                                        PlaySide playedCardSide, std::string_view periodParity) {
-    std::string_view direction =
-        firstDraw == 1 || firstDraw == 4 || firstDraw == 5 ? tokens::ClockWise : tokens::CounterClock;
+RingDirection faceOffMarkerDirection(int firstDraw, std::string_view puckZone, PlaySide playedCardSide,
+                                     PeriodParity periodParity) {
+    RingDirection direction = firstDraw == 1 || firstDraw == 4 || firstDraw == 5 ? RingDirection::clockwise
+                                                                                 : RingDirection::counterClockwise;
     if (puckZone == tokens::LEFTzone || puckZone == tokens::NEUTzone || puckZone == tokens::RIGHTzone) {
-        const bool clockwise = (playedCardSide == PlaySide::player && periodParity == tokens::ODD) ||
-                               (playedCardSide == PlaySide::computer && periodParity == tokens::EVEN);
-        direction = clockwise ? tokens::ClockWise : tokens::CounterClock;
+        const bool clockwise = (playedCardSide == PlaySide::player && periodParity == PeriodParity::odd) ||
+                               (playedCardSide == PlaySide::computer && periodParity == PeriodParity::even);
+        direction = clockwise ? RingDirection::clockwise : RingDirection::counterClockwise;
     }
     return direction;
 }

@@ -105,7 +105,7 @@ void PuckPaths::DispatchPuckPath() {
         bool allowed = false;
         switch (family.replay) {
         case Replay::replayable:
-            allowed = runs <= (r.replayMode == turn_text::NewCard ? 2 : 1);
+            allowed = runs <= (r.replayMode == ReplayMode::newCard ? 2 : 1);
             break;
         case Replay::single:
         case Replay::check:
@@ -138,7 +138,7 @@ void PuckPaths::DispatchPuckPath() {
         ctx_.c(ImgJoueurREF).setVisible(false);
         ctx_.c(LblPtyWhat).setVisible(false);
     }
-    if (r.computerPathRuns >= 3) r.replayMode = std::string(turn_text::OldCard);
+    if (r.computerPathRuns >= 3) r.replayMode = ReplayMode::oldCard;
     timing_.puckPathEnded();
 }
 

@@ -80,7 +80,7 @@ void PuckTiming::puckPathEnded() {
     // gives the face-off at centre ice to the side that conceded.
     const bool goalPath = r.puckPathName == tokens::ScresRght || r.puckPathName == tokens::ScresLft;
     const bool goalScored = r.turnSide == PlaySide::playerScored || r.turnSide == PlaySide::computerScored;
-    if (goalPath && goalScored && r.mirror.LblPuckNow == Scores) {
+    if (goalPath && goalScored && r.puckOutcome == PuckOutcome::scores) {
         ctx_.goals().startGoalShow();
         return;
     }
@@ -234,8 +234,7 @@ void PuckTiming::showFaceOffCircle() {
     }
     if (faceOffCircle_.enabled()) {
         const int firstDraw = ctx_.Int(6);
-        r.faceOffRingDirection =
-            std::string(faceOffMarkerDirection(firstDraw, r.puckZone, r.playedCardSide, p.periodParity));
+        r.faceOffRingDirection = faceOffMarkerDirection(firstDraw, r.puckZone, r.playedCardSide, p.periodParity);
     }
 }
 

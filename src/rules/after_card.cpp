@@ -84,7 +84,7 @@ void AfterCard::AfterCardPlayed() {
     const bool playerTurn = r.turnSide == PlaySide::player;
     const bool computerTurn = r.turnSide == PlaySide::computer;
     // The resolution put the puck in the net.
-    const bool scored = r.mirror.LblPuckNow == Scores;
+    const bool scored = r.puckOutcome == PuckOutcome::scores;
 
     showCardTooltips(card);                                          // 1.
     recordZones();                                                   // 2.
@@ -261,7 +261,7 @@ void AfterCard::clearUnusedPath() {
     r.pathStartPending = false;
     setVisible(ctx_.window, ShpePuckXample2, false);
     setVisible(ctx_.window, Line4Puck, false);
-    r.replayMode = std::string(tokens::NA);
+    r.replayMode = ReplayMode::none;
 }
 
 // 14. The puck carrier's icon blinks on the player's turn.
@@ -329,7 +329,7 @@ void AfterCard::whatFollows(int card, bool notScoring) {
     if (r.faceOffZoomPending) {
         puck.PlaceFaceOffZoom();
     } else if (pathPending(r)) {
-        r.replayMode = std::string(ctx_.program.fastGame ? OldCard : NewCard);
+        r.replayMode = ctx_.program.fastGame ? ReplayMode::oldCard : ReplayMode::newCard;
         r.pathStartPending = true;
         r.computerPathRuns = 0;
         puck.StartPuckMoveTiming();

@@ -10,6 +10,7 @@
 // when the acting side attacks the right end, then the value when it attacks
 // the left end (`Dir::pick`).
 
+#include "core/puck_states.h"
 #include "core/tokens.h"
 #include "platform/random.h"
 #include "rules/resolution_case.h"
@@ -47,7 +48,7 @@ struct PuckState {
     std::string previousCardCode;
     std::string previousPuckZone;
     std::string carrierDirection;
-    std::string puckNow; // `LblPuckNow`: the outcome ("Scores", "OffSide")
+    PuckOutcome puckNow = PuckOutcome::none; // `puckOutcome`: a goal, an off-side
     bool slapDeflected = false;
     bool stallPenaltyCalled = false;
     bool faceOffZoomPending = false;

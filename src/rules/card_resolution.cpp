@@ -83,7 +83,7 @@ PuckState CardResolution::puckNow() const {
     p.previousCardCode = r.previousCardCode;
     p.previousPuckZone = r.previousPuckZone;
     p.carrierDirection = r.carrierDirection;
-    p.puckNow = r.mirror.LblPuckNow;
+    p.puckNow = r.puckOutcome;
     p.slapDeflected = r.slapDeflected;
     p.stallPenaltyCalled = r.stallPenaltyCalled;
     p.faceOffZoomPending = r.faceOffZoomPending;
@@ -203,7 +203,7 @@ void CardResolution::apply(const CardOutcome& out) {
     r.previousCardCode = p.previousCardCode;
     r.previousPuckZone = p.previousPuckZone;
     r.carrierDirection = p.carrierDirection;
-    r.mirror.LblPuckNow = p.puckNow;
+    if (p.puckNow != r.puckOutcome) setPuckOutcome(r, p.puckNow);
     r.slapDeflected = p.slapDeflected;
     r.stallPenaltyCalled = p.stallPenaltyCalled;
     r.faceOffZoomPending = p.faceOffZoomPending;

@@ -137,7 +137,7 @@ void TurnFlow::HandOverTurn() {
     if (playerTurn()) setTag(w, Lbl123comptz, "");
 
     // 6. After a goal the side that conceded faces off at centre ice.
-    if (r.mirror.LblPuckNow == AfterGoal && scoringCard) {
+    if (r.puckOutcome == PuckOutcome::afterGoal && scoringCard) {
         r.optionsReady = 0;
         r.faceOffSpot = std::string(tokens::NZCtrIce);
         r.cardsPlayedThisTurn = 0;

@@ -392,7 +392,7 @@ void applyFillRule(std::array<int, 17>& entries) {
 
 ZoneStep chooseZoneStep(const NextOptionsInput& in) {
     if (in.puckZone == NEUTzone) return ZoneStep::Neutral;
-    const bool odd = in.periodParity == ODD, even = in.periodParity == EVEN;
+    const bool odd = in.periodParity == PeriodParity::odd, even = in.periodParity == PeriodParity::even;
     const bool right = in.puckZone == RIGHTzone, left = in.puckZone == LEFTzone;
     if (in.turnSide == PlaySide::player) {
         // The player attacks the right-hand goal in an odd period.
@@ -468,11 +468,11 @@ bool isLegalNext(const NextOptions& options, int cardNumber) {
     return false;
 }
 
-std::string_view puckZoneFor(SideZone zone, PlaySide side, std::string_view parity) {
+std::string_view puckZoneFor(SideZone zone, PlaySide side, PeriodParity parity) {
     if (zone == SideZone::Neutral) return NEUTzone;
-    if (!isSide(side) || (parity != ODD && parity != EVEN)) return {};
+    if (!isSide(side) || parity == PeriodParity::none) return {};
     // The player attacks the right-hand goal in an odd period, the computer in an even one.
-    const bool attacksRight = (side == PlaySide::player) == (parity == ODD);
+    const bool attacksRight = (side == PlaySide::player) == (parity == PeriodParity::odd);
     const bool right = (zone == SideZone::Offensive) == attacksRight;
     return right ? RIGHTzone : LEFTzone;
 }
@@ -528,8 +528,8 @@ const std::array<std::vector<NextOptionsInput>, 3>& situationsByZone() {
                                 for (int penaltyStep : {0, 1}) {
                                     NextOptionsInput in;
                                     in.turnSide = PlaySide::player;
-                                    in.periodParity = ODD;
-                                    in.puckZone = puckZoneFor(zone, PlaySide::player, ODD);
+                                    in.periodParity = PeriodParity::odd;
+                                    in.puckZone = puckZoneFor(zone, PlaySide::player, PeriodParity::odd);
                                     in.previousCardCode = code;
                                     in.puckPathName = path;
                                     in.savedPathName = dump.path;

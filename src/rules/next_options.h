@@ -7,6 +7,7 @@
 // defensive zone?" without a match running.
 
 #include "core/play_side.h"
+#include "core/puck_states.h"
 
 #include <array>
 #include <cstdint>
@@ -76,7 +77,7 @@ struct NextOptionsInput {
     std::string_view puckPlace;     // "LeftPck", "RghtPck", "PckNZ", "OutRink"
     std::string_view puckPathName;  // the path the last resolution named
     std::string_view savedPathName; // the last pass or dump path
-    std::string_view periodParity;  // "ODD" or "EVEN"
+    PeriodParity periodParity = PeriodParity::none;
     std::string_view penaltyState;
     int penaltyStep = 0;
     int ImgJoueurLeft = 0;              // left edge of the puck carrier on the rink, twips
@@ -122,9 +123,9 @@ NextOptions FaceOffOnlyOptions(std::uint8_t ready = optionsFaceOffOnly);
 bool isLegalNext(const NextOptions& options, int cardNumber);
 
 // The zone token of a side's offensive, defensive or neutral zone in a period of
-// the given parity (the player attacks the right-hand goal in an "ODD" period).
+// the given parity (the player attacks the right-hand goal in an odd period).
 enum class SideZone { Offensive, Defensive, Neutral };
-std::string_view puckZoneFor(SideZone zone, PlaySide side, std::string_view parity);
+std::string_view puckZoneFor(SideZone zone, PlaySide side, PeriodParity parity);
 
 
 // ---- what may follow a card, in every situation ------------------------------------

@@ -74,7 +74,7 @@ bool penaltyCardInPlay(const RinkState& r) {
 // player's, in "EVEN" periods when it is the computer's.
 bool penalisedOnLeft(const RinkState& r, const ProgramState& p) {
     const bool player = r.penaltyState == tokens::pyrPunis;
-    return player == (p.periodParity == tokens::ODD);
+    return player == (p.periodParity == PeriodParity::odd);
 }
 
 std::string_view zoneTip(std::string_view zone) {
@@ -267,8 +267,8 @@ void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     showScoreboard(ctx_.window, ctx_.program);
     // 5. The referee faces one way when the player is penalised in "ODD" or
     // the computer in "EVEN", the other way otherwise.
-    const bool oneWay = (playerPenalised && p.periodParity == tokens::ODD) ||
-                        (!playerPenalised && p.periodParity == tokens::EVEN);
+    const bool oneWay = (playerPenalised && p.periodParity == PeriodParity::odd) ||
+                        (!playerPenalised && p.periodParity == PeriodParity::even);
     Control& referee = ctx_.c(ImgJoueurREF);
     referee.setPicture(art::iconKey(oneWay ? refereeFacingRight : refereeFacingLeft))
         .setLeft(oneWay ? 3480 : 3760)
@@ -315,8 +315,8 @@ void Penalties::PenaltyDisplayTick() {
         } else {
             sign.setFillSolid(true).setFillColor(colours::yellow).setBorderColor(cyan);
             noGo.setPicture(art::iconKey(noGoLit));
-            const bool right = (r.penaltyState == tokens::comPunis && p.periodParity == tokens::ODD) ||
-                               (r.penaltyState == tokens::pyrPunis && p.periodParity == tokens::EVEN);
+            const bool right = (r.penaltyState == tokens::comPunis && p.periodParity == PeriodParity::odd) ||
+                               (r.penaltyState == tokens::pyrPunis && p.periodParity == PeriodParity::even);
             const std::string name = label.tag();
             const bool centred =
                 std::find(centredNames.begin(), centredNames.end(), name) != centredNames.end();

@@ -29,7 +29,7 @@ Resolution::Resolution(RinkContext& ctx) : ctx_(ctx) {}
 void Resolution::setFaceOffPlaceFlags(int card) {
     RinkState& r = ctx_.rink;
     const std::string& previous = r.previousCardCode;
-    if (previous == card_codes::OS && r.mirror.LblPuckNow == OffSide) r.faceOffCentre = true;
+    if (previous == card_codes::OS && r.puckOutcome == PuckOutcome::offSide) r.faceOffCentre = true;
     if (previous == card_codes::DS || previous == card_codes::SCRS) {
         // After a goal the face-off is at centre ice.
         r.faceOffCentre = true;
@@ -37,18 +37,18 @@ void Resolution::setFaceOffPlaceFlags(int card) {
     }
     if (previous == card_codes::ICG) {
         // Icing: the face-off goes back to the offending side's end.
-        const bool left = (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == tokens::ODD) ||
-                          (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == tokens::EVEN);
+        const bool left = (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == PeriodParity::odd) ||
+                          (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == PeriodParity::even);
         const bool right =
-            (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == tokens::EVEN) ||
-            (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == tokens::ODD);
+            (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == PeriodParity::even) ||
+            (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == PeriodParity::odd);
         if (left) r.faceOffLeft = true;
         if (right) r.faceOffRight = true;
     }
     if (r.faceOffSpot == tokens::NZCtrIce && ctx_.program.faceOffMarker == openingFaceOff) {
         // The period's opening face-off at centre ice.
         r.faceOffCentre = true;
-        r.mirror.LblPuckNow = std::string(FOdone);
+        setPuckOutcome(r, PuckOutcome::faceOffDone);
         r.previousCardCode = std::string(tokens::na);
         r.puckZone = std::string(tokens::NEUTzone);
     }

@@ -67,16 +67,16 @@ bool plays(Side side, PlaySide turnSide) {
 } // namespace
 
 std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
-                                   PlaySide lastPlaySide, std::string_view parity,
+                                   PlaySide lastPlaySide, PeriodParity parity,
                                    std::string_view previousCase) {
     const bool continues = turnSide == lastPlaySide;
     std::string_view result = previousCase;
     // Rows run left, centre, right: a later flag overwrites an earlier one.
     for (const CaseRow& row : caseRows) {
         if (!isSet(flags, row.flag) || !plays(row.side, turnSide)) continue;
-        if (parity == tokens::ODD)
+        if (parity == PeriodParity::odd)
             result = caseToken(row.odd, continues);
-        else if (parity == tokens::EVEN)
+        else if (parity == PeriodParity::even)
             result = caseToken(row.even, continues);
     }
     return result;

@@ -31,7 +31,7 @@ CardOutcome offSide(Branch b, Draws& random) {
     b.count(OS).path(b.dir.pick("OffSideLeft", "OffSideRght")).icon(22);
     b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(centreFlag);
     b.spot(d <= 2 ? b.dir.pick(tokens::NZTL, tokens::NZTR) : b.dir.pick(tokens::NZBL, tokens::NZBR));
-    b.puck().puckNow = "OffSide";
+    b.puck().puckNow = PuckOutcome::offSide;
     return b.done();
 }
 

@@ -40,7 +40,7 @@ class RinkPlay : public ::testing::Test {
         p.computerTeamName = std::string(tokens::Essoreurs);
         p.homeTeamName = p.playerTeamName;
         p.periodNumber = 1;
-        p.periodParity = std::string(tokens::ODD);
+        p.periodParity = PeriodParity::odd;
         rink = dynamic_cast<RinkWindow*>(&platform.load(RinkWindow::windowName));
         ASSERT_NE(rink, nullptr);
         rink->show();

@@ -101,7 +101,7 @@ PuckState puckBefore(const Row& row, bool right) {
     p.faceOffSpot = m(b.spot);
     p.stallPenaltyCalled = b.stall;
     p.slapDeflected = b.slapDeflected;
-    p.puckNow = "FOdone";
+    p.puckNow = PuckOutcome::faceOffDone;
     // The preamble's flag of the case.
     const std::string_view c = row.resolutionCase;
     const bool offensive = c == "OffZoneB" || c == "OffZoneC";
@@ -133,7 +133,7 @@ void check(const Row& row) {
         EXPECT_EQ(out.puck.faceOffSpot, m(a.spot));
         EXPECT_EQ(out.countedCard, row.card);
         if (!a.puckNow.empty()) {
-            EXPECT_EQ(out.puck.puckNow, a.puckNow);
+            EXPECT_EQ(tokenText(out.puck.puckNow), a.puckNow);
         }
         if (a.saved != "*") {
             EXPECT_EQ(out.puck.savedPathName, a.saved == "=path" ? out.path : a.saved);

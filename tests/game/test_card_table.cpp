@@ -14,6 +14,7 @@
 #include "rules/options_panel_view.h"
 #include "screens/card_details_window.h"
 #include "screens/card_table_window.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -296,8 +297,8 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
                 base.playedCardNumber = card;
                 base.turnSide = PlaySide::player;
                 base.lastPlaySide = followUp ? PlaySide::player : PlaySide::computer;
-                base.periodParity = tokens::ODD;
-                base.puckZone = puckZoneFor(zone, PlaySide::player, tokens::ODD);
+                base.periodParity = PeriodParity::odd;
+                base.puckZone = puckZoneFor(zone, PlaySide::player, PeriodParity::odd);
                 base.puckPlace = tokens::RghtPck;
                 base.penaltyState = tokens::finiPuni;
                 base.computerPlayState = tokens::waiting;

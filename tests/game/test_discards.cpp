@@ -47,7 +47,7 @@ class DiscardsTest : public RinkPlay {
         penalties.rink = &r();
         penalties.calls.clear();
         r().stallLimit = 8;
-        p().periodParity = std::string(tokens::ODD);
+        p().periodParity = PeriodParity::odd;
     }
 
     // A card in play, played by a side (the player, the computer, or none).
@@ -443,12 +443,12 @@ TEST(StallLists, TheAnswersThatWouldHaveBeenLegal) {
 }
 
 TEST(StallLists, TheSkaterZoneIsSeenFromTheSideThatPlayedTheCard) {
-    // In "ODD" the player attacks the right-hand goal.
-    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::player, "ODD"), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::computer, "ODD"), "DZ");
-    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::player, "EVEN"), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone("NEUTzone", PlaySide::computer, "EVEN"), "NZ");
-    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::none, "ODD"), "");
+    // In an odd period the player attacks the right-hand goal.
+    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::player, PeriodParity::odd), "OZ");
+    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::computer, PeriodParity::odd), "DZ");
+    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::player, PeriodParity::even), "OZ");
+    EXPECT_EQ(stall_rule::skaterZone("NEUTzone", PlaySide::computer, PeriodParity::even), "NZ");
+    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::none, PeriodParity::odd), "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/lifecycle.h"
 #include "core/scoreboard.h"
 #include "rink_play_fixture.h"
+#include "typed_words.h"
 
 #include <set>
 #include <string>
@@ -150,7 +151,7 @@ class GoalTest : public RinkPlay {
         restart();
         p().playerTeamName = "LES BLEUS  ";
         p().homeTeamName = playerHome ? p().playerTeamName : p().computerTeamName;
-        p().periodParity = std::string(parity);
+        p().periodParity = typed<PeriodParity>(parity);
         ctx().lifecycle().placeNamesAndScores();
         ctx().lifecycle().placeScoreboard();
     }

@@ -8,6 +8,7 @@
 #include "rules/hand_over_cues.h"
 #include "rules/referee_remarks.h"
 #include "rules/resolution_case.h"
+#include "typed_words.h"
 
 #include <map>
 #include <set>
@@ -267,7 +268,7 @@ TEST_F(HandOverTest, AfterAGoalTheSideThatConcededFacesOffAtCentreIce) {
     setTurnForSituation(r().turnSide, PlaySide::playerScored);
     r().playedCardSide = PlaySide::player;
     r().playedCardCode = "SCRS";
-    r().mirror.LblPuckNow = "AfterGoal";
+    setPuckOutcome(r(), PuckOutcome::afterGoal);
     r().faceOffSpot = "FORightTop";
     r().cardsPlayedThisTurn = 2;
     r().optionsReady = 1;
@@ -500,7 +501,7 @@ TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
         {{false, false, false}, C, P, O, "DefZoneC"},
     };
     for (const CaseRow& row : rows)
-        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, row.parity, "DefZoneC"),
+        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, typed<PeriodParity>(row.parity), "DefZoneC"),
                   row.expected)
             << row.turnSide << " after " << row.lastPlaySide << " in " << row.parity << " -> "
             << row.expected;

@@ -170,7 +170,7 @@ TEST_F(PenaltyTest, APlayersHookOnABreakawayShowsThePenaltyOnThePlayersSideAndMo
 }
 
 TEST_F(PenaltyTest, InAnEvenPeriodThePlayersPenaltyStandsOnTheRight) {
-    p().periodParity = std::string(tokens::EVEN);
+    p().periodParity = PeriodParity::even;
     playerAnswers("OZ", "PTYTRP");
     EXPECT_EQ(r().penaltyState, tokens::pyrPunis);
     EXPECT_EQ(c("LblPenalized").left(), 9960);

@@ -9,6 +9,7 @@
 #include "rink/referee.h"
 #include "rink_play_fixture.h"
 #include "rules/referee_remarks.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -362,7 +363,8 @@ TEST(FaceOffMarker, TurnsClockwiseForTheSideAttackingTheRightHandGoal) {
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(std::string(playSideText(c.side)) + " " + std::string(c.parity) + " " + std::string(c.zone) +
                      " draw " + std::to_string(c.firstDraw));
-        EXPECT_EQ(faceOffMarkerDirection(c.firstDraw, c.zone, c.side, c.parity), c.expected);
+        EXPECT_EQ(tokenText(faceOffMarkerDirection(c.firstDraw, c.zone, c.side, typed<PeriodParity>(c.parity))),
+                  c.expected);
     }
 }
 
@@ -371,25 +373,25 @@ TEST(FaceOffMarker, ItsPositionsRoundTheCircleInBothDirections) {
     const std::vector<P> clockwise{{1710, 390}, {1900, 570},  {1980, 750},
                                    {1990, 960}, {1950, 1140}, {1830, 1310}};
     for (int step = 1; step <= 6; ++step)
-        EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, step, true, tokens::ClockWise),
+        EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, step, true, RingDirection::clockwise),
                   clockwise[static_cast<std::size_t>(step - 1)])
             << "step " << step;
     // Counter-clockwise step 1 stays and step n takes step 18 - n.
-    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 1, true, tokens::CounterClock), (P{1710, 390}));
-    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 16, true, tokens::CounterClock), (P{1900, 570}));
-    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 12, true, tokens::CounterClock), (P{1830, 1310}));
+    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 1, true, RingDirection::counterClockwise), (P{1710, 390}));
+    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 16, true, RingDirection::counterClockwise), (P{1900, 570}));
+    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 12, true, RingDirection::counterClockwise), (P{1830, 1310}));
     // No position for step 0, step 9, a step past the lap or a dot.
     for (const int step : {0, 9, 17})
-        EXPECT_FALSE(faceOffMarkerPosition(tokens::FOLeftTop, step, true, tokens::ClockWise)) << step;
-    EXPECT_FALSE(faceOffMarkerPosition(tokens::FOLeftTop, 9, false, tokens::CounterClock));
-    EXPECT_FALSE(faceOffMarkerPosition(tokens::NZTL, 3, false, tokens::ClockWise));
+        EXPECT_FALSE(faceOffMarkerPosition(tokens::FOLeftTop, step, true, RingDirection::clockwise)) << step;
+    EXPECT_FALSE(faceOffMarkerPosition(tokens::FOLeftTop, 9, false, RingDirection::counterClockwise));
+    EXPECT_FALSE(faceOffMarkerPosition(tokens::NZTL, 3, false, RingDirection::clockwise));
     // The other circles are the same circle moved along the rink.
     for (int step = 1; step <= 16; ++step) {
         if (step == 9) continue;
         for (const bool coloured : {false, true}) {
-            const P leftTop = *faceOffMarkerPosition(tokens::FOLeftTop, step, coloured, tokens::ClockWise);
-            const P rightBtm = *faceOffMarkerPosition(tokens::FORightBtm, step, coloured, tokens::ClockWise);
-            const P leftBtm = *faceOffMarkerPosition(tokens::FOLeftBtm, step, coloured, tokens::ClockWise);
+            const P leftTop = *faceOffMarkerPosition(tokens::FOLeftTop, step, coloured, RingDirection::clockwise);
+            const P rightBtm = *faceOffMarkerPosition(tokens::FORightBtm, step, coloured, RingDirection::clockwise);
+            const P leftBtm = *faceOffMarkerPosition(tokens::FOLeftBtm, step, coloured, RingDirection::clockwise);
             EXPECT_EQ(rightBtm.left - leftTop.left, 5086);
             EXPECT_EQ(rightBtm.top - leftTop.top, 1800);
             EXPECT_EQ(leftBtm.left, leftTop.left);
@@ -397,10 +399,10 @@ TEST(FaceOffMarker, ItsPositionsRoundTheCircleInBothDirections) {
     }
     // At centre ice step n counter-clockwise is step 32 - n.
     for (int step = 2; step <= 30; step += 2)
-        EXPECT_EQ(faceOffMarkerPosition(tokens::NZCtrIce, step, false, tokens::CounterClock),
-                  faceOffMarkerPosition(tokens::NZCtrIce, 32 - step, false, tokens::ClockWise))
+        EXPECT_EQ(faceOffMarkerPosition(tokens::NZCtrIce, step, false, RingDirection::counterClockwise),
+                  faceOffMarkerPosition(tokens::NZCtrIce, 32 - step, false, RingDirection::clockwise))
             << step;
-    EXPECT_FALSE(faceOffMarkerPosition(tokens::NZCtrIce, 32, false, tokens::ClockWise));
+    EXPECT_FALSE(faceOffMarkerPosition(tokens::NZCtrIce, 32, false, RingDirection::clockwise));
 }
 
 TEST(FaceOffMarker, ItsPulseClimbsOneShadeALapAndFallsBackTwo) {
@@ -444,11 +446,11 @@ class MarkerOnRink : public RinkPlay {
 TEST_F(MarkerOnRink, ItLapsAnEndZoneCircleWhileTheZoomIsOnAndStopsWithTheNextCard) {
     faceOffAtLeftTop();
     ASSERT_TRUE(circling().running());
-    EXPECT_EQ(r().faceOffRingDirection, tokens::ClockWise);
+    EXPECT_EQ(tokenText(r().faceOffRingDirection), tokens::ClockWise);
     clock.advance(circling().interval());
     EXPECT_EQ(r().faceOffMarkerStep, 1);
     EXPECT_EQ(circling().interval(), durations::puck::markerQuickMs);
-    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::FOLeftTop, 1, false, tokens::ClockWise)->left);
+    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::FOLeftTop, 1, false, RingDirection::clockwise)->left);
     EXPECT_TRUE(marker().visible());
     EXPECT_EQ(marker().tag(), marker_pulse::PLUS);
     EXPECT_EQ(marker().fillColor(), 0x000000F5u) << "the first lap's shade";
@@ -463,7 +465,7 @@ TEST_F(MarkerOnRink, ItLapsAnEndZoneCircleWhileTheZoomIsOnAndStopsWithTheNextCar
     // Step 16 ends the lap; the next lap starts from step 1 one shade lighter.
     clock.advance(7 * durations::puck::markerQuickMs);
     EXPECT_EQ(r().faceOffMarkerStep, 0);
-    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::FOLeftTop, 16, false, tokens::ClockWise)->left);
+    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::FOLeftTop, 16, false, RingDirection::clockwise)->left);
     clock.advance(durations::puck::markerQuickMs);
     EXPECT_EQ(r().faceOffMarkerStep, 1);
     EXPECT_EQ(r().faceOffMarkerPulse, 2);
@@ -489,7 +491,7 @@ TEST_F(MarkerOnRink, WithoutTheZoomItStandsStillAtAnEndZoneCircle) {
 
 TEST_F(MarkerOnRink, RoundCentreIceItTakesTwoStepsATickOnTheColouredIce) {
     p().iceStyle = IceStyle::coloured;
-    p().periodParity = std::string(tokens::EVEN);
+    p().periodParity = PeriodParity::even;
     r().faceOffSpot = std::string(tokens::NZCtrIce);
     r().playedCardNumber = 17;
     r().playedCardCode = "FO";
@@ -498,10 +500,10 @@ TEST_F(MarkerOnRink, RoundCentreIceItTakesTwoStepsATickOnTheColouredIce) {
     rink->control("ShpePuckMid").setTag("FOison");
     ctx().puck().showFaceOffCircle();
     ASSERT_TRUE(circling().running());
-    EXPECT_EQ(r().faceOffRingDirection, tokens::CounterClock) << "the player attacks the left-hand goal";
+    EXPECT_EQ(tokenText(r().faceOffRingDirection), tokens::CounterClock) << "the player attacks the left-hand goal";
     clock.advance(circling().interval());
     EXPECT_EQ(r().faceOffMarkerStep, 2);
-    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::NZCtrIce, 30, true, tokens::ClockWise)->left);
+    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::NZCtrIce, 30, true, RingDirection::clockwise)->left);
     EXPECT_EQ(marker().fillColor(), 0x00855607u) << "centre ice pulses in blues";
     clock.advance(14 * durations::puck::markerQuickMs);
     EXPECT_EQ(r().faceOffMarkerStep, 0) << "step 30 ends the lap";
