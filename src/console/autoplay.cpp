@@ -334,7 +334,7 @@ std::string AutoPlayer::describeStuck() const {
       << " discardPending=" << (r.discardPending ? "True" : "False") << " puckPathName=" << r.puckPathName
       << " pacingTarget=" << r.pacingTarget << " cardsToSlide=" << int(r.cardsToSlide)
       << " refillOrder=" << r.computerRefill.order << " computerDiscardShow=" << r.computerDiscardShow
-      << " faceOffSpot=" << r.faceOffSpot
+      << " faceOffSpot=" << tokenText(r.faceOffSpot)
       << " faceOffZoomPending=" << (r.faceOffZoomPending ? "True" : "False")
       << " resolutionCase=" << r.resolutionCase;
     int legal = 0;

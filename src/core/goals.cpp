@@ -145,8 +145,8 @@ void Goals::ScoreGoal() {
 
     // 10.
     r.cardsPlayedThisTurn = 3;
-    r.previousPuckZone = std::string(tokens::NEUTzone);
-    r.mirror.LblPckB4 = r.previousPuckZone;
+    r.previousPuckZone = PuckZone::neutral;
+    r.mirror.LblPckB4 = std::string(tokenText(r.previousPuckZone));
     ctx_.c(ShpePuckLeft).setVisible(false);
     ctx_.c(ShpePuckRight).setVisible(false);
     ring.setVisible(true).bringToFront();
@@ -154,11 +154,11 @@ void Goals::ScoreGoal() {
 
     // 11. The referee signals the goal from the left-bottom face-off spot mark.
     Control& signal = ctx_.c(ImgSBLftB);
-    if (r.puckZone == tokens::LEFTzone)
+    if (r.puckZone == PuckZone::left)
         signal.setPicture(art::iconKey(signalLeftZonePicture))
             .move(signalLeftZoneLeft, signalTop)
             .setVisible(true);
-    else if (r.puckZone == tokens::RIGHTzone)
+    else if (r.puckZone == PuckZone::right)
         signal.setPicture(art::iconKey(signalRightZonePicture))
             .move(signalRightZoneLeft, signalTop)
             .setVisible(true);

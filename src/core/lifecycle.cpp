@@ -150,7 +150,7 @@ void Lifecycle::NewPeriod() {
         for (const auto* names : {&homeCountLabels, &visitorCountLabels})
             for (std::string_view n : *names)
                 ctx.c(std::string(n)).setCaption(std::string(tokens::zeroCount));
-        ctx.rink.faceOffSpot = tokens::NZCtrIce;
+        ctx.rink.faceOffSpot = FaceOffSpot::centreIce;
         p.homeTeamName.clear();
         ctx.c(Line1).setVisible(false);
         ctx.c(LblShuffle).move(shuffleLabel.left, shuffleLabel.top);

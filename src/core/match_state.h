@@ -208,8 +208,8 @@ struct ProgramState {
 struct RinkMirror {
     std::string LblCardName{tokens::NZCI};     // playedCardCode
     std::string LblCardB4{tokens::CardB4};     // previousCardCode
-    std::string LblZonePuck{tokens::NEUTzone}; // puckZone
-    std::string LblPckB4{tokens::NEUTzone};    // previousPuckZone
+    std::string LblZonePuck{tokens::NEUTzone}; // puckZone's word
+    std::string LblPckB4{tokens::NEUTzone};    // previousPuckZone's word
     std::string LblCrdVlu{tokens::CardValu};   // playedCardNumber as text
     std::string LblWhosCard{tokens::WhozCard}; // playedCardSide
     std::string LblPuckNow;                    // puckOutcome's word (the case of the card after the computer's refill)
@@ -238,10 +238,10 @@ struct RinkState {
     ByteCounter cardsPlayedThisTurn;   // 0..3
 
     // --- the puck -----------------------------------------------------------------
-    std::string puckZone{tokens::NEUTzone};
-    std::string previousPuckZone{tokens::NEUTzone};
-    std::string puckPlace; // empty from the shuffle until the opening face-off
-    std::string faceOffSpot{tokens::NZCtrIce};
+    PuckZone puckZone = PuckZone::neutral;
+    PuckZone previousPuckZone = PuckZone::neutral;
+    PuckPlace puckPlace = PuckPlace::none; // none from the shuffle until the opening face-off
+    FaceOffSpot faceOffSpot = FaceOffSpot::centreIce;
     std::string puckPathName{tokens::NoPuckMove};
     std::string savedPathName; // the last pass or clearing path; "" for none
 
@@ -353,13 +353,12 @@ struct RinkState {
     bool faceOffLeft = false;               // where the puck is for the next card: the left end…
     bool faceOffCentre = false;             // …the neutral zone…
     bool faceOffRight = false;              // …or the right end
-    std::string outOfRinkCause{
-        tokens::na}; // "DOZ", "SLP", "DNZ", "RBD" when the puck left the rink so, else "Finis"
+    OutOfRinkCause outOfRinkCause = OutOfRinkCause::none; // the card that sent the puck out of the rink
     std::string outOfRinkSide{tokens::na}; // the side that dumped the puck in; "Finis" once it left the rink
     bool slapDeflected = false;            // the last slap shot was deflected
     ByteCounter playVariant = 1;           // 1 or 2, drawn before each puck animation
     bool faceOffZoomPending = false;       // an end-zone face-off is to be zoomed
-    std::string zoneAtLastCardEnd{tokens::NEUTzone}; // the puck's zone when the last card was done
+    PuckZone zoneAtLastCardEnd = PuckZone::neutral; // the puck's zone when the last card was done
     ByteCounter faceOffDropTarget = 1;               // the rim-show variant drawn at every face-off (1 or 2)
 
     // --- the computer's turn as the hand-over sees it -----------------------------------

@@ -283,12 +283,12 @@ void ShuffleShow::ShuffleClick() {
     // their readiness stays as the period reset left it.
     ctx_.options().setFaceOffOnly(r.optionsReady);
     ctx_.program.faceOffMarker = std::string(st::faceOffPending);
-    r.faceOffSpot = std::string(tokens::NZCtrIce);
+    r.faceOffSpot = FaceOffSpot::centreIce;
 
     ctx_.c(LblNewCards).setCaption(std::string(st::newCardsWaiting)).setFontSize(10);
     r.dealSlot = 1;
     r.dealFrame = 1;
-    r.puckPlace.clear();
+    r.puckPlace = PuckPlace::none;
     r.faceOffLeft = r.faceOffCentre = r.faceOffRight = false;
     r.refillDue = false;
     r.computerRefillDue = false;

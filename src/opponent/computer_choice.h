@@ -152,7 +152,7 @@ int applyPassStop(const PassStopInput& in, const Draw& draw);
 struct ReturnFlags {
     bool left = false, centre = false, right = false;
 };
-ReturnFlags outOfRinkReturnFlags(std::string_view cause, PlaySide lastPlaySide,
+ReturnFlags outOfRinkReturnFlags(OutOfRinkCause cause, PlaySide lastPlaySide,
                                  PeriodParity parity, std::string_view savedPathName);
 
 } // namespace rondor

@@ -65,10 +65,10 @@ CardRow ComputerTeam::row(Row which) const {
 
 ComputerZone ComputerTeam::zone() const {
     const PeriodParity parity = ctx_.program.periodParity;
-    const std::string& z = ctx_.rink.puckZone;
+    const PuckZone z = ctx_.rink.puckZone;
     const bool odd = parity == PeriodParity::odd, even = parity == PeriodParity::even;
-    if ((odd && z == tokens::LEFTzone) || (even && z == tokens::RIGHTzone)) return ComputerZone::attacking;
-    if ((odd && z == tokens::RIGHTzone) || (even && z == tokens::LEFTzone)) return ComputerZone::defending;
+    if ((odd && z == PuckZone::left) || (even && z == PuckZone::right)) return ComputerZone::attacking;
+    if ((odd && z == PuckZone::right) || (even && z == PuckZone::left)) return ComputerZone::defending;
     return ComputerZone::neutral;
 }
 
@@ -127,7 +127,7 @@ void ComputerTeam::FinishComputerPlay() {
 }
 
 void ComputerTeam::resolve() {
-    if (ctx_.rink.puckPlace == tokens::OutRink)
+    if (ctx_.rink.puckPlace == PuckPlace::outOfRink)
         SetOutOfRinkReturn();
     else
         ctx_.turn().ResolvePlayedCard();

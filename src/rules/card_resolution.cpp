@@ -180,7 +180,7 @@ void CardResolution::resolvePenaltyShot() {
     banner.setVisible(true);
     ctx_.c(ImgHiYlw).setPicture(art::iconKey(penaltyShotIcon)).setLeft(5540).setTop(2500).setVisible(true);
     // 6.
-    r.puckZone = std::string(tokens::NEUTzone);
+    r.puckZone = PuckZone::neutral;
     FinishResolution();
 }
 

@@ -82,11 +82,11 @@ std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
     return result;
 }
 
-std::string_view outOfRinkReturnPlace(const FaceOffFlags& flags, std::string_view current) {
-    std::string_view place = current;
-    if (flags.left) place = tokens::LeftPck;
-    if (flags.centre) place = tokens::PckNZ;
-    if (flags.right) place = tokens::RghtPck;
+PuckPlace outOfRinkReturnPlace(const FaceOffFlags& flags, PuckPlace current) {
+    PuckPlace place = current;
+    if (flags.left) place = PuckPlace::left;
+    if (flags.centre) place = PuckPlace::neutral;
+    if (flags.right) place = PuckPlace::right;
     return place;
 }
 

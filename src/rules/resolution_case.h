@@ -55,6 +55,6 @@ std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
 
 // Where a puck that left the rink comes back: the place of the last flag set in
 // the order left, centre, right; `current` when none is set.
-std::string_view outOfRinkReturnPlace(const FaceOffFlags& flags, std::string_view current);
+PuckPlace outOfRinkReturnPlace(const FaceOffFlags& flags, PuckPlace current);
 
 } // namespace rondor

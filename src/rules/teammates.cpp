@@ -39,13 +39,13 @@ int matePicture(int slot) {
 }
 
 bool inPlayerAttackingZone(const RinkState& r, const ProgramState& p) {
-    return (r.puckZone == tokens::RIGHTzone && p.periodParity == PeriodParity::odd) ||
-           (r.puckZone == tokens::LEFTzone && p.periodParity == PeriodParity::even);
+    return (r.puckZone == PuckZone::right && p.periodParity == PeriodParity::odd) ||
+           (r.puckZone == PuckZone::left && p.periodParity == PeriodParity::even);
 }
 
 bool inPlayerDefendingZone(const RinkState& r, const ProgramState& p) {
-    return (r.puckZone == tokens::RIGHTzone && p.periodParity == PeriodParity::even) ||
-           (r.puckZone == tokens::LEFTzone && p.periodParity == PeriodParity::odd);
+    return (r.puckZone == PuckZone::right && p.periodParity == PeriodParity::even) ||
+           (r.puckZone == PuckZone::left && p.periodParity == PeriodParity::odd);
 }
 
 RemarkFacts remarkFacts(const RinkState& r, const ProgramState& p) {

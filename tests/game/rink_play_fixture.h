@@ -103,9 +103,9 @@ class RinkPlay : public ::testing::Test {
         r().lastPlaySide = PlaySide::none;
         r().playedCardSide = PlaySide::none;
         r().playedCardCode = std::string(tokens::NZCI);
-        r().faceOffSpot = std::string(tokens::NZCtrIce);
-        r().puckZone = std::string(tokens::NEUTzone);
-        r().puckPlace.clear();
+        r().faceOffSpot = FaceOffSpot::centreIce;
+        r().puckZone = PuckZone::neutral;
+        r().puckPlace = PuckPlace::none;
         r().optionsReady = 0;
         p().faceOffMarker = std::string(codeOfCardNumber(faceOffNumber));
         turn().HandOverTurn();

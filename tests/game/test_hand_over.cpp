@@ -181,8 +181,8 @@ TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     r().playedCardSide = PlaySide::player;
     r().playedCardCode = "WS";
     r().previousCardCode = "OZ";
-    r().puckZone = std::string(tokens::RIGHTzone);
-    r().puckPlace = std::string(tokens::RghtPck);
+    r().puckZone = PuckZone::right;
+    r().puckPlace = PuckPlace::right;
     r().faceOffRight = true;
     r().cardsPlayedThisTurn = 2;
     offer({14, 39});
@@ -236,7 +236,7 @@ TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDrop
     r().playedCardCode = "FO";
     r().playedCardNumber = cards::FO;
     r().puckPathName = std::string(tokens::NoPuckMove);
-    r().faceOffSpot = std::string(tokens::FOLeftBtm);
+    r().faceOffSpot = FaceOffSpot::leftBottom;
     r().faceOffZoomPending = false;
     rink->control("ShpePuckMid").setTag("FOison");
     play().EndPlayerTurn();
@@ -269,14 +269,14 @@ TEST_F(HandOverTest, AfterAGoalTheSideThatConcededFacesOffAtCentreIce) {
     r().playedCardSide = PlaySide::player;
     r().playedCardCode = "SCRS";
     setPuckOutcome(r(), PuckOutcome::afterGoal);
-    r().faceOffSpot = "FORightTop";
+    r().faceOffSpot = FaceOffSpot::rightTop;
     r().cardsPlayedThisTurn = 2;
     r().optionsReady = 1;
 
     turn().HandOverTurn();
 
     EXPECT_EQ(r().turnSide, PlaySide::computer);
-    EXPECT_EQ(r().faceOffSpot, tokens::NZCtrIce);
+    EXPECT_EQ(tokenText(r().faceOffSpot), tokens::NZCtrIce);
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
     EXPECT_EQ(r().optionsReady, 0);
     EXPECT_EQ(banner().caption(), "JOUÉZ, " + p().computerTeamName);
@@ -508,10 +508,10 @@ TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
 }
 
 TEST(ResolutionCase, APuckOutOfTheRinkComesBackAtTheLastFlagsPlace) {
-    EXPECT_EQ(outOfRinkReturnPlace({true, false, false}, tokens::OutRink), tokens::LeftPck);
-    EXPECT_EQ(outOfRinkReturnPlace({true, true, false}, tokens::OutRink), tokens::PckNZ);
-    EXPECT_EQ(outOfRinkReturnPlace({true, true, true}, tokens::OutRink), tokens::RghtPck);
-    EXPECT_EQ(outOfRinkReturnPlace({}, tokens::OutRink), tokens::OutRink);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({true, false, false}, PuckPlace::outOfRink)), tokens::LeftPck);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({true, true, false}, PuckPlace::outOfRink)), tokens::PckNZ);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({true, true, true}, PuckPlace::outOfRink)), tokens::RghtPck);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({}, PuckPlace::outOfRink)), tokens::OutRink);
 }
 
 TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {

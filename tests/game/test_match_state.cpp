@@ -225,9 +225,9 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     rink.playedCardCode = "SCRS";
     rink.previousCardCode = "DS";
     rink.playedCardNumber = periodCardNumber;
-    rink.puckZone = std::string(tokens::LEFTzone);
-    rink.puckPlace = std::string(tokens::OutRink);
-    rink.faceOffSpot = std::string(tokens::FOLeftTop);
+    rink.puckZone = PuckZone::left;
+    rink.puckPlace = PuckPlace::outOfRink;
+    rink.faceOffSpot = FaceOffSpot::leftTop;
     rink.puckPathName = "DOZciRght";
     rink.savedPathName = "DOZciRght";
     rink.periodGoals = 3;
@@ -249,10 +249,10 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     EXPECT_EQ(rink.playedCardSide, PlaySide::none);
     EXPECT_EQ(rink.lastPlaySide, PlaySide::none);
     EXPECT_EQ(rink.playedCardCode, tokens::NZCI);
-    EXPECT_EQ(rink.puckZone, tokens::NEUTzone);
-    EXPECT_EQ(rink.previousPuckZone, tokens::NEUTzone);
-    EXPECT_TRUE(rink.puckPlace.empty());
-    EXPECT_EQ(rink.faceOffSpot, tokens::NZCtrIce);
+    EXPECT_EQ(tokenText(rink.puckZone), tokens::NEUTzone);
+    EXPECT_EQ(tokenText(rink.previousPuckZone), tokens::NEUTzone);
+    EXPECT_TRUE(tokenText(rink.puckPlace).empty());
+    EXPECT_EQ(tokenText(rink.faceOffSpot), tokens::NZCtrIce);
     EXPECT_EQ(rink.puckPathName, tokens::NoPuckMove);
     EXPECT_TRUE(rink.savedPathName.empty());
     EXPECT_EQ(rink.periodGoals, 0.0);
@@ -372,6 +372,22 @@ TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
          {"ClockWise", "CounterClock", ""},
          "Clockwise",
          "not a ring direction: \"Clockwise\" (\"\", ClockWise, CounterClock)"},
+        {"puckZone", {"LEFTzone", "RIGHTzone", "NEUTzone"}, "NEUTZONE",
+         "not a zone: \"NEUTZONE\" (LEFTzone, NEUTzone, RIGHTzone)"},
+        {"zoneAtLastCardEnd", {"RIGHTzone", "LEFTzone"}, "", "not a zone: \"\" (LEFTzone, NEUTzone, RIGHTzone)"},
+        {"puckPlace",
+         {"LeftPck", "RghtPck", "PckNZ", "OutRink", ""},
+         "na",
+         "not a puck place: \"na\" (\"\", LeftPck, RghtPck, PckNZ, OutRink)"},
+        {"faceOffSpot",
+         {"FOLeftTop", "FOLeftBtm", "FORightTop", "FORightBtm", "NZTL", "NZTR", "NZBL", "NZBR", "NonApp", "NZCtrIce"},
+         "NZCI",
+         "not a face-off spot: \"NZCI\" (NonApp, NZCtrIce, FOLeftTop, FOLeftBtm, FORightTop, FORightBtm, NZTL, "
+         "NZTR, NZBL, NZBR)"},
+        {"outOfRinkCause",
+         {"DOZ", "SLP", "DNZ", "RBD", "Finis", "na"},
+         "OOR",
+         "not an out-of-rink cause: \"OOR\" (na, DOZ, SLP, DNZ, RBD, Finis)"},
     };
     for (const Case& c : cases) {
         MatchState state;

@@ -17,7 +17,7 @@ class PuckFlashesTest : public RinkPlay {
 TEST_F(PuckFlashesTest, TheZoomClosesOnTheDotAndItsSettleEndsTheComputersFaceOff) {
     r().playedCardNumber = cards::FO;
     r().playedCardCode = "FO";
-    r().faceOffSpot = std::string(tokens::FORightTop);
+    r().faceOffSpot = FaceOffSpot::rightTop;
     r().faceOffZoomPending = true;
     setTurnForSituation(r().turnSide, PlaySide::computer);
     r().computerStepStarted = true;
