@@ -140,7 +140,7 @@ void PuckDrop::FaceOffDropDone() {
         ctx_.puck().stopFlash();
         for (int i = 1; i <= rink_layout::faceOffZoomRings; ++i)
             setVisible(w, ShpeLargPuck, false, i);
-        const bool left = r.mirror.LblZonePuck == tokens::LEFTzone;
+        const bool left = r.puckZone == PuckZone::left;
         setVisible(w, left ? ShpePuckLeft : ShpePuckRight, true);
     }
     setTag(w, Lbl123comptz, LoopEstOver);
