@@ -335,7 +335,7 @@ std::string AutoPlayer::describeStuck() const {
       << " pacingTarget=" << (r.pacingTarget == 0 ? std::string() : std::to_string(r.pacingTarget))
       << " cardsToSlide=" << int(r.cardsToSlide) << " refillOrder=" << tokenText(r.computerRefill.order)
       << " computerDiscardShow=" << tokenText(r.computerDiscardShow)
-      << " faceOffSpot=" << r.faceOffSpot
+      << " faceOffSpot=" << tokenText(r.faceOffSpot)
       << " faceOffZoomPending=" << (r.faceOffZoomPending ? "True" : "False")
       << " resolutionCase=" << r.resolutionCase;
     int legal = 0;

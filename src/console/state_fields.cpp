@@ -299,7 +299,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, playerTeamName, asTeamName),
         FIELD(program, computerTeamName, asText),
         FIELD(program, homeTeamName, asText),
-        FIELD(program, periodParity, asText),
+        FIELD(program, periodParity, asToken),
         FIELD(program, periodNumber, asByte),
         FIELD(program, playerScore, asByte),
         FIELD(program, computerScore, asByte),
@@ -363,10 +363,10 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, playedCardNumber, asInt16),
         FIELD(rink, cardsPlayedThisTurn, asByte),
         // rink: the puck
-        FIELD(rink, puckZone, asText),
-        FIELD(rink, previousPuckZone, asText),
-        FIELD(rink, puckPlace, asText),
-        FIELD(rink, faceOffSpot, asText),
+        FIELD(rink, puckZone, asToken),
+        FIELD(rink, previousPuckZone, asToken),
+        FIELD(rink, puckPlace, asToken),
+        FIELD(rink, faceOffSpot, asToken),
         FIELD(rink, puckPathName, asText),
         FIELD(rink, savedPathName, asText),
         FIELD(rink, periodGoals, asReal),
@@ -436,7 +436,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, teammateUsed, asFlag),
         FIELD(rink, cometDirection, asText),
         FIELD(rink, puckCarrierIcon, asInt),
-        FIELD(rink, faceOffRingDirection, asText),
+        FIELD(rink, faceOffRingDirection, asToken),
         FIELD(rink, faceOffMarkerStep, asInt),
         FIELD(rink, faceOffMarkerPulse, asInt),
         FIELD(rink, refereeFrame, asInt),
@@ -455,12 +455,12 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, faceOffLeft, asFlag),
         FIELD(rink, faceOffCentre, asFlag),
         FIELD(rink, faceOffRight, asFlag),
-        FIELD(rink, outOfRinkCause, asText),
+        FIELD(rink, outOfRinkCause, asToken),
         FIELD(rink, outOfRinkSide, asText),
         FIELD(rink, slapDeflected, asFlag),
         FIELD(rink, playVariant, asByte),
         FIELD(rink, faceOffZoomPending, asFlag),
-        FIELD(rink, zoneAtLastCardEnd, asText),
+        FIELD(rink, zoneAtLastCardEnd, asToken),
         FIELD(rink, faceOffDropTarget, asByte),
         // rink: the computer's turn as the hand-over sees it
         FIELD(rink, computerTurnArmed, asFlag),
@@ -485,7 +485,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, pathFirstPace, asInt),
         FIELD(rink, pathPace, asInt),
         FIELD(rink, pathSlowPace, asInt),
-        FIELD(rink, replayMode, asText),
+        FIELD(rink, replayMode, asToken),
         FIELD(rink, computerPathRuns, asInt),
         FIELD(rink, smallPictureFlag, asFlag),
         // rink: the player's goals of the period
@@ -507,7 +507,14 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink.mirror, LblPckB4, asText),
         FIELD(rink.mirror, LblCrdVlu, asText),
         FIELD(rink.mirror, LblWhosCard, asText),
-        FIELD(rink.mirror, LblPuckNow, asText),
+        // The label of the last outcome: writing it writes the outcome it
+        // names, none for any other text (the case of a card, say).
+        StateField{"LblPuckNow", 0, [](const MatchState& s, std::size_t) { return s.rink.mirror.LblPuckNow; },
+                   [](MatchState& s, std::size_t, std::string_view text, std::string*) {
+                       s.rink.mirror.LblPuckNow.assign(text);
+                       s.rink.puckOutcome = tokenValue<PuckOutcome>(text).value_or(PuckOutcome::none);
+                       return true;
+                   }},
         FIELD(rink.mirror, LblNextOps, asText),
     };
     return table;

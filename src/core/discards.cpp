@@ -115,11 +115,11 @@ StallList stallOptions(const StallSituation& s) {
     return out;
 }
 
-std::string_view skaterZone(std::string_view puckZone, PlaySide side, std::string_view parity) {
-    if (puckZone == tokens::NEUTzone) return "NZ";
+std::string_view skaterZone(PuckZone puckZone, PlaySide side, PeriodParity parity) {
+    if (puckZone == PuckZone::neutral) return "NZ";
     const std::string_view end = attackingEnd(side, parity);
     if (end.empty()) return {};
-    const std::string_view attacked = end == rightEnd ? tokens::RIGHTzone : tokens::LEFTzone;
+    const PuckZone attacked = end == rightEnd ? PuckZone::right : PuckZone::left;
     return puckZone == attacked ? "OZ" : "DZ";
 }
 
@@ -244,7 +244,7 @@ void Discards::AfterDiscard() {
         s.skaterZone = stall_rule::skaterZone(r.puckZone, r.playedCardSide, p.periodParity);
         s.pathName = r.puckPathName;
         s.previousCardCode = r.previousCardCode;
-        s.previousPuckZone = r.previousPuckZone;
+        s.previousPuckZone = tokenText(r.previousPuckZone);
         const stall_rule::StallList options = stall_rule::stallOptions(s);
         for (std::size_t i = 1; i <= 16; ++i)
             r.nextOptions[i] = options[i];
@@ -304,7 +304,7 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     // A running puck animation or a face-off hands over when it ends.
     const bool animating = pathPending(r) && ctx_.puck().pathAnimating();
     const bool centreFree = ctx_.c(ShpePuckMid).tag().empty() ||
-                            (r.faceOffSpot == tokens::NZCtrIce && r.mirror.LblPuckNow != turn_text::FOdone);
+                            (r.faceOffSpot == FaceOffSpot::centreIce && r.puckOutcome != PuckOutcome::faceOffDone);
     if (animating) return;
     // The face-off's drop ends it and hands over; a face-off left without its
     // drop running would wait for ever, so the drop runs. It runs only for a
@@ -329,15 +329,17 @@ void Discards::CallStallPenalty() {
     r.periodPenalties += 1;
 
     // 2. The face-off spot in the puck's zone.
-    if (r.puckZone == tokens::RIGHTzone)
-        r.faceOffSpot = std::string(ctx_.Int(8) <= 4 ? tokens::FORightTop : tokens::FORightBtm);
-    else if (r.puckZone == tokens::LEFTzone)
-        r.faceOffSpot = std::string(ctx_.Int(8) <= 4 ? tokens::FOLeftTop : tokens::FOLeftBtm);
-    else if (r.puckZone == tokens::NEUTzone) {
-        constexpr std::array<std::string_view, 12> dots{
-            tokens::NZBR, tokens::NZTR, tokens::NZTL, tokens::NZBL, tokens::NZTR, tokens::NZBL,
-            tokens::NZTL, tokens::NZTR, tokens::NZBR, tokens::NZBR, tokens::NZBL, tokens::NZTL};
-        r.faceOffSpot = std::string(dots[static_cast<std::size_t>(ctx_.Int(12) - 1)]);
+    if (r.puckZone == PuckZone::right)
+        r.faceOffSpot = ctx_.Int(8) <= 4 ? FaceOffSpot::rightTop : FaceOffSpot::rightBottom;
+    else if (r.puckZone == PuckZone::left)
+        r.faceOffSpot = ctx_.Int(8) <= 4 ? FaceOffSpot::leftTop : FaceOffSpot::leftBottom;
+    else if (r.puckZone == PuckZone::neutral) {
+        using enum FaceOffSpot;
+        constexpr std::array<FaceOffSpot, 12> dots{
+            neutralBottomRight, neutralTopRight, neutralTopLeft,  neutralBottomLeft,
+            neutralTopRight,    neutralBottomLeft, neutralTopLeft, neutralTopRight,
+            neutralBottomRight, neutralBottomRight, neutralBottomLeft, neutralTopLeft};
+        r.faceOffSpot = dots[static_cast<std::size_t>(ctx_.Int(12) - 1)];
     }
 
     // 6. The penalty's name: a delay of game after a stoppage, a goal or a
@@ -355,9 +357,9 @@ void Discards::CallStallPenalty() {
 
     // 7. The puck carrier and the puck's mark leave the ice; the referee's whistle.
     ctx_.c(ImgJoueur).setVisible(false);
-    if (r.puckPlace == tokens::RghtPck) ctx_.c(ShpePuckRight).setVisible(false);
-    if (r.puckPlace == tokens::LeftPck) ctx_.c(ShpePuckLeft).setVisible(false);
-    if (r.puckPlace == tokens::PckNZ) ctx_.c(ShpePuckMid).setVisible(false);
+    if (r.puckPlace == PuckPlace::right) ctx_.c(ShpePuckRight).setVisible(false);
+    if (r.puckPlace == PuckPlace::left) ctx_.c(ShpePuckLeft).setVisible(false);
+    if (r.puckPlace == PuckPlace::neutral) ctx_.c(ShpePuckMid).setVisible(false);
     const int cue = ctx_.Int(9);
     ctx_.play(cue == 2 || cue == 5 || cue == 9   ? cues::VskPTYr1
               : cue == 1 || cue == 3 || cue == 6 ? cues::VskPTYr2

@@ -57,7 +57,7 @@ StallList stallOptions(const StallSituation& s);
 
 // The zone of the puck as the side that played the card sees it: "OZ" in the
 // zone it attacks, "DZ" in the one it defends, "NZ" in the neutral zone.
-std::string_view skaterZone(std::string_view puckZone, PlaySide side, std::string_view parity);
+std::string_view skaterZone(PuckZone puckZone, PlaySide side, PeriodParity parity);
 
 // The limit of the stall count after a stall penalty, from Int(12).
 int stallLimitAfterPenalty(int draw);

@@ -145,8 +145,8 @@ void Goals::ScoreGoal() {
 
     // 10.
     r.cardsPlayedThisTurn = 3;
-    r.previousPuckZone = std::string(tokens::NEUTzone);
-    r.mirror.LblPckB4 = r.previousPuckZone;
+    r.previousPuckZone = PuckZone::neutral;
+    r.mirror.LblPckB4 = std::string(tokenText(r.previousPuckZone));
     ctx_.c(ShpePuckLeft).setVisible(false);
     ctx_.c(ShpePuckRight).setVisible(false);
     ring.setVisible(true).bringToFront();
@@ -154,11 +154,11 @@ void Goals::ScoreGoal() {
 
     // 11. The referee signals the goal from the left-bottom face-off spot mark.
     Control& signal = ctx_.c(ImgSBLftB);
-    if (r.puckZone == tokens::LEFTzone)
+    if (r.puckZone == PuckZone::left)
         signal.setPicture(art::iconKey(signalLeftZonePicture))
             .move(signalLeftZoneLeft, signalTop)
             .setVisible(true);
-    else if (r.puckZone == tokens::RIGHTzone)
+    else if (r.puckZone == PuckZone::right)
         signal.setPicture(art::iconKey(signalRightZonePicture))
             .move(signalRightZoneLeft, signalTop)
             .setVisible(true);
@@ -273,14 +273,14 @@ void Goals::pauseTickAfterGoal() {
     }
     ctx_.c(ImgGoalLight, 0).setVisible(false);
 
-    if (r.mirror.LblPuckNow != turn_text::Scores) return;
+    if (r.puckOutcome != PuckOutcome::scores) return;
     r.computerPathRuns += 1;
     const bool homeScored = isHomeSide(ctx_.program, r.playedCardSide);
     if (r.computerPathRuns == goal_show::crowdTick)
         ctx_.play(homeScored ? cues::VskSCheer2 : cues::Vskboo2mn);
     if (r.computerPathRuns == goal_show::secondBooTick && !homeScored) ctx_.play(cues::Vskboo2mn);
     if (r.computerPathRuns >= goal_show::pauseTicks) {
-        r.mirror.LblPuckNow = std::string(turn_text::AfterGoal);
+        setPuckOutcome(r, PuckOutcome::afterGoal);
         ctx_.turn().HandOverTurn();
     }
 }

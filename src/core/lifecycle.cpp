@@ -50,14 +50,14 @@ constexpr std::array<std::string_view, 10> rimColours{
 // Period number and parity, by the draw 1..6.
 struct ParityDraw {
     int number;
-    std::string_view parity;
+    PeriodParity parity;
 };
-constexpr std::array<ParityDraw, 6> parityDraws{{{1, tokens::ODD},
-                                                 {1, tokens::ODD},
-                                                 {2, tokens::EVEN},
-                                                 {2, tokens::EVEN},
-                                                 {1, tokens::ODD},
-                                                 {2, tokens::EVEN}}};
+constexpr std::array<ParityDraw, 6> parityDraws{{{1, PeriodParity::odd},
+                                                 {1, PeriodParity::odd},
+                                                 {2, PeriodParity::even},
+                                                 {2, PeriodParity::even},
+                                                 {1, PeriodParity::odd},
+                                                 {2, PeriodParity::even}}};
 
 // The six resolution tallies, the computer's discards and the period number:
 // what every fresh match clears before the period starts.
@@ -151,7 +151,7 @@ void Lifecycle::NewPeriod() {
         for (const auto* names : {&homeCountLabels, &visitorCountLabels})
             for (std::string_view n : *names)
                 ctx.c(std::string(n)).setCaption(std::string(tokens::zeroCount));
-        ctx.rink.faceOffSpot = tokens::NZCtrIce;
+        ctx.rink.faceOffSpot = FaceOffSpot::centreIce;
         p.homeTeamName.clear();
         ctx.c(Line1).setVisible(false);
         ctx.c(LblShuffle).move(shuffleLabel.left, shuffleLabel.top);
@@ -600,8 +600,8 @@ void Lifecycle::ResumePlay() {
     if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && ring.tag() == tokens::showME) {
         if (p.iceStyle != IceStyle::coloured) ring.setVisible(true);
         r.faceOffRingDirection = attackingEnd(r.playedCardSide, p.periodParity) == rightEnd
-                                     ? tokens::ClockWise
-                                     : tokens::CounterClock;
+                                     ? RingDirection::clockwise
+                                     : RingDirection::counterClockwise;
     }
 
     // 5.
@@ -627,9 +627,9 @@ void Lifecycle::ResumePlay() {
 
 void Lifecycle::placeNamesAndScores() {
     const ProgramState& p = ctx.program;
-    // "ODD": the player attacks the right-hand goal from the left side of the
-    // board; "EVEN": the other way round.
-    const bool playerOnLeft = p.periodParity != tokens::EVEN;
+    // An odd period: the player attacks the right-hand goal from the left side
+    // of the board; an even one: the other way round.
+    const bool playerOnLeft = p.periodParity != PeriodParity::even;
     const SidePlace& player = playerOnLeft ? leftSide : rightSidePlayer;
     const SidePlace& computer = playerOnLeft ? rightSideComputer : leftSide;
     ctx.c(LblYou).setCaption(p.playerTeamName).setLeft(player.nameLeft);

@@ -35,10 +35,10 @@ void resetComputerFlags(RinkState& r) {
 
 // After a goal `turnSide` names the scoring team with its own value until the
 // face-off; it still stands for that team.
-std::string_view attackingEnd(PlaySide side, std::string_view parity) {
+std::string_view attackingEnd(PlaySide side, PeriodParity parity) {
     if (!isPlayerSide(side) && !isComputerSide(side)) return {};
-    if (parity == tokens::ODD) return isPlayerSide(side) ? rightEnd : leftEnd;
-    if (parity == tokens::EVEN) return isComputerSide(side) ? rightEnd : leftEnd;
+    if (parity == PeriodParity::odd) return isPlayerSide(side) ? rightEnd : leftEnd;
+    if (parity == PeriodParity::even) return isComputerSide(side) ? rightEnd : leftEnd;
     return {};
 }
 

@@ -25,6 +25,7 @@
 #include "cards/catalogue.h"
 #include "core/computer_states.h"
 #include "core/play_side.h"
+#include "core/puck_states.h"
 #include "core/tokens.h"
 #include "platform/colour.h"
 
@@ -101,8 +102,8 @@ struct ProgramState {
     std::string homeTeamName;     // drawn at every match start; empty before the first
 
     // --- the match --------------------------------------------------------------
-    std::string periodParity; // "ODD" or "EVEN"; empty before the first match
-    ByteCounter periodNumber; // 0 before a match, then 1 ("ODD") or 2 ("EVEN")
+    PeriodParity periodParity = PeriodParity::none; // odd or even; none before the first match
+    ByteCounter periodNumber; // 0 before a match, then 1 (odd) or 2 (even)
     ByteCounter playerScore;
     ByteCounter computerScore;
     ByteCounter homeShots;
@@ -203,15 +204,16 @@ struct ProgramState {
 };
 
 // The hidden labels that mirror the card in play. Nothing outside the rink
-// window reads them; they are kept so that the console can show them.
+// window reads them and no rule decides on them; they are kept so that the
+// console can show them.
 struct RinkMirror {
     std::string LblCardName{tokens::NZCI};     // playedCardCode
     std::string LblCardB4{tokens::CardB4};     // previousCardCode
-    std::string LblZonePuck{tokens::NEUTzone}; // puckZone
-    std::string LblPckB4{tokens::NEUTzone};    // previousPuckZone
+    std::string LblZonePuck{tokens::NEUTzone}; // puckZone's word
+    std::string LblPckB4{tokens::NEUTzone};    // previousPuckZone's word
     std::string LblCrdVlu{tokens::CardValu};   // playedCardNumber as text
     std::string LblWhosCard{tokens::WhozCard}; // playedCardSide
-    std::string LblPuckNow;                    // outcome of the last resolution ("Scores", …)
+    std::string LblPuckNow;                    // puckOutcome's word (the case of the card after the computer's refill)
     OneBased<std::string, 10> LblNextOps{};    // nextOptions 1..10 as text
 };
 
@@ -226,10 +228,10 @@ struct RinkState {
     ByteCounter cardsPlayedThisTurn;   // 0..3
 
     // --- the puck -----------------------------------------------------------------
-    std::string puckZone{tokens::NEUTzone};
-    std::string previousPuckZone{tokens::NEUTzone};
-    std::string puckPlace; // empty from the shuffle until the opening face-off
-    std::string faceOffSpot{tokens::NZCtrIce};
+    PuckZone puckZone = PuckZone::neutral;
+    PuckZone previousPuckZone = PuckZone::neutral;
+    PuckPlace puckPlace = PuckPlace::none; // none from the shuffle until the opening face-off
+    FaceOffSpot faceOffSpot = FaceOffSpot::centreIce;
     std::string puckPathName{tokens::NoPuckMove};
     std::string savedPathName; // the last pass or clearing path; "" for none
 
@@ -321,7 +323,7 @@ struct RinkState {
     bool teammateUsed = false;        // " Jouer Équipier" was asked in this turn
     std::string cometDirection;       // "Top--->" or "<---Top": the rim lights' way round, drawn every period
     int puckCarrierIcon = 100;        // the puck carrier's action icon; 100 for none
-    std::string faceOffRingDirection; // "ClockWise" or "CounterClock": how the face-off marker turns
+    RingDirection faceOffRingDirection = RingDirection::none; // how the face-off marker turns
     int faceOffMarkerStep = 0;  // the marker's step round the circle: 0..16 at an end, 0..30 at centre ice
     int faceOffMarkerPulse = 0; // 0..8: the marker's colour, one shade a lap
     int refereeFrame = 0;       // 34..41: the referee's next skating picture (0 before the first)
@@ -341,13 +343,12 @@ struct RinkState {
     bool faceOffLeft = false;               // where the puck is for the next card: the left end…
     bool faceOffCentre = false;             // …the neutral zone…
     bool faceOffRight = false;              // …or the right end
-    std::string outOfRinkCause{
-        tokens::na}; // "DOZ", "SLP", "DNZ", "RBD" when the puck left the rink so, else "Finis"
+    OutOfRinkCause outOfRinkCause = OutOfRinkCause::none; // the card that sent the puck out of the rink
     std::string outOfRinkSide{tokens::na}; // the side that dumped the puck in; "Finis" once it left the rink
     bool slapDeflected = false;            // the last slap shot was deflected
     ByteCounter playVariant = 1;           // 1 or 2, drawn before each puck animation
     bool faceOffZoomPending = false;       // an end-zone face-off is to be zoomed
-    std::string zoneAtLastCardEnd{tokens::NEUTzone}; // the puck's zone when the last card was done
+    PuckZone zoneAtLastCardEnd = PuckZone::neutral; // the puck's zone when the last card was done
     ByteCounter faceOffDropTarget = 1;               // the rim-show variant drawn at every face-off (1 or 2)
 
     // --- the computer's turn as the hand-over sees it -----------------------------------
@@ -379,12 +380,12 @@ struct RinkState {
     int pathFirstPace = 100;            // ms: 100, 140, 160 or 200
     int pathPace = 50;                  // ms: 50..80, the frame tick of the quick paths
     int pathSlowPace = 90;              // ms: 90..150, the frame tick of the slow paths
-    std::string replayMode{tokens::NA}; // "NewCard", "OldCard"; "NA" while no path runs
+    ReplayMode replayMode = ReplayMode::none; // how the computer's path replays; none while no path runs
     int computerPathRuns = 0;           // dispatches during the current computer step
     bool smallPictureFlag = false;      // the puck carrier's icon blinks
     int hintNumber = 0;
     std::uint8_t summaryDraw = 0; // the draw that picks the period's sentence (0 outside the choice)
-    std::string rimDirection{tokens::LRght}; // the rim light's way along the boards                 // the last hint of the hint picture (0: none yet)
+    SweepDirection rimDirection = SweepDirection::leftToRight; // the rim light's way along the boards
 
     // --- the teammates (" Jouer Équipier") --------------------------------------------
     bool takeItEasy = false;         // they declined a legal play; their discard keeps usable cards
@@ -398,6 +399,9 @@ struct RinkState {
     ByteCounter playerGoalsWithTeammate;
     ByteCounter playerGoalsOwn;
 
+    // What the last resolution made of the puck (`LblPuckNow` shows it); set
+    // with setPuckOutcome, which writes the label too.
+    PuckOutcome puckOutcome = PuckOutcome::none;
     RinkMirror mirror;
 
     // The period-start values. Call it first in the period reset, before the
@@ -443,10 +447,16 @@ void resetComputerFlags(RinkState& rink);
 
 inline constexpr std::string_view rightEnd = "right";
 inline constexpr std::string_view leftEnd = "left";
-// The goal a side attacks in a period: "right" for the player in "ODD" and the
-// computer in "EVEN", "left" otherwise. The goal tokens "GoalPlyr"/"GoalComp"
-// count as their team's side. An unknown side or parity gives "".
-std::string_view attackingEnd(PlaySide side, std::string_view parity);
+// The goal a side attacks in a period: "right" for the player in an odd period
+// and the computer in an even one, "left" otherwise. The goal tokens
+// "GoalPlyr"/"GoalComp" count as their team's side. No side or no parity gives "".
+std::string_view attackingEnd(PlaySide side, PeriodParity parity);
+
+// The last resolution's outcome, and its word in the hidden label.
+inline void setPuckOutcome(RinkState& rink, PuckOutcome outcome) {
+    rink.puckOutcome = outcome;
+    rink.mirror.LblPuckNow = std::string(tokenText(outcome));
+}
 
 // Whether the side's team is the home team (`homeTeamName`). False for "na" and
 // for any side while no home team is drawn.

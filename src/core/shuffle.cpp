@@ -184,7 +184,7 @@ bool ShuffleShow::deckRefused() const {
 }
 
 bool ShuffleShow::afterGoal() const {
-    return ctx_.rink.mirror.LblPuckNow == st::Scores;
+    return ctx_.rink.puckOutcome == PuckOutcome::scores;
 }
 
 bool ShuffleShow::dealLabelShowing() const {
@@ -283,12 +283,12 @@ void ShuffleShow::ShuffleClick() {
     // their readiness stays as the period reset left it.
     ctx_.options().setFaceOffOnly(r.optionsReady);
     ctx_.program.faceOffMarker = std::string(st::faceOffPending);
-    r.faceOffSpot = std::string(tokens::NZCtrIce);
+    r.faceOffSpot = FaceOffSpot::centreIce;
 
     ctx_.c(LblNewCards).setCaption(std::string(st::newCardsWaiting)).setFontSize(10);
     r.dealSlot = 1;
     r.dealFrame = 1;
-    r.puckPlace.clear();
+    r.puckPlace = PuckPlace::none;
     r.faceOffLeft = r.faceOffCentre = r.faceOffRight = false;
     r.refillDue = false;
     r.computerRefillDue = false;
@@ -385,7 +385,7 @@ void ShuffleShow::cometTick() {
 void ShuffleShow::startRimRun() {
     RinkState& r = ctx_.rink;
     Control& light = ctx_.c(ShapeRnkRim);
-    const bool right = r.rimDirection != tokens::RLeft;
+    const bool right = r.rimDirection != SweepDirection::rightToLeft;
     const rim::Place at = right ? rim::rimStartRight : rim::rimStartLeft;
     light.move(at.left, at.top).setFillColor(rim::rimColour).setBorderColor(rim::rimColour).setVisible(true);
     light.bringToFront();
@@ -401,14 +401,14 @@ void ShuffleShow::rimLightTick() {
         openingRun_.stop();
         return;
     }
-    const bool right = r.rimDirection != tokens::RLeft;
+    const bool right = r.rimDirection != SweepDirection::rightToLeft;
     const double left = light.left() + (right ? rim::rimStep : -rim::rimStep);
     light.setLeft(left);
     const bool pastRight = right && left > rim::rimStartLeft.left;
     const bool pastLeft = !right && left < rim::rimStartRight.left;
     if (!pastRight && !pastLeft) return;
     light.setVisible(false);
-    r.rimDirection = std::string(pastRight ? tokens::RLeft : tokens::LRght);
+    r.rimDirection = pastRight ? SweepDirection::rightToLeft : SweepDirection::leftToRight;
     openingRun_.stop();
     ctx_.puck().rimSweepDone();
 }
@@ -681,7 +681,7 @@ void ShuffleShow::WarmUpTick() {
     if (ctx_.penalties().passPenalisedTurn()) return;
     // 3. The card proposed for discard blinks.
     if (r.turnSide == PlaySide::player && r.discardSlot > 0 && r.discardSlot <= 8 &&
-        ctx_.c(FrameDiscard).visible() && !r.discardPending && r.mirror.LblPuckNow != st::Scores)
+        ctx_.c(FrameDiscard).visible() && !r.discardPending && r.puckOutcome != PuckOutcome::scores)
         ctx_.c(imgIPyrCard, r.discardSlot).setVisible(ctx_.Int(6) >= 5);
     // 4.
     if (lineupDisplayOn(r)) lineup_.RunLineUpDisplay();

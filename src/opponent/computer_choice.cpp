@@ -271,16 +271,16 @@ int applyPassStop(const PassStopInput& in, const Draw& draw) {
     return in.count;
 }
 
-ReturnFlags outOfRinkReturnFlags(std::string_view cause, PlaySide lastPlaySide,
-                                 std::string_view parity, std::string_view savedPathName) {
+ReturnFlags outOfRinkReturnFlags(OutOfRinkCause cause, PlaySide lastPlaySide,
+                                 PeriodParity parity, std::string_view savedPathName) {
     ReturnFlags f;
-    const bool odd = parity == tokens::ODD;
-    if (cause == card_codes::RBD || cause == card_codes::SLP) {
+    const bool odd = parity == PeriodParity::odd;
+    if (cause == OutOfRinkCause::rebound || cause == OutOfRinkCause::slapShot) {
         if (lastPlaySide == PlaySide::player) (odd ? f.left : f.right) = true;
         if (lastPlaySide == PlaySide::computer) (odd ? f.right : f.left) = true;
     }
-    if (cause == card_codes::DNZ) f.centre = true;
-    if (cause == card_codes::DOZ && (savedPathName == "DOZ0to10tp" || savedPathName == "DOZ0to10Btm" ||
+    if (cause == OutOfRinkCause::neutralDump) f.centre = true;
+    if (cause == OutOfRinkCause::dump && (savedPathName == "DOZ0to10tp" || savedPathName == "DOZ0to10Btm" ||
                                      savedPathName == "DOZBtm10to0" || savedPathName == "DOZTop10to0"))
         f.centre = true;
     return f;

@@ -7,6 +7,7 @@
 
 #include "core/computer_states.h"
 #include "core/play_side.h"
+#include "core/puck_states.h"
 
 #include <array>
 #include <functional>
@@ -153,7 +154,7 @@ int applyPassStop(const PassStopInput& in, const Draw& draw);
 struct ReturnFlags {
     bool left = false, centre = false, right = false;
 };
-ReturnFlags outOfRinkReturnFlags(std::string_view cause, PlaySide lastPlaySide,
-                                 std::string_view parity, std::string_view savedPathName);
+ReturnFlags outOfRinkReturnFlags(OutOfRinkCause cause, PlaySide lastPlaySide,
+                                 PeriodParity parity, std::string_view savedPathName);
 
 } // namespace rondor

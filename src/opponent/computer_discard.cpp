@@ -149,7 +149,7 @@ DiscardChoice chooseComputerDiscard(const DiscardInput& in) {
     const auto allowed = [&](int p) {
         return holdsCard(at(p)) && notLast(p) && discard_quotas::quotaAllows(at(p), in.kindCounts, in.quotas);
     };
-    const bool odd = in.parity == tokens::ODD;
+    const bool odd = in.parity == PeriodParity::odd;
     const bool twoWays = in.playStyle == ComputerStyle::twoWays;
     if (odd && twoWays)
         for (int p = 1; p <= 8; ++p)
@@ -158,7 +158,7 @@ DiscardChoice chooseComputerDiscard(const DiscardInput& in) {
         for (int kind : oddKindOrder)
             for (int p = 1; p <= 8; ++p)
                 if (at(p) == kind && allowed(p)) return {p, Rule::quota};
-    if (in.playStyle == ComputerStyle::oneWay || (in.parity == tokens::EVEN && twoWays))
+    if (in.playStyle == ComputerStyle::oneWay || (in.parity == PeriodParity::even && twoWays))
         for (int p = 1; p <= 8; ++p)
             if (allowed(p)) return {p, Rule::quota};
 

@@ -41,7 +41,7 @@ struct DiscardInput {
     std::array<int, 9> row{};           // entry 0 unused
     std::optional<ComputerTeamId> team; // of `computerTeamName`; none for another name
     int periodNumber = 1;
-    std::string_view parity;                       // "ODD" or "EVEN"
+    PeriodParity parity = PeriodParity::none;
     ComputerStyle playStyle = ComputerStyle::none; // one way or two
     std::string_view lastDiscardCode; // `computerLastDiscardCode`
     OneBased<ByteCounter, 27> kindCounts{};

@@ -292,7 +292,7 @@ void PassingComputer::ComputerTurnStep() {
     if (r.turnSide != PlaySide::computer) return;
     // It passes even the face-off that a goal against it left it: the goal is
     // then behind us, or the hand-over would give that face-off straight back.
-    if (r.mirror.LblPuckNow == AfterGoal) r.mirror.LblPuckNow.clear();
+    if (r.puckOutcome == PuckOutcome::afterGoal) setPuckOutcome(r, PuckOutcome::none);
     ctx_.turn().passTurnTo(PlaySide::player);
     resetComputerFlags(r);
     r.cardsPlayedThisTurn = 0;

@@ -64,11 +64,11 @@ CardRow ComputerTeam::row(Row which) const {
 }
 
 ComputerZone ComputerTeam::zone() const {
-    const std::string& parity = ctx_.program.periodParity;
-    const std::string& z = ctx_.rink.puckZone;
-    const bool odd = parity == tokens::ODD, even = parity == tokens::EVEN;
-    if ((odd && z == tokens::LEFTzone) || (even && z == tokens::RIGHTzone)) return ComputerZone::attacking;
-    if ((odd && z == tokens::RIGHTzone) || (even && z == tokens::LEFTzone)) return ComputerZone::defending;
+    const PeriodParity parity = ctx_.program.periodParity;
+    const PuckZone z = ctx_.rink.puckZone;
+    const bool odd = parity == PeriodParity::odd, even = parity == PeriodParity::even;
+    if ((odd && z == PuckZone::left) || (even && z == PuckZone::right)) return ComputerZone::attacking;
+    if ((odd && z == PuckZone::right) || (even && z == PuckZone::left)) return ComputerZone::defending;
     return ComputerZone::neutral;
 }
 
@@ -122,7 +122,7 @@ void ComputerTeam::FinishComputerPlay() {
 }
 
 void ComputerTeam::resolve() {
-    if (ctx_.rink.puckPlace == tokens::OutRink)
+    if (ctx_.rink.puckPlace == PuckPlace::outOfRink)
         SetOutOfRinkReturn();
     else
         ctx_.turn().ResolvePlayedCard();
@@ -157,7 +157,7 @@ void ComputerTeam::discard() {
     // A discard that took place shows itself and hands over. Should none have
     // taken place, the computer gives the turn back as if it had passed.
     if (r.discardPending || ctx_.timer(RinkTimer::TimerSzeCrdA).enabled()) return;
-    if (r.mirror.LblPuckNow == turn_text::AfterGoal) r.mirror.LblPuckNow.clear();
+    if (r.puckOutcome == PuckOutcome::afterGoal) setPuckOutcome(r, PuckOutcome::none);
     endTurn();
 }
 
@@ -476,6 +476,8 @@ void ComputerTeam::ComputerRefill() {
         ctx_.dealing().endPeriodAtDeckEnd();
         return;
     }
+    // The label shows the card's case; the outcome is over.
+    r.puckOutcome = PuckOutcome::none;
     r.mirror.LblPuckNow = r.resolutionCase;
     ctx_.message().stopTimer();
     // Never a card past the deck's last.

@@ -71,21 +71,21 @@ constexpr std::array<Colour, 8> centreShades{0x00855607, 0x00E0910C, 0x00F4B446,
 constexpr int lastShade = 8;
 
 // The step whose position a step takes in the marker's direction.
-int tableStep(int step, int lap, std::string_view direction) {
-    if (direction != tokens::CounterClock || step == 1) return step;
+int tableStep(int step, int lap, RingDirection direction) {
+    if (direction != RingDirection::counterClockwise || step == 1) return step;
     return lap + 2 - step;
 }
 
 } // namespace
 
-bool isEndZoneFaceOffSpot(std::string_view spot) {
-    return spot == tokens::FORightTop || spot == tokens::FORightBtm || spot == tokens::FOLeftTop ||
-           spot == tokens::FOLeftBtm;
+bool isEndZoneFaceOffSpot(FaceOffSpot spot) {
+    return spot == FaceOffSpot::rightTop || spot == FaceOffSpot::rightBottom || spot == FaceOffSpot::leftTop ||
+           spot == FaceOffSpot::leftBottom;
 }
 
-std::optional<MarkerPosition> faceOffMarkerPosition(std::string_view spot, int step, bool colouredIce,
-                                                    std::string_view direction) {
-    if (spot == tokens::NZCtrIce) {
+std::optional<MarkerPosition> faceOffMarkerPosition(FaceOffSpot spot, int step, bool colouredIce,
+                                                    RingDirection direction) {
+    if (spot == FaceOffSpot::centreIce) {
         if (step < 1 || step > centreMarkerSteps) return std::nullopt;
         return centreIce[static_cast<std::size_t>(tableStep(step, centreMarkerSteps, direction) - 1)];
     }
@@ -94,19 +94,19 @@ std::optional<MarkerPosition> faceOffMarkerPosition(std::string_view spot, int s
     std::optional<MarkerPosition> at =
         table[static_cast<std::size_t>(tableStep(step, endZoneMarkerSteps, direction) - 1)];
     if (!at) return at;
-    if (spot == tokens::FORightTop || spot == tokens::FORightBtm) at->left += rightEndShift;
-    if (spot == tokens::FOLeftBtm || spot == tokens::FORightBtm) at->top += bottomShift;
+    if (spot == FaceOffSpot::rightTop || spot == FaceOffSpot::rightBottom) at->left += rightEndShift;
+    if (spot == FaceOffSpot::leftBottom || spot == FaceOffSpot::rightBottom) at->top += bottomShift;
     return at;
 }
 
-std::string_view faceOffMarkerDirection(int firstDraw, std::string_view puckZone,
-                                        PlaySide playedCardSide, std::string_view periodParity) {
-    std::string_view direction =
-        firstDraw == 1 || firstDraw == 4 || firstDraw == 5 ? tokens::ClockWise : tokens::CounterClock;
-    if (puckZone == tokens::LEFTzone || puckZone == tokens::NEUTzone || puckZone == tokens::RIGHTzone) {
-        const bool clockwise = (playedCardSide == PlaySide::player && periodParity == tokens::ODD) ||
-                               (playedCardSide == PlaySide::computer && periodParity == tokens::EVEN);
-        direction = clockwise ? tokens::ClockWise : tokens::CounterClock;
+RingDirection faceOffMarkerDirection(int firstDraw, std::optional<PuckZone> puckZone, PlaySide playedCardSide,
+                                     PeriodParity periodParity) {
+    RingDirection direction = firstDraw == 1 || firstDraw == 4 || firstDraw == 5 ? RingDirection::clockwise
+                                                                                 : RingDirection::counterClockwise;
+    if (puckZone) {
+        const bool clockwise = (playedCardSide == PlaySide::player && periodParity == PeriodParity::odd) ||
+                               (playedCardSide == PlaySide::computer && periodParity == PeriodParity::even);
+        direction = clockwise ? RingDirection::clockwise : RingDirection::counterClockwise;
     }
     return direction;
 }
@@ -137,8 +137,8 @@ void FaceOffMarker::tick() {
     RinkState& r = ctx_.rink;
     Control& ring = ctx_.c(ShapeFOff);
     Control& marker = ctx_.c(ShapeCircumFO);
-    const std::string_view spot = r.faceOffSpot;
-    const bool centre = spot == tokens::NZCtrIce;
+    const FaceOffSpot spot = r.faceOffSpot;
+    const bool centre = spot == FaceOffSpot::centreIce;
     const bool faceOff = faceOffInProgress(ctx_.window);
     // The marker laps an end-zone circle only while the face-off zoom is on.
     const bool lapping = isEndZoneFaceOffSpot(spot) && faceOff && r.faceOffZoomPending;

@@ -27,7 +27,7 @@ inline constexpr std::string_view MINUS = "MINUS";
 inline constexpr int endZoneMarkerSteps = 16, centreMarkerSteps = 30;
 
 // The four face-off circles of the end zones ("FOLeftTop", "FOLeftBtm", "FORightTop", "FORightBtm").
-bool isEndZoneFaceOffSpot(std::string_view spot);
+bool isEndZoneFaceOffSpot(FaceOffSpot spot);
 
 struct MarkerPosition {
     double left = 0, top = 0;
@@ -36,17 +36,17 @@ struct MarkerPosition {
 
 // Where the marker stands at `step` round the circle of `spot` ("FOLeftTop",
 // "FOLeftBtm", "FORightTop", "FORightBtm" with the plain or the coloured ice,
-// or "NZCtrIce"). "ClockWise" walks the table forwards; "CounterClock" keeps
+// or "NZCtrIce"). Clockwise walks the table forwards; counter-clockwise keeps
 // step 1 and takes the position of step 18 − n (32 − n at centre ice). No
 // position for step 0, step 9 round an end-zone circle, a step beyond the lap
 // or another spot: the marker then stays where it is.
-std::optional<MarkerPosition> faceOffMarkerPosition(std::string_view spot, int step, bool colouredIce,
-                                                    std::string_view direction);
+std::optional<MarkerPosition> faceOffMarkerPosition(FaceOffSpot spot, int step, bool colouredIce,
+                                                    RingDirection direction);
 
 // The marker's direction: a first draw of Int(6) (1, 4, 5 clockwise), which
 // the side rule replaces whenever the puck is in one of the three zones.
-std::string_view faceOffMarkerDirection(int firstDraw, std::string_view puckZone,
-                                        PlaySide playedCardSide, std::string_view periodParity);
+RingDirection faceOffMarkerDirection(int firstDraw, std::optional<PuckZone> puckZone, PlaySide playedCardSide,
+                                     PeriodParity periodParity);
 
 // One lap's pulse: the counter and its token move, and the fill for the
 // counter shown this lap (none for a counter outside 1..8).

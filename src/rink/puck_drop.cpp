@@ -22,15 +22,15 @@ constexpr double centreStartLeft = 3900, centreStartTop = 1800, centreRestTop = 
 // At the dots: the puck's start and its end, top and bottom.
 constexpr double topDotStart = 840, topDotEnd = 1320, bottomDotStart = 2880, bottomDotEnd = 3240;
 
-bool isTopDot(std::string_view spot) {
-    return spot == tokens::NZTL || spot == tokens::NZTR;
+bool isTopDot(FaceOffSpot spot) {
+    return spot == FaceOffSpot::neutralTopLeft || spot == FaceOffSpot::neutralTopRight;
 }
-bool isBottomDot(std::string_view spot) {
-    return spot == tokens::NZBL || spot == tokens::NZBR;
+bool isBottomDot(FaceOffSpot spot) {
+    return spot == FaceOffSpot::neutralBottomLeft || spot == FaceOffSpot::neutralBottomRight;
 }
-bool isEndZoneCircle(std::string_view spot) {
-    return spot == tokens::FORightTop || spot == tokens::FORightBtm || spot == tokens::FOLeftTop ||
-           spot == tokens::FOLeftBtm;
+bool isEndZoneCircle(FaceOffSpot spot) {
+    return spot == FaceOffSpot::rightTop || spot == FaceOffSpot::rightBottom || spot == FaceOffSpot::leftTop ||
+           spot == FaceOffSpot::leftBottom;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void PuckDrop::DropTick() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
     Control& circle = ctx_.c(ShapeFOff);
-    const std::string_view spot = r.faceOffSpot;
+    const FaceOffSpot spot = r.faceOffSpot;
     const bool dot = isTopDot(spot) || isBottomDot(spot);
     // 1. On a coloured ice the circle at centre ice or an end circle turns unseen.
     if (ctx_.program.iceStyle == IceStyle::coloured && !dot) {
@@ -66,7 +66,7 @@ void PuckDrop::DropTick() {
         setVisible(w, ShapeCircumFO, false);
     }
     // 2.
-    if (spot == tokens::NZCtrIce) {
+    if (spot == FaceOffSpot::centreIce) {
         circle.move(centreCircleLeft, centreCircleTop).setBorderWidth(14);
     } else {
         circle.setBorderWidth(12);
@@ -87,7 +87,7 @@ void PuckDrop::DropTick() {
     Control& puck = ctx_.c(ShpePuckMid);
     circle.setBorderColor(colours::yellow);
     const double top = puck.top();
-    const bool high = spot == tokens::NZCtrIce ? top <= centreStartTop
+    const bool high = spot == FaceOffSpot::centreIce ? top <= centreStartTop
                       : isTopDot(spot)         ? top <= topDotStart
                                                : top <= bottomDotStart;
     if (high) {
@@ -98,7 +98,7 @@ void PuckDrop::DropTick() {
     }
     puck.setTop(top + dropStepTwips);
     const double now = puck.top();
-    const bool passed = spot == tokens::NZCtrIce ? now > centreEndTop
+    const bool passed = spot == FaceOffSpot::centreIce ? now > centreEndTop
                         : isTopDot(spot)         ? now >= topDotEnd
                         : isBottomDot(spot)      ? now >= bottomDotEnd
                                                  : true; // no drop at this spot: over at once
@@ -108,7 +108,7 @@ void PuckDrop::DropTick() {
 void PuckDrop::FaceOffDropDone() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    const std::string_view spot = r.faceOffSpot;
+    const FaceOffSpot spot = r.faceOffSpot;
     const bool computerTurn = r.turnSide == PlaySide::computer;
     const bool tagsClear = ctx_.c(ImgPlayedPlyr).tag().empty() && ctx_.c(Lbl123comptz).tag().empty();
     // The computer's face-off counts each drop shown; it is over once the
@@ -119,7 +119,7 @@ void PuckDrop::FaceOffDropDone() {
     if (!computerFaceOff || r.computerPathRuns < r.faceOffDropTarget) {
         // 1. Again: the puck goes back up and falls once more.
         Control& puck = ctx_.c(ShpePuckMid);
-        if (spot == tokens::NZCtrIce && puck.top() >= centreRestTop && !r.faceOffZoomPending) {
+        if (spot == FaceOffSpot::centreIce && puck.top() >= centreRestTop && !r.faceOffZoomPending) {
             puck.move(centreStartLeft, centreStartTop).setVisible(true);
         } else if (isTopDot(spot) && puck.top() >= topDotEnd) {
             puck.setTop(topDotStart);
@@ -132,15 +132,15 @@ void PuckDrop::FaceOffDropDone() {
     }
     // 2. The face-off is over: the computer's step ends and the turn goes on.
     timer_.stop();
-    if (spot == tokens::NZCtrIce || isTopDot(spot) || isBottomDot(spot))
+    if (spot == FaceOffSpot::centreIce || isTopDot(spot) || isBottomDot(spot))
         ctx_.c(ShapeFOff).setVisible(false).setTag(std::string(invisible));
-    if (spot == tokens::NZCtrIce) ctx_.c(ShpePuckMid).setTop(centreRestTop);
+    if (spot == FaceOffSpot::centreIce) ctx_.c(ShpePuckMid).setTop(centreRestTop);
     if (r.faceOffZoomPending) {
         ctx_.puck().stopSettle();
         ctx_.puck().stopFlash();
         for (int i = 1; i <= rink_layout::faceOffZoomRings; ++i)
             setVisible(w, ShpeLargPuck, false, i);
-        const bool left = r.mirror.LblZonePuck == tokens::LEFTzone;
+        const bool left = r.puckZone == PuckZone::left;
         setVisible(w, left ? ShpePuckLeft : ShpePuckRight, true);
     }
     setTag(w, Lbl123comptz, LoopEstOver);

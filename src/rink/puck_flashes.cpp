@@ -122,8 +122,8 @@ void PuckFlashes::blinkTick(bool first) {
     // 4. The border of the puck when the player played last.
     if (r.playedCardSide == PlaySide::player) {
         const Colour border = first ? colours::yellow : markGrey;
-        const char* mark = r.puckPlace == tokens::LeftPck   ? ShpePuckLeft
-                           : r.puckPlace == tokens::RghtPck ? ShpePuckRight
+        const char* mark = r.puckPlace == PuckPlace::left   ? ShpePuckLeft
+                           : r.puckPlace == PuckPlace::right ? ShpePuckRight
                                                             : ShpePuckMid;
         ctx_.c(mark).setBorderColor(border);
         ctx_.c(ShpePuckXample2).setBorderColor(border);

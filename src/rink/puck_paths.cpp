@@ -105,7 +105,7 @@ void PuckPaths::DispatchPuckPath() {
         bool allowed = false;
         switch (family.replay) {
         case Replay::replayable:
-            allowed = runs <= (r.replayMode == turn_text::NewCard ? 2 : 1);
+            allowed = runs <= (r.replayMode == ReplayMode::newCard ? 2 : 1);
             break;
         case Replay::single:
         case Replay::check:
@@ -138,7 +138,7 @@ void PuckPaths::DispatchPuckPath() {
         ctx_.c(ImgJoueurREF).setVisible(false);
         ctx_.c(LblPtyWhat).setVisible(false);
     }
-    if (r.computerPathRuns >= 3) r.replayMode = std::string(turn_text::OldCard);
+    if (r.computerPathRuns >= 3) r.replayMode = ReplayMode::oldCard;
     timing_.puckPathEnded();
 }
 
@@ -274,7 +274,7 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
         dx = std::fabs(to_.left - carrierFrom_.left);
         dy = std::fabs(to_.top - carrierFrom_.top);
     }
-    SpeedInput in{path.family, dx, dy, ctx_.program.fastGame, r.puckZone == tokens::NEUTzone};
+    SpeedInput in{path.family, dx, dy, ctx_.program.fastGame, r.puckZone == PuckZone::neutral};
     const Steps steps = flightSteps(in, [this](int n) { return draw(n); });
     r.flightStepX = steps.x;
     r.flightStepY = steps.y;
@@ -549,7 +549,7 @@ void PuckPaths::refereeCall(const PathRow& path) {
     case Family::twoLinePass:
         if (!r.refillDue) break;
         referee.move(centreLeft - 80, 1320).setVisible(true);
-        referee.setToolTip(r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm
+        referee.setToolTip(r.faceOffSpot == FaceOffSpot::leftTop || r.faceOffSpot == FaceOffSpot::leftBottom
                                ? "Mise au Jeu en Zone Gauche"
                                : "Mise au Jeu en Zone Droite");
         call.setCaption("PASSE de 2 ZONES").move(4280, 180).setVisible(true);
@@ -557,7 +557,7 @@ void PuckPaths::refereeCall(const PathRow& path) {
         break;
     case Family::icing:
         referee.move(path.towardsRight ? 5300 : 1920, 1320).setVisible(true);
-        referee.setToolTip(r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm
+        referee.setToolTip(r.faceOffSpot == FaceOffSpot::leftTop || r.faceOffSpot == FaceOffSpot::leftBottom
                                ? "Mise au Jeu en Zone Gauche"
                                : "Mise au Jeu en Zone Droite");
         call.setCaption("Dégagement").setFontSize(12).move(4280, 180).setVisible(true);
@@ -565,13 +565,14 @@ void PuckPaths::refereeCall(const PathRow& path) {
     case Family::outOfRink:
     case Family::outOfRinkSlap: {
         // Where the puck comes back: the face-off spot already chosen.
-        const std::string& spot = r.faceOffSpot;
-        const double left = spot == tokens::FOLeftTop || spot == tokens::FOLeftBtm ? 1920
-                            : spot == tokens::NZTL || spot == tokens::NZBL        ? 3100
-                            : spot == tokens::NZTR || spot == tokens::NZBR        ? 4400
-                                                                                  : 5300;
-        const bool bottom = spot == tokens::FOLeftBtm || spot == tokens::FORightBtm || spot == tokens::NZBL ||
-                            spot == tokens::NZBR;
+        using enum FaceOffSpot;
+        const FaceOffSpot spot = r.faceOffSpot;
+        const double left = spot == leftTop || spot == leftBottom                      ? 1920
+                            : spot == neutralTopLeft || spot == neutralBottomLeft   ? 3100
+                            : spot == neutralTopRight || spot == neutralBottomRight ? 4400
+                                                                                    : 5300;
+        const bool bottom = spot == leftBottom || spot == rightBottom || spot == neutralBottomLeft ||
+                            spot == neutralBottomRight;
         referee.move(left, bottom ? 2280 : 480).setVisible(true);
         if (path.family == Family::outOfRinkSlap) call.setCaption(" HORS JEU").move(4280, 180).setVisible(true);
         break;

@@ -22,14 +22,14 @@ constexpr int zoomRings = rink_layout::faceOffZoomRings;
 // A face-off at a neutral-zone dot: where the circle, the puck carrier and the
 // centre puck mark stand.
 struct DotPlace {
-    std::string_view spot;
+    FaceOffSpot spot;
     double circleLeft, circleTop, carrierLeft, carrierTop, puckLeft, puckTop;
 };
 constexpr std::array<DotPlace, 4> neutralDots{{
-    {tokens::NZTL, 2685, 60, 2880, 120, 3240, 1200},
-    {tokens::NZBL, 2680, 1960, 2880, 2040, 3240, 3120},
-    {tokens::NZTR, 3960, 60, 4200, 120, 4560, 1200},
-    {tokens::NZBR, 3960, 1960, 4200, 2040, 4560, 3120},
+    {FaceOffSpot::neutralTopLeft, 2685, 60, 2880, 120, 3240, 1200},
+    {FaceOffSpot::neutralBottomLeft, 2680, 1960, 2880, 2040, 3240, 3120},
+    {FaceOffSpot::neutralTopRight, 3960, 60, 4200, 120, 4560, 1200},
+    {FaceOffSpot::neutralBottomRight, 3960, 1960, 4200, 2040, 4560, 3120},
 }};
 constexpr double dotCircleSize = 1335;
 constexpr double centreCircleSize = 1575, centreCircleLeft = 3200, centreCircleTop = 1020;
@@ -80,7 +80,7 @@ void PuckTiming::puckPathEnded() {
     // gives the face-off at centre ice to the side that conceded.
     const bool goalPath = r.puckPathName == tokens::ScresRght || r.puckPathName == tokens::ScresLft;
     const bool goalScored = r.turnSide == PlaySide::playerScored || r.turnSide == PlaySide::computerScored;
-    if (goalPath && goalScored && r.mirror.LblPuckNow == Scores) {
+    if (goalPath && goalScored && r.puckOutcome == PuckOutcome::scores) {
         ctx_.goals().startGoalShow();
         return;
     }
@@ -149,8 +149,8 @@ void PuckTiming::PlaceFaceOffZoom() {
     setVisible(w, ShpePuckRight, false);
     setVisible(w, ShpePuckLeft, false);
     if (!faceOffInProgress(w) || !isEndZoneFaceOffSpot(r.faceOffSpot)) return;
-    const bool leftEnd = r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm;
-    const bool bottom = r.faceOffSpot == tokens::FORightBtm || r.faceOffSpot == tokens::FOLeftBtm;
+    const bool leftEnd = r.faceOffSpot == FaceOffSpot::leftTop || r.faceOffSpot == FaceOffSpot::leftBottom;
+    const bool bottom = r.faceOffSpot == FaceOffSpot::rightBottom || r.faceOffSpot == FaceOffSpot::leftBottom;
     for (int n = 0; n < zoomRings; ++n) {
         ctx_.c(ShpeLargPuck, zoomRings - n)
             .move(zoomLefts[static_cast<std::size_t>(n)] - (leftEnd ? zoomLeftShift : 0),
@@ -218,7 +218,7 @@ void PuckTiming::showFaceOffCircle() {
     Control& ring = ctx_.c(ShapeFOff);
     if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneFaceOffSpot(r.faceOffSpot)) {
         faceOffCircle_.start();
-    } else if (!r.faceOffZoomPending && card == faceOffNumber && r.faceOffSpot == tokens::NZCtrIce) {
+    } else if (!r.faceOffZoomPending && card == faceOffNumber && r.faceOffSpot == FaceOffSpot::centreIce) {
         ring.move(centreCircleLeft, centreCircleTop, centreCircleSize, centreCircleSize);
         if (colouredIce) faceOffCircle_.startOr(colouredIceCircleMs);
         drop_.start(); // the puck drops at centre ice too, and its end hands the turn on
@@ -234,8 +234,7 @@ void PuckTiming::showFaceOffCircle() {
     }
     if (faceOffCircle_.enabled()) {
         const int firstDraw = ctx_.Int(6);
-        r.faceOffRingDirection =
-            std::string(faceOffMarkerDirection(firstDraw, r.puckZone, r.playedCardSide, p.periodParity));
+        r.faceOffRingDirection = faceOffMarkerDirection(firstDraw, r.puckZone, r.playedCardSide, p.periodParity);
     }
 }
 

@@ -35,11 +35,11 @@ bool among(std::string_view path, std::span<const std::string_view> paths) {
 int neutralLook(const RefereeView& v, int pace) {
     int m = pace;
     const bool faceOff = v.card == faceOffNumber;
-    if ((faceOff && (v.faceOffSpot == tokens::NZTL || v.faceOffSpot == tokens::NZBL)) ||
+    if ((faceOff && (v.faceOffSpot == FaceOffSpot::neutralTopLeft || v.faceOffSpot == FaceOffSpot::neutralBottomLeft)) ||
         among(v.path, dumpsFromLeft))
         m = 6;
     if (among(v.path, dumpsFromRight) || v.path == rimmedRight ||
-        (faceOff && (v.faceOffSpot == tokens::NZTR || v.faceOffSpot == tokens::NZBR)))
+        (faceOff && (v.faceOffSpot == FaceOffSpot::neutralTopRight || v.faceOffSpot == FaceOffSpot::neutralBottomRight)))
         m = 1;
     if (v.path == rimmedLeft) m = 6;
     return m;
@@ -48,18 +48,19 @@ int neutralLook(const RefereeView& v, int pace) {
 // His frames for a zone and a look: the cycle, and where a frame outside it
 // goes (on as the cycle's first frame does).
 struct FrameCycle {
-    std::string_view zone, look;
+    PuckZone zone;
+    std::string_view look;
     std::array<int, 6> frames; // 0 ends a shorter cycle
 };
 constexpr std::array<FrameCycle, 8> frameCycles{{
-    {tokens::NEUTzone, LookLeft, {34, 35, 36, 37, 0, 0}},
-    {tokens::NEUTzone, LookRight, {38, 39, 40, 41, 0, 0}},
-    {tokens::LEFTzone, LeftAAA, {34, 37, 36, 38, 0, 0}},
-    {tokens::LEFTzone, LeftBBB, {34, 37, 36, 41, 0, 0}},
-    {tokens::LEFTzone, LeftCCC, {34, 35, 38, 36, 37, 39}},
-    {tokens::RIGHTzone, RightAAA, {38, 41, 40, 34, 0, 0}},
-    {tokens::RIGHTzone, RightBBB, {38, 41, 39, 34, 0, 0}},
-    {tokens::RIGHTzone, RightCCC, {38, 39, 34, 40, 41, 35}},
+    {PuckZone::neutral, LookLeft, {34, 35, 36, 37, 0, 0}},
+    {PuckZone::neutral, LookRight, {38, 39, 40, 41, 0, 0}},
+    {PuckZone::left, LeftAAA, {34, 37, 36, 38, 0, 0}},
+    {PuckZone::left, LeftBBB, {34, 37, 36, 41, 0, 0}},
+    {PuckZone::left, LeftCCC, {34, 35, 38, 36, 37, 39}},
+    {PuckZone::right, RightAAA, {38, 41, 40, 34, 0, 0}},
+    {PuckZone::right, RightBBB, {38, 41, 39, 34, 0, 0}},
+    {PuckZone::right, RightCCC, {38, 39, 34, 40, 41, 35}},
 }};
 
 bool isFrame(int frame) {
@@ -72,7 +73,7 @@ RefereePlacing placeReferee(const RefereeView& v, const std::function<int(int)>&
     using durations::pick;
     RefereePlacing out;
     const int pace = Int(8);
-    const bool leftZone = v.zone == tokens::LEFTzone, rightZone = v.zone == tokens::RIGHTzone;
+    const bool leftZone = v.zone == PuckZone::left, rightZone = v.zone == PuckZone::right;
     if (leftZone || rightZone) {
         out.paceMs = pick(durations::referee::endZonePaces, pace);
         out.left = Int(16) * 40 + (rightZone ? 2800 : 4000);
@@ -82,7 +83,7 @@ RefereePlacing placeReferee(const RefereeView& v, const std::function<int(int)>&
             out.look = first ? RightAAA : second ? RightBBB : RightCCC;
         else
             out.look = first ? LeftAAA : second ? LeftBBB : LeftCCC;
-    } else if (v.zone == tokens::NEUTzone) {
+    } else if (v.zone == PuckZone::neutral) {
         out.paceMs = pick(durations::referee::neutralZonePaces, pace);
         const int m = neutralLook(v, pace);
         const int at = Int(40);
@@ -98,16 +99,16 @@ RefereePlacing placeReferee(const RefereeView& v, const std::function<int(int)>&
     return out;
 }
 
-int refereeStartFrame(std::string_view zone, std::string_view look, int frame) {
-    if (zone == tokens::NEUTzone && look == LookRight && (frame < refereeFirstRightFrame || !isFrame(frame)))
+int refereeStartFrame(std::optional<PuckZone> zone, std::string_view look, int frame) {
+    if (zone == PuckZone::neutral && look == LookRight && (frame < refereeFirstRightFrame || !isFrame(frame)))
         return refereeFirstRightFrame;
-    if (zone == tokens::NEUTzone && look == LookLeft && !(frame >= refereeFirstFrame && frame < 38))
+    if (zone == PuckZone::neutral && look == LookLeft && !(frame >= refereeFirstFrame && frame < 38))
         return refereeFirstFrame;
-    if (!isFrame(frame)) return zone == tokens::RIGHTzone ? refereeFirstRightFrame : refereeFirstFrame;
+    if (!isFrame(frame)) return zone == PuckZone::right ? refereeFirstRightFrame : refereeFirstFrame;
     return frame;
 }
 
-int nextRefereeFrame(std::string_view zone, std::string_view look, int frame) {
+int nextRefereeFrame(std::optional<PuckZone> zone, std::string_view look, int frame) {
     for (const FrameCycle& cycle : frameCycles) {
         if (cycle.zone != zone || cycle.look != look) continue;
         const auto end = std::find(cycle.frames.begin(), cycle.frames.end(), 0);

@@ -37,9 +37,9 @@ inline constexpr double refereeTop = 2080;
 
 // What the referee looks at when he takes his place.
 struct RefereeView {
-    std::string_view zone;        // `puckZone`
-    int card = 0;                 // `playedCardNumber`
-    std::string_view faceOffSpot; // `faceOffSpot`
+    std::optional<PuckZone> zone;                // `puckZone`; none outside the three zones
+    int card = 0;                                // `playedCardNumber`
+    FaceOffSpot faceOffSpot = FaceOffSpot::none; // `faceOffSpot`
     std::string_view path;        // `puckPathName`, the path just named
     double carrierLeft = 0;       // the puck carrier picture's left
 };
@@ -56,10 +56,10 @@ RefereePlacing placeReferee(const RefereeView& view, const std::function<int(int
 
 // The frame a tick starts from: a frame outside the look's frames becomes the
 // first of them (34 or 38).
-int refereeStartFrame(std::string_view zone, std::string_view look, int frame);
+int refereeStartFrame(std::optional<PuckZone> zone, std::string_view look, int frame);
 // The frame after `frame` for this zone and look (the frame itself when the
 // look does not belong to the zone).
-int nextRefereeFrame(std::string_view zone, std::string_view look, int frame);
+int nextRefereeFrame(std::optional<PuckZone> zone, std::string_view look, int frame);
 
 class Referee final : public RefereePort {
   public:

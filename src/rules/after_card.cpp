@@ -30,11 +30,11 @@ constexpr std::array<const char*, 5> penaltyPictures{ImgJoueurREF, ShapePty, Lbl
                                                      LblPtyNmeWho};
 // The puck marks by the place they show.
 struct PuckMark {
-    std::string_view place;
+    PuckPlace place;
     const char* mark;
 };
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
-    {{tokens::RghtPck, ShpePuckRight}, {tokens::LeftPck, ShpePuckLeft}, {tokens::PckNZ, ShpePuckMid}}};
+    {{PuckPlace::right, ShpePuckRight}, {PuckPlace::left, ShpePuckLeft}, {PuckPlace::neutral, ShpePuckMid}}};
 constexpr int zoomRings = rink_layout::faceOffZoomRings;
 
 // The rim-show variant of a face-off by Int(7).
@@ -84,7 +84,7 @@ void AfterCard::AfterCardPlayed() {
     const bool playerTurn = r.turnSide == PlaySide::player;
     const bool computerTurn = r.turnSide == PlaySide::computer;
     // The resolution put the puck in the net.
-    const bool scored = r.mirror.LblPuckNow == Scores;
+    const bool scored = r.puckOutcome == PuckOutcome::scores;
 
     showCardTooltips(card);                                          // 1.
     recordZones();                                                   // 2.
@@ -137,9 +137,9 @@ void AfterCard::recordZones() {
     ctx_.options().hide();
     ctx_.shuffle().stopShow();
     r.previousPuckZone = r.zoneAtLastCardEnd;
-    r.mirror.LblPckB4 = r.previousPuckZone;
+    r.mirror.LblPckB4 = std::string(tokenText(r.previousPuckZone));
     r.zoneAtLastCardEnd = r.puckZone;
-    r.mirror.LblZonePuck = r.puckZone;
+    r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
 }
 
 // 3. The referee stays on the ice unless play stopped.
@@ -238,7 +238,7 @@ void AfterCard::letPlayerGoOn(bool playerTurn, bool scored) {
 void AfterCard::followPuckWithRimLights(int card, bool playerTurn, bool computerTurn, bool scored) {
     const RinkState& r = ctx_.rink;
     PuckPort& puck = ctx_.puck();
-    const bool inEndZone = r.puckPlace == tokens::LeftPck || r.puckPlace == tokens::RghtPck;
+    const bool inEndZone = r.puckPlace == PuckPlace::left || r.puckPlace == PuckPlace::right;
     if (playerTurn && !r.teammateUsed) {
         if (scored || !inEndZone) {
             if (!inEndZone) puck.stopRimShow();
@@ -261,7 +261,7 @@ void AfterCard::clearUnusedPath() {
     r.pathStartPending = false;
     setVisible(ctx_.window, ShpePuckXample2, false);
     setVisible(ctx_.window, Line4Puck, false);
-    r.replayMode = std::string(tokens::NA);
+    r.replayMode = ReplayMode::none;
 }
 
 // 14. The puck carrier's icon blinks on the player's turn.
@@ -329,7 +329,7 @@ void AfterCard::whatFollows(int card, bool notScoring) {
     if (r.faceOffZoomPending) {
         puck.PlaceFaceOffZoom();
     } else if (pathPending(r)) {
-        r.replayMode = std::string(ctx_.program.fastGame ? OldCard : NewCard);
+        r.replayMode = ctx_.program.fastGame ? ReplayMode::oldCard : ReplayMode::newCard;
         r.pathStartPending = true;
         r.computerPathRuns = 0;
         puck.StartPuckMoveTiming();

@@ -31,26 +31,45 @@ Branch& Branch::to(End end) {
         place(dir.defendedPlace()).zone(dir.defendedZone()).flags(dir.defendedFlag());
         break;
     case End::neutral:
-        place(tokens::PckNZ).zone(tokens::NEUTzone).flags(centreFlag);
+        place(PuckPlace::neutral).zone(PuckZone::neutral).flags(centreFlag);
         break;
     }
     return *this;
 }
 
-std::string_view zoneOfSpot(std::string_view spot) {
-    if (spot == tokens::FORightTop || spot == tokens::FORightBtm) return tokens::RIGHTzone;
-    if (spot == tokens::FOLeftTop || spot == tokens::FOLeftBtm) return tokens::LEFTzone;
-    if (spot == tokens::NZTL || spot == tokens::NZTR || spot == tokens::NZBL || spot == tokens::NZBR ||
-        spot == tokens::NZCtrIce)
-        return tokens::NEUTzone;
-    return {};
+std::optional<PuckZone> zoneOfSpot(FaceOffSpot spot) {
+    switch (spot) {
+    case FaceOffSpot::rightTop:
+    case FaceOffSpot::rightBottom:
+        return PuckZone::right;
+    case FaceOffSpot::leftTop:
+    case FaceOffSpot::leftBottom:
+        return PuckZone::left;
+    case FaceOffSpot::centreIce:
+    case FaceOffSpot::neutralTopLeft:
+    case FaceOffSpot::neutralTopRight:
+    case FaceOffSpot::neutralBottomLeft:
+    case FaceOffSpot::neutralBottomRight:
+        return PuckZone::neutral;
+    case FaceOffSpot::none:
+        break;
+    }
+    return std::nullopt;
 }
 
-std::string_view zoneOfPlace(std::string_view place) {
-    if (place == tokens::RghtPck) return tokens::RIGHTzone;
-    if (place == tokens::LeftPck) return tokens::LEFTzone;
-    if (place == tokens::PckNZ) return tokens::NEUTzone;
-    return {};
+std::optional<PuckZone> zoneOfPlace(PuckPlace place) {
+    switch (place) {
+    case PuckPlace::right:
+        return PuckZone::right;
+    case PuckPlace::left:
+        return PuckZone::left;
+    case PuckPlace::neutral:
+        return PuckZone::neutral;
+    case PuckPlace::outOfRink:
+    case PuckPlace::none:
+        break;
+    }
+    return std::nullopt;
 }
 
 namespace {

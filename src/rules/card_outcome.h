@@ -10,10 +10,12 @@
 // when the acting side attacks the right end, then the value when it attacks
 // the left end (`Dir::pick`).
 
+#include "core/puck_states.h"
 #include "core/tokens.h"
 #include "platform/random.h"
 #include "rules/resolution_case.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,17 +39,17 @@ class RandomDraws final : public Draws {
 
 // The puck's state that a resolution reads and writes.
 struct PuckState {
-    std::string zone;  // `puckZone`
-    std::string place; // `puckPlace`
+    PuckZone zone = PuckZone::neutral; // `puckZone`
+    PuckPlace place = PuckPlace::none; // `puckPlace`
     FaceOffFlags flags;
-    std::string faceOffSpot;
+    FaceOffSpot faceOffSpot = FaceOffSpot::none;
     std::string savedPathName;
     std::string outOfRinkSide;
-    std::string outOfRinkCause;
+    OutOfRinkCause outOfRinkCause = OutOfRinkCause::none;
     std::string previousCardCode;
-    std::string previousPuckZone;
+    PuckZone previousPuckZone = PuckZone::neutral;
     std::string carrierDirection;
-    std::string puckNow; // `LblPuckNow`: the outcome ("Scores", "OffSide")
+    PuckOutcome puckNow = PuckOutcome::none; // `puckOutcome`: a goal, an off-side
     bool slapDeflected = false;
     bool stallPenaltyCalled = false;
     bool faceOffZoomPending = false;
@@ -90,11 +92,14 @@ struct Dir {
         return right ? whenRight : whenLeft;
     }
     int pick(int whenRight, int whenLeft) const { return right ? whenRight : whenLeft; }
+    PuckZone pick(PuckZone whenRight, PuckZone whenLeft) const { return right ? whenRight : whenLeft; }
+    PuckPlace pick(PuckPlace whenRight, PuckPlace whenLeft) const { return right ? whenRight : whenLeft; }
+    FaceOffSpot pick(FaceOffSpot whenRight, FaceOffSpot whenLeft) const { return right ? whenRight : whenLeft; }
 
-    std::string_view attackZone() const { return pick(tokens::RIGHTzone, tokens::LEFTzone); }
-    std::string_view defendedZone() const { return pick(tokens::LEFTzone, tokens::RIGHTzone); }
-    std::string_view attackPlace() const { return pick(tokens::RghtPck, tokens::LeftPck); }
-    std::string_view defendedPlace() const { return pick(tokens::LeftPck, tokens::RghtPck); }
+    PuckZone attackZone() const { return pick(PuckZone::right, PuckZone::left); }
+    PuckZone defendedZone() const { return pick(PuckZone::left, PuckZone::right); }
+    PuckPlace attackPlace() const { return pick(PuckPlace::right, PuckPlace::left); }
+    PuckPlace defendedPlace() const { return pick(PuckPlace::left, PuckPlace::right); }
     FaceOffFlags attackFlag() const {
         return right ? FaceOffFlags{false, false, true} : FaceOffFlags{true, false, false};
     }
@@ -135,20 +140,20 @@ class Branch {
     }
     // Place, zone and flag of an end (the flags of the other ends clear).
     Branch& to(End end);
-    Branch& place(std::string_view place) {
-        out.puck.place = std::string(place);
+    Branch& place(PuckPlace place) {
+        out.puck.place = place;
         return *this;
     }
-    Branch& zone(std::string_view zone) {
-        out.puck.zone = std::string(zone);
+    Branch& zone(PuckZone zone) {
+        out.puck.zone = zone;
         return *this;
     }
     Branch& flags(FaceOffFlags f) {
         out.puck.flags = f;
         return *this;
     }
-    Branch& spot(std::string_view spot) {
-        out.puck.faceOffSpot = std::string(spot);
+    Branch& spot(FaceOffSpot spot) {
+        out.puck.faceOffSpot = spot;
         return *this;
     }
 
@@ -159,10 +164,11 @@ class Branch {
     }
 };
 
-// The zone of a face-off spot; "" for anything that is not one of the nine spots.
-std::string_view zoneOfSpot(std::string_view spot);
-// The zone of an end-zone place ("RghtPck" → "RIGHTzone", "PckNZ" → "NEUTzone"); "" otherwise.
-std::string_view zoneOfPlace(std::string_view place);
+// The zone of a face-off spot; none for a card that is no face-off.
+std::optional<PuckZone> zoneOfSpot(FaceOffSpot spot);
+// The zone of a place in the rink (the right end → the right zone, loose → the
+// neutral zone); none out of the rink or before the opening face-off.
+std::optional<PuckZone> zoneOfPlace(PuckPlace place);
 
 // No branch: the puck as the preamble left it.
 inline CardOutcome noBranch(const PuckState& puck) {

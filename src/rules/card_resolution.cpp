@@ -83,7 +83,7 @@ PuckState CardResolution::puckNow() const {
     p.previousCardCode = r.previousCardCode;
     p.previousPuckZone = r.previousPuckZone;
     p.carrierDirection = r.carrierDirection;
-    p.puckNow = r.mirror.LblPuckNow;
+    p.puckNow = r.puckOutcome;
     p.slapDeflected = r.slapDeflected;
     p.stallPenaltyCalled = r.stallPenaltyCalled;
     p.faceOffZoomPending = r.faceOffZoomPending;
@@ -180,7 +180,7 @@ void CardResolution::resolvePenaltyShot() {
     banner.setVisible(true);
     ctx_.c(ImgHiYlw).setPicture(art::iconKey(penaltyShotIcon)).setLeft(5540).setTop(2500).setVisible(true);
     // 6.
-    r.puckZone = std::string(tokens::NEUTzone);
+    r.puckZone = PuckZone::neutral;
     FinishResolution();
 }
 
@@ -203,7 +203,7 @@ void CardResolution::apply(const CardOutcome& out) {
     r.previousCardCode = p.previousCardCode;
     r.previousPuckZone = p.previousPuckZone;
     r.carrierDirection = p.carrierDirection;
-    r.mirror.LblPuckNow = p.puckNow;
+    if (p.puckNow != r.puckOutcome) setPuckOutcome(r, p.puckNow);
     r.slapDeflected = p.slapDeflected;
     r.stallPenaltyCalled = p.stallPenaltyCalled;
     r.faceOffZoomPending = p.faceOffZoomPending;

@@ -27,11 +27,11 @@ constexpr Colour promptBlue = colours::blue;
 
 // The puck marks by the place they show.
 struct PuckMark {
-    std::string_view place;
+    PuckPlace place;
     const char* mark;
 };
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
-    {{tokens::RghtPck, ShpePuckRight}, {tokens::LeftPck, ShpePuckLeft}, {tokens::PckNZ, ShpePuckMid}}};
+    {{PuckPlace::right, ShpePuckRight}, {PuckPlace::left, ShpePuckLeft}, {PuckPlace::neutral, ShpePuckMid}}};
 
 bool servesPenalty(std::string_view state) {
     return state == tokens::pyrPunis || state == tokens::comPunis;
@@ -137,9 +137,9 @@ void TurnFlow::HandOverTurn() {
     if (playerTurn()) setTag(w, Lbl123comptz, "");
 
     // 6. After a goal the side that conceded faces off at centre ice.
-    if (r.mirror.LblPuckNow == AfterGoal && scoringCard) {
+    if (r.puckOutcome == PuckOutcome::afterGoal && scoringCard) {
         r.optionsReady = 0;
-        r.faceOffSpot = std::string(tokens::NZCtrIce);
+        r.faceOffSpot = FaceOffSpot::centreIce;
         r.cardsPlayedThisTurn = 0;
         passTurnTo(r.playedCardSide == PlaySide::player ? PlaySide::computer : PlaySide::player);
         r.teammateUsed = false;
@@ -270,9 +270,9 @@ void TurnFlow::PromptPlayerTurn() {
 
     // 5. Before the first card of the period.
     if (noCardYetInPeriod) {
-        if (r.puckZone == tokens::RIGHTzone || r.puckZone == tokens::LEFTzone)
+        if (r.puckZone == PuckZone::right || r.puckZone == PuckZone::left)
             ctx_.puck().startRimShow();
-        else if (r.puckZone == tokens::NEUTzone)
+        else if (r.puckZone == PuckZone::neutral)
             ctx_.puck().stopRimShow();
         if (r.puckCarrierIcon < 100) {
             ctx_.puck().startBlink(durations::puck::carrierBlinkMs);

@@ -14,13 +14,7 @@ namespace {
 
 using tokens::comPunis;
 using tokens::EVEN;
-using tokens::LeftPck;
-using tokens::LEFTzone;
-using tokens::NEUTzone;
 using tokens::ODD;
-using tokens::PckNZ;
-using tokens::RghtPck;
-using tokens::RIGHTzone;
 using tokens::waiting;
 
 using namespace cards;
@@ -74,7 +68,7 @@ enum class When {
 };
 
 bool holds(When when, const NextOptionsInput& in) {
-    const bool teamHolds = in.puckPlace == LeftPck || in.puckPlace == RghtPck;
+    const bool teamHolds = in.puckPlace == PuckPlace::left || in.puckPlace == PuckPlace::right;
     switch (when) {
     case When::always:
         return true;
@@ -101,11 +95,11 @@ bool holds(When when, const NextOptionsInput& in) {
     case When::endZonePass:
         return among(in.puckPathName, endZonePasses);
     case When::carriedFromNeutralZone:
-        return teamHolds && in.previousPuckZone == NEUTzone;
+        return teamHolds && in.previousPuckZone == PuckZone::neutral;
     case When::carriedFromElsewhere:
-        return teamHolds && in.previousPuckZone != NEUTzone;
+        return teamHolds && in.previousPuckZone != PuckZone::neutral;
     case When::looseInNeutralZone:
-        return in.puckPlace == PckNZ;
+        return in.puckPlace == PuckPlace::neutral;
     case When::rimmedDumpIntercepted:
         return (in.savedPathName == DOZciRght || in.savedPathName == DOZciLeft) &&
                in.previousCardCode == card_codes::DOZ;
@@ -391,9 +385,9 @@ void applyFillRule(std::array<int, 17>& entries) {
 }
 
 ZoneStep chooseZoneStep(const NextOptionsInput& in) {
-    if (in.puckZone == NEUTzone) return ZoneStep::Neutral;
-    const bool odd = in.periodParity == ODD, even = in.periodParity == EVEN;
-    const bool right = in.puckZone == RIGHTzone, left = in.puckZone == LEFTzone;
+    if (in.puckZone == PuckZone::neutral) return ZoneStep::Neutral;
+    const bool odd = in.periodParity == PeriodParity::odd, even = in.periodParity == PeriodParity::even;
+    const bool right = in.puckZone == PuckZone::right, left = in.puckZone == PuckZone::left;
     if (in.turnSide == PlaySide::player) {
         // The player attacks the right-hand goal in an odd period.
         if ((right && odd) || (left && even)) return ZoneStep::Offensive;
@@ -468,13 +462,13 @@ bool isLegalNext(const NextOptions& options, int cardNumber) {
     return false;
 }
 
-std::string_view puckZoneFor(SideZone zone, PlaySide side, std::string_view parity) {
-    if (zone == SideZone::Neutral) return NEUTzone;
-    if (!isSide(side) || (parity != ODD && parity != EVEN)) return {};
+std::optional<PuckZone> puckZoneFor(SideZone zone, PlaySide side, PeriodParity parity) {
+    if (zone == SideZone::Neutral) return PuckZone::neutral;
+    if (!isSide(side) || parity == PeriodParity::none) return {};
     // The player attacks the right-hand goal in an odd period, the computer in an even one.
-    const bool attacksRight = (side == PlaySide::player) == (parity == ODD);
+    const bool attacksRight = (side == PlaySide::player) == (parity == PeriodParity::odd);
     const bool right = (zone == SideZone::Offensive) == attacksRight;
-    return right ? RIGHTzone : LEFTzone;
+    return right ? PuckZone::right : PuckZone::left;
 }
 
 
@@ -514,8 +508,9 @@ const std::array<std::vector<NextOptionsInput>, 3>& situationsByZone() {
         for (std::string_view d : {DOZciRght, DOZciLeft})
             for (int left : {rimNearRightMax, rimNearLeftMin})
                 dumps.push_back({d, left});
-        constexpr std::string_view places[] = {LeftPck, RghtPck, PckNZ, tokens::OutRink};
-        constexpr std::string_view zones[] = {LEFTzone, NEUTzone, RIGHTzone};
+        constexpr PuckPlace places[] = {PuckPlace::left, PuckPlace::right, PuckPlace::neutral,
+                                        PuckPlace::outOfRink};
+        constexpr PuckZone zones[] = {PuckZone::left, PuckZone::neutral, PuckZone::right};
 
         std::array<std::vector<NextOptionsInput>, 3> out;
         for (SideZone zone : {SideZone::Offensive, SideZone::Defensive, SideZone::Neutral}) {
@@ -523,13 +518,13 @@ const std::array<std::vector<NextOptionsInput>, 3>& situationsByZone() {
             for (std::string_view code : before)
                 for (std::string_view path : paths)
                     for (const Dump& dump : dumps)
-                        for (std::string_view place : places)
-                            for (std::string_view cameFrom : zones)
+                        for (PuckPlace place : places)
+                            for (PuckZone cameFrom : zones)
                                 for (int penaltyStep : {0, 1}) {
                                     NextOptionsInput in;
                                     in.turnSide = PlaySide::player;
-                                    in.periodParity = ODD;
-                                    in.puckZone = puckZoneFor(zone, PlaySide::player, ODD);
+                                    in.periodParity = PeriodParity::odd;
+                                    in.puckZone = *puckZoneFor(zone, PlaySide::player, PeriodParity::odd);
                                     in.previousCardCode = code;
                                     in.puckPathName = path;
                                     in.savedPathName = dump.path;

@@ -7,9 +7,11 @@
 // defensive zone?" without a match running.
 
 #include "core/play_side.h"
+#include "core/puck_states.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -71,12 +73,12 @@ struct NextOptionsInput {
     std::string_view previousCardCode; // the code of the card resolved before it
     PlaySide turnSide = PlaySide::none;     // the side to play: the player or the computer
     PlaySide lastPlaySide = PlaySide::none; // the side of the card just resolved, none before the first
-    std::string_view puckZone;         // "LEFTzone", "NEUTzone" or "RIGHTzone"
-    std::string_view previousPuckZone;
-    std::string_view puckPlace;     // "LeftPck", "RghtPck", "PckNZ", "OutRink"
+    std::optional<PuckZone> puckZone;         // none: no zone at all
+    std::optional<PuckZone> previousPuckZone; // none: no zone at all
+    PuckPlace puckPlace = PuckPlace::none;
     std::string_view puckPathName;  // the path the last resolution named
     std::string_view savedPathName; // the last pass or dump path
-    std::string_view periodParity;  // "ODD" or "EVEN"
+    PeriodParity periodParity = PeriodParity::none;
     std::string_view penaltyState;
     int penaltyStep = 0;
     int ImgJoueurLeft = 0;              // left edge of the puck carrier on the rink, twips
@@ -121,10 +123,11 @@ NextOptions FaceOffOnlyOptions(std::uint8_t ready = optionsFaceOffOnly);
 // Whether a card may be played now: its number is among entries 1..10.
 bool isLegalNext(const NextOptions& options, int cardNumber);
 
-// The zone token of a side's offensive, defensive or neutral zone in a period of
-// the given parity (the player attacks the right-hand goal in an "ODD" period).
+// The zone of a side's offensive, defensive or neutral zone in a period of
+// the given parity (the player attacks the right-hand goal in an odd period);
+// none for no side or no parity.
 enum class SideZone { Offensive, Defensive, Neutral };
-std::string_view puckZoneFor(SideZone zone, PlaySide side, std::string_view parity);
+std::optional<PuckZone> puckZoneFor(SideZone zone, PlaySide side, PeriodParity parity);
 
 
 // ---- what may follow a card, in every situation ------------------------------------

@@ -74,12 +74,12 @@ bool penaltyCardInPlay(const RinkState& r) {
 // player's, in "EVEN" periods when it is the computer's.
 bool penalisedOnLeft(const RinkState& r, const ProgramState& p) {
     const bool player = r.penaltyState == tokens::pyrPunis;
-    return player == (p.periodParity == tokens::ODD);
+    return player == (p.periodParity == PeriodParity::odd);
 }
 
-std::string_view zoneTip(std::string_view zone) {
-    if (zone == tokens::LEFTzone) return "Mise au Jeu en Zone Gauche";
-    if (zone == tokens::RIGHTzone) return "Mise au Jeu en Zone Droite";
+std::string_view zoneTip(PuckZone zone) {
+    if (zone == PuckZone::left) return "Mise au Jeu en Zone Gauche";
+    if (zone == PuckZone::right) return "Mise au Jeu en Zone Droite";
     return "Mise au Jeu en Zone Neutre";
 }
 
@@ -150,10 +150,10 @@ bool Penalties::CallPenalty() {
     ctx_.referee().setOnIce(false);
     // 3. The zone record, as at the end of a card.
     r.previousPuckZone = r.zoneAtLastCardEnd;
-    r.mirror.LblPckB4 = r.previousPuckZone;
+    r.mirror.LblPckB4 = std::string(tokenText(r.previousPuckZone));
     r.zoneAtLastCardEnd = r.puckZone;
-    r.mirror.LblZonePuck = r.puckZone;
-    ctx_.c(LblZonePuck).setCaption(r.puckZone);
+    r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
+    ctx_.c(LblZonePuck).setCaption(std::string(tokenText(r.puckZone)));
     // 4. Who is penalised.
     r.penaltyTimeMarker = std::string(call.marker);
     r.penaltyState = std::string(call.state);
@@ -164,18 +164,18 @@ bool Penalties::CallPenalty() {
     const bool facesLeft = attackingEnd(penalisedSide, p.periodParity) != rightEnd;
     const int refereePicture = facesLeft ? refereeFacingLeft : refereeFacingRight;
     double refereeLeft = facesLeft ? 3760 : 3480;
-    if (r.puckZone == tokens::LEFTzone) refereeLeft = 1920;
-    if (r.puckZone == tokens::RIGHTzone) refereeLeft = 5300;
+    if (r.puckZone == PuckZone::left) refereeLeft = 1920;
+    if (r.puckZone == PuckZone::right) refereeLeft = 5300;
     Control& referee = ctx_.c(ImgJoueurREF);
     referee.setPicture(art::iconKey(refereePicture)).setLeft(refereeLeft).setTop(refereeTop);
 
     // 6. The penalty's name at the top of the rink, beside the referee.
-    const bool neutral = r.puckZone != tokens::LEFTzone && r.puckZone != tokens::RIGHTzone;
+    const bool neutral = r.puckZone != PuckZone::left && r.puckZone != PuckZone::right;
     double nameLeft = 0, frameLeft = 0, top = nameTop;
-    if ((facesLeft && neutral) || (!facesLeft && r.puckZone == tokens::RIGHTzone)) {
+    if ((facesLeft && neutral) || (!facesLeft && r.puckZone == PuckZone::right)) {
         nameLeft = card == PTYTRP ? 4060 : 4040;
         frameLeft = 4080;
-    } else if ((!facesLeft && neutral) || (facesLeft && r.puckZone == tokens::LEFTzone)) {
+    } else if ((!facesLeft && neutral) || (facesLeft && r.puckZone == PuckZone::left)) {
         nameLeft = 2160;
         frameLeft = 2200;
     } else if (!facesLeft) { // the left zone
@@ -208,8 +208,8 @@ bool Penalties::CallPenalty() {
     // 10. The puck leaves the ice.
     setVisible(w, ImgJoueur, false);
     for (const auto& [place, mark] :
-         {std::pair{tokens::RghtPck, ShpePuckRight}, std::pair{tokens::LeftPck, ShpePuckLeft},
-          std::pair{tokens::PckNZ, ShpePuckMid}})
+         {std::pair{PuckPlace::right, ShpePuckRight}, std::pair{PuckPlace::left, ShpePuckLeft},
+          std::pair{PuckPlace::neutral, ShpePuckMid}})
         if (r.puckPlace == place) setVisible(w, mark, false);
     // 11. The whistle.
     const int whistle = ctx_.Int(9);
@@ -267,8 +267,8 @@ void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     showScoreboard(ctx_.window, ctx_.program);
     // 5. The referee faces one way when the player is penalised in "ODD" or
     // the computer in "EVEN", the other way otherwise.
-    const bool oneWay = (playerPenalised && p.periodParity == tokens::ODD) ||
-                        (!playerPenalised && p.periodParity == tokens::EVEN);
+    const bool oneWay = (playerPenalised && p.periodParity == PeriodParity::odd) ||
+                        (!playerPenalised && p.periodParity == PeriodParity::even);
     Control& referee = ctx_.c(ImgJoueurREF);
     referee.setPicture(art::iconKey(oneWay ? refereeFacingRight : refereeFacingLeft))
         .setLeft(oneWay ? 3480 : 3760)
@@ -280,8 +280,8 @@ void Penalties::startBenchPenalty(const BenchPenalty& bench) {
         .move(oneWay ? 3480 + 900 : 3760 - 1800, 1320, 1800, 700);
     ctx_.c(LblPenalized).setTag(std::string(bench.name));
     // 10. Where the face-off will be, on the referee; the penalty on show.
-    const std::string_view zone = r.puckZone == tokens::LEFTzone    ? "Gauche"
-                                  : r.puckZone == tokens::RIGHTzone ? "Droite"
+    const std::string_view zone = r.puckZone == PuckZone::left    ? "Gauche"
+                                  : r.puckZone == PuckZone::right ? "Droite"
                                                                     : "Neutre";
     referee.setToolTip("Mise au Jeu en Zone " + std::string(zone)).setVisible(true);
     setVisible(ctx_.window, ShapePty, true);
@@ -315,8 +315,8 @@ void Penalties::PenaltyDisplayTick() {
         } else {
             sign.setFillSolid(true).setFillColor(colours::yellow).setBorderColor(cyan);
             noGo.setPicture(art::iconKey(noGoLit));
-            const bool right = (r.penaltyState == tokens::comPunis && p.periodParity == tokens::ODD) ||
-                               (r.penaltyState == tokens::pyrPunis && p.periodParity == tokens::EVEN);
+            const bool right = (r.penaltyState == tokens::comPunis && p.periodParity == PeriodParity::odd) ||
+                               (r.penaltyState == tokens::pyrPunis && p.periodParity == PeriodParity::even);
             const std::string name = label.tag();
             const bool centred =
                 std::find(centredNames.begin(), centredNames.end(), name) != centredNames.end();

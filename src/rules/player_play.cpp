@@ -527,7 +527,7 @@ void PlayerPlay::CountPlayerPlay() {
     dragIcons2_.stop();
     r.dragIconTag.clear();
     // 7. To the resolution.
-    if (r.puckPlace != tokens::OutRink || !ctx_.computer().SetOutOfRinkReturn())
+    if (r.puckPlace != PuckPlace::outOfRink || !ctx_.computer().SetOutOfRinkReturn())
         ctx_.turn().ResolvePlayedCard();
 }
 

@@ -29,32 +29,32 @@ Resolution::Resolution(RinkContext& ctx) : ctx_(ctx) {}
 void Resolution::setFaceOffPlaceFlags(int card) {
     RinkState& r = ctx_.rink;
     const std::string& previous = r.previousCardCode;
-    if (previous == card_codes::OS && r.mirror.LblPuckNow == OffSide) r.faceOffCentre = true;
+    if (previous == card_codes::OS && r.puckOutcome == PuckOutcome::offSide) r.faceOffCentre = true;
     if (previous == card_codes::DS || previous == card_codes::SCRS) {
         // After a goal the face-off is at centre ice.
         r.faceOffCentre = true;
-        r.faceOffSpot = std::string(tokens::NZCtrIce);
+        r.faceOffSpot = FaceOffSpot::centreIce;
     }
     if (previous == card_codes::ICG) {
         // Icing: the face-off goes back to the offending side's end.
-        const bool left = (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == tokens::ODD) ||
-                          (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == tokens::EVEN);
+        const bool left = (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == PeriodParity::odd) ||
+                          (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == PeriodParity::even);
         const bool right =
-            (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == tokens::EVEN) ||
-            (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == tokens::ODD);
+            (r.lastPlaySide == PlaySide::computer && ctx_.program.periodParity == PeriodParity::even) ||
+            (r.lastPlaySide == PlaySide::player && ctx_.program.periodParity == PeriodParity::odd);
         if (left) r.faceOffLeft = true;
         if (right) r.faceOffRight = true;
     }
-    if (r.faceOffSpot == tokens::NZCtrIce && ctx_.program.faceOffMarker == openingFaceOff) {
+    if (r.faceOffSpot == FaceOffSpot::centreIce && ctx_.program.faceOffMarker == openingFaceOff) {
         // The period's opening face-off at centre ice.
         r.faceOffCentre = true;
-        r.mirror.LblPuckNow = std::string(FOdone);
+        setPuckOutcome(r, PuckOutcome::faceOffDone);
         r.previousCardCode = std::string(tokens::na);
-        r.puckZone = std::string(tokens::NEUTzone);
+        r.puckZone = PuckZone::neutral;
     }
     if (card == FO) {
-        if (r.faceOffSpot == tokens::FORightTop || r.faceOffSpot == tokens::FORightBtm) r.faceOffRight = true;
-        if (r.faceOffSpot == tokens::FOLeftTop || r.faceOffSpot == tokens::FOLeftBtm) r.faceOffLeft = true;
+        if (r.faceOffSpot == FaceOffSpot::rightTop || r.faceOffSpot == FaceOffSpot::rightBottom) r.faceOffRight = true;
+        if (r.faceOffSpot == FaceOffSpot::leftTop || r.faceOffSpot == FaceOffSpot::leftBottom) r.faceOffLeft = true;
     }
 }
 
@@ -96,7 +96,7 @@ void Resolution::ResolvePlayedCard() {
 
     // 6. Only a face-off keeps a face-off spot.
     if (card != FO) {
-        r.faceOffSpot = std::string(NonApp);
+        r.faceOffSpot = FaceOffSpot::none;
         setTag(w, ShpePuckMid, "");
         ctx_.puck().stopFaceOffCircle();
         setVisible(w, ShapeCircumFO, false);
@@ -109,7 +109,7 @@ void Resolution::ResolvePlayedCard() {
     if (card == FO) {
         setTag(w, ShpePuckMid, FOison);
         if (Control& shot = ctx_.c(LblIceAdv); shot.tag() == PSHOT) {
-            r.faceOffSpot = std::string(tokens::NZCtrIce);
+            r.faceOffSpot = FaceOffSpot::centreIce;
             shot.setTag("");
         }
     }
@@ -124,12 +124,12 @@ void Resolution::ResolvePlayedCard() {
     r.faceOffPhase = r.resolutionCase;
 
     // 11. A puck out of the rink comes back where the flags say.
-    r.outOfRinkCause = std::string(Finis);
-    if (r.puckPlace == tokens::OutRink) r.puckPlace = std::string(outOfRinkReturnPlace(flags, r.puckPlace));
+    r.outOfRinkCause = OutOfRinkCause::stayedInPlay;
+    if (r.puckPlace == PuckPlace::outOfRink) r.puckPlace = outOfRinkReturnPlace(flags, r.puckPlace);
 
     // 12.
-    r.mirror.LblZonePuck = r.puckZone;
-    ctx_.c(LblZonePuck).setCaption(r.puckZone);
+    r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
+    ctx_.c(LblZonePuck).setCaption(std::string(tokenText(r.puckZone)));
 
     // 13. The resolution of the case.
     using namespace resolution_cases;
@@ -154,8 +154,8 @@ void Resolution::ResolvePlayedCard() {
 
 void Resolution::FinishResolutionHandOn() {
     RinkState& r = ctx_.rink;
-    r.mirror.LblZonePuck = r.puckZone;
-    ctx_.c(LblZonePuck).setCaption(r.puckZone);
+    r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
+    ctx_.c(LblZonePuck).setCaption(std::string(tokenText(r.puckZone)));
     if (r.turnSide == PlaySide::computer) {
         ctx_.turn().ChooseCardSoundCue();
     } else if (r.turnSide == PlaySide::player && r.optionsReady == 0) {

@@ -67,26 +67,26 @@ bool plays(Side side, PlaySide turnSide) {
 } // namespace
 
 std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
-                                   PlaySide lastPlaySide, std::string_view parity,
+                                   PlaySide lastPlaySide, PeriodParity parity,
                                    std::string_view previousCase) {
     const bool continues = turnSide == lastPlaySide;
     std::string_view result = previousCase;
     // Rows run left, centre, right: a later flag overwrites an earlier one.
     for (const CaseRow& row : caseRows) {
         if (!isSet(flags, row.flag) || !plays(row.side, turnSide)) continue;
-        if (parity == tokens::ODD)
+        if (parity == PeriodParity::odd)
             result = caseToken(row.odd, continues);
-        else if (parity == tokens::EVEN)
+        else if (parity == PeriodParity::even)
             result = caseToken(row.even, continues);
     }
     return result;
 }
 
-std::string_view outOfRinkReturnPlace(const FaceOffFlags& flags, std::string_view current) {
-    std::string_view place = current;
-    if (flags.left) place = tokens::LeftPck;
-    if (flags.centre) place = tokens::PckNZ;
-    if (flags.right) place = tokens::RghtPck;
+PuckPlace outOfRinkReturnPlace(const FaceOffFlags& flags, PuckPlace current) {
+    PuckPlace place = current;
+    if (flags.left) place = PuckPlace::left;
+    if (flags.centre) place = PuckPlace::neutral;
+    if (flags.right) place = PuckPlace::right;
     return place;
 }
 

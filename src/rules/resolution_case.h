@@ -8,6 +8,7 @@
 // flag set the case of the previous card stands.
 
 #include "core/play_side.h"
+#include "core/puck_states.h"
 
 #include <array>
 #include <string_view>
@@ -49,11 +50,11 @@ struct FaceOffFlags {
 // The case for the side to play (`turnSide`) after the last side to play
 // (`lastPlaySide`), in a period of `parity`; `previousCase` when no flag applies.
 std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
-                                   PlaySide lastPlaySide, std::string_view parity,
+                                   PlaySide lastPlaySide, PeriodParity parity,
                                    std::string_view previousCase);
 
 // Where a puck that left the rink comes back: the place of the last flag set in
 // the order left, centre, right; `current` when none is set.
-std::string_view outOfRinkReturnPlace(const FaceOffFlags& flags, std::string_view current);
+PuckPlace outOfRinkReturnPlace(const FaceOffFlags& flags, PuckPlace current);
 
 } // namespace rondor

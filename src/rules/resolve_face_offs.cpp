@@ -11,19 +11,19 @@ namespace {
 using namespace cards;
 using namespace resolution_cases;
 
-bool isSpot(std::string_view spot) {
-    return !zoneOfSpot(spot).empty();
+bool isSpot(FaceOffSpot spot) {
+    return spot != FaceOffSpot::none;
 }
 
 // Place and flag of the end where a zone is; false when the zone is neither end.
-bool toEndOfZone(Branch& b, std::string_view zone, bool withFlag) {
-    if (zone == tokens::RIGHTzone) {
-        b.place(tokens::RghtPck);
+bool toEndOfZone(Branch& b, PuckZone zone, bool withFlag) {
+    if (zone == PuckZone::right) {
+        b.place(PuckPlace::right);
         if (withFlag) b.flags({false, false, true});
         return true;
     }
-    if (zone == tokens::LEFTzone) {
-        b.place(tokens::LeftPck);
+    if (zone == PuckZone::left) {
+        b.place(PuckPlace::left);
         if (withFlag) b.flags({true, false, false});
         return true;
     }
@@ -75,12 +75,12 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
     const bool keep = (previous == card_codes::TLP || previous == card_codes::OOR) &&
                       !was.stallPenaltyCalled && isSpot(was.faceOffSpot);
     if (keep) {
-        b.zone(zoneOfSpot(was.faceOffSpot));
+        b.zone(zoneOfSpot(was.faceOffSpot).value());
     } else {
         const int d = random.Int(4);
         if (puck.flags.right)
-            b.spot(d <= 2 ? tokens::FORightTop : tokens::FORightBtm).zone(tokens::RIGHTzone);
-        if (puck.flags.left) b.spot(d <= 2 ? tokens::FOLeftTop : tokens::FOLeftBtm).zone(tokens::LEFTzone);
+            b.spot(d <= 2 ? FaceOffSpot::rightTop : FaceOffSpot::rightBottom).zone(PuckZone::right);
+        if (puck.flags.left) b.spot(d <= 2 ? FaceOffSpot::leftTop : FaceOffSpot::leftBottom).zone(PuckZone::left);
     }
 
     // 4.
@@ -93,23 +93,23 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
     const std::string_view c = b.played.resolutionCase;
     const PuckState was = b.out.puck;
     PuckState& puck = b.puck();
-    b.count(FO).icon(11).place(tokens::PckNZ).flags(centreFlag);
+    b.count(FO).icon(11).place(PuckPlace::neutral).flags(centreFlag);
     const auto attackSideDot = [&](bool top) {
-        b.spot(top ? b.dir.pick(tokens::NZTR, tokens::NZTL) : b.dir.pick(tokens::NZBR, tokens::NZBL));
+        b.spot(top ? b.dir.pick(FaceOffSpot::neutralTopRight, FaceOffSpot::neutralTopLeft) : b.dir.pick(FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralBottomLeft));
     };
 
     // 1. The spot is kept at centre ice and after a stoppage, a goal, a save or a post.
     const std::string_view previous = was.previousCardCode;
     const bool kept =
         isSpot(was.faceOffSpot) &&
-        (was.faceOffSpot == tokens::NZCtrIce || previous == card_codes::OS || previous == card_codes::OOR ||
+        (was.faceOffSpot == FaceOffSpot::centreIce || previous == card_codes::OS || previous == card_codes::OOR ||
          previous == card_codes::DS || previous == card_codes::SCRS || previous == card_codes::SVE ||
          previous == card_codes::HP);
     // 2. Otherwise a dot: on the defended half when answering, on the attack half when continuing.
     if (!kept) {
         if (c == NtrZoneB) {
             const bool top = random.Int(6) <= 3;
-            b.spot(top ? b.dir.pick(tokens::NZTL, tokens::NZTR) : b.dir.pick(tokens::NZBL, tokens::NZBR));
+            b.spot(top ? b.dir.pick(FaceOffSpot::neutralTopLeft, FaceOffSpot::neutralTopRight) : b.dir.pick(FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralBottomRight));
         } else {
             attackSideDot(random.Int(2) == 1);
         }
@@ -128,7 +128,8 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
         puck.stallPenaltyCalled = false;
     }
     // 4.
-    b.zone(zoneOfSpot(puck.faceOffSpot));
+    // The spot is one of the nine by now: kept only when it is one, or drawn.
+    b.zone(zoneOfSpot(puck.faceOffSpot).value());
     return b.done();
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 using namespace cards;
 using namespace resolution_cases;
-using tokens::NEUTzone;
 
 template <std::size_t N> bool among(const std::array<std::string_view, N>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -57,7 +56,7 @@ CardOutcome breakAway(Branch b) {
 // the puck already counts in the neutral zone.
 CardOutcome neutralZoneRush(Branch b) {
     b.count(NZ).path(b.dir.pick("NeutZfrLeft", "NeutZfrRght")).icon(20, 21);
-    b.place(b.dir.defendedPlace()).zone(NEUTzone).flags(centreFlag);
+    b.place(b.dir.defendedPlace()).zone(PuckZone::neutral).flags(centreFlag);
     return b.done();
 }
 
@@ -79,7 +78,7 @@ CardOutcome interception(Branch b) {
         // The dump came from elsewhere: the puck is caught in the neutral zone
         // and still counts at the attack end.
         b.path(b.dir.pick("ItceptRight", "ItceptLeft"))
-            .place(tokens::PckNZ)
+            .place(PuckPlace::neutral)
             .zone(b.dir.attackZone())
             .flags(centreFlag);
     } else if (isOffensive(c)) {
@@ -97,18 +96,18 @@ CardOutcome interception(Branch b) {
 
 struct MissRow {
     std::array<std::string_view, 4> after; // the pass that went astray
-    std::string_view zone;
+    PuckZone zone;
     std::array<std::string_view, 4> paths; // by the draw Int(n), n the number of paths
     int n;
 };
 constexpr std::array<MissRow, 3> missRows{{
-    {{"LeftPSSLeft", "NzPSSBluLeft", "OZPSSLeft", "PASSLft"}, tokens::LEFTzone, {"MPLftTp", "MPLftCtr"}, 2},
+    {{"LeftPSSLeft", "NzPSSBluLeft", "OZPSSLeft", "PASSLft"}, PuckZone::left, {"MPLftTp", "MPLftCtr"}, 2},
     {{"NzPSSBluRght", "OZPSSRight", "PASSRght", "RghtPSSRght"},
-     tokens::RIGHTzone,
+     PuckZone::right,
      {"MPRghtCtr", "MPRghtBtm", "MPRghtTp"},
      3},
     {{"NZLftPssNZRght", "NZPSSLft", "NZPSSRght", "NZRghtPssNZLft"},
-     tokens::NEUTzone,
+     PuckZone::neutral,
      {"MPNZTpLft", "MPNZCtrRght", "MPNZBtm", "MPNZCtrLft"},
      4},
 }};
@@ -122,7 +121,7 @@ CardOutcome missPass(Branch b, Draws& random) {
     // The place stays with the flag of the case.
     if (isOffensive(c)) b.place(b.dir.attackPlace()).flags(b.dir.attackFlag());
     if (isDefensive(c)) b.place(b.dir.defendedPlace()).flags(b.dir.defendedFlag());
-    if (isNeutral(c)) b.place(tokens::PckNZ).flags(centreFlag);
+    if (isNeutral(c)) b.place(PuckPlace::neutral).flags(centreFlag);
     for (const MissRow& row : missRows) {
         if (!among(row.after, b.out.puck.savedPathName)) continue;
         const int draw = random.Int(row.n);
@@ -138,7 +137,7 @@ CardOutcome missPass(Branch b, Draws& random) {
 enum class PassKind { none, across, overBlueLine, longPass };
 
 void passAcross(Branch& b) {
-    b.path(b.dir.pick("NZLftPssNZRght", "NZRghtPssNZLft")).place(tokens::PckNZ).zone(NEUTzone);
+    b.path(b.dir.pick("NZLftPssNZRght", "NZRghtPssNZLft")).place(PuckPlace::neutral).zone(PuckZone::neutral);
 }
 void passOverBlueLine(Branch& b) {
     b.path(b.dir.pick("NzPSSBluRght", "NzPSSBluLeft")).place(b.dir.attackPlace()).zone(b.dir.attackZone());
@@ -152,8 +151,8 @@ void longPass(Branch& b) {
 PassKind neutralFollowUpKind(const PuckState& was, Draws& random) {
     const int t = random.Int(4);
     const std::string_view previous = was.previousCardCode;
-    const bool inNeutral = was.zone == NEUTzone;
-    const bool cameFromNeutral = was.previousPuckZone == NEUTzone;
+    const bool inNeutral = was.zone == PuckZone::neutral;
+    const bool cameFromNeutral = was.previousPuckZone == PuckZone::neutral;
     PassKind k = PassKind::none;
     if (inNeutral && (previous == card_codes::PSS || previous == card_codes::ITCP))
         k = t <= 2 ? PassKind::overBlueLine : PassKind::longPass;
@@ -192,23 +191,23 @@ CardOutcome pass(Branch b, Draws& random) {
     } else if (c == NtrZoneB) {
         // Answering in the neutral zone: no flag of the pass's own but the long pass's.
         if (was.previousCardCode == card_codes::PSS) {
-            const int draw = random.Int(was.previousPuckZone == NEUTzone ? 4 : 6);
+            const int draw = random.Int(was.previousPuckZone == PuckZone::neutral ? 4 : 6);
             if (draw <= 2)
                 longPass(b);
             else if (draw <= 4)
                 passOverBlueLine(b);
             else
                 passAcross(b);
-        } else if (was.previousPuckZone == NEUTzone) {
+        } else if (was.previousPuckZone == PuckZone::neutral) {
             passAcross(b);
         } else if (was.previousPuckZone == b.dir.defendedZone()) {
-            b.path(b.dir.pick("NZPSSLft", "NZPSSRght")).place(tokens::PckNZ).zone(NEUTzone);
+            b.path(b.dir.pick("NZPSSLft", "NZPSSRght")).place(PuckPlace::neutral).zone(PuckZone::neutral);
         } else if (was.previousPuckZone == b.dir.attackZone()) {
-            b.zone(NEUTzone);
+            b.zone(PuckZone::neutral);
         }
     } else if (c == NtrZoneC) {
         const PassKind k = neutralFollowUpKind(was, random);
-        if (was.zone == NEUTzone && was.previousCardCode == card_codes::FO) {
+        if (was.zone == PuckZone::neutral && was.previousCardCode == card_codes::FO) {
             passAcross(b);
             b.flags(centreFlag);
         } else if (was.previousCardCode != card_codes::FO) {
@@ -240,7 +239,7 @@ CardOutcome neutralZoneDump(Branch b, Draws& random) {
     const int d = random.Int(6);
     b.count(DNZ);
     b.path(d <= 4 ? b.dir.pick("DNZLftMid", "DNZRghtMid") : b.dir.pick("DNZLftTop", "DNZRghtBtm"));
-    b.place(b.dir.defendedPlace()).zone(NEUTzone).flags(centreFlag).icon(7, 8);
+    b.place(b.dir.defendedPlace()).zone(PuckZone::neutral).flags(centreFlag).icon(7, 8);
     b.puck().savedPathName.clear();
     return b.done();
 }
@@ -252,25 +251,25 @@ CardOutcome offensiveZoneDump(Branch b, Draws& random) {
     b.flags(noFlag);
     puck.outOfRinkSide = std::string(b.played.computerActs ? tokens::CompTurn : tokens::PlyrTurn);
     // 2. Where the dump starts.
-    if (puck.zone == NEUTzone) {
+    if (puck.zone == PuckZone::neutral) {
         // Rimmed round the boards into the attack end.
         b.path(b.dir.pick("DOZciRght", "DOZciLeft"))
-            .place(tokens::PckNZ)
+            .place(PuckPlace::neutral)
             .flags(b.dir.attackFlag())
             .icon(10, 9);
         b.out.effects.examplePuckTag = "DmpFrNZFindCoor";
-    } else if (puck.zone == tokens::LEFTzone) {
-        b.path(random.Int(4) <= 2 ? "DOZ0to10tp" : "DOZ0to10Btm").place(tokens::LeftPck).icon(10);
+    } else if (puck.zone == PuckZone::left) {
+        b.path(random.Int(4) <= 2 ? "DOZ0to10tp" : "DOZ0to10Btm").place(PuckPlace::left).icon(10);
         b.flags({false, false, true});
-    } else if (puck.zone == tokens::RIGHTzone) {
-        b.path(random.Int(4) <= 2 ? "DOZTop10to0" : "DOZBtm10to0").place(tokens::RghtPck).icon(9);
+    } else if (puck.zone == PuckZone::right) {
+        b.path(random.Int(4) <= 2 ? "DOZTop10to0" : "DOZBtm10to0").place(PuckPlace::right).icon(9);
         b.flags({true, false, false});
     }
     // 3.
     puck.savedPathName = b.out.path;
     // 4. The puck shows at its new end only when the animation ends; the flags
     // already name the end where the next card is played.
-    b.zone(isDefensive(b.played.resolutionCase) ? b.dir.defendedZone() : NEUTzone);
+    b.zone(isDefensive(b.played.resolutionCase) ? b.dir.defendedZone() : PuckZone::neutral);
     return b.done();
 }
 

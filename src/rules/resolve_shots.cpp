@@ -15,7 +15,6 @@ namespace {
 using namespace cards;
 using namespace resolution_cases;
 
-constexpr std::string_view scores = "Scores";
 
 template <std::size_t N> bool among(const std::array<int, N>& set, int value) {
     return std::find(set.begin(), set.end(), value) != set.end();
@@ -24,7 +23,7 @@ template <std::size_t N> bool among(const std::array<int, N>& set, int value) {
 // The goal: the puck in the net at the attack end.
 void goal(Branch& b) {
     b.path(b.dir.pick("ScresRght", "ScresLft"));
-    b.puck().puckNow = std::string(scores);
+    b.puck().puckNow = PuckOutcome::scores;
 }
 
 // ---- the two set-ups -----------------------------------------------------------------------

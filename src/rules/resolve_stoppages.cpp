@@ -12,7 +12,6 @@ namespace {
 
 using namespace cards;
 using namespace resolution_cases;
-using tokens::NEUTzone;
 
 // Icing: shot from the defended end the length of the ice; the face-off goes
 // to the offending side's attack end.
@@ -20,8 +19,8 @@ CardOutcome icing(Branch b, Draws& random) {
     const int d = random.Int(4);
     b.count(ICG).path(b.dir.pick("IcingLeft", "IcingRight")).icon(14, 58);
     b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(b.dir.attackFlag());
-    b.spot(d <= 2 ? b.dir.pick(tokens::FORightTop, tokens::FOLeftTop)
-                  : b.dir.pick(tokens::FORightBtm, tokens::FOLeftBtm));
+    b.spot(d <= 2 ? b.dir.pick(FaceOffSpot::rightTop, FaceOffSpot::leftTop)
+                  : b.dir.pick(FaceOffSpot::rightBottom, FaceOffSpot::leftBottom));
     return b.done();
 }
 
@@ -30,8 +29,8 @@ CardOutcome offSide(Branch b, Draws& random) {
     const int d = random.Int(4);
     b.count(OS).path(b.dir.pick("OffSideLeft", "OffSideRght")).icon(22);
     b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(centreFlag);
-    b.spot(d <= 2 ? b.dir.pick(tokens::NZTL, tokens::NZTR) : b.dir.pick(tokens::NZBL, tokens::NZBR));
-    b.puck().puckNow = "OffSide";
+    b.spot(d <= 2 ? b.dir.pick(FaceOffSpot::neutralTopLeft, FaceOffSpot::neutralTopRight) : b.dir.pick(FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralBottomRight));
+    b.puck().puckNow = PuckOutcome::offSide;
     return b.done();
 }
 
@@ -39,9 +38,9 @@ CardOutcome offSide(Branch b, Draws& random) {
 CardOutcome twoLinePass(Branch b, Draws& random) {
     const int d = random.Int(4);
     b.count(TLP).path(b.dir.pick("TwoLPRght", "TwoLPLeft")).icon(42, 43);
-    b.place(tokens::PckNZ).zone(NEUTzone);
-    b.spot(d <= 2 ? b.dir.pick(tokens::FORightBtm, tokens::FOLeftBtm)
-                  : b.dir.pick(tokens::FORightTop, tokens::FOLeftTop));
+    b.place(PuckPlace::neutral).zone(PuckZone::neutral);
+    b.spot(d <= 2 ? b.dir.pick(FaceOffSpot::rightBottom, FaceOffSpot::leftBottom)
+                  : b.dir.pick(FaceOffSpot::rightTop, FaceOffSpot::leftTop));
     // The attack end's flag; in "DefZoneB" the defended end's flag of the preamble stays as well.
     FaceOffFlags flags = b.played.resolutionCase == DefZoneB ? b.out.puck.flags : noFlag;
     (b.dir.right ? flags.right : flags.left) = true;
@@ -56,20 +55,20 @@ CardOutcome twoLinePass(Branch b, Draws& random) {
 // the face-off to: a draw 1-2 | 3-4, or one dot.
 struct DumpOut {
     std::string_view dump;
-    std::string_view onLowDraw, onHighDraw; // equal when no draw is made
-    std::string_view previousZone;          // `previousPuckZone` afterwards
+    FaceOffSpot onLowDraw, onHighDraw; // equal when no draw is made
+    PuckZone previousZone;             // `previousPuckZone` afterwards
 };
 constexpr std::array<DumpOut, 4> dumpsOut{{
-    {"DOZ0to10tp", tokens::NZBL, tokens::NZTL, tokens::LEFTzone},
-    {"DOZ0to10Btm", tokens::NZBL, tokens::NZBL, tokens::LEFTzone},
-    {"DOZBtm10to0", tokens::NZBR, tokens::NZTR, tokens::RIGHTzone},
-    {"DOZTop10to0", tokens::NZBR, tokens::NZBR, tokens::RIGHTzone},
+    {"DOZ0to10tp", FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralTopLeft, PuckZone::left},
+    {"DOZ0to10Btm", FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralBottomLeft, PuckZone::left},
+    {"DOZBtm10to0", FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralTopRight, PuckZone::right},
+    {"DOZTop10to0", FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralBottomRight, PuckZone::right},
 }};
 
 // A circle of the defended end: d 1-2 the top one, 3-4 the bottom one.
-std::string_view defendedCircle(const Dir& dir, int d) {
-    return d <= 2 ? dir.pick(tokens::FOLeftTop, tokens::FORightTop)
-                  : dir.pick(tokens::FOLeftBtm, tokens::FORightBtm);
+FaceOffSpot defendedCircle(const Dir& dir, int d) {
+    return d <= 2 ? dir.pick(FaceOffSpot::leftTop, FaceOffSpot::rightTop)
+                  : dir.pick(FaceOffSpot::leftBottom, FaceOffSpot::rightBottom);
 }
 
 CardOutcome outOfRink(Branch b, Draws& random) {
@@ -77,7 +76,7 @@ CardOutcome outOfRink(Branch b, Draws& random) {
     const PuckState was = b.out.puck;
     PuckState& puck = b.puck();
     b.count(OOR);
-    puck.place = std::string(tokens::OutRink);
+    puck.place = PuckPlace::outOfRink;
     puck.outOfRinkSide = "Finis";
 
     const bool endCases = c == OffZoneB || c == DefZoneB || c == DefZoneC;
@@ -87,7 +86,7 @@ CardOutcome outOfRink(Branch b, Draws& random) {
     const auto defendedZoneUnlessOffensive = [&] {
         if (!isOffensive(c)) b.zone(b.dir.defendedZone());
     };
-    const auto cause = [&](std::string_view why) { puck.outOfRinkCause = std::string(why); };
+    const auto cause = [&](OutOfRinkCause why) { puck.outOfRinkCause = why; };
 
     const DumpOut* endToEnd = nullptr;
     for (const DumpOut& row : dumpsOut)
@@ -95,42 +94,42 @@ CardOutcome outOfRink(Branch b, Draws& random) {
     const bool rimmed = was.savedPathName == "DOZciRght" || was.savedPathName == "DOZciLeft";
 
     if (endCases && previous == card_codes::DOZ && endToEnd) {
-        b.path(b.dir.pick("OORLftFrDZ", "OORRghtFrDZ")).zone(NEUTzone).flags(centreFlag).icon(23, 56);
+        b.path(b.dir.pick("OORLftFrDZ", "OORRghtFrDZ")).zone(PuckZone::neutral).flags(centreFlag).icon(23, 56);
         const bool draws = endToEnd->onLowDraw != endToEnd->onHighDraw;
         const int d = draws ? random.Int(4) : 1;
         b.spot(d <= 2 ? endToEnd->onLowDraw : endToEnd->onHighDraw);
-        cause(card_codes::DOZ);
-        puck.previousPuckZone = std::string(b.dir.pick(tokens::LEFTzone, tokens::RIGHTzone));
+        cause(OutOfRinkCause::dump);
+        puck.previousPuckZone = b.dir.pick(PuckZone::left, PuckZone::right);
     } else if (endCases && previous == card_codes::DOZ && rimmed) {
         b.path(b.dir.pick("OORLft", "OORRght")).icon(23, 56);
         defendedZoneUnlessOffensive();
         b.spot(defendedCircle(b.dir, random.Int(4)));
-        cause(card_codes::DOZ);
-        puck.previousPuckZone = std::string(NEUTzone);
+        cause(OutOfRinkCause::dump);
+        puck.previousPuckZone = PuckZone::neutral;
     } else if (reboundCases && previous == card_codes::RBD) {
         b.path(b.dir.pick("OORRbdLft", "OORRbdRght")).zone(b.dir.defendedZone()).icon(23, 56);
         b.spot(defendedCircle(b.dir, random.Int(4)));
-        cause(card_codes::RBD);
+        cause(OutOfRinkCause::rebound);
     } else if (endCases && previous == card_codes::SLP) {
         b.path(b.dir.pick("OORSlapLft", "OORSlapRght")).icon(23, 56);
         defendedZoneUnlessOffensive();
         b.spot(defendedCircle(b.dir, random.Int(4)));
-        cause(card_codes::SLP);
+        cause(OutOfRinkCause::slapShot);
     } else if (isNeutral(c) && (previous == card_codes::DNZ || previous == card_codes::DOZ)) {
         const bool fromDump = previous == card_codes::DOZ;
         b.path(fromDump ? b.dir.pick("OORNZfrRght2", "OORNZfrLft2")
                         : b.dir.pick("OORNZfrRght", "OORNZfrLft"));
-        b.zone(NEUTzone).flags(centreFlag).icon(23);
+        b.zone(PuckZone::neutral).flags(centreFlag).icon(23);
         const bool low = random.Int(4) <= 2;
         // Answering: the bottom dot first; continuing: the top dot first.
         if (c == NtrZoneB)
-            b.spot(low ? b.dir.pick(tokens::NZBR, tokens::NZBL) : b.dir.pick(tokens::NZTR, tokens::NZTL));
+            b.spot(low ? b.dir.pick(FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralBottomLeft) : b.dir.pick(FaceOffSpot::neutralTopRight, FaceOffSpot::neutralTopLeft));
         else
-            b.spot(low ? b.dir.pick(tokens::NZTR, tokens::NZTL) : b.dir.pick(tokens::NZBR, tokens::NZBL));
-        cause(fromDump ? card_codes::DOZ : card_codes::DNZ);
+            b.spot(low ? b.dir.pick(FaceOffSpot::neutralTopRight, FaceOffSpot::neutralTopLeft) : b.dir.pick(FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralBottomLeft));
+        cause(fromDump ? OutOfRinkCause::dump : OutOfRinkCause::neutralDump);
     } else if (isNeutral(c)) {
         // Any other card before it: no path, and the puck counts in the neutral zone.
-        b.zone(NEUTzone).flags(centreFlag).icon(23);
+        b.zone(PuckZone::neutral).flags(centreFlag).icon(23);
     }
     // (Any other case and card: no path; zone, spot and cause unchanged, the
     // preamble's flags stand.)

@@ -39,13 +39,13 @@ int matePicture(int slot) {
 }
 
 bool inPlayerAttackingZone(const RinkState& r, const ProgramState& p) {
-    return (r.puckZone == tokens::RIGHTzone && p.periodParity == tokens::ODD) ||
-           (r.puckZone == tokens::LEFTzone && p.periodParity == tokens::EVEN);
+    return (r.puckZone == PuckZone::right && p.periodParity == PeriodParity::odd) ||
+           (r.puckZone == PuckZone::left && p.periodParity == PeriodParity::even);
 }
 
 bool inPlayerDefendingZone(const RinkState& r, const ProgramState& p) {
-    return (r.puckZone == tokens::RIGHTzone && p.periodParity == tokens::EVEN) ||
-           (r.puckZone == tokens::LEFTzone && p.periodParity == tokens::ODD);
+    return (r.puckZone == PuckZone::right && p.periodParity == PeriodParity::even) ||
+           (r.puckZone == PuckZone::left && p.periodParity == PeriodParity::odd);
 }
 
 RemarkFacts remarkFacts(const RinkState& r, const ProgramState& p) {

@@ -170,7 +170,7 @@ void TableHockey::StartOrResume() {
     ctx_.message().stopTimer();
     ctx_.intermission().setButtonAnimation(false);
     w.control(PicBxPUCK).setVisible(true).setEnabled(true);
-    ctx_.rink.rimDirection = std::string(tokens::LRght);
+    ctx_.rink.rimDirection = SweepDirection::leftToRight;
     ctx_.puck().startRimShow();
     // 4.
     ctx_.intermission().hide();

@@ -40,7 +40,7 @@ class RinkPlay : public ::testing::Test {
         p.computerTeamName = std::string(tokens::Essoreurs);
         p.homeTeamName = p.playerTeamName;
         p.periodNumber = 1;
-        p.periodParity = std::string(tokens::ODD);
+        p.periodParity = PeriodParity::odd;
         rink = dynamic_cast<RinkWindow*>(&platform.load(RinkWindow::windowName));
         ASSERT_NE(rink, nullptr);
         rink->show();
@@ -103,9 +103,9 @@ class RinkPlay : public ::testing::Test {
         r().lastPlaySide = PlaySide::none;
         r().playedCardSide = PlaySide::none;
         r().playedCardCode = std::string(tokens::NZCI);
-        r().faceOffSpot = std::string(tokens::NZCtrIce);
-        r().puckZone = std::string(tokens::NEUTzone);
-        r().puckPlace.clear();
+        r().faceOffSpot = FaceOffSpot::centreIce;
+        r().puckZone = PuckZone::neutral;
+        r().puckPlace = PuckPlace::none;
         r().optionsReady = 0;
         p().faceOffMarker = std::string(codeOfCardNumber(faceOffNumber));
         turn().HandOverTurn();

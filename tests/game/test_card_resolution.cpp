@@ -7,6 +7,7 @@
 #include "core/match_state.h"
 #include "rules/card_outcome.h"
 #include "scripted_draws.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -93,15 +94,15 @@ PuckState puckBefore(const Row& row, bool right) {
     const auto m = [&](const std::string& t) { return right || row.only == 'L' ? t : mirrored(t); };
     const Before& b = row.before;
     PuckState p;
-    p.zone = m(b.zone);
-    p.place = m(b.place);
+    p.zone = typed<PuckZone>(m(b.zone));
+    p.place = typed<PuckPlace>(m(b.place));
     p.previousCardCode = b.previousCard;
-    p.previousPuckZone = m(b.previousZone);
+    p.previousPuckZone = typed<PuckZone>(m(b.previousZone));
     p.savedPathName = b.saved;
-    p.faceOffSpot = m(b.spot);
+    p.faceOffSpot = typed<FaceOffSpot>(m(b.spot));
     p.stallPenaltyCalled = b.stall;
     p.slapDeflected = b.slapDeflected;
-    p.puckNow = "FOdone";
+    p.puckNow = PuckOutcome::faceOffDone;
     // The preamble's flag of the case.
     const std::string_view c = row.resolutionCase;
     const bool offensive = c == "OffZoneB" || c == "OffZoneC";
@@ -125,15 +126,15 @@ void check(const Row& row) {
         EXPECT_TRUE(out.branch);
         EXPECT_TRUE(draws.allUsed()) << "scripted draws left over";
         EXPECT_EQ(out.path, right ? a.pathRight : a.pathLeft);
-        EXPECT_EQ(out.puck.place, m(a.place));
-        EXPECT_EQ(out.puck.zone, m(a.zone));
+        EXPECT_EQ(tokenText(out.puck.place), m(a.place));
+        EXPECT_EQ(tokenText(out.puck.zone), m(a.zone));
         EXPECT_EQ(flagsText(out.puck.flags), m(a.flags));
         EXPECT_EQ(out.icon, right ? a.iconRight : a.iconLeft);
         EXPECT_EQ(out.shot, a.shot);
-        EXPECT_EQ(out.puck.faceOffSpot, m(a.spot));
+        EXPECT_EQ(tokenText(out.puck.faceOffSpot), m(a.spot));
         EXPECT_EQ(out.countedCard, row.card);
         if (!a.puckNow.empty()) {
-            EXPECT_EQ(out.puck.puckNow, a.puckNow);
+            EXPECT_EQ(tokenText(out.puck.puckNow), a.puckNow);
         }
         if (a.saved != "*") {
             EXPECT_EQ(out.puck.savedPathName, a.saved == "=path" ? out.path : a.saved);
@@ -357,16 +358,16 @@ TEST(CardResolution, ADumpFromAnEndZoneDrawsTopOrBottom) {
                                            {"RIGHTzone", 4, "DOZBtm10to0", "RghtPck", "L", 9}}) {
         ScriptedDraws draws({c.draw});
         PuckState before;
-        before.zone = c.zone;
+        before.zone = typed<PuckZone>(c.zone);
         const PlayedCard played{DOZ, "DefZoneC", c.zone == "LEFTzone", false};
         const CardOutcome out = resolveCard(played, before, draws);
         EXPECT_EQ(out.path, c.path) << c.zone << " " << c.draw;
-        EXPECT_EQ(out.puck.place, c.place);
+        EXPECT_EQ(tokenText(out.puck.place), c.place);
         EXPECT_EQ(flagsText(out.puck.flags), c.flags);
         EXPECT_EQ(out.icon, c.icon);
         EXPECT_EQ(out.puck.savedPathName, c.path);
         EXPECT_EQ(out.puck.outOfRinkSide, "PlyrTurn");
-        EXPECT_EQ(out.puck.zone, c.zone); // the defended end's zone in a defensive case
+        EXPECT_EQ(tokenText(out.puck.zone), c.zone); // the defended end's zone in a defensive case
     }
 }
 
@@ -377,7 +378,7 @@ TEST(CardResolution, AMissPassInAFollowUpRunsASecondPreamble) {
     const CardOutcome out = resolveCard({MP, "NtrZoneC", true, false}, before, draws);
     EXPECT_EQ(out.preambles, 2);
     EXPECT_EQ(out.path, "MPLftTp");
-    EXPECT_EQ(out.puck.zone, "LEFTzone");
+    EXPECT_EQ(tokenText(out.puck.zone), "LEFTzone");
 }
 
 TEST(CardResolution, ABreakAwayContinuingInTheNeutralZoneBecomesThePreviousCard) {

@@ -14,6 +14,7 @@
 #include "rules/options_panel_view.h"
 #include "screens/card_details_window.h"
 #include "screens/card_table_window.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,8 @@ ListedCards offeredInMatch(TableRig& rig, int card, bool followUp) {
         r.previousCardCode = in.previousCardCode.empty() ? std::string(tokens::na) : std::string(in.previousCardCode);
         setTurnForSituation(r.turnSide, in.turnSide);
         r.lastPlaySide = in.lastPlaySide;
-        r.puckZone = in.puckZone;
-        r.previousPuckZone = in.previousPuckZone;
+        r.puckZone = *in.puckZone;
+        r.previousPuckZone = in.previousPuckZone.value_or(PuckZone::neutral);
         r.puckPlace = in.puckPlace;
         r.puckPathName = in.puckPathName.empty() ? std::string(tokens::NoPuckMove) : std::string(in.puckPathName);
         r.savedPathName = in.savedPathName;
@@ -288,7 +289,7 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
                         if (++missing <= 3)
                             ADD_FAILURE() << codeOfCardNumber(offered) << " offered after " << in.previousCardCode
                                           << " / " << in.puckPathName << " / " << in.savedPathName << " / "
-                                          << in.puckPlace << " from " << in.previousPuckZone;
+                                          << tokenText(in.puckPlace) << " from " << wordOf(in.previousPuckZone);
                     }
                 }
             };
@@ -297,9 +298,9 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
                 base.playedCardNumber = card;
                 base.turnSide = PlaySide::player;
                 base.lastPlaySide = followUp ? PlaySide::player : PlaySide::computer;
-                base.periodParity = tokens::ODD;
-                base.puckZone = puckZoneFor(zone, PlaySide::player, tokens::ODD);
-                base.puckPlace = tokens::RghtPck;
+                base.periodParity = PeriodParity::odd;
+                base.puckZone = *puckZoneFor(zone, PlaySide::player, PeriodParity::odd);
+                base.puckPlace = PuckPlace::right;
                 base.penaltyState = tokens::finiPuni;
                 base.computerPlayState = tokens::waiting;
                 for (std::string_view code : before) {
@@ -320,8 +321,8 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
                     for (std::string_view place : places)
                         for (std::string_view cameFrom : zones)
                             for (int step : {0, 2}) {
-                                in.puckPlace = place;
-                                in.previousPuckZone = cameFrom;
+                                in.puckPlace = typed<PuckPlace>(place);
+                                in.previousPuckZone = typed<PuckZone>(cameFrom);
                                 in.penaltyStep = step;
                                 check(in, zone);
                             }

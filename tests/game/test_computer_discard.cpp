@@ -28,7 +28,7 @@ DiscardInput input(std::array<int, 8> row, std::string_view team = tokens::Essor
         in.row[k] = row[k - 1];
     in.team = computerTeamOf(team);
     in.periodNumber = period;
-    in.parity = period == 1 ? tokens::ODD : tokens::EVEN;
+    in.parity = period == 1 ? PeriodParity::odd : PeriodParity::even;
     in.playStyle = tokenValue<ComputerStyle>(style).value();
     in.lastDiscardCode = last;
     for (std::size_t i = 1; i <= 18; ++i)

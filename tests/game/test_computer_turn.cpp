@@ -52,8 +52,8 @@ class ComputerTurn : public RinkPlay {
         r().playedCardSide = PlaySide::player;
         r().lastPlaySide = PlaySide::player;
         r().previousCardCode = "FO";
-        r().puckZone = std::string(tokens::NEUTzone);
-        r().puckPlace = std::string(tokens::PckNZ);
+        r().puckZone = PuckZone::neutral;
+        r().puckPlace = PuckPlace::neutral;
         r().resolutionCase = "NtrZoneB";
         r().faceOffPhase = "NtrZoneB";
     }

@@ -7,6 +7,7 @@
 #include "rink_play_fixture.h"
 
 #include "platform/cue_names.h"
+#include "typed_words.h"
 
 using namespace rondor;
 using rondor::testing::RinkPlay;
@@ -47,14 +48,14 @@ class DiscardsTest : public RinkPlay {
         penalties.rink = &r();
         penalties.calls.clear();
         r().stallLimit = 8;
-        p().periodParity = std::string(tokens::ODD);
+        p().periodParity = PeriodParity::odd;
     }
 
     // A card in play, played by a side (the player, the computer, or none).
     void inPlay(std::string_view code, PlaySide side, std::string_view zone = tokens::NEUTzone) {
         r().playedCardCode = std::string(code);
         r().playedCardSide = side;
-        r().puckZone = std::string(zone);
+        r().puckZone = typed<PuckZone>(zone);
     }
     // A discard of `code` by a side, as its discard leaves the match before the clock's step.
     void discard(bool computer, std::string_view code = "WA") {
@@ -174,7 +175,7 @@ TEST_F(DiscardsTest, ADiscardDuringAFaceOffStillToBeDroppedHandsTheTurnOnOnce) {
         turns.handOvers = 0;
         inPlay("FO", PlaySide::computer);
         r().playedCardNumber = static_cast<std::int16_t>(c.cardInPlay);
-        r().faceOffSpot = std::string(tokens::NZTL);
+        r().faceOffSpot = FaceOffSpot::neutralTopLeft;
         rink->control("ShpePuckMid").setTag("FOison").setTop(840);
         setTurnForSituation(r().turnSide, PlaySide::player);
         r().cardsPlayedThisTurn = 0;
@@ -299,7 +300,7 @@ TEST_F(DiscardsTest, TheStallPenaltyLeavesOnlyTheFaceOffAndPassesTheTurnWithoutA
     EXPECT_EQ(r().periodPenalties, 1);
     EXPECT_EQ(r().kindCounts[19], 1);
     EXPECT_EQ(r().discardMarker, tokens::na);
-    EXPECT_TRUE(r().faceOffSpot == tokens::FORightTop || r().faceOffSpot == tokens::FORightBtm);
+    EXPECT_TRUE(tokenText(r().faceOffSpot) == tokens::FORightTop || tokenText(r().faceOffSpot) == tokens::FORightBtm);
 }
 
 TEST_F(DiscardsTest, TheStallPenaltysDrawsInTheirOrder) {
@@ -334,7 +335,7 @@ TEST_F(DiscardsTest, TheStallPenaltysDrawsInTheirOrder) {
             if (std::string(d.zone) == "LEFTzone") spot = expected.Int(8) <= 4 ? "FOLeftTop" : "FOLeftBtm";
             if (std::string(d.zone) == "NEUTzone")
                 spot = neutralDots[static_cast<std::size_t>(expected.Int(12) - 1)];
-            EXPECT_EQ(r().faceOffSpot, spot);
+            EXPECT_EQ(tokenText(r().faceOffSpot), spot);
 
             std::string name = d.repeat ? "Inconduite" : "DÉLAI de MATCH";
             double points = d.repeat ? 14 : 12;
@@ -443,12 +444,12 @@ TEST(StallLists, TheAnswersThatWouldHaveBeenLegal) {
 }
 
 TEST(StallLists, TheSkaterZoneIsSeenFromTheSideThatPlayedTheCard) {
-    // In "ODD" the player attacks the right-hand goal.
-    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::player, "ODD"), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone("RIGHTzone", PlaySide::computer, "ODD"), "DZ");
-    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::player, "EVEN"), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone("NEUTzone", PlaySide::computer, "EVEN"), "NZ");
-    EXPECT_EQ(stall_rule::skaterZone("LEFTzone", PlaySide::none, "ODD"), "");
+    // In an odd period the player attacks the right-hand goal.
+    EXPECT_EQ(stall_rule::skaterZone(PuckZone::right, PlaySide::player, PeriodParity::odd), "OZ");
+    EXPECT_EQ(stall_rule::skaterZone(PuckZone::right, PlaySide::computer, PeriodParity::odd), "DZ");
+    EXPECT_EQ(stall_rule::skaterZone(PuckZone::left, PlaySide::player, PeriodParity::even), "OZ");
+    EXPECT_EQ(stall_rule::skaterZone(PuckZone::neutral, PlaySide::computer, PeriodParity::even), "NZ");
+    EXPECT_EQ(stall_rule::skaterZone(PuckZone::left, PlaySide::none, PeriodParity::odd), "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/lifecycle.h"
 #include "core/scoreboard.h"
 #include "rink_play_fixture.h"
+#include "typed_words.h"
 
 #include <set>
 #include <string>
@@ -106,8 +107,8 @@ class GoalTest : public RinkPlay {
         r().playedCardSide = PlaySide::player;
         r().playedCardCode = "WS";
         r().previousCardCode = "OZ";
-        r().puckZone = std::string(right ? tokens::RIGHTzone : tokens::LEFTzone);
-        r().puckPlace = std::string(right ? tokens::RghtPck : tokens::LeftPck);
+        r().puckZone = right ? PuckZone::right : PuckZone::left;
+        r().puckPlace = right ? PuckPlace::right : PuckPlace::left;
         r().faceOffRight = right;
         r().faceOffLeft = !right;
         r().cardsPlayedThisTurn = 1;
@@ -138,8 +139,8 @@ class GoalTest : public RinkPlay {
         st.playedCardCode = "SCRS";
         st.playedCardNumber = 39;
         st.playedCardSide = PlaySide::computer;
-        st.puckZone = std::string(right ? tokens::RIGHTzone : tokens::LEFTzone);
-        st.puckPlace = std::string(right ? tokens::RghtPck : tokens::LeftPck);
+        st.puckZone = right ? PuckZone::right : PuckZone::left;
+        st.puckPlace = right ? PuckPlace::right : PuckPlace::left;
         st.faceOffRight = right;
         st.faceOffLeft = !right;
         st.faceOffCentre = false;
@@ -150,7 +151,7 @@ class GoalTest : public RinkPlay {
         restart();
         p().playerTeamName = "LES BLEUS  ";
         p().homeTeamName = playerHome ? p().playerTeamName : p().computerTeamName;
-        p().periodParity = std::string(parity);
+        p().periodParity = typed<PeriodParity>(parity);
         ctx().lifecycle().placeNamesAndScores();
         ctx().lifecycle().placeScoreboard();
     }
@@ -364,7 +365,7 @@ TEST_F(GoalTest, AfterTheShowTheSideThatConcededFacesOffAtCentreIce) {
 
         EXPECT_EQ(r().mirror.LblPuckNow, "AfterGoal");
         EXPECT_EQ(r().turnSide, pc.playerScores ? PlaySide::computer : PlaySide::player);
-        EXPECT_EQ(r().faceOffSpot, tokens::NZCtrIce);
+        EXPECT_EQ(tokenText(r().faceOffSpot), tokens::NZCtrIce);
         EXPECT_EQ(r().cardsPlayedThisTurn, 0);
         EXPECT_EQ(r().computerPathRuns, 0);
         std::vector<std::string> crowd;

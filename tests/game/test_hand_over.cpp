@@ -8,6 +8,7 @@
 #include "rules/hand_over_cues.h"
 #include "rules/referee_remarks.h"
 #include "rules/resolution_case.h"
+#include "typed_words.h"
 
 #include <map>
 #include <set>
@@ -180,8 +181,8 @@ TEST_F(HandOverTest, AGoalOnTheThirdCardGoesToTheGoalInsteadOfHandingOver) {
     r().playedCardSide = PlaySide::player;
     r().playedCardCode = "WS";
     r().previousCardCode = "OZ";
-    r().puckZone = std::string(tokens::RIGHTzone);
-    r().puckPlace = std::string(tokens::RghtPck);
+    r().puckZone = PuckZone::right;
+    r().puckPlace = PuckPlace::right;
     r().faceOffRight = true;
     r().cardsPlayedThisTurn = 2;
     offer({14, 39});
@@ -235,7 +236,7 @@ TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDrop
     r().playedCardCode = "FO";
     r().playedCardNumber = cards::FO;
     r().puckPathName = std::string(tokens::NoPuckMove);
-    r().faceOffSpot = std::string(tokens::FOLeftBtm);
+    r().faceOffSpot = FaceOffSpot::leftBottom;
     r().faceOffZoomPending = false;
     rink->control("ShpePuckMid").setTag("FOison");
     play().EndPlayerTurn();
@@ -267,15 +268,15 @@ TEST_F(HandOverTest, AfterAGoalTheSideThatConcededFacesOffAtCentreIce) {
     setTurnForSituation(r().turnSide, PlaySide::playerScored);
     r().playedCardSide = PlaySide::player;
     r().playedCardCode = "SCRS";
-    r().mirror.LblPuckNow = "AfterGoal";
-    r().faceOffSpot = "FORightTop";
+    setPuckOutcome(r(), PuckOutcome::afterGoal);
+    r().faceOffSpot = FaceOffSpot::rightTop;
     r().cardsPlayedThisTurn = 2;
     r().optionsReady = 1;
 
     turn().HandOverTurn();
 
     EXPECT_EQ(r().turnSide, PlaySide::computer);
-    EXPECT_EQ(r().faceOffSpot, tokens::NZCtrIce);
+    EXPECT_EQ(tokenText(r().faceOffSpot), tokens::NZCtrIce);
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
     EXPECT_EQ(r().optionsReady, 0);
     EXPECT_EQ(banner().caption(), "JOUÉZ, " + p().computerTeamName);
@@ -500,17 +501,17 @@ TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
         {{false, false, false}, C, P, O, "DefZoneC"},
     };
     for (const CaseRow& row : rows)
-        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, row.parity, "DefZoneC"),
+        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, typed<PeriodParity>(row.parity), "DefZoneC"),
                   row.expected)
             << row.turnSide << " after " << row.lastPlaySide << " in " << row.parity << " -> "
             << row.expected;
 }
 
 TEST(ResolutionCase, APuckOutOfTheRinkComesBackAtTheLastFlagsPlace) {
-    EXPECT_EQ(outOfRinkReturnPlace({true, false, false}, tokens::OutRink), tokens::LeftPck);
-    EXPECT_EQ(outOfRinkReturnPlace({true, true, false}, tokens::OutRink), tokens::PckNZ);
-    EXPECT_EQ(outOfRinkReturnPlace({true, true, true}, tokens::OutRink), tokens::RghtPck);
-    EXPECT_EQ(outOfRinkReturnPlace({}, tokens::OutRink), tokens::OutRink);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({true, false, false}, PuckPlace::outOfRink)), tokens::LeftPck);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({true, true, false}, PuckPlace::outOfRink)), tokens::PckNZ);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({true, true, true}, PuckPlace::outOfRink)), tokens::RghtPck);
+    EXPECT_EQ(tokenText(outOfRinkReturnPlace({}, PuckPlace::outOfRink)), tokens::OutRink);
 }
 
 TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {

@@ -11,6 +11,7 @@
 #include "game_rig.h"
 #include "screens/game.h"
 #include "screens/rink_window.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -166,10 +167,10 @@ TEST(Lifecycle, NamesScoresAndTheScoreboardStandWhereHomeAndParityPutThem) {
         rig.program().periodNumber = 0;
         rig.life().IceAdvantage();
         const ProgramState& p = rig.program();
-        const bool odd = p.periodParity == "ODD";
+        const bool odd = tokenText(p.periodParity) == "ODD";
         const bool home = playerHome(p);
-        seen.insert({home, p.periodParity});
-        SCOPED_TRACE(std::string(home ? "player" : "computer") + " home, " + p.periodParity);
+        seen.insert({home, std::string(tokenText(p.periodParity))});
+        SCOPED_TRACE(std::string(home ? "player" : "computer") + " home, " + std::string(tokenText(p.periodParity)));
 
         EXPECT_EQ(rig.c("LblYou").left(), odd ? 40 : 10060);
         EXPECT_EQ(rig.c("LblUScr").left(), odd ? 480 : 10560);
@@ -430,8 +431,8 @@ TEST(Lifecycle, HomeAndParityComeUpHalfTheTime) {
         rig.program().periodNumber = 0;
         rig.life().IceAdvantage();
         home += playerHome(rig.program());
-        odd += rig.program().periodParity == "ODD";
-        EXPECT_EQ(rig.program().periodNumber, rig.program().periodParity == "ODD" ? 1 : 2);
+        odd += tokenText(rig.program().periodParity) == "ODD";
+        EXPECT_EQ(rig.program().periodNumber, tokenText(rig.program().periodParity) == "ODD" ? 1 : 2);
     }
     // Twenty outcomes of forty either way, and three of six: a half each. The
     // bounds are five standard deviations wide.

@@ -1,6 +1,7 @@
 #include "console/state_fields.h"
 #include "core/match_state.h"
 #include "core/team_name.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rondor {
 namespace {
@@ -115,7 +117,7 @@ TEST(MatchState, AttackingEndFollowsSideAndParity) {
         {PlaySide::player, "odd", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(attackingEnd(c.side, c.parity), c.end) << c.side << ' ' << c.parity;
+        EXPECT_EQ(attackingEnd(c.side, typed<PeriodParity>(c.parity)), c.end) << c.side << ' ' << c.parity;
     // A side's name in the wrong case is no side at all: it never reaches the lookup.
     EXPECT_FALSE(playSideFromText("plyrturn").has_value());
 }
@@ -223,9 +225,9 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     rink.playedCardCode = "SCRS";
     rink.previousCardCode = "DS";
     rink.playedCardNumber = periodCardNumber;
-    rink.puckZone = std::string(tokens::LEFTzone);
-    rink.puckPlace = std::string(tokens::OutRink);
-    rink.faceOffSpot = std::string(tokens::FOLeftTop);
+    rink.puckZone = PuckZone::left;
+    rink.puckPlace = PuckPlace::outOfRink;
+    rink.faceOffSpot = FaceOffSpot::leftTop;
     rink.puckPathName = "DOZciRght";
     rink.savedPathName = "DOZciRght";
     rink.periodGoals = 3;
@@ -240,17 +242,17 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     rink.stallCount = 9;
     rink.kindCounts[3] = 4;
     rink.lastDiscardCode = "CHK";
-    rink.mirror.LblPuckNow = "Scores";
+    setPuckOutcome(rink, PuckOutcome::scores);
     rink.reset();
 
     EXPECT_EQ(rink.turnSide, PlaySide::none);
     EXPECT_EQ(rink.playedCardSide, PlaySide::none);
     EXPECT_EQ(rink.lastPlaySide, PlaySide::none);
     EXPECT_EQ(rink.playedCardCode, tokens::NZCI);
-    EXPECT_EQ(rink.puckZone, tokens::NEUTzone);
-    EXPECT_EQ(rink.previousPuckZone, tokens::NEUTzone);
-    EXPECT_TRUE(rink.puckPlace.empty());
-    EXPECT_EQ(rink.faceOffSpot, tokens::NZCtrIce);
+    EXPECT_EQ(tokenText(rink.puckZone), tokens::NEUTzone);
+    EXPECT_EQ(tokenText(rink.previousPuckZone), tokens::NEUTzone);
+    EXPECT_TRUE(tokenText(rink.puckPlace).empty());
+    EXPECT_EQ(tokenText(rink.faceOffSpot), tokens::NZCtrIce);
     EXPECT_EQ(rink.puckPathName, tokens::NoPuckMove);
     EXPECT_TRUE(rink.savedPathName.empty());
     EXPECT_EQ(rink.periodGoals, 0.0);
@@ -274,6 +276,7 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     EXPECT_EQ(rink.mirror.LblCrdVlu, tokens::CardValu);
     EXPECT_EQ(rink.mirror.LblWhosCard, tokens::WhozCard);
     EXPECT_TRUE(rink.mirror.LblPuckNow.empty());
+    EXPECT_EQ(rink.puckOutcome, PuckOutcome::none);
 }
 
 // ---- the console's view of the state ------------------------------------------------
@@ -350,6 +353,76 @@ TEST(StateFields, WritesRoundTrip) {
         std::string error;
         ASSERT_TRUE(writeStateField(state, c.name, c.written, &error)) << c.name << ": " << error;
         EXPECT_EQ(readStateField(state, c.name), c.read) << c.name;
+    }
+}
+
+// The typed states of the puck read and write exactly the game's words, and
+// refuse any other word with the words they know.
+TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
+    struct Case {
+        std::string_view name;
+        std::vector<std::string_view> words;
+        std::string_view wrongWord;
+        std::string_view refusal;
+    };
+    const Case cases[] = {
+        {"periodParity", {"ODD", "EVEN", ""}, "odd", "not a period parity: \"odd\" (\"\", ODD, EVEN)"},
+        {"replayMode", {"NewCard", "OldCard", "NA"}, "na", "not a replay mode: \"na\" (NA, NewCard, OldCard)"},
+        {"faceOffRingDirection",
+         {"ClockWise", "CounterClock", ""},
+         "Clockwise",
+         "not a ring direction: \"Clockwise\" (\"\", ClockWise, CounterClock)"},
+        {"puckZone", {"LEFTzone", "RIGHTzone", "NEUTzone"}, "NEUTZONE",
+         "not a zone: \"NEUTZONE\" (LEFTzone, NEUTzone, RIGHTzone)"},
+        {"zoneAtLastCardEnd", {"RIGHTzone", "LEFTzone"}, "", "not a zone: \"\" (LEFTzone, NEUTzone, RIGHTzone)"},
+        {"puckPlace",
+         {"LeftPck", "RghtPck", "PckNZ", "OutRink", ""},
+         "na",
+         "not a puck place: \"na\" (\"\", LeftPck, RghtPck, PckNZ, OutRink)"},
+        {"faceOffSpot",
+         {"FOLeftTop", "FOLeftBtm", "FORightTop", "FORightBtm", "NZTL", "NZTR", "NZBL", "NZBR", "NonApp", "NZCtrIce"},
+         "NZCI",
+         "not a face-off spot: \"NZCI\" (NonApp, NZCtrIce, FOLeftTop, FOLeftBtm, FORightTop, FORightBtm, NZTL, "
+         "NZTR, NZBL, NZBR)"},
+        {"outOfRinkCause",
+         {"DOZ", "SLP", "DNZ", "RBD", "Finis", "na"},
+         "OOR",
+         "not an out-of-rink cause: \"OOR\" (na, DOZ, SLP, DNZ, RBD, Finis)"},
+    };
+    for (const Case& c : cases) {
+        MatchState state;
+        std::string error;
+        for (std::string_view word : c.words) {
+            ASSERT_TRUE(writeStateField(state, c.name, word, &error)) << c.name << ": " << error;
+            EXPECT_EQ(readStateField(state, c.name), word) << c.name;
+        }
+        const std::string before = *readStateField(state, c.name);
+        EXPECT_FALSE(writeStateField(state, c.name, c.wrongWord, &error)) << c.name;
+        EXPECT_EQ(error, c.refusal) << c.name;
+        EXPECT_EQ(readStateField(state, c.name), before) << c.name << " changed by a refused word";
+    }
+}
+
+// The hidden label of the last outcome takes any text, as it always has; the
+// outcome the rules read follows the words it knows, and is none for others.
+TEST(StateFields, TheOutcomesLabelWritesTheOutcomeItNames) {
+    struct Case {
+        std::string_view written;
+        PuckOutcome outcome;
+    };
+    const Case cases[] = {
+        {"Scores", PuckOutcome::scores},     {"OffSide", PuckOutcome::offSide},
+        {"FOdone", PuckOutcome::faceOffDone}, {"AfterGoal", PuckOutcome::afterGoal},
+        {"", PuckOutcome::none},             {"DefZoneC", PuckOutcome::none},
+        {"scores", PuckOutcome::none},
+    };
+    for (const Case& c : cases) {
+        MatchState state;
+        state.rink.puckOutcome = PuckOutcome::afterGoal;
+        std::string error;
+        ASSERT_TRUE(writeStateField(state, "LblPuckNow", c.written, &error)) << error;
+        EXPECT_EQ(readStateField(state, "LblPuckNow"), c.written);
+        EXPECT_EQ(state.rink.puckOutcome, c.outcome) << c.written;
     }
 }
 

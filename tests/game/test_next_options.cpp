@@ -5,6 +5,7 @@
 
 #include "rules/next_options.h"
 #include "rules/options_panel.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -230,13 +231,13 @@ NextOptionsInput matchInput(Kind kind, int card, const SideParity& sp, std::stri
     in.playedCardNumber = card;
     in.turnSide = sp.side;
     in.lastPlaySide = kind == F ? sp.side : otherSide(sp.side);
-    in.periodParity = sp.parity;
-    in.puckZone = puckZone;
+    in.periodParity = typed<PeriodParity>(sp.parity);
+    in.puckZone = typed<PuckZone>(puckZone);
     in.previousCardCode = ctx.previousCardCode;
     in.puckPathName = path;
     in.savedPathName = ctx.savedPathName;
-    in.puckPlace = ctx.puckPlace;
-    in.previousPuckZone = ctx.previousPuckZone;
+    in.puckPlace = typed<PuckPlace>(ctx.puckPlace);
+    in.previousPuckZone = typed<PuckZone>(ctx.previousPuckZone);
     in.penaltyStep = ctx.penaltyStep;
     in.ImgJoueurLeft = ctx.carrierLeft;
     in.penaltyState = "finiPuni";
@@ -317,8 +318,8 @@ TEST(NextOptions, PeriodStartOffersOnlyTheFaceOffToThePlayer) {
     in.playedCardNumber = 0;
     in.turnSide = PlaySide::player;
     in.lastPlaySide = PlaySide::none;
-    in.puckZone = "NEUTzone";
-    in.periodParity = "ODD";
+    in.puckZone = PuckZone::neutral;
+    in.periodParity = PeriodParity::odd;
     const NextOptions got = BuildNextOptions(in);
     std::array<int, 17> allFaceOffs{};
     for (int i = 1; i <= 16; ++i)
@@ -397,7 +398,7 @@ TEST(NextOptions, ComputerNotYetInAStepGetsOnlyTheTableOutsideTheNeutralZone) {
     EXPECT_EQ(BuildNextOptions(in).entries, filled({}));
 
     // In the neutral zone the step runs for any side, but hands over only to a started computer step.
-    in.puckZone = "NEUTzone";
+    in.puckZone = PuckZone::neutral;
     got = BuildNextOptions(in);
     EXPECT_EQ(got.entries, filled({13, 16, 37, 29, 30, 31, 32, 33, 34}));
     EXPECT_EQ(got.zoneMarker, "NZ");
@@ -434,19 +435,19 @@ TEST(NextOptions, CardTableAsksWithoutAMatch) {
     in.playedCardNumber = 13;
     in.turnSide = PlaySide::player;
     in.lastPlaySide = PlaySide::computer;
-    in.periodParity = "EVEN";
-    in.puckZone = puckZoneFor(SideZone::Defensive, PlaySide::player, "EVEN");
-    EXPECT_EQ(in.puckZone, "RIGHTzone");
+    in.periodParity = PeriodParity::even;
+    in.puckZone = *puckZoneFor(SideZone::Defensive, PlaySide::player, PeriodParity::even);
+    EXPECT_EQ(wordOf(in.puckZone), "RIGHTzone");
     EXPECT_EQ(BuildAnswerOptions(in).entries, filled({13, 15, 16, 37, 29, 30, 31, 32, 33, 34}));
     in.lastPlaySide = PlaySide::player;
     EXPECT_EQ(BuildFollowUpOptions(in).entries, filled({15, 16, 27, 37}));
 
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::player, "ODD"), "RIGHTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::computer, "ODD"), "LEFTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::computer, "EVEN"), "RIGHTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Defensive, PlaySide::computer, "EVEN"), "LEFTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Neutral, PlaySide::computer, "ODD"), "NEUTzone");
-    EXPECT_EQ(puckZoneFor(SideZone::Offensive, PlaySide::none, "ODD"), "");
+    EXPECT_EQ(wordOf(puckZoneFor(SideZone::Offensive, PlaySide::player, PeriodParity::odd)), "RIGHTzone");
+    EXPECT_EQ(wordOf(puckZoneFor(SideZone::Offensive, PlaySide::computer, PeriodParity::odd)), "LEFTzone");
+    EXPECT_EQ(wordOf(puckZoneFor(SideZone::Offensive, PlaySide::computer, PeriodParity::even)), "RIGHTzone");
+    EXPECT_EQ(wordOf(puckZoneFor(SideZone::Defensive, PlaySide::computer, PeriodParity::even)), "LEFTzone");
+    EXPECT_EQ(wordOf(puckZoneFor(SideZone::Neutral, PlaySide::computer, PeriodParity::odd)), "NEUTzone");
+    EXPECT_EQ(wordOf(puckZoneFor(SideZone::Offensive, PlaySide::none, PeriodParity::odd)), "");
 }
 
 // ---- the "Prochaines Options" panel ------------------------------------------------

@@ -107,10 +107,10 @@ class NoDeadEnd : public RinkPlay {
     std::string key() {
         const RinkState& st = r();
         std::ostringstream k;
-        k << st.playedCardCode << '|' << st.previousCardCode << '|' << st.puckZone << '|' << st.puckPlace
+        k << st.playedCardCode << '|' << st.previousCardCode << '|' << tokenText(st.puckZone) << '|' << tokenText(st.puckPlace)
           << '|' << st.faceOffLeft << st.faceOffCentre << st.faceOffRight << '|' << st.lastPlaySide << '|'
-          << st.turnSide << '|' << st.savedPathName << '|' << st.faceOffSpot << '|' << st.resolutionCase
-          << '|' << st.cardsPlayedThisTurn.value() << '|' << st.previousPuckZone;
+          << st.turnSide << '|' << st.savedPathName << '|' << tokenText(st.faceOffSpot) << '|' << st.resolutionCase
+          << '|' << st.cardsPlayedThisTurn.value() << '|' << tokenText(st.previousPuckZone);
         return k.str();
     }
 

@@ -8,6 +8,7 @@
 #include "core/lifecycle.h"
 #include "core/shuffle.h"
 #include "rules/penalties.h"
+#include "typed_words.h"
 
 #include <functional>
 #include <set>
@@ -119,8 +120,8 @@ class PenaltyTest : public RinkPlay {
         r().playedCardNumber = cardNumberOfCode(previous);
         r().playedCardSide = PlaySide::computer;
         r().lastPlaySide = PlaySide::computer;
-        r().puckZone = std::string(tokens::NEUTzone);
-        r().puckPlace = std::string(tokens::PckNZ);
+        r().puckZone = PuckZone::neutral;
+        r().puckPlace = PuckPlace::neutral;
         r().resolutionCase = "NtrZoneB";
         setTurnForSituation(r().turnSide, PlaySide::player);
         offer({cardNumberOfCode(card)});
@@ -136,7 +137,7 @@ class PenaltyTest : public RinkPlay {
         setTurnForSituation(r().turnSide, PlaySide::computer);
         r().cardsPlayedThisTurn = 1;
         r().computerTurnArmed = true; // in the middle of its turn
-        r().puckZone = std::string(tokens::NEUTzone);
+        r().puckZone = PuckZone::neutral;
         ASSERT_TRUE(ctx().penalties().CallPenalty());
     }
 };
@@ -170,7 +171,7 @@ TEST_F(PenaltyTest, APlayersHookOnABreakawayShowsThePenaltyOnThePlayersSideAndMo
 }
 
 TEST_F(PenaltyTest, InAnEvenPeriodThePlayersPenaltyStandsOnTheRight) {
-    p().periodParity = std::string(tokens::EVEN);
+    p().periodParity = PeriodParity::even;
     playerAnswers("OZ", "PTYTRP");
     EXPECT_EQ(r().penaltyState, tokens::pyrPunis);
     EXPECT_EQ(c("LblPenalized").left(), 9960);
@@ -337,7 +338,7 @@ TEST_F(PenaltyTest, APenaltyShotEndsThePenaltyAndItsTimeBeforeTheShotsClockStep)
     EXPECT_TRUE(c("LblIceAdv").visible());
     EXPECT_EQ(c("LblIceAdv").caption(), "LANCER DE PÉNALITÉ");
     EXPECT_EQ(c("LblIceAdv").tag(), "PSHOT");
-    EXPECT_EQ(r().puckZone, tokens::NEUTzone);
+    EXPECT_EQ(tokenText(r().puckZone), tokens::NEUTzone);
     EXPECT_EQ(r().puckCarrierIcon, 31);
 }
 
@@ -366,7 +367,7 @@ class PuckDropTest : public PenaltyTest {
         r().cardsPlayedThisTurn = 1;
         r().computerStepStarted = true;
         r().computerTurnArmed = true;
-        r().faceOffSpot = std::string(spot);
+        r().faceOffSpot = typed<FaceOffSpot>(spot);
         r().faceOffDropTarget = target;
         c("ShpePuckMid").setTag("FOison").setTop(840);
         ctx().puck().startFaceOffRing();

@@ -17,7 +17,7 @@ class PuckFlashesTest : public RinkPlay {
 TEST_F(PuckFlashesTest, TheZoomClosesOnTheDotAndItsSettleEndsTheComputersFaceOff) {
     r().playedCardNumber = cards::FO;
     r().playedCardCode = "FO";
-    r().faceOffSpot = std::string(tokens::FORightTop);
+    r().faceOffSpot = FaceOffSpot::rightTop;
     r().faceOffZoomPending = true;
     setTurnForSituation(r().turnSide, PlaySide::computer);
     r().computerStepStarted = true;
@@ -99,7 +99,7 @@ namespace {
 TEST_F(PuckFlashesTest, TheRimLightSweepsTheBoardsOneWayThenTheOther) {
     Control& light = c("ShapeRnkRim");
     rink->control("ShapeComet").setTag("RINKrimNow");
-    r().rimDirection = "LRght";
+    r().rimDirection = SweepDirection::leftToRight;
     ctx().puck().startRimShow();
     clock.advance(4000);
     ASSERT_TRUE(light.visible());
@@ -111,7 +111,7 @@ TEST_F(PuckFlashesTest, TheRimLightSweepsTheBoardsOneWayThenTheOther) {
     for (int i = 0; i < 20 && light.visible(); ++i)
         clock.advance(50);
     EXPECT_FALSE(light.visible());
-    EXPECT_EQ(r().rimDirection, "RLeft");
+    EXPECT_EQ(tokenText(r().rimDirection), "RLeft");
     EXPECT_FALSE(rink->timer("TimerRnkShowRim").enabled()) << "no timer runs for a light that is out";
     // The next sweep, three seconds on, along the lower boards.
     clock.advance(3000);

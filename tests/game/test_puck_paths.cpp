@@ -40,7 +40,7 @@ class PuckPathsTest : public RinkPlay {
         r().computerStepStarted = computer;
         r().computerTurnArmed = computer;
         r().computerPathRuns = 0;
-        r().replayMode = std::string(fastGame ? turn_text::OldCard : turn_text::NewCard);
+        r().replayMode = fastGame ? ReplayMode::oldCard : ReplayMode::newCard;
         r().pathStartPending = true;
         r().soundCueName = "VskSPass1.wav";
         c("ShpePuckMid").move(3900, 1700).setVisible(true);
@@ -135,7 +135,7 @@ TEST_F(PuckPathsTest, OnTheComputersTurnAPathPlaysOnceOrTwiceThenItsStepGoesOn) 
 TEST_F(PuckPathsTest, AGoalsPathPlaysOnceThenThePostGoalShowStarts) {
     resolved("ScresRght", false, false);
     setTurnForSituation(r().turnSide, PlaySide::playerScored);
-    r().mirror.LblPuckNow = "Scores";
+    setPuckOutcome(r(), PuckOutcome::scores);
     ASSERT_TRUE(c("ImgNETvrai").visible()) << "the net is shown";
     ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 20000));
     clock.advance(4000 + 10);

@@ -9,6 +9,7 @@
 #include "rink/referee.h"
 #include "rink_play_fixture.h"
 #include "rules/referee_remarks.h"
+#include "typed_words.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,21 @@ struct ScriptedDraws {
 
 // ---- where he stands ------------------------------------------------------------------------
 
+// What he looks at, in the game's words ("na": no zone yet).
+struct ViewWords {
+    std::string_view zone;
+    int card = 0;
+    std::string_view faceOffSpot = "NonApp";
+    std::string_view path;
+    double carrierLeft = 0;
+    RefereeView view() const {
+        return {tokenValue<PuckZone>(zone), card, typed<FaceOffSpot>(faceOffSpot), path, carrierLeft};
+    }
+};
+
 struct PlacingCase {
     const char* what;
-    RefereeView view;
+    ViewWords view;
     std::vector<std::pair<int, int>> draws;
     std::optional<int> paceMs;
     std::string look;
@@ -173,7 +186,7 @@ TEST(RefereePlacing, ByZoneAndPlayHisPaceLookAndPlace) {
     for (const PlacingCase& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedDraws draws{{c.draws.begin(), c.draws.end()}};
-        const RefereePlacing out = placeReferee(c.view, std::ref(draws));
+        const RefereePlacing out = placeReferee(c.view.view(), std::ref(draws));
         EXPECT_TRUE(draws.script.empty()) << "a draw was not made";
         EXPECT_EQ(out.paceMs, c.paceMs);
         EXPECT_EQ(out.look, c.look);
@@ -208,9 +221,9 @@ TEST(RefereeFrames, EachLookRunsItsOwnCycleAndAStrayFrameJoinsIt) {
         std::vector<int> shown;
         int frame = c.from;
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
-            const int now = refereeStartFrame(c.zone, c.look, frame);
+            const int now = refereeStartFrame(tokenValue<PuckZone>(c.zone), c.look, frame);
             shown.push_back(now);
-            frame = nextRefereeFrame(c.zone, c.look, now);
+            frame = nextRefereeFrame(tokenValue<PuckZone>(c.zone), c.look, now);
         }
         EXPECT_EQ(shown, c.shown);
     }
@@ -230,7 +243,7 @@ TEST_F(RefereeOnRink, HisPlaceAndLookFollowTheZoneOfTheRink) {
     };
     for (const Case& c : {Case{tokens::RIGHTzone, 2800, "Right"}, Case{tokens::LEFTzone, 4000, "Left"}}) {
         SCOPED_TRACE(std::string(c.zone));
-        r().puckZone = std::string(c.zone);
+        r().puckZone = typed<PuckZone>(c.zone);
         Random probe = random;
         const int pace = probe.Int(8), place = probe.Int(16);
         probe.Int(9);
@@ -249,20 +262,20 @@ TEST_F(RefereeOnRink, EveryResolvedCardPlacesHim) {
     r().lastPlaySide = PlaySide::computer;
     r().playedCardSide = PlaySide::player;
     r().faceOffRight = true;
-    r().puckZone = std::string(tokens::RIGHTzone);
+    r().puckZone = PuckZone::right;
     r().playedCardNumber = 13;
     r().playedCardCode = "CHK";
     r().cardsPlayedThisTurn = 1;
     referee().setTag("");
     turn().ResolvePlayedCard();
-    ASSERT_EQ(r().puckZone, tokens::RIGHTzone);
+    ASSERT_EQ(tokenText(r().puckZone), tokens::RIGHTzone);
     EXPECT_EQ(referee().tag().substr(0, 5), "Right");
     EXPECT_GE(referee().left(), 2840);
     EXPECT_LE(referee().left(), 3440);
 }
 
 TEST_F(RefereeOnRink, HeSkatesThroughHisFramesAndHidesBehindTheBanners) {
-    r().puckZone = std::string(tokens::NEUTzone);
+    r().puckZone = PuckZone::neutral;
     referee().setTag(std::string(LookLeft));
     ctx().referee().setOnIce(true);
     ASSERT_TRUE(frames().running());
@@ -362,7 +375,8 @@ TEST(FaceOffMarker, TurnsClockwiseForTheSideAttackingTheRightHandGoal) {
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(std::string(playSideText(c.side)) + " " + std::string(c.parity) + " " + std::string(c.zone) +
                      " draw " + std::to_string(c.firstDraw));
-        EXPECT_EQ(faceOffMarkerDirection(c.firstDraw, c.zone, c.side, c.parity), c.expected);
+        EXPECT_EQ(tokenText(faceOffMarkerDirection(c.firstDraw, tokenValue<PuckZone>(c.zone), c.side, typed<PeriodParity>(c.parity))),
+                  c.expected);
     }
 }
 
@@ -371,25 +385,25 @@ TEST(FaceOffMarker, ItsPositionsRoundTheCircleInBothDirections) {
     const std::vector<P> clockwise{{1710, 390}, {1900, 570},  {1980, 750},
                                    {1990, 960}, {1950, 1140}, {1830, 1310}};
     for (int step = 1; step <= 6; ++step)
-        EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, step, true, tokens::ClockWise),
+        EXPECT_EQ(faceOffMarkerPosition(FaceOffSpot::leftTop, step, true, RingDirection::clockwise),
                   clockwise[static_cast<std::size_t>(step - 1)])
             << "step " << step;
     // Counter-clockwise step 1 stays and step n takes step 18 - n.
-    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 1, true, tokens::CounterClock), (P{1710, 390}));
-    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 16, true, tokens::CounterClock), (P{1900, 570}));
-    EXPECT_EQ(faceOffMarkerPosition(tokens::FOLeftTop, 12, true, tokens::CounterClock), (P{1830, 1310}));
+    EXPECT_EQ(faceOffMarkerPosition(FaceOffSpot::leftTop, 1, true, RingDirection::counterClockwise), (P{1710, 390}));
+    EXPECT_EQ(faceOffMarkerPosition(FaceOffSpot::leftTop, 16, true, RingDirection::counterClockwise), (P{1900, 570}));
+    EXPECT_EQ(faceOffMarkerPosition(FaceOffSpot::leftTop, 12, true, RingDirection::counterClockwise), (P{1830, 1310}));
     // No position for step 0, step 9, a step past the lap or a dot.
     for (const int step : {0, 9, 17})
-        EXPECT_FALSE(faceOffMarkerPosition(tokens::FOLeftTop, step, true, tokens::ClockWise)) << step;
-    EXPECT_FALSE(faceOffMarkerPosition(tokens::FOLeftTop, 9, false, tokens::CounterClock));
-    EXPECT_FALSE(faceOffMarkerPosition(tokens::NZTL, 3, false, tokens::ClockWise));
+        EXPECT_FALSE(faceOffMarkerPosition(FaceOffSpot::leftTop, step, true, RingDirection::clockwise)) << step;
+    EXPECT_FALSE(faceOffMarkerPosition(FaceOffSpot::leftTop, 9, false, RingDirection::counterClockwise));
+    EXPECT_FALSE(faceOffMarkerPosition(FaceOffSpot::neutralTopLeft, 3, false, RingDirection::clockwise));
     // The other circles are the same circle moved along the rink.
     for (int step = 1; step <= 16; ++step) {
         if (step == 9) continue;
         for (const bool coloured : {false, true}) {
-            const P leftTop = *faceOffMarkerPosition(tokens::FOLeftTop, step, coloured, tokens::ClockWise);
-            const P rightBtm = *faceOffMarkerPosition(tokens::FORightBtm, step, coloured, tokens::ClockWise);
-            const P leftBtm = *faceOffMarkerPosition(tokens::FOLeftBtm, step, coloured, tokens::ClockWise);
+            const P leftTop = *faceOffMarkerPosition(FaceOffSpot::leftTop, step, coloured, RingDirection::clockwise);
+            const P rightBtm = *faceOffMarkerPosition(FaceOffSpot::rightBottom, step, coloured, RingDirection::clockwise);
+            const P leftBtm = *faceOffMarkerPosition(FaceOffSpot::leftBottom, step, coloured, RingDirection::clockwise);
             EXPECT_EQ(rightBtm.left - leftTop.left, 5086);
             EXPECT_EQ(rightBtm.top - leftTop.top, 1800);
             EXPECT_EQ(leftBtm.left, leftTop.left);
@@ -397,10 +411,10 @@ TEST(FaceOffMarker, ItsPositionsRoundTheCircleInBothDirections) {
     }
     // At centre ice step n counter-clockwise is step 32 - n.
     for (int step = 2; step <= 30; step += 2)
-        EXPECT_EQ(faceOffMarkerPosition(tokens::NZCtrIce, step, false, tokens::CounterClock),
-                  faceOffMarkerPosition(tokens::NZCtrIce, 32 - step, false, tokens::ClockWise))
+        EXPECT_EQ(faceOffMarkerPosition(FaceOffSpot::centreIce, step, false, RingDirection::counterClockwise),
+                  faceOffMarkerPosition(FaceOffSpot::centreIce, 32 - step, false, RingDirection::clockwise))
             << step;
-    EXPECT_FALSE(faceOffMarkerPosition(tokens::NZCtrIce, 32, false, tokens::ClockWise));
+    EXPECT_FALSE(faceOffMarkerPosition(FaceOffSpot::centreIce, 32, false, RingDirection::clockwise));
 }
 
 TEST(FaceOffMarker, ItsPulseClimbsOneShadeALapAndFallsBackTwo) {
@@ -430,12 +444,12 @@ class MarkerOnRink : public RinkPlay {
 
     // The player's face-off at the top circle of the left end, with its zoom.
     void faceOffAtLeftTop() {
-        r().faceOffSpot = std::string(tokens::FOLeftTop);
+        r().faceOffSpot = FaceOffSpot::leftTop;
         r().faceOffZoomPending = true;
         r().playedCardNumber = 17;
         r().playedCardCode = "FO";
         r().playedCardSide = PlaySide::player;
-        r().puckZone = std::string(tokens::LEFTzone);
+        r().puckZone = PuckZone::left;
         rink->control("ShpePuckMid").setTag("FOison");
         ctx().puck().showFaceOffCircle();
     }
@@ -444,11 +458,11 @@ class MarkerOnRink : public RinkPlay {
 TEST_F(MarkerOnRink, ItLapsAnEndZoneCircleWhileTheZoomIsOnAndStopsWithTheNextCard) {
     faceOffAtLeftTop();
     ASSERT_TRUE(circling().running());
-    EXPECT_EQ(r().faceOffRingDirection, tokens::ClockWise);
+    EXPECT_EQ(tokenText(r().faceOffRingDirection), tokens::ClockWise);
     clock.advance(circling().interval());
     EXPECT_EQ(r().faceOffMarkerStep, 1);
     EXPECT_EQ(circling().interval(), durations::puck::markerQuickMs);
-    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::FOLeftTop, 1, false, tokens::ClockWise)->left);
+    EXPECT_EQ(marker().left(), faceOffMarkerPosition(FaceOffSpot::leftTop, 1, false, RingDirection::clockwise)->left);
     EXPECT_TRUE(marker().visible());
     EXPECT_EQ(marker().tag(), marker_pulse::PLUS);
     EXPECT_EQ(marker().fillColor(), 0x000000F5u) << "the first lap's shade";
@@ -463,7 +477,7 @@ TEST_F(MarkerOnRink, ItLapsAnEndZoneCircleWhileTheZoomIsOnAndStopsWithTheNextCar
     // Step 16 ends the lap; the next lap starts from step 1 one shade lighter.
     clock.advance(7 * durations::puck::markerQuickMs);
     EXPECT_EQ(r().faceOffMarkerStep, 0);
-    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::FOLeftTop, 16, false, tokens::ClockWise)->left);
+    EXPECT_EQ(marker().left(), faceOffMarkerPosition(FaceOffSpot::leftTop, 16, false, RingDirection::clockwise)->left);
     clock.advance(durations::puck::markerQuickMs);
     EXPECT_EQ(r().faceOffMarkerStep, 1);
     EXPECT_EQ(r().faceOffMarkerPulse, 2);
@@ -489,19 +503,19 @@ TEST_F(MarkerOnRink, WithoutTheZoomItStandsStillAtAnEndZoneCircle) {
 
 TEST_F(MarkerOnRink, RoundCentreIceItTakesTwoStepsATickOnTheColouredIce) {
     p().iceStyle = IceStyle::coloured;
-    p().periodParity = std::string(tokens::EVEN);
-    r().faceOffSpot = std::string(tokens::NZCtrIce);
+    p().periodParity = PeriodParity::even;
+    r().faceOffSpot = FaceOffSpot::centreIce;
     r().playedCardNumber = 17;
     r().playedCardCode = "FO";
     r().playedCardSide = PlaySide::player;
-    r().puckZone = std::string(tokens::NEUTzone);
+    r().puckZone = PuckZone::neutral;
     rink->control("ShpePuckMid").setTag("FOison");
     ctx().puck().showFaceOffCircle();
     ASSERT_TRUE(circling().running());
-    EXPECT_EQ(r().faceOffRingDirection, tokens::CounterClock) << "the player attacks the left-hand goal";
+    EXPECT_EQ(tokenText(r().faceOffRingDirection), tokens::CounterClock) << "the player attacks the left-hand goal";
     clock.advance(circling().interval());
     EXPECT_EQ(r().faceOffMarkerStep, 2);
-    EXPECT_EQ(marker().left(), faceOffMarkerPosition(tokens::NZCtrIce, 30, true, tokens::ClockWise)->left);
+    EXPECT_EQ(marker().left(), faceOffMarkerPosition(FaceOffSpot::centreIce, 30, true, RingDirection::clockwise)->left);
     EXPECT_EQ(marker().fillColor(), 0x00855607u) << "centre ice pulses in blues";
     clock.advance(14 * durations::puck::markerQuickMs);
     EXPECT_EQ(r().faceOffMarkerStep, 0) << "step 30 ends the lap";

@@ -499,7 +499,7 @@ TEST(ShuffleShow, TheFirstShuffleAnnouncesTheHomeTeamAndPreparesTheFaceOff) {
     for (int i = 1; i <= 16; ++i)
         EXPECT_EQ(r.nextOptions[static_cast<std::size_t>(i)], 17);
     EXPECT_EQ(rig.p().faceOffMarker, "FO");
-    EXPECT_EQ(r.faceOffSpot, "NZCtrIce");
+    EXPECT_EQ(tokenText(r.faceOffSpot), "NZCtrIce");
     Control& banner = rig.c("LblIceAdv");
     EXPECT_TRUE(banner.visible());
     const std::string home = rig.p().homeTeamName;

@@ -109,7 +109,7 @@ TEST(SpotlightShow, ARefusedDeckShuffledAgainKeepsTheRinkUnderTheSpotlight) {
 class GoalSpotlight : public RinkPlay {};
 
 TEST_F(GoalSpotlight, ThePostGoalShowKeepsTheRinkUnderTheSpotlightUntilTheLiveRinkReturns) {
-    r().mirror.LblPuckNow = std::string(turn_text::Scores);
+    setPuckOutcome(r(), PuckOutcome::scores);
     r().playedCardSide = PlaySide::player;
     ctx().goals().startGoalShow();
     RinkWatch watch;

@@ -501,7 +501,7 @@ TEST_F(TeammatesPlay, NothingToPlayAfterTheirCaptainsCardPraiseAndTheTurnEnds) {
 TEST_F(TeammatesPlay, TheirCardIsThePlayersNextAndEndsTheTurn) {
     mates({X, SLP, X, X, X, X, X, X});
     offer({SLP, FO}); // a face-off comes: no take-it-easy draw
-    r().puckZone = std::string(tokens::RIGHTzone);
+    r().puckZone = PuckZone::right;
     button().setVisible(true).setEnabled(true);
     platform.click(button());
     EXPECT_EQ(r().handNumbers[18], X);
