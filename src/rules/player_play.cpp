@@ -389,8 +389,7 @@ void PlayerPlay::playCard(int slot) {
     // An open discard question is answered first.
     if (r.discardQuestionOpen) return;
     // The banner goes; the hand is out of reach until the card is judged.
-    Control& banner = ctx_.message().banner();
-    if (banner.visible()) banner.setVisible(false);
+    ctx_.message().banner().setVisible(false);
     for (int k = 1; k <= 8; ++k)
         ctx_.c(imgIPyrCard, k).setEnabled(false);
     setVisible(w, FrameScrBoard, true);

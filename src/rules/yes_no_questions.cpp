@@ -68,8 +68,7 @@ void YesNoQuestions::DiscardYes() {
     // on only for the line-up display, or for the player's own turn in the
     // box, which it passes on.)
     if (!lineupDisplayOn(r) && !playerBoxTurnWaits(r)) ctx_.shuffle().stopWarmUp();
-    Control& banner = ctx_.message().banner();
-    if (banner.visible()) banner.setVisible(false);
+    ctx_.message().banner().setVisible(false);
     ctx_.play(cues::VskDscrd, SoundMode::NoStop);
     ctx_.turn().hideTeammateButton();
     r.playedFlags[static_cast<std::size_t>(slot)] = true;
