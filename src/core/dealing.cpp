@@ -585,6 +585,9 @@ void Dealing::finishRefill() {
     const CallOut said = drawCallOut(ctx_.platform.random(), in);
     r.cardTipText = said.text;
     r.lastCallOut = said.remembered;
+    // The call-out's styles are the words of `goalRemarkStyle`.
+    static_assert(tokenValue<GoalRemarkStyle>(goalStylePGM) == GoalRemarkStyle::own &&
+                  tokenValue<GoalRemarkStyle>(goalStyleTMM) == GoalRemarkStyle::withTeammate);
     r.goalRemarkStyle = tokenValue<GoalRemarkStyle>(said.goalStyle).value_or(GoalRemarkStyle::none);
     ctx_.clock().applyIceWear();
 

@@ -62,12 +62,8 @@ constexpr std::array<PenaltyRow, 6> penaltyCards{{
     {PTYTRP, CalledPenalty::tripping},
 }};
 // The names the lit label centres whatever the side.
-constexpr std::array<CalledPenalty, 4> centredNames{CalledPenalty::tripping, CalledPenalty::crossChecking,
-                                                    CalledPenalty::roughing, CalledPenalty::holding};
-
-bool serving(const RinkState& r) {
-    return penaltyInForce(r);
-}
+constexpr std::array<CalledPenalty, 4> centredPenalties{CalledPenalty::tripping, CalledPenalty::crossChecking,
+                                                        CalledPenalty::roughing, CalledPenalty::holding};
 
 // The penalty on show: the typed field, and the tag of the label for the console.
 void showCalledPenalty(RinkContext& ctx, CalledPenalty penalty) {
@@ -275,7 +271,7 @@ void Penalties::showPenalisedSide() {
 void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
-    if (!serving(r)) return;
+    if (!penaltyInForce(r)) return;
     const bool playerPenalised = r.penaltyState == PenaltyState::player;
     const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
     // The penalty counts for the penalised team.
@@ -316,7 +312,7 @@ void Penalties::PenaltyDisplayTick() {
     const ProgramState& p = ctx_.program;
     const int step = static_cast<int>(r.penaltyBlinkStep);
     // The sign blinks: dark on even steps, lit on odd ones.
-    if (serving(r)) {
+    if (penaltyInForce(r)) {
         Control& sign = ctx_.c(ShapePty);
         Control& noGo = ctx_.c(ImgPtyNoGo);
         Control& label = ctx_.c(LblPenalized);
@@ -334,7 +330,7 @@ void Penalties::PenaltyDisplayTick() {
                                (r.penaltyState == PenaltyState::player && p.periodParity == tokens::EVEN);
             const CalledPenalty called = r.calledPenalty;
             const bool centred =
-                std::find(centredNames.begin(), centredNames.end(), called) != centredNames.end();
+                std::find(centredPenalties.begin(), centredPenalties.end(), called) != centredPenalties.end();
             label.setForeColor(colours::red)
                 .setCaption(std::string(tokenText(called)))
                 .setAlignment(centred ? Alignment::Center
@@ -416,7 +412,7 @@ void Penalties::RunPenaltyStep() {
     RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
-    if (!serving(r)) return;
+    if (!penaltyInForce(r)) return;
     // Called before the step is raised (the computer's choice), the step counts as this turn's.
     if (r.penaltyStep == 0) r.penaltyStep = 1;
     const int step = r.penaltyStep;
@@ -473,7 +469,7 @@ bool Penalties::passPenalisedTurn() {
     RinkState& r = ctx_.rink;
     const bool marked = penaltyTimeRuns(r);
     if (!marked || lineupDisplayOn(r) || r.discardQuestionOpen || r.discardPending) return false;
-    if (serving(r)) {
+    if (penaltyInForce(r)) {
         ctx_.message().banner().setVisible(false);
         if (r.penaltyState == PenaltyState::player && r.turnSide == PlaySide::player) {
             r.computerRefill.clearAsked();
@@ -512,7 +508,7 @@ void Penalties::clearPenalty() {
 
 void Penalties::endPenalty() {
     RinkState& r = ctx_.rink;
-    const bool running = serving(r) || penaltyTimeRuns(r) || display_.enabled();
+    const bool running = penaltyInForce(r) || penaltyTimeRuns(r) || display_.enabled();
     const double blinkStep = r.penaltyBlinkStep;
     clearPenalty();
     // Only a penalty that ran moves the display's next start.
