@@ -295,6 +295,7 @@ TEST_F(PenaltyTest, AHandThrownAwayInThePenaltyBoxTakesTheBoxMarkWithIt) {
     ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 1; }));
     ASSERT_EQ(r().turnSide, PlaySide::player);
     ASSERT_EQ(c("ImgPlayedPlyr").tag(), "PyrTeamPTY");
+    ASSERT_EQ(r().boxTurnMark, BoxTurnMark::player);
     // Before the box passes the turn on, the player throws a card away.
     ASSERT_TRUE(runUntil([&] { return platform.reachable(card(4)) == InputResult::Delivered; }));
     ASSERT_EQ(r().penaltyStep, 1);
@@ -305,6 +306,7 @@ TEST_F(PenaltyTest, AHandThrownAwayInThePenaltyBoxTakesTheBoxMarkWithIt) {
     EXPECT_EQ(r().turnSide, PlaySide::computer);
     // The mark that the computer's face-off drop would wait on is gone.
     EXPECT_EQ(c("ImgPlayedPlyr").tag(), "");
+    EXPECT_EQ(r().boxTurnMark, BoxTurnMark::none);
 }
 
 TEST_F(PenaltyTest, ABenchPenaltyShowsItsNameAndHandsTheTurnOnOnce) {
