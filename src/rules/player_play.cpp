@@ -242,12 +242,10 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     Control& card = ctx_.c(imgIPyrCard, slot);
 
     if (newCardsTurning()) return;
-    // The opening prompt goes once the player touches a card.
-    Control& banner = ctx_.message().banner();
-    if (banner.visible() &&
-        banner.caption() == std::string(turn_text::playPrompt) + ctx_.program.playerTeamName &&
-        r.playedCardSide == PlaySide::none)
-        banner.setVisible(false);
+    // The opening prompt goes once the player touches a card (hiding a hidden
+    // banner changes nothing).
+    if (ctx_.message().prompts(PlaySide::player) && r.playedCardSide == PlaySide::none)
+        ctx_.message().banner().setVisible(false);
     // The blink stops (not while a penalised side's turn in the box runs on the same timer:
     // a card touched then would freeze the match.)
     if (!r.lineupPresent[lineupDisplayFlag] && !penaltyInForce(r)) ctx_.shuffle().stopWarmUp();

@@ -103,8 +103,7 @@ void Teammates::EndTurnClick() {
 
     // What stands in the way goes.
     showDiscardQuestion(ctx_, false);
-    const std::string playerPrompt = std::string(turn_text::playPrompt) + p.playerTeamName;
-    if (message.shown() && message.banner().caption() == playerPrompt) message.banner().setVisible(false);
+    if (message.prompts(PlaySide::player)) message.banner().setVisible(false);
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr})
         ctx_.c(n).setTag("");
     if (ctx_.c(FrameNextOps).visible()) {
