@@ -309,7 +309,8 @@ std::uint64_t matchProgressKey(const MatchState& state) {
     for (int s = 1; s <= handSlotCount; ++s)
         mix(h, static_cast<std::uint64_t>(int(r.handNumbers[static_cast<std::size_t>(s)])));
     const std::string turn(playSideText(r.turnSide));
-    for (const std::string* t : {&turn, &r.penaltyState, &r.shuffleState, &r.playedCardCode})
+    const std::string penalty(tokenText(r.penaltyState));
+    for (const std::string* t : {&turn, &penalty, &r.shuffleState, &r.playedCardCode})
         mix(h, *t);
     return h;
 }
@@ -326,7 +327,7 @@ std::string AutoPlayer::describeStuck() const {
     o << "turnSide=" << r.turnSide << " periodOver=" << (game_.state().program.periodOver ? "True" : "False")
       << " cardsPlayedThisTurn=" << int(r.cardsPlayedThisTurn)
       << " playedCardCode=" << r.playedCardCode << " clockUnits=" << int(r.clockUnits)
-      << " dealtCount=" << r.dealtCount << " penaltyState=" << r.penaltyState
+      << " dealtCount=" << r.dealtCount << " penaltyState=" << tokenText(r.penaltyState)
       << " refillDue=" << (r.refillDue ? "True" : "False") << " optionsReady=" << int(r.optionsReady)
       << " computerStepStarted=" << (r.computerStepStarted ? "True" : "False")
       << " computerTurnArmed=" << (r.computerTurnArmed ? "True" : "False")

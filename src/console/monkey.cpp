@@ -469,7 +469,7 @@ std::string Monkey::turnState() const {
     std::ostringstream o;
     o << "turnSide=" << r.turnSide << " cardsPlayedThisTurn=" << int(r.cardsPlayedThisTurn)
       << " playedCardCode=" << r.playedCardCode << " clockUnits=" << int(r.clockUnits)
-      << " dealtCount=" << r.dealtCount << " penaltyState=" << r.penaltyState
+      << " dealtCount=" << r.dealtCount << " penaltyState=" << tokenText(r.penaltyState)
       << " shuffleState=" << r.shuffleState << " refillDue=" << (r.refillDue ? "True" : "False")
       << " computerPlayState=" << tokenText(r.computerPlayState) << " puckPathName=" << r.puckPathName;
     if (const RinkWindow* rink = game_.rink()) {

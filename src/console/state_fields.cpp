@@ -390,7 +390,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, computerStyleDraw, asToken),
         // rink: discards and the stall rule
         FIELD(rink, discardPending, asFlag),
-        FIELD(rink, discardMarker, asText),
+        FIELD(rink, discardMarker, asToken),
         FIELD(rink, lastDiscardCode, asText),
         FIELD(rink, discardsInPeriod, asByte),
         FIELD(rink, playerCardsPlayed, asInt),
@@ -406,10 +406,13 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, playerLastDiscardCode, asText),
         FIELD(rink, computerLastDiscardCode, asText),
         // rink: penalties
-        FIELD(rink, penaltyState, asText),
-        FIELD(rink, penaltyTimeMarker, asText),
+        FIELD(rink, penaltyState, asToken),
+        FIELD(rink, penaltyTimeMarker, asToken),
         FIELD(rink, penaltyStep, asByte),
         FIELD(rink, penaltyBlinkStep, asReal),
+        FIELD(rink, penaltyHandOverDue, asFlag),
+        FIELD(rink, calledPenalty, asToken),
+        FIELD(rink, boxTurnMark, asToken),
         // rink: the line-up
         FIELD(rink, lineupPresent, asFlag),
         FIELD(rink, defenceRating, asByte),
@@ -429,7 +432,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, dealSlot, asByteIn(1, 16)),
         FIELD(rink, dealFrame, asByteIn(1, 8)),
         FIELD(rink, cardTipText, asText),
-        FIELD(rink, goalRemarkStyle, asText),
+        FIELD(rink, goalRemarkStyle, asToken),
         FIELD(rink, lastCallOut, asByteIn(0, 30)),
         // rink: the course of a period
         FIELD(rink, soundCueName, asText),
@@ -445,8 +448,10 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, validSlot, asFlag),
         FIELD(rink, discardSlot, asByteIn(0, 8)),
         FIELD(rink, discardNumber, asInt),
-        FIELD(rink, discardButtonStyle, asText),
-        FIELD(rink, dragIconTag, asText),
+        FIELD(rink, discardButtonStyle, asToken),
+        FIELD(rink, dragIconTag, asToken),
+        FIELD(rink, discardQuestionOpen, asFlag),
+        FIELD(rink, periodQuestionOpen, asFlag),
         FIELD(rink, flyStepsLeft, asByte),
         FIELD(rink, flyTargetLeft, asInt),
         FIELD(rink, flyTargetTop, asInt),
@@ -497,7 +502,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, mateLegal, asFlag),
         FIELD(rink, lastTeamRemark, asInt),
         FIELD(rink, lastMateDiscardCode, asText),
-        FIELD(rink, mateDiscardStyle, asText),
+        FIELD(rink, mateDiscardStyle, asToken),
         // rink: the computer's discard
         FIELD(rink, computerDiscardShow, asToken),
         // rink: the hidden mirror labels

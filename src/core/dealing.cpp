@@ -459,10 +459,7 @@ void Dealing::DeckClick() {
     const bool played = r.cardsPlayedThisTurn > 0;
     if (!played && r.refillDue && r.clockUnits != 120) {
         // Taking the cards ends a penalty that is no longer being served.
-        if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {
-            r.penaltyState = std::string(tokens::finiPuni);
-            ctx_.penalties().stopPenaltyShow();
-        }
+        if (!penaltyInForce(r)) ctx_.penalties().stopPenaltyShow();
         RefillPlayerHand();
         return;
     }
@@ -588,7 +585,10 @@ void Dealing::finishRefill() {
     const CallOut said = drawCallOut(ctx_.platform.random(), in);
     r.cardTipText = said.text;
     r.lastCallOut = said.remembered;
-    r.goalRemarkStyle = std::string(said.goalStyle);
+    // The call-out's styles are the words of `goalRemarkStyle`.
+    static_assert(tokenValue<GoalRemarkStyle>(goalStylePGM) == GoalRemarkStyle::own &&
+                  tokenValue<GoalRemarkStyle>(goalStyleTMM) == GoalRemarkStyle::withTeammate);
+    r.goalRemarkStyle = tokenValue<GoalRemarkStyle>(said.goalStyle).value_or(GoalRemarkStyle::none);
     ctx_.clock().applyIceWear();
 
     // 7. The player's options for the coming play: the follow-up table when he

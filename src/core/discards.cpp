@@ -1,6 +1,7 @@
 #include "core/discards.h"
 
 #include "cards/catalogue.h"
+#include "core/box_turn.h"
 #include "core/rink_layout.h"
 #include "core/shuffle.h"
 #include "core/tokens.h"
@@ -173,20 +174,20 @@ void Discards::AfterDiscard() {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
     const bool penalty = penaltyInForce(r);
-    const bool computerDiscarded = r.discardMarker == discard_text::BURNcardC;
+    const bool computerDiscarded = r.discardMarker == DiscardMarker::computer;
     const bool sameCard = r.playedCardCode == r.stallCardCode;
 
-    // 1. A penalty, another card in play or a card resolved since the last
+    // A penalty, another card in play or a card resolved since the last
     // discard starts the count again.
     if (penalty || !sameCard) r.stallCount = 0;
     r.talliesNow = tallySum(p);
     if (sameCard && r.talliesNow != r.talliesAtLastDiscard) r.stallCount = 0;
 
-    // 2. The discard pile shows and may be clicked.
+    // The discard pile shows and may be clicked.
     ctx_.c(ImgDscrd).setVisible(true).setEnabled(true);
     ctx_.c(PixDscrd).setVisible(true).setEnabled(true);
 
-    // 3. The discarded kind counts for the quotas; a code with no entry (the
+    // The discarded kind counts for the quotas; a code with no entry (the
     // period card) counts only as a discard.
     const std::string code = r.lastDiscardCode;
     const int number = cardNumberOfCode(code);
@@ -199,7 +200,7 @@ void Discards::AfterDiscard() {
     }
     r.discardsInPeriod += 1;
 
-    // 4.
+    // The discarding side's last discard.
     if (computerDiscarded) {
         p.computerDiscards += 1;
         r.computerLastDiscardCode = code;
@@ -207,13 +208,13 @@ void Discards::AfterDiscard() {
         r.playerLastDiscardCode = code;
     }
 
-    // 5.
+    // The discard has reached its books.
     r.discardPending = false;
     r.lastDiscardCode = std::string(tokens::none);
     r.optionsReady = 0;
     r.computerTurnArmed = false;
 
-    // 6. The same card still in play, nothing resolved since: a stall.
+    // The same card still in play, nothing resolved since: a stall.
     if (!penalty) {
         if (sameCard && r.talliesNow == r.talliesAtLastDiscard && r.playedCardCode != card_codes::PST)
             r.stallCount += 1;
@@ -224,7 +225,7 @@ void Discards::AfterDiscard() {
     // A limit of 0 is no limit: none has been drawn.
     const auto stalled = [&] { return !penalty && r.stallLimit > 0 && r.stallCount >= r.stallLimit; };
 
-    // 7. Forgiveness, after a stall penalty earlier in the period.
+    // Forgiveness, after a stall penalty earlier in the period.
     if (stalled() && r.stallPenaltyCalled) {
         const int f = ctx_.Int(10);
         if (f == 2 || f == 5 || f == 7 || f == 8) {
@@ -235,7 +236,7 @@ void Discards::AfterDiscard() {
         }
     }
 
-    // 8, 9. The stall list of the card in play, and who is penalised: the
+    // The stall list of the card in play, and who is penalised: the
     // side that could have answered it, or else the side that played it.
     bool called = false;
     if (stalled()) {
@@ -256,20 +257,20 @@ void Discards::AfterDiscard() {
         if (computerCard || playerCard) {
             const bool answererHolds = holdsAnswer(r, computerCard, options);
             const bool playerPenalised = computerCard ? answererHolds : !answererHolds;
-            r.penaltyState = std::string(playerPenalised ? tokens::pyrPunis : tokens::comPunis);
+            r.penaltyState = playerPenalised ? PenaltyState::player : PenaltyState::computer;
             r.stallPenaltyCalled = true;
             called = true;
         }
     }
 
-    // 10. No penalty this time: the other side of the discarder plays.
+    // No penalty this time: the other side of the discarder plays.
     if (!called) {
         handTurnOn(computerDiscarded, true);
         return;
     }
 
-    // 11. The stall penalty: a face-off follows it.
-    r.penaltyTimeMarker = std::string(tokens::Ptygive);
+    // The stall penalty: a face-off follows it.
+    r.penaltyTimeMarker = PenaltyTimeMarker::given;
     r.stallLimit = 0;
     r.previousCardCode = r.playedCardCode;
     r.mirror.LblCardB4 = r.previousCardCode;
@@ -284,12 +285,11 @@ void Discards::AfterDiscard() {
 void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     RinkState& r = ctx_.rink;
     r.cardsPlayedThisTurn = 0;
-    r.discardMarker = std::string(tokens::na);
+    r.discardMarker = DiscardMarker::none;
     // A side that throws a card away during its turn in the penalty box gives
     // that turn away: the box's mark goes with it, or the next face-off's drop
     // would wait on it for ever.
-    Control& played = ctx_.c(ImgPlayedPlyr);
-    if (played.tag() == turn_text::PyrTeamPTY || played.tag() == turn_text::ComTeamPTY) played.setTag("");
+    if (r.boxTurnMark != BoxTurnMark::none) setBoxTurnMark(ctx_, BoxTurnMark::none);
     if (computerDiscarded) {
         r.computerUsesMates = false;
         ctx_.turn().passTurnTo(PlaySide::player);
@@ -317,9 +317,9 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
 
 void Discards::CallStallPenalty() {
     RinkState& r = ctx_.rink;
-    const bool computerDiscarded = r.discardMarker == discard_text::BURNcardC;
+    const bool computerDiscarded = r.discardMarker == DiscardMarker::computer;
 
-    // 1.
+    // Play stops: the face-off ring, the referee, the path; the penalty counts.
     ctx_.puck().stopFaceOffCircle();
     ctx_.referee().holdStill();
     r.puckPathName = std::string(tokens::NoPuckMove);
@@ -328,7 +328,7 @@ void Discards::CallStallPenalty() {
     r.kindCounts[static_cast<std::size_t>(kindCountEntry(PTYCC))] += 1;
     r.periodPenalties += 1;
 
-    // 2. The face-off spot in the puck's zone.
+    // The face-off spot in the puck's zone.
     if (r.puckZone == PuckZone::right)
         r.faceOffSpot = ctx_.Int(8) <= 4 ? FaceOffSpot::rightTop : FaceOffSpot::rightBottom;
     else if (r.puckZone == PuckZone::left)
@@ -342,7 +342,7 @@ void Discards::CallStallPenalty() {
         r.faceOffSpot = dots[static_cast<std::size_t>(ctx_.Int(12) - 1)];
     }
 
-    // 6. The penalty's name: a delay of game after a stoppage, a goal or a
+    // The penalty's name: a delay of game after a stoppage, a goal or a
     // penalty (misconduct when repeated), otherwise drawn.
     using namespace discard_text;
     BenchPenaltyName name = delayOfGame;
@@ -355,7 +355,7 @@ void Discards::CallStallPenalty() {
     ctx_.c(PicBxPUCK).setToolTip(std::string(penaltyTip) + std::string(name.shortName));
     r.stallRepeat = false;
 
-    // 7. The puck carrier and the puck's mark leave the ice; the referee's whistle.
+    // The puck carrier and the puck's mark leave the ice; the referee's whistle.
     ctx_.c(ImgJoueur).setVisible(false);
     if (r.puckPlace == PuckPlace::right) ctx_.c(ShpePuckRight).setVisible(false);
     if (r.puckPlace == PuckPlace::left) ctx_.c(ShpePuckLeft).setVisible(false);
@@ -365,17 +365,17 @@ void Discards::CallStallPenalty() {
               : cue == 1 || cue == 3 || cue == 6 ? cues::VskPTYr2
                                                  : cues::VskPTYr3);
 
-    // 8.
+    // The next stall limit.
     r.stallLimit = stall_rule::stallLimitAfterPenalty(ctx_.Int(12));
 
-    // 9. The turn passes to the other side of the discarder; the penalty's
+    // The turn passes to the other side of the discarder; the penalty's
     // display hands it on.
     handTurnOn(computerDiscarded, false);
     if (lineupDisplayOn(r)) ctx_.shuffle().switchLineupDisplayOff();
     ctx_.turn().hideTeammateButton();
 
-    // 3, 4, 5, 10. Counted, shown and served by the penalties.
-    ctx_.penalties().startBenchPenalty(BenchPenalty{name.name, name.points});
+    // Counted, shown and served by the penalties.
+    ctx_.penalties().startBenchPenalty(BenchPenalty{name.name(), name.points});
 }
 
 } // namespace rondor

@@ -20,22 +20,20 @@
 namespace rondor {
 
 namespace discard_text {
-// `discardMarker`: who discarded last, until the discard is handled.
-inline constexpr std::string_view BURNcardP = "BURNcardP";
-inline constexpr std::string_view BURNcardC = "BURNcardC";
-// The bench penalty's names: the name shown by the referee and the short one
-// of the rink's tooltip ("Pénalité " and the short name).
+// The bench penalties: the penalty (whose name the referee shows), the short
+// name of the rink's tooltip ("Pénalité " and the short name).
 inline constexpr std::string_view penaltyTip = "Pénalité ";
 struct BenchPenaltyName {
-    std::string_view name;
+    CalledPenalty penalty;
     std::string_view shortName;
     double points; // the size of the name by the referee
+    constexpr std::string_view name() const { return tokenText(penalty); }
 };
-inline constexpr BenchPenaltyName delayOfGame{"DÉLAI de MATCH", "Délai de Match", 12};
-inline constexpr BenchPenaltyName misconduct{"Inconduite", "INCONDUITE", 14};
-inline constexpr BenchPenaltyName holding{"RETENIR", "RETENIR", 14};
-inline constexpr BenchPenaltyName highSticking{"BÂTON ÉLEVÉ", "BÂTON ÉLEVÉ", 12};
-inline constexpr BenchPenaltyName tooManyMen{"TROP D'HOMMES", "Trop d'Hommes", 12};
+inline constexpr BenchPenaltyName delayOfGame{CalledPenalty::delayOfGame, "Délai de Match", 12};
+inline constexpr BenchPenaltyName misconduct{CalledPenalty::misconduct, "INCONDUITE", 14};
+inline constexpr BenchPenaltyName holding{CalledPenalty::holding, "RETENIR", 14};
+inline constexpr BenchPenaltyName highSticking{CalledPenalty::highSticking, "BÂTON ÉLEVÉ", 12};
+inline constexpr BenchPenaltyName tooManyMen{CalledPenalty::tooManyMen, "Trop d'Hommes", 12};
 } // namespace discard_text
 
 namespace stall_rule {

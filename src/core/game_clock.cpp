@@ -51,7 +51,7 @@ int GameClock::agedIceShade(int units) {
 
 void GameClock::step() {
     RinkState& r = ctx_.rink;
-    const bool penaltyTime = r.penaltyTimeMarker == tokens::Ptygive || r.penaltyTimeMarker == tokens::Ptytake;
+    const bool penaltyTime = penaltyTimeRuns(r);
     r.clockUnits = clockAfterStep(r.clockUnits, penaltyTime, remainingCards(r));
     ctx_.c(LblTime).setCaption(clockText(r.clockUnits));
 }

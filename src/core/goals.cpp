@@ -179,13 +179,13 @@ void Goals::ScoreGoal() {
 void Goals::endPenaltyOnGoal(bool playerScored) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
-    if (playerScored && r.penaltyState == tokens::comPunis) p.playerPowerPlayGoals += 1;
-    if (!playerScored && r.penaltyState == tokens::pyrPunis) p.computerPowerPlayGoals += 1;
+    if (playerScored && r.penaltyState == PenaltyState::computer) p.playerPowerPlayGoals += 1;
+    if (!playerScored && r.penaltyState == PenaltyState::player) p.computerPowerPlayGoals += 1;
     ctx_.penalties().stopPenaltyShow();
     for (const char* n : {LblPenalized, LblPtyWhat, LblPtyNmeWho, ImgPtyNoGo})
         ctx_.c(n).setVisible(false);
-    r.penaltyTimeMarker = std::string(tokens::na);
-    r.penaltyState = std::string(tokens::finiPuni);
+    r.penaltyTimeMarker = PenaltyTimeMarker::none;
+    r.penaltyState = PenaltyState::none;
 }
 
 // ---- the post-goal show ---------------------------------------------------------------------

@@ -24,6 +24,8 @@
 
 #include "cards/catalogue.h"
 #include "core/computer_states.h"
+#include "core/discard_state.h"
+#include "core/penalty_state.h"
 #include "core/play_side.h"
 #include "core/puck_states.h"
 #include "core/tokens.h"
@@ -267,7 +269,7 @@ struct RinkState {
 
     // --- discards and the stall rule --------------------------------------------
     bool discardPending = false;
-    std::string discardMarker{tokens::na};
+    DiscardMarker discardMarker = DiscardMarker::none;
     std::string lastDiscardCode{tokens::none};
     ByteCounter discardsInPeriod;
     // The cards each side played in the period, the period card included
@@ -287,9 +289,16 @@ struct RinkState {
         tokens::na}; // the code of the computer's last discard; "na" once it plays
 
     // --- penalties ---------------------------------------------------------------------
-    std::string penaltyState{tokens::finiPuni};
-    std::string penaltyTimeMarker{tokens::na};
+    PenaltyState penaltyState = PenaltyState::none;
+    PenaltyTimeMarker penaltyTimeMarker = PenaltyTimeMarker::none;
     ByteCounter penaltyStep; // 0..3
+    // The display has still to hand the turn over once shown (the penalty's
+    // name `ImgNmePty` also carries "NowPunisNow" as its tag until then).
+    bool penaltyHandOverDue = false;
+    // The penalty on show, whose name the lit display writes (`LblPenalized`
+    // also carries it as its tag).
+    CalledPenalty calledPenalty = CalledPenalty::none;
+    BoxTurnMark boxTurnMark = BoxTurnMark::none;
 
     // 0..7: the step of the penalty display.
     double penaltyBlinkStep = 0;
@@ -315,7 +324,7 @@ struct RinkState {
     ByteCounter dealSlot = 1;    // the card picture being dealt
     ByteCounter dealFrame = 1;   // the hand frame it flies to
     std::string cardTipText;     // what a teammate calls out on the teammate button
-    std::string goalRemarkStyle; // "TMM" or "PGM": which goals a teammate's goal remark counts
+    GoalRemarkStyle goalRemarkStyle = GoalRemarkStyle::none; // which goals a teammate's goal remark counts
     ByteCounter lastCallOut;     // the call-out drawn last, for the repeat rule (0: none)
 
     // --- the course of a period ---------------------------------------------------------
@@ -333,8 +342,10 @@ struct RinkState {
     OneBased<bool, 8> validSlot{};              // the hand slot's card is legal now (or is the period card)
     int discardSlot = 0;                        // the hand slot 1..8 asked for discard; 0 for none
     int discardNumber = 0;                      // its card number
-    std::string discardButtonStyle{tokens::NA}; // the yes/no buttons' animation of the discard question
-    std::string dragIconTag;  // "HckyCrds" (a card) or "BckCrds" (a frame) while one is dragged
+    DiscardButtonStyle discardButtonStyle = DiscardButtonStyle::none; // the discard buttons' animation
+    DragIcon dragIconTag = DragIcon::none; // a card or a frame while one is dragged
+    bool discardQuestionOpen = false;      // the discard question `FrameDiscard` is up
+    bool periodQuestionOpen = false;       // the period card's question `FramePeriodend` is up
     ByteCounter flyStepsLeft; // the played card shrinking into its frame: 8 down to 2
     int flyTargetLeft = 0;    // the frame it shrinks into
     int flyTargetTop = 0;
@@ -393,7 +404,7 @@ struct RinkState {
     OneBased<bool, 8> mateLegal{};   // slot 16 + k holds a legal card
     int lastTeamRemark = 0;          // the team remark shown last (1..20; 16 for 16 and 17)
     std::string lastMateDiscardCode; // the code of their last discard
-    std::string mateDiscardStyle;    // "FirstWays" or "CardWays": how their last discard looked
+    MateDiscardStyle mateDiscardStyle = MateDiscardStyle::none; // how they chose their last discard
 
     // --- the player's goals of the period ---------------------------------------------
     ByteCounter playerGoalsWithTeammate;
@@ -439,7 +450,12 @@ inline bool pathPending(const RinkState& rink) {
 
 // A side is penalised: its turns go to the box, timed by `TimerRechaud`.
 inline bool penaltyInForce(const RinkState& rink) {
-    return rink.penaltyState == tokens::pyrPunis || rink.penaltyState == tokens::comPunis;
+    return rink.penaltyState != PenaltyState::none;
+}
+// A penalty's time runs: the clock's step is the penalty's and the box turns
+// may pass on.
+inline bool penaltyTimeRuns(const RinkState& rink) {
+    return rink.penaltyTimeMarker != PenaltyTimeMarker::none;
 }
 
 // The computer's turn is neither armed nor started, and it waits.

@@ -182,7 +182,7 @@ class PenaltyPort {
     // shown. False when the card names no team (nothing was done).
     virtual bool CallPenalty() = 0;
     // The stall rule has called a bench penalty: `penaltyState` names the
-    // penalised side, `penaltyTimeMarker` is "Ptygive", `stallPenaltyCalled` is
+    // penalised side, `penaltyTimeMarker` is `given`, `stallPenaltyCalled` is
     // set, and the turn has passed to the other side of the discarder without a
     // hand-over. The penalty is counted for the penalised team and shown, and
     // its display hands the turn on once.

@@ -87,7 +87,7 @@ inline constexpr std::string_view AlterWays = "AlterWays"; // keeps the previous
 inline constexpr std::string_view waiting = "waiting";
 inline constexpr std::string_view Cplay = "Cplay";
 
-// --- penalties: `penaltyState`, `penaltyTimeMarker` ------------------------------
+// --- penalties: the words of `penaltyState`, `penaltyTimeMarker` (core/penalty_state.h) --
 inline constexpr std::string_view pyrPunis = "pyrPunis";
 inline constexpr std::string_view comPunis = "comPunis";
 inline constexpr std::string_view finiPuni = "finiPuni";
@@ -203,8 +203,6 @@ inline constexpr std::string_view PyrDiscard = "PyrDiscard";
 inline constexpr std::string_view MATErebut = "MATErebut";
 inline constexpr std::string_view Comz1stCard = "Comz1stCard";
 inline constexpr std::string_view GAVECards = "GAVECards";
-inline constexpr std::string_view PyrTeamPTY = "PyrTeamPTY";
-inline constexpr std::string_view ComTeamPTY = "ComTeamPTY";
 // `Lbl123comptz`: the computer's face-off drop is over.
 inline constexpr std::string_view LoopEstOver = "LoopEstOver";
 } // namespace turn_text

@@ -205,7 +205,7 @@ void ComputerDiscard::discardFrom(int firstSlot, int usedOffset) {
     // Its step starts afresh (its two-card plan is its choice's own scratch).
     r.cardsPlayedThisTurn = 0;
     r.computerStepStarted = false;
-    r.discardMarker = std::string(discard_text::BURNcardC);
+    r.discardMarker = DiscardMarker::computer;
     // The penalty shot's zoom is a puck animation: no puck animation runs
     // while the computer chooses, so there is nothing to stop here.
     // The alternating style is drawn at every discard.

@@ -1,6 +1,7 @@
 #include "opponent/computer_pacing.h"
 
 #include "cards/catalogue.h"
+#include "core/box_turn.h"
 #include "core/durations.h"
 #include "core/game_clock.h"
 #include "core/rink_message.h"
@@ -123,7 +124,7 @@ void ComputerPacing::AfterComputerRefill() {
     } else if (order == RefillOrder::computerFirstCard) {
         PromptComputerTurn();
     } else if (order == RefillOrder::playerPenalty && r.cardsPlayedThisTurn == 0) {
-        ctx_.c(ImgPlayedPlyr).setTag("");
+        setBoxTurnMark(ctx_, BoxTurnMark::none);
         ctx_.turn().HandOverTurn();
     }
 }

@@ -172,7 +172,8 @@ bool ComputerTeam::answerRow(Row which) {
 
     // It may stop after its own break-away or offensive-zone card.
     if ((r.playedCardNumber == BRK || r.playedCardNumber == OZ) && r.playedCardSide == PlaySide::computer &&
-        r.penaltyState != tokens::pyrPunis && r.cardsPlayedThisTurn > 0 && p.playerScore >= p.computerScore) {
+        r.penaltyState != PenaltyState::player && r.cardsPlayedThisTurn > 0 &&
+        p.playerScore >= p.computerScore) {
         const int u = ctx_.Int(10);
         const bool goesOn =
             hand ? (u == 2 || u == 5 || u == 9) : (u == 1 || u == 2 || u == 4 || u == 5 || u == 6 || u == 9);
@@ -247,7 +248,7 @@ bool ComputerTeam::answerRow(Row which) {
         if (const TeamStyle* team = teamStyle(p.computerTeamName)) {
             PeriodCardInput in;
             in.holdsPeriodCard = highestPosition(cards, PRD) != 0;
-            in.playerPenalised = r.penaltyState == tokens::pyrPunis;
+            in.playerPenalised = r.penaltyState == PenaltyState::player;
             in.zoneMarker = ctx_.c(ImgJoueur).tag();
             in.periodNumber = p.periodNumber;
             in.home = isHomeSide(p, PlaySide::computer);
@@ -309,7 +310,7 @@ void ComputerTeam::ComputerChooseCard() {
     if (r.turnSide == PlaySide::player) return;
     r.computerPathRuns = 0;
     // Its turn in the box.
-    if (r.penaltyState == tokens::comPunis) {
+    if (r.penaltyState == PenaltyState::computer) {
         r.penaltyStep += 1;
         ctx_.penalties().RunPenaltyStep();
         return;

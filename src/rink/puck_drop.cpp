@@ -110,7 +110,7 @@ void PuckDrop::FaceOffDropDone() {
     Window& w = ctx_.window;
     const FaceOffSpot spot = r.faceOffSpot;
     const bool computerTurn = r.turnSide == PlaySide::computer;
-    const bool tagsClear = ctx_.c(ImgPlayedPlyr).tag().empty() && ctx_.c(Lbl123comptz).tag().empty();
+    const bool tagsClear = r.boxTurnMark == BoxTurnMark::none && ctx_.c(Lbl123comptz).tag().empty();
     // The computer's face-off counts each drop shown; it is over once the
     // drops reach the target drawn for it (never fewer than one).
     const bool computerFaceOff =

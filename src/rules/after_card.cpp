@@ -45,10 +45,6 @@ template <std::size_t N> int pick(const std::array<int, N>& table, int draw) {
     return table[static_cast<std::size_t>(draw - 1)];
 }
 
-bool servesPenalty(std::string_view state) {
-    return state == tokens::pyrPunis || state == tokens::comPunis;
-}
-
 } // namespace
 
 AfterCard::AfterCard(RinkContext& ctx) : ctx_(ctx) {}
@@ -188,7 +184,7 @@ void AfterCard::clearCardPictures(int card) {
     if (lineupDisplayOn(ctx_.rink)) ctx_.shuffle().switchLineupDisplayOff();
     for (const char* n : penaltyPictures)
         setVisible(w, n, false);
-    if (servesPenalty(ctx_.rink.penaltyState)) {
+    if (penaltyInForce(ctx_.rink)) {
         setVisible(w, LblPenalized, true);
         setVisible(w, ImgPtyNoGo, true);
     }

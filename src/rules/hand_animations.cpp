@@ -28,7 +28,7 @@ void cardIconTick(RinkContext& ctx, HandAnimationState& s, int hoveredSlot) {
     s.cursorFrame = s.cursorFrame % 6 + 1;
     s.lightFrame = s.lightFrame % 2 + 1;
 
-    // 1. The teammates call for the puck on their button.
+    // The teammates call for the puck on their button.
     Control& button = ctx.c(LblEndTurn);
     if (button.visible() && !r.cardTipText.empty()) {
         ctx.c(ImgEndTurn).move(tipPictureLeft, tipPictureTop).setVisible(false);
@@ -36,13 +36,13 @@ void cardIconTick(RinkContext& ctx, HandAnimationState& s, int hoveredSlot) {
         button.move(tipLeft, tipTop).setHeight(tipHeight);
         button.setBackColor(s.cursorFrame == 1 || s.cursorFrame == 4 ? colours::yellow : colours::white);
     }
-    // 2. The cursor over the hand turns.
+    // The cursor over the hand turns.
     for (int k = 1; k <= 8; ++k)
         ctx.c(imgIPyrCard, k).setMousePointer(99).setMouseIcon(art::cursorKey(s.cursorFrame));
-    // 3. The valid marks glow.
+    // The valid marks glow.
     for (int k = 1; k <= 8; ++k)
         ctx.c(ImgValide, k).setPicture(art::lightKey(s.lightFrame));
-    // 4. The hovered legal card is framed.
+    // The hovered legal card is framed.
     Control& frame = ctx.c(ShapeValide);
     const bool valid = hoveredSlot >= 1 && hoveredSlot <= 8 && r.validSlot[static_cast<std::size_t>(hoveredSlot)];
     if (valid && p.validMarksShown) {
@@ -60,10 +60,10 @@ void dragIconTick(RinkContext& ctx, HandAnimationState& s) {
     const RinkState& r = ctx.rink;
     s.dragFrame = (s.dragFrame + 1) % 6;
     const std::string icon = art::dragKey(s.dragFrame);
-    if (r.dragIconTag == play_text::HckyCrds) {
+    if (r.dragIconTag == DragIcon::card) {
         for (int k = 1; k <= 8; ++k)
             ctx.c(imgIPyrCard, k).setMouseIcon(icon);
-    } else if (r.dragIconTag == play_text::BckCrds) {
+    } else if (r.dragIconTag == DragIcon::frame) {
         for (int k = 1; k <= 8; ++k)
             ctx.c(ImgPCards, k).setMouseIcon(icon);
     }

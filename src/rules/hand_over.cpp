@@ -2,6 +2,7 @@
 
 #include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
+#include "core/box_turn.h"
 #include "core/dealing.h"
 #include "core/durations.h"
 #include "core/lifecycle.h"
@@ -32,10 +33,6 @@ struct PuckMark {
 };
 constexpr std::array<PuckMark, 3> puckMarksByPlace{
     {{PuckPlace::right, ShpePuckRight}, {PuckPlace::left, ShpePuckLeft}, {PuckPlace::neutral, ShpePuckMid}}};
-
-bool servesPenalty(std::string_view state) {
-    return state == tokens::pyrPunis || state == tokens::comPunis;
-}
 
 } // namespace
 
@@ -149,20 +146,20 @@ void TurnFlow::HandOverTurn() {
 
     // 7.
     r.computerPathRuns = 0;
-    if (r.penaltyTimeMarker != tokens::na)
+    if (penaltyTimeRuns(r))
         for (const char* m : {ShpePuckRight, ShpePuckMid, ShpePuckLeft, ShpePuckXample2})
             setVisible(w, m, false);
-    if (servesPenalty(r.penaltyState) && !lineupDisplayOn(r)) ctx_.shuffle().stopWarmUp();
+    if (penaltyInForce(r) && !lineupDisplayOn(r)) ctx_.shuffle().stopWarmUp();
 
     // 8. A penalised side serves its turns.
     if (ctx_.penalties().servesPenalties() && r.penaltyStep <= 2) {
-        const bool playerServes = r.penaltyState == tokens::pyrPunis && playerTurn();
-        const bool computerServes = r.penaltyState == tokens::comPunis && computerTurn();
+        const bool playerServes = r.penaltyState == PenaltyState::player && playerTurn();
+        const bool computerServes = r.penaltyState == PenaltyState::computer && computerTurn();
         if (playerServes || computerServes) {
             if (playerServes) {
                 ctx_.c(ImgREFwho, 38).setTag("");
             }
-            setTag(w, ImgPlayedPlyr, playerServes ? PyrTeamPTY : ComTeamPTY);
+            setBoxTurnMark(ctx_, playerServes ? BoxTurnMark::player : BoxTurnMark::computer);
             r.penaltyStep += 1;
             ctx_.penalties().RunPenaltyStep();
             return;
@@ -209,7 +206,7 @@ void TurnFlow::HandOverTurn() {
         ctx_.message().showPrompt(ctx_.program.computerTeamName, colours::black);
         ComputerRefill& refill = r.computerRefill;
         const bool refillIdle = refill.idle();
-        if (r.cardsToSlide > 0 && refillIdle && r.penaltyState != tokens::comPunis) {
+        if (r.cardsToSlide > 0 && refillIdle && r.penaltyState != PenaltyState::computer) {
             refill.ask(RefillOrder::computerFirstCard);
             ctx_.computer().drawRefillSpeed();
             ctx_.computer().AfterComputerRefill();

@@ -98,7 +98,7 @@ NextOptionsInput NextOptionsPanel::input() const {
     in.puckPathName = r.puckPathName;
     in.savedPathName = r.savedPathName;
     in.periodParity = ctx_.program.periodParity;
-    in.penaltyState = r.penaltyState;
+    in.penaltyState = tokenText(r.penaltyState);
     in.penaltyStep = r.penaltyStep;
     in.ImgJoueurLeft = static_cast<int>(ctx_.c(carrierName).left());
     in.computerPlayState = tokenText(r.computerPlayState);

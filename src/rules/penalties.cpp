@@ -2,6 +2,7 @@
 
 #include "art/picture_catalogue.h"
 #include "cards/catalogue.h"
+#include "core/box_turn.h"
 #include "core/durations.h"
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
@@ -24,8 +25,9 @@ namespace {
 using namespace cards;
 using namespace turn_text;
 
-inline constexpr std::string_view NowPunisNow =
-    "NowPunisNow"; // `ImgNmePty`: the display is still to hand over
+// The tag of `ImgNmePty` while the display is still to hand over
+// (`penaltyHandOverDue`), for the console to see.
+inline constexpr std::string_view NowPunisNow = "NowPunisNow";
 inline constexpr std::string_view penaltyCaption = "PÉNALITÉ";
 
 constexpr Colour grey = 0x00C0C0C0;
@@ -49,21 +51,31 @@ constexpr double benchNameLeft = 4340, benchNameTop = 1560, benchNameWidth = 180
 
 struct PenaltyRow {
     int card;
-    std::string_view name;
+    CalledPenalty penalty;
 };
-constexpr std::array<PenaltyRow, 6> penaltyNames{{
-    {PTYCC, "Double-Échec"},
-    {PTYELB, "Coup de Coude"},
-    {PTYHK, "ACCROCHAGE"},
-    {PTYINT, "OBSTRUCTION"},
-    {PTYRGH, "RUDESSE"},
-    {PTYTRP, "TRÉBUCHER"},
+constexpr std::array<PenaltyRow, 6> penaltyCards{{
+    {PTYCC, CalledPenalty::crossChecking},
+    {PTYELB, CalledPenalty::elbowing},
+    {PTYHK, CalledPenalty::hooking},
+    {PTYINT, CalledPenalty::interference},
+    {PTYRGH, CalledPenalty::roughing},
+    {PTYTRP, CalledPenalty::tripping},
 }};
 // The names the lit label centres whatever the side.
-constexpr std::array<std::string_view, 4> centredNames{"TRÉBUCHER", "Double-Échec", "RUDESSE", "RETENIR"};
+constexpr std::array<CalledPenalty, 4> centredPenalties{CalledPenalty::tripping, CalledPenalty::crossChecking,
+                                                        CalledPenalty::roughing, CalledPenalty::holding};
 
-bool serving(const RinkState& r) {
-    return r.penaltyState == tokens::pyrPunis || r.penaltyState == tokens::comPunis;
+// The penalty on show: the typed field, and the tag of the label for the console.
+void showCalledPenalty(RinkContext& ctx, CalledPenalty penalty) {
+    ctx.rink.calledPenalty = penalty;
+    ctx.c(LblPenalized).setTag(std::string(tokenText(penalty)));
+}
+
+// The display is still to hand over: the typed field, and the tag of the
+// penalty's name for the console.
+void setHandOverDue(RinkContext& ctx, bool due) {
+    ctx.rink.penaltyHandOverDue = due;
+    setTag(ctx.window, ImgNmePty, due ? NowPunisNow : "");
 }
 
 bool penaltyCardInPlay(const RinkState& r) {
@@ -73,7 +85,7 @@ bool penaltyCardInPlay(const RinkState& r) {
 // The penalised team stands on the left in "ODD" periods when it is the
 // player's, in "EVEN" periods when it is the computer's.
 bool penalisedOnLeft(const RinkState& r, const ProgramState& p) {
-    const bool player = r.penaltyState == tokens::pyrPunis;
+    const bool player = r.penaltyState == PenaltyState::player;
     return player == (p.periodParity == PeriodParity::odd);
 }
 
@@ -87,19 +99,19 @@ std::string_view zoneTip(PuckZone zone) {
 
 PenaltyCall penaltyCallFor(int card, std::string_view previous, bool computerPlays) {
     // The acting side's own team and the other one.
-    const std::string_view actor = computerPlays ? tokens::comPunis : tokens::pyrPunis;
-    const std::string_view other = computerPlays ? tokens::pyrPunis : tokens::comPunis;
-    if (previous == card_codes::CHK || previous == card_codes::RCVR) return {tokens::Ptygive, other};
-    if (previous == card_codes::NZ || previous == card_codes::OZ) return {tokens::Ptytake, actor};
+    const PenaltyState actor = computerPlays ? PenaltyState::computer : PenaltyState::player;
+    const PenaltyState other = computerPlays ? PenaltyState::player : PenaltyState::computer;
+    if (previous == card_codes::CHK || previous == card_codes::RCVR) return {PenaltyTimeMarker::given, other};
+    if (previous == card_codes::NZ || previous == card_codes::OZ) return {PenaltyTimeMarker::taken, actor};
     if (previous == card_codes::BRK && (card == PTYHK || card == PTYINT || card == PTYTRP))
-        return {tokens::Ptytake, actor};
+        return {PenaltyTimeMarker::taken, actor};
     return {};
 }
 
-std::string_view penaltyName(int card) {
-    for (const PenaltyRow& row : penaltyNames)
-        if (row.card == card) return row.name;
-    return {};
+CalledPenalty calledPenaltyOf(int card) {
+    for (const PenaltyRow& row : penaltyCards)
+        if (row.card == card) return row.penalty;
+    return CalledPenalty::none;
 }
 
 Penalties::Penalties(RinkContext& ctx) : ctx_(ctx) {}
@@ -139,28 +151,28 @@ bool Penalties::CallPenalty() {
     const int card = r.playedCardNumber;
     const bool computerPlays = r.playedCardSide == PlaySide::computer;
     const PenaltyCall call = penaltyCallFor(card, r.previousCardCode, computerPlays);
-    if (call.state.empty()) return false;
+    if (!call.namesTeam()) return false;
 
-    // 1. The face-off ring stops; the penalty counts.
+    // The face-off ring stops; the penalty counts.
     ctx_.puck().stopFaceOffCircle();
     if (const int entry = kindCountEntry(card)) r.kindCounts[static_cast<std::size_t>(entry)] += 1;
     r.periodPenalties += 1.0;
-    // 2. The rim lights and the referee leave the ice.
+    // The rim lights and the referee leave the ice.
     ctx_.puck().stopRimShow();
     ctx_.referee().setOnIce(false);
-    // 3. The zone record, as at the end of a card.
+    // The zone record, as at the end of a card.
     r.previousPuckZone = r.zoneAtLastCardEnd;
     r.mirror.LblPckB4 = std::string(tokenText(r.previousPuckZone));
     r.zoneAtLastCardEnd = r.puckZone;
     r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
     ctx_.c(LblZonePuck).setCaption(std::string(tokenText(r.puckZone)));
-    // 4. Who is penalised.
-    r.penaltyTimeMarker = std::string(call.marker);
-    r.penaltyState = std::string(call.state);
-    const bool playerPenalised = r.penaltyState == tokens::pyrPunis;
+    // Who is penalised.
+    r.penaltyTimeMarker = call.marker;
+    r.penaltyState = call.state;
+    const bool playerPenalised = r.penaltyState == PenaltyState::player;
     const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
 
-    // 5. The referee faces the goal the penalised team attacks.
+    // The referee faces the goal the penalised team attacks.
     const bool facesLeft = attackingEnd(penalisedSide, p.periodParity) != rightEnd;
     const int refereePicture = facesLeft ? refereeFacingLeft : refereeFacingRight;
     double refereeLeft = facesLeft ? 3760 : 3480;
@@ -169,7 +181,7 @@ bool Penalties::CallPenalty() {
     Control& referee = ctx_.c(ImgJoueurREF);
     referee.setPicture(art::iconKey(refereePicture)).setLeft(refereeLeft).setTop(refereeTop);
 
-    // 6. The penalty's name at the top of the rink, beside the referee.
+    // The penalty's name at the top of the rink, beside the referee.
     const bool neutral = r.puckZone != PuckZone::left && r.puckZone != PuckZone::right;
     double nameLeft = 0, frameLeft = 0, top = nameTop;
     if ((facesLeft && neutral) || (!facesLeft && r.puckZone == PuckZone::right)) {
@@ -191,13 +203,13 @@ bool Penalties::CallPenalty() {
         .move(nameLeft, top, nameWidth, nameHeight);
     ctx_.c(ShapePty).move(frameLeft, nameTop, nameWidth - 80, nameHeight);
 
-    // 7, 8. The team and "PÉNALITÉ" on its side; the penalty counts for it.
+    // The team and "PÉNALITÉ" on its side; the penalty counts for it.
     CreditPenalty(ctx_.state, penalisedSide);
     showScoreboard(ctx_.window, ctx_.program);
     showPenalisedSide();
-    ctx_.c(LblPenalized).setTag(std::string(penaltyName(card)));
+    showCalledPenalty(ctx_, calledPenaltyOf(card));
 
-    // 9. The player who takes a penalty with a card of its own loses the hand.
+    // The player who takes a penalty with a card of its own loses the hand.
     if (!computerPlays && playerPenalised) {
         ctx_.lifecycle().setHandEnabled(false);
         ctx_.lifecycle().setPlayerControlsEnabled(false);
@@ -205,30 +217,30 @@ bool Penalties::CallPenalty() {
         ctx_.turn().startButtonAnimation(false);
         setVisible(w, FrameScrBoard, false);
     }
-    // 10. The puck leaves the ice.
+    // The puck leaves the ice.
     setVisible(w, ImgJoueur, false);
     for (const auto& [place, mark] :
          {std::pair{PuckPlace::right, ShpePuckRight}, std::pair{PuckPlace::left, ShpePuckLeft},
           std::pair{PuckPlace::neutral, ShpePuckMid}})
         if (r.puckPlace == place) setVisible(w, mark, false);
-    // 11. The whistle.
+    // The whistle.
     const int whistle = ctx_.Int(9);
     const std::string_view cue = (whistle == 1 || whistle == 4 || whistle == 8)   ? cues::VskPTYr1
                                  : (whistle == 2 || whistle == 6 || whistle == 9) ? cues::VskPTYr2
                                                                                   : cues::VskPTYr3;
     r.soundCueName = std::string(cue);
     ctx_.play(cue);
-    // 12, 13. The tooltips; the teammates' button goes.
+    // The tooltips; the teammates' button goes.
     ctx_.c(PicBxPUCK).setToolTip(p.rinkDetailsOnHover ? std::string(playName(card)) : std::string());
     ctx_.turn().hideTeammateButton();
     ctx_.turn().startButtonAnimation(false);
     referee.setToolTip(std::string(zoneTip(r.puckZone)));
-    // 14. On the ice; the display runs and hands over once shown.
+    // On the ice; the display runs and hands over once shown.
     referee.setVisible(true);
     setVisible(w, ShapePty, true);
     setVisible(w, ImgNmePty, true);
     setVisible(w, LblPtyNmeWho, true);
-    setTag(w, ImgNmePty, NowPunisNow);
+    setHandOverDue(ctx_, true);
     display_.start(durations::penalties::displayLightMs);
     return true;
 }
@@ -236,7 +248,7 @@ bool Penalties::CallPenalty() {
 void Penalties::showPenalisedSide() {
     const RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
-    const bool player = r.penaltyState == tokens::pyrPunis;
+    const bool player = r.penaltyState == PenaltyState::player;
     ctx_.c(LblPtyNmeWho)
         .setCaption(player ? p.playerTeamName : p.computerTeamName)
         .move(teamLeft, teamTop, teamWidth, teamHeight)
@@ -259,13 +271,13 @@ void Penalties::showPenalisedSide() {
 void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
-    if (!serving(r)) return;
-    const bool playerPenalised = r.penaltyState == tokens::pyrPunis;
+    if (!penaltyInForce(r)) return;
+    const bool playerPenalised = r.penaltyState == PenaltyState::player;
     const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
-    // 3. The penalty counts for the penalised team.
+    // The penalty counts for the penalised team.
     CreditPenalty(ctx_.state, penalisedSide);
     showScoreboard(ctx_.window, ctx_.program);
-    // 5. The referee faces one way when the player is penalised in "ODD" or
+    // The referee faces one way when the player is penalised in "ODD" or
     // the computer in "EVEN", the other way otherwise.
     const bool oneWay = (playerPenalised && p.periodParity == PeriodParity::odd) ||
                         (!playerPenalised && p.periodParity == PeriodParity::even);
@@ -273,23 +285,23 @@ void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     referee.setPicture(art::iconKey(oneWay ? refereeFacingRight : refereeFacingLeft))
         .setLeft(oneWay ? 3480 : 3760)
         .setTop(1320);
-    // 6. The penalty's name beside the referee, and in the display.
+    // The penalty's name beside the referee, and in the display.
     ctx_.c(LblPtyWhat)
         .setCaption(std::string(bench.name))
         .setFontSize(bench.points)
         .move(oneWay ? 3480 + 900 : 3760 - 1800, 1320, 1800, 700);
-    ctx_.c(LblPenalized).setTag(std::string(bench.name));
-    // 10. Where the face-off will be, on the referee; the penalty on show.
+    showCalledPenalty(ctx_, tokenValue<CalledPenalty>(bench.name).value_or(CalledPenalty::none));
+    // Where the face-off will be, on the referee; the penalty on show.
     const std::string_view zone = r.puckZone == PuckZone::left    ? "Gauche"
                                   : r.puckZone == PuckZone::right ? "Droite"
                                                                     : "Neutre";
     referee.setToolTip("Mise au Jeu en Zone " + std::string(zone)).setVisible(true);
     setVisible(ctx_.window, ShapePty, true);
     setVisible(ctx_.window, LblPtyWhat, true);
-    // 4.
+    // The team and "PÉNALITÉ" on its side.
     showPenalisedSide();
     // The display hands over once, as after a card.
-    setTag(ctx_.window, ImgNmePty, NowPunisNow);
+    setHandOverDue(ctx_, true);
     display_.start(durations::penalties::displayLightMs);
 }
 
@@ -298,10 +310,9 @@ void Penalties::startBenchPenalty(const BenchPenalty& bench) {
 void Penalties::PenaltyDisplayTick() {
     RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
-    Window& w = ctx_.window;
     const int step = static_cast<int>(r.penaltyBlinkStep);
-    // 1. The sign blinks: dark on even steps, lit on odd ones.
-    if (serving(r)) {
+    // The sign blinks: dark on even steps, lit on odd ones.
+    if (penaltyInForce(r)) {
         Control& sign = ctx_.c(ShapePty);
         Control& noGo = ctx_.c(ImgPtyNoGo);
         Control& label = ctx_.c(LblPenalized);
@@ -315,13 +326,13 @@ void Penalties::PenaltyDisplayTick() {
         } else {
             sign.setFillSolid(true).setFillColor(colours::yellow).setBorderColor(cyan);
             noGo.setPicture(art::iconKey(noGoLit));
-            const bool right = (r.penaltyState == tokens::comPunis && p.periodParity == PeriodParity::odd) ||
-                               (r.penaltyState == tokens::pyrPunis && p.periodParity == PeriodParity::even);
-            const std::string name = label.tag();
+            const bool right = (r.penaltyState == PenaltyState::computer && p.periodParity == PeriodParity::odd) ||
+                               (r.penaltyState == PenaltyState::player && p.periodParity == PeriodParity::even);
+            const CalledPenalty called = r.calledPenalty;
             const bool centred =
-                std::find(centredNames.begin(), centredNames.end(), name) != centredNames.end();
+                std::find(centredPenalties.begin(), centredPenalties.end(), called) != centredPenalties.end();
             label.setForeColor(colours::red)
-                .setCaption(name)
+                .setCaption(std::string(tokenText(called)))
                 .setAlignment(centred ? Alignment::Center
                               : right ? Alignment::Right
                                       : Alignment::Left);
@@ -330,14 +341,14 @@ void Penalties::PenaltyDisplayTick() {
         }
         r.penaltyBlinkStep = step >= 7 ? 0 : step + 1;
     }
-    const bool handOverDue = ctx_.c(ImgNmePty).tag() == NowPunisNow;
-    // 2. The whistle again, once.
+    const bool handOverDue = r.penaltyHandOverDue;
+    // The whistle again, once.
     const bool whistleCue = r.soundCueName == cues::VskPTYr1 || r.soundCueName == cues::VskPTYr2 ||
                             r.soundCueName == cues::VskPTYr3;
     if (handOverDue && whistleCue && step == (p.fastGame ? 5 : 3)) ctx_.play(r.soundCueName);
-    // 3, 4. Once shown, the display hands over.
+    // Once shown, the display hands over.
     if (handOverDue && step == 6) {
-        setTag(w, ImgNmePty, "");
+        setHandOverDue(ctx_, false);
         handOverAfterDisplay();
     }
 }
@@ -352,12 +363,12 @@ void Penalties::handOverAfterDisplay() {
         return;
     }
     const bool computerActed = r.playedCardSide == PlaySide::computer;
-    if (r.penaltyState == tokens::pyrPunis && !computerActed) {
+    if (r.penaltyState == PenaltyState::player && !computerActed) {
         r.lastPlaySide = PlaySide::player;
         ctx_.turn().passTurnTo(PlaySide::computer);
         r.cardsPlayedThisTurn = 0;
         r.computerStepStarted = false;
-    } else if (r.penaltyState == tokens::pyrPunis) {
+    } else if (r.penaltyState == PenaltyState::player) {
         r.lastPlaySide = PlaySide::computer;
         r.computerStepStarted = false;
         if (r.computerUsesMates || r.cardsPlayedThisTurn >= 3) {
@@ -366,14 +377,14 @@ void Penalties::handOverAfterDisplay() {
             r.cardsPlayedThisTurn = 0;
             r.computerUsesMates = false;
         }
-    } else if (r.penaltyState == tokens::comPunis && computerActed) {
+    } else if (r.penaltyState == PenaltyState::computer && computerActed) {
         // The computer's turn passes to the player: its step is over too, or
         // its next turn could never start.
         r.lastPlaySide = PlaySide::computer;
         resetComputerFlags(r);
         r.cardsPlayedThisTurn = 0;
         ctx_.turn().passTurnTo(PlaySide::player);
-    } else if (r.penaltyState == tokens::comPunis) {
+    } else if (r.penaltyState == PenaltyState::computer) {
         r.lastPlaySide = PlaySide::player;
         if (r.cardsPlayedThisTurn >= 3 || r.teammateUsed) {
             r.cardsPlayedThisTurn = 0;
@@ -401,11 +412,11 @@ void Penalties::RunPenaltyStep() {
     RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
-    if (!serving(r)) return;
+    if (!penaltyInForce(r)) return;
     // Called before the step is raised (the computer's choice), the step counts as this turn's.
     if (r.penaltyStep == 0) r.penaltyStep = 1;
     const int step = r.penaltyStep;
-    // 1. While the penalty card (or a bench penalty) is the card in play, the
+    // While the penalty card (or a bench penalty) is the card in play, the
     // referee and the penalty stand on the ice in the carrier's place; once
     // play has gone on, the box turn leaves the ice as it is.
     const bool cardPenalty = penaltyCardInPlay(r);
@@ -418,9 +429,8 @@ void Penalties::RunPenaltyStep() {
         else
             setVisible(w, ImgNmePty, true);
     }
-    // 2.
     r.cardsPlayedThisTurn = 0;
-    // 3. A turn in the box.
+    // A turn in the box.
     if (step <= 2) {
         const int t = ctx_.Int(8);
         const int ms = durations::pick(
@@ -436,12 +446,11 @@ void Penalties::RunPenaltyStep() {
         ctx_.play(step == 1 ? cues::VskPTYBox1 : cues::VskPTYBox2);
         ctx_.shuffle().startWarmUp(ms);
     }
-    // 4.
-    if (!ctx_.c(LblPenalized).visible()) {
-        setVisible(w, LblPenalized, true);
-        setVisible(w, ImgPtyNoGo, true);
-    }
-    // 5. The third turn ends the penalty and is played as usual.
+    // "PÉNALITÉ" and the no-go sign stay on show through the box turns (the
+    // two show and hide together).
+    setVisible(w, LblPenalized, true);
+    setVisible(w, ImgPtyNoGo, true);
+    // The third turn ends the penalty and is played as usual.
     if (step >= 3) {
         const bool cardPenalty = penaltyCardInPlay(r);
         clearPenalty();
@@ -450,7 +459,7 @@ void Penalties::RunPenaltyStep() {
             cardPenalty && !lineupDisplayOn(r) && !ctx_.timer(RinkTimer::TimerREFLRpx).enabled()) {
             ctx_.referee().setOnIce(true);
         }
-        setTag(w, ImgPlayedPlyr, "");
+        setBoxTurnMark(ctx_, BoxTurnMark::none);
         r.optionsReady = 0;
         ctx_.turn().HandOverTurn();
     }
@@ -458,23 +467,22 @@ void Penalties::RunPenaltyStep() {
 
 bool Penalties::passPenalisedTurn() {
     RinkState& r = ctx_.rink;
-    Window& w = ctx_.window;
-    const bool marked = r.penaltyTimeMarker == tokens::Ptygive || r.penaltyTimeMarker == tokens::Ptytake;
-    if (!marked || lineupDisplayOn(r) || ctx_.c(FrameDiscard).visible() || r.discardPending) return false;
-    if (serving(r)) {
+    const bool marked = penaltyTimeRuns(r);
+    if (!marked || lineupDisplayOn(r) || r.discardQuestionOpen || r.discardPending) return false;
+    if (penaltyInForce(r)) {
         ctx_.message().banner().setVisible(false);
-        if (r.penaltyState == tokens::pyrPunis && r.turnSide == PlaySide::player) {
+        if (r.penaltyState == PenaltyState::player && r.turnSide == PlaySide::player) {
             r.computerRefill.clearAsked();
             r.computerPlayState = ComputerPlayState::waiting;
             r.computerTurnArmed = false;
             r.computerStepStarted = false;
             ctx_.turn().passTurnTo(PlaySide::computer);
-        } else if (r.penaltyState == tokens::comPunis && r.turnSide == PlaySide::computer) {
+        } else if (r.penaltyState == PenaltyState::computer && r.turnSide == PlaySide::computer) {
             ctx_.turn().passTurnTo(PlaySide::player);
         }
     }
     if (r.cardsPlayedThisTurn != 0) return false;
-    setTag(w, ImgPlayedPlyr, "");
+    setBoxTurnMark(ctx_, BoxTurnMark::none);
     ctx_.turn().HandOverTurn();
     return true;
 }
@@ -484,23 +492,23 @@ bool Penalties::passPenalisedTurn() {
 void Penalties::clearPenalty() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    r.penaltyState = std::string(tokens::finiPuni);
-    r.penaltyTimeMarker = std::string(tokens::na);
+    r.penaltyState = PenaltyState::none;
+    r.penaltyTimeMarker = PenaltyTimeMarker::none;
     r.penaltyStep = 0;
     display_.stop();
     r.penaltyBlinkStep = ctx_.program.fastGame ? 4 : 0;
     for (const char* n :
          {LblPenalized, ImgPtyNoGo, ImgJoueurREF, ShapePty, LblPtyWhat, ImgNmePty, LblPtyNmeWho})
         setVisible(w, n, false);
-    setTag(w, ImgNmePty, "");
+    setHandOverDue(ctx_, false);
     // A turn in the box ends with the penalty, however it ends: its mark must
     // not hold up a later face-off's drop.
-    setTag(w, ImgPlayedPlyr, "");
+    setBoxTurnMark(ctx_, BoxTurnMark::none);
 }
 
 void Penalties::endPenalty() {
     RinkState& r = ctx_.rink;
-    const bool running = serving(r) || r.penaltyTimeMarker != tokens::na || display_.enabled();
+    const bool running = penaltyInForce(r) || penaltyTimeRuns(r) || display_.enabled();
     const double blinkStep = r.penaltyBlinkStep;
     clearPenalty();
     // Only a penalty that ran moves the display's next start.

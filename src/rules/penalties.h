@@ -9,7 +9,7 @@
 // penalty at once.
 //
 // Every way into a penalty has its way out: the third turn, `endPenalty`, or
-// the period reset (which puts `penaltyState` back to "finiPuni").
+// the period reset (which puts `penaltyState` back to none, "finiPuni").
 
 #include "core/rink_context.h"
 
@@ -48,15 +48,16 @@ class Penalties final : public PenaltyPort {
 };
 
 // Who a penalty card penalises, from the card it answers and who plays it:
-// the marker ("Ptygive": the other team is called; "Ptytake": the acting team
-// takes it) and the penalty state; both empty when it names no team.
+// the marker (`given`: the other team is called; `taken`: the acting team
+// takes it) and the penalised team; both `none` when it names no team.
 struct PenaltyCall {
-    std::string_view marker;
-    std::string_view state;
+    PenaltyTimeMarker marker = PenaltyTimeMarker::none;
+    PenaltyState state = PenaltyState::none;
+    bool namesTeam() const { return state != PenaltyState::none; }
 };
 PenaltyCall penaltyCallFor(int card, std::string_view previousCardCode, bool computerPlays);
 
-// The penalty's name on the label, by card 29..34 (empty for any other card).
-std::string_view penaltyName(int card);
+// The penalty of a card 29..34 (`none` for any other card).
+CalledPenalty calledPenaltyOf(int card);
 
 } // namespace rondor

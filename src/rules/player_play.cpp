@@ -11,6 +11,7 @@
 #include "platform/cue_names.h"
 #include "rules/next_options.h"
 #include "rules/options_panel_view.h"
+#include "rules/yes_no_questions.h"
 
 #include <array>
 #include <string>
@@ -71,9 +72,9 @@ bool breakawayFoul(int card) {
 
 // The look of the discard question's buttons: Int(2) picks the series, Int(3) its animation.
 constexpr std::array<int, 2> discardButtonPictures{1, 0};
-constexpr std::array<std::array<std::string_view, 3>, 2> discardButtonStyles{{
-    {"BrwnG", "BrwnUpG", "BrwnDwnUpG"},
-    {"SilverA", "SilverUpA", "SilverDwnUpA"},
+constexpr std::array<std::array<DiscardButtonStyle, 3>, 2> discardButtonStyles{{
+    {DiscardButtonStyle::brown, DiscardButtonStyle::brownUp, DiscardButtonStyle::brownDownUp},
+    {DiscardButtonStyle::silver, DiscardButtonStyle::silverUp, DiscardButtonStyle::silverDownUp},
 }};
 
 // The mouse icon of a card or a frame being dragged.
@@ -185,25 +186,23 @@ void PlayerPlay::hover(int slot) {
     Control& card = ctx_.c(imgIPyrCard, slot);
     hoveredSlot_ = slot;
 
-    // 1.
+    // Nothing is dragged any more.
     dragIcons_.stop();
     dragIcons2_.stop();
-    r.dragIconTag.clear();
-    // 2.
+    r.dragIconTag = DragIcon::none;
     if (newCardsTurning()) return;
-    // 3, 4.
+    // What the card is.
     const std::string& code = r.handCodes[static_cast<std::size_t>(slot)];
     card.setToolTip(p.cardDetailsOnHover ? std::string(frenchCaption(kindOfCode(code))) : std::string());
     card.setTag(code);
-    // 5.
+    // The hand's animation runs; the legal cards glow.
     cardIcon_.start();
-    // 6.
     if (!p.validMarksShown) {
         for (int k = 1; k <= 8; ++k)
             if (r.validSlot[static_cast<std::size_t>(k)]) setVisible(w, ImgValide, true, k);
         p.validMarksShown = true;
     }
-    // 7. Whom the penalty would hit.
+    // Whom the penalty would hit.
     const int number = r.handNumbers[static_cast<std::size_t>(slot)];
     if (isPenaltyCard(number) && r.playedCardSide == PlaySide::computer) {
         for (const PenaltyTarget& t : penaltyTargets) {
@@ -233,7 +232,7 @@ void PlayerPlay::FrameMouseMove(int /*slot*/) {
 void PlayerPlay::FrameMouseDown(int slot) {
     cardIcon_.stop();
     ctx_.c(ImgPCards, slot).setMouseIcon(std::string(dragIconPicture));
-    ctx_.rink.dragIconTag = std::string(BckCrds);
+    ctx_.rink.dragIconTag = DragIcon::frame;
     if (!dragIcons_.enabled()) dragIcons_.start();
 }
 
@@ -242,27 +241,24 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     Window& w = ctx_.window;
     Control& card = ctx_.c(imgIPyrCard, slot);
 
-    // 1.
     if (newCardsTurning()) return;
-    // 2. The opening prompt goes once the player touches a card.
-    Control& banner = ctx_.message().banner();
-    if (banner.visible() &&
-        banner.caption() == std::string(turn_text::playPrompt) + ctx_.program.playerTeamName &&
-        r.playedCardSide == PlaySide::none)
-        banner.setVisible(false);
-    // 3. (Not while a penalised side's turn in the box runs on the same timer:
+    // The opening prompt goes once the player touches a card (hiding a hidden
+    // banner changes nothing).
+    if (ctx_.message().prompts(PlaySide::player) && r.playedCardSide == PlaySide::none)
+        ctx_.message().banner().setVisible(false);
+    // The blink stops (not while a penalised side's turn in the box runs on the same timer:
     // a card touched then would freeze the match.)
     if (!r.lineupPresent[lineupDisplayFlag] && !penaltyInForce(r)) ctx_.shuffle().stopWarmUp();
-    // 4.
+    // The drag icon turns; the scoreboard comes back.
     card.setMouseIcon(std::string(dragIconPicture));
-    r.dragIconTag = std::string(HckyCrds);
+    r.dragIconTag = DragIcon::card;
     dragIcons_.start();
     setVisible(w, ImgScrZoom, false, 1);
     setVisible(w, ImgScrZoom, false, 2);
     setVisible(w, FrameScrBoard, true);
 
     if (args.button & 1) {
-        // 5. The card is picked up: it follows the pointer until released.
+        // The card is picked up: it follows the pointer until released.
         dragSlot_ = slot;
         grabX_ = args.x;
         grabY_ = args.y;
@@ -291,7 +287,7 @@ void PlayerPlay::endDrag() {
     dragMoved_ = false;
     dragIcons_.stop();
     dragIcons2_.stop();
-    ctx_.rink.dragIconTag.clear();
+    ctx_.rink.dragIconTag = DragIcon::none;
 }
 
 void PlayerPlay::returnToFrame(int slot) {
@@ -314,8 +310,8 @@ void PlayerPlay::requestDiscard(int slot) {
     for (int i : {2, 3})
         ctx_.c(ImgPrdCrdyn, i)
             .setPicture(art::buttonKey(discardButtonPictures[static_cast<std::size_t>(series - 1)]));
-    r.discardButtonStyle = std::string(
-        discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)]);
+    r.discardButtonStyle =
+        discardButtonStyles[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(ctx_.Int(3) - 1)];
     ctx_.play(cues::VskFrmz);
     if (!r.lineupPresent[lineupDisplayFlag])
         ctx_.shuffle().startWarmUp(r.pathFirstPace);
@@ -335,7 +331,7 @@ void PlayerPlay::requestDiscard(int slot) {
         r.lastDiscardCode = code;
         r.discardNumber = r.handNumbers[static_cast<std::size_t>(slot)];
         ctx_.c(ImgDisYN).setPicture(card.picture());
-        question.setVisible(true);
+        showDiscardQuestion(ctx_, true);
         question.bringToFront();
         ctx_.turn().startButtonAnimation(true);
         // While the question is open the player answers it and nothing else.
@@ -386,36 +382,35 @@ void PlayerPlay::playCard(int slot) {
     // A discard on its way has ended the player's turn.
     if (r.discardPending) return;
 
-    // 1. The hint picture shows the logo again.
+    // The hint picture shows the logo again.
     ctx_.c(Rondor).setPicture(ctx_.c(ImgRondo).picture());
-    // 2. An open discard question is answered first.
-    if (ctx_.c(FrameDiscard).visible()) return;
-    // 3.
-    Control& banner = ctx_.message().banner();
-    if (banner.visible()) banner.setVisible(false);
+    // An open discard question is answered first.
+    if (r.discardQuestionOpen) return;
+    // The banner goes; the hand is out of reach until the card is judged.
+    ctx_.message().banner().setVisible(false);
     for (int k = 1; k <= 8; ++k)
         ctx_.c(imgIPyrCard, k).setEnabled(false);
     setVisible(w, FrameScrBoard, true);
     r.playAccepted = false;
 
-    // 4. The period card asks whether to end the period now.
+    // The period card asks whether to end the period now.
     Control& periodQuestion = ctx_.c(FramePeriodend);
     if (number == periodCardNumber) {
         ctx_.lifecycle().setPlayerControlsEnabled(false);
         ctx_.play(cues::VskFrmz);
         periodQuestion.move(periodFrameLeft, periodFrameTop);
-        periodQuestion.setVisible(true);
+        showPeriodQuestion(ctx_, true);
         periodQuestion.bringToFront();
         ctx_.turn().startButtonAnimation(true);
     }
-    // 5. While it is asked, the banner gives the standing of the match.
-    const bool periodAsked = periodQuestion.visible();
+    // While it is asked, the banner gives the standing of the match.
+    const bool periodAsked = r.periodQuestionOpen;
     if (periodAsked) {
         if (Control& mates = ctx_.c(LblEndTurn); mates.visible()) mates.setEnabled(false);
         showStanding();
     }
 
-    // 6, 7. Only a legal card is accepted; a refused one shows what was legal.
+    // Only a legal card is accepted; a refused one shows what was legal.
     if (!accepts(number)) {
         ctx_.play(cues::VskOpsNext);
         if (!periodAsked) {
@@ -444,7 +439,7 @@ void PlayerPlay::acceptCard(int slot) {
     const std::string code = r.handCodes[static_cast<std::size_t>(slot)];
     const int kind = kindOfCardNumber(number);
 
-    // 8.
+    // The card counts as the player's and shows zoomed.
     r.playerCardsPlayed += 1;
     r.playedCardNumber = static_cast<std::int16_t>(number);
     for (int i : {1, 2})
@@ -452,7 +447,7 @@ void PlayerPlay::acceptCard(int slot) {
     r.playedCardSide = r.turnSide;
     r.mirror.LblWhosCard = std::string(playSideText(r.playedCardSide));
 
-    // 9. The card shrinks back into its frame.
+    // The card shrinks back into its frame.
     if (p.shrinkPlayedCards) {
         Control& fly = ctx_.c("ImgFlyGood");
         fly.setPicture(card.picture()).move(card.left(), card.top(), card.width(), card.height());
@@ -464,7 +459,7 @@ void PlayerPlay::acceptCard(int slot) {
         flyTimer_.start(durations::play::flyTickMs);
     }
 
-    // 10. The card leaves the hand.
+    // The card leaves the hand.
     Control& box = ctx_.c(PixScrPlyr);
     box.bringToFront();
     box.setPicture(ctx_.c(ImgScrPlyr).picture()).setVisible(true);
@@ -502,19 +497,18 @@ void PlayerPlay::acceptCard(int slot) {
 void PlayerPlay::CountPlayerPlay() {
     RinkState& r = ctx_.rink;
 
-    // 1. The cards left in the hand stand in their frames again.
+    // The cards left in the hand stand in their frames again.
     if (r.cardsPlayedThisTurn == 1)
         for (int k = 1; k <= 8; ++k)
             if (r.handNumbers[static_cast<std::size_t>(k)] != playedSlotMark) returnToFrame(k);
-    // 2.
     ctx_.turn().hideValidMarks();
-    // 3. The line-up display makes way for play.
+    // The line-up display makes way for play.
     if (ctx_.c(ImgSBCIL).visible() || r.lineupPresent[lineupDisplayFlag])
         ctx_.shuffle().switchLineupDisplayOff();
-    // 4.
+    // The card counts for the turn.
     if (r.playAccepted) r.cardsPlayedThisTurn += 1;
     ctx_.c(LblCardName).setTag(std::to_string(r.cardsPlayedThisTurn.value()));
-    // 5. The teammates cannot follow the third card, a goal or a penalty.
+    // The teammates cannot follow the third card, a goal or a penalty.
     const int card = r.playedCardNumber;
     const int count = r.cardsPlayedThisTurn;
     if (count == cardsPerTurn || card == DS || card == SCRS ||
@@ -522,11 +516,11 @@ void PlayerPlay::CountPlayerPlay() {
         ctx_.turn().hideTeammateButton();
         ctx_.turn().startButtonAnimation(false);
     }
-    // 6.
+    // Nothing is dragged any more.
     dragIcons_.stop();
     dragIcons2_.stop();
-    r.dragIconTag.clear();
-    // 7. To the resolution.
+    r.dragIconTag = DragIcon::none;
+    // To the resolution.
     if (r.puckPlace != PuckPlace::outOfRink || !ctx_.computer().SetOutOfRinkReturn())
         ctx_.turn().ResolvePlayedCard();
 }
@@ -536,26 +530,25 @@ void PlayerPlay::EndPlayerTurn() {
     Window& w = ctx_.window;
     TurnPort& turn = ctx_.turn();
 
-    // 1. A turn is only given away once a card was played.
+    // A turn is only given away once a card was played.
     setVisible(w, FrameScrBoard, false);
     if (r.turnSide == PlaySide::player && r.cardsPlayedThisTurn == 0) return;
-    // 2.
+    // The turn's end sounds by the cards played.
     if (r.cardsPlayedThisTurn == 1)
         ctx_.play(cues::VskEndT1);
     else if (r.cardsPlayedThisTurn > 1)
         ctx_.play(ctx_.Int(4) <= 2 ? cues::VskEndT2 : cues::VskEndT3oh);
-    // 3.
+    // The turn passes to the computer.
     r.optionsReady = 0;
     ctx_.lifecycle().setHandEnabled(false);
     ctx_.lifecycle().setPlayerControlsEnabled(false);
     r.cardsPlayedThisTurn = 0;
     ctx_.turn().passTurnTo(PlaySide::computer);
-    // 4.
     // The running animation hands the turn on when it ends.
     const bool moving = (pathPending(r) && ctx_.puck().pathAnimating()) || faceOffInProgress(w);
     if (!moving) r.pathStartPending = false;
-    // 5. The computer's turn is announced; first it takes its cards.
-    if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {
+    // The computer's turn is announced; first it takes its cards.
+    if (!penaltyInForce(r)) {
         ctx_.message().showPrompt(ctx_.program.computerTeamName, colours::black);
         ComputerRefill& refill = r.computerRefill;
         const bool refillIdle = refill.idle();
@@ -567,7 +560,7 @@ void PlayerPlay::EndPlayerTurn() {
             return;
         }
     }
-    // 6.
+    // The hand-over now, or when the puck stops.
     if (!moving) {
         turn.HandOverTurn();
         return;

@@ -24,8 +24,6 @@ inline constexpr std::string_view losing = "Vous PERDEZ ce match en ce moment ..
 inline constexpr std::string_view winning = "Vous GAGNEZ ce match en ce moment ...";
 inline constexpr std::string_view level = "Ce match est à égalité en ce moment ...";
 inline constexpr std::string_view teammateCaption = " Jouer Équipier";
-inline constexpr std::string_view HckyCrds = "HckyCrds"; // a hand card is being dragged
-inline constexpr std::string_view BckCrds = "BckCrds";   // a hand frame is being dragged
 } // namespace play_text
 
 // The most cards one side may play in a turn.

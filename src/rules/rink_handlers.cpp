@@ -68,11 +68,15 @@ void RinkHandlers::build() {
             hovered(tokens::NA);
         };
     ctx_.c(LblDiscardYs).onMouseMove = [this, &r, &p](int, const MouseArgs&) {
-        p.buttonStyle = r.discardButtonStyle != tokens::NA ? r.discardButtonStyle : std::string(discardYesDefault);
+        p.buttonStyle = r.discardButtonStyle != DiscardButtonStyle::none
+                            ? std::string(tokenText(r.discardButtonStyle))
+                            : std::string(discardYesDefault);
         hovered("YesDiscard");
     };
     ctx_.c(LblDiscardNo).onMouseMove = [this, &r, &p](int, const MouseArgs&) {
-        p.buttonStyle = r.discardButtonStyle != tokens::NA ? r.discardButtonStyle : std::string(discardNoDefault);
+        p.buttonStyle = r.discardButtonStyle != DiscardButtonStyle::none
+                            ? std::string(tokenText(r.discardButtonStyle))
+                            : std::string(discardNoDefault);
         hovered("NoDiscard");
     };
     ctx_.c(LblPeriodCardYs).onMouseMove = [this, &p](int, const MouseArgs&) {

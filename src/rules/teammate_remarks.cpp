@@ -295,13 +295,13 @@ std::string_view praiseBubble(int r, int lastCard, int variant, bool computerPen
     std::string_view t;
     if (r >= 1 && r <= 20) t = praise[static_cast<std::size_t>(r - 1)];
     const bool v2 = variant == 2;
-    // 1.
+    // Each rule below overrides the ones before it. After a pass out of reach:
     if (lastCard == PSS) t = r < 11 ? " HORS DE PORTÉE" : "Peut Pas L'atteindre";
-    // 2.
+    // after a dump, in the second variant:
     if ((lastCard == DNZ || lastCard == DOZ) && v2) t = " Je Vais Y ALLER";
-    // 3.
+    // after a shot, in the second variant:
     if ((lastCard == BS || lastCard == SLP || lastCard == WS) && v2) t = "Si Seulement J'arrivais à ...";
-    // 4.
+    // after a check, the referee:
     if (lastCard == CHK) {
         if (r <= 3)
             t = "L'Arbitre Te Regardes !";
@@ -322,18 +322,18 @@ std::string_view praiseBubble(int r, int lastCard, int variant, bool computerPen
         else
             t = "Bonne Mise En Échec !"; // 18 to 20
     }
-    // 5. to 7.
+    // on the power play, by the zone:
     if (computerPenalised && zone == PlayerZone::attacking)
         t = r < 6 ? " SUR LA LIGNE BLEU" : "Je Me Diriges Vers le Filet";
     if (computerPenalised && zone == PlayerZone::neutral)
         t = r < 8 ? " Préparons NOUS" : " Ça peut être FACILE";
     if (computerPenalised && r > 13) t = "Avantage Numérique !";
-    // 8.
+    // in the player's own zone:
     if (zone == PlayerZone::defending) {
         if (r < 8) t = " Evacuez Notre Zone !";
         if (r > 13) t = "Sortez La RONDELLE";
     }
-    // 9.
+    // before a face-off:
     if (faceOffComes) {
         if (r >= 8 && r <= 11)
             t = "PATINS À VOIRE !";

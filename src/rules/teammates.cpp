@@ -12,6 +12,7 @@
 #include "rules/player_play.h"
 #include "rules/teammate_remarks.h"
 #include "rules/teammates_decision.h"
+#include "rules/yes_no_questions.h"
 
 #include <string>
 
@@ -100,22 +101,21 @@ void Teammates::EndTurnClick() {
     // left over as the turn passes would play the player's card for the computer.
     if (r.turnSide != PlaySide::player || r.discardPending) return;
 
-    // 1. What stands in the way goes.
-    ctx_.c(FrameDiscard).setVisible(false);
-    const std::string playerPrompt = std::string(turn_text::playPrompt) + p.playerTeamName;
-    if (message.shown() && message.banner().caption() == playerPrompt) message.banner().setVisible(false);
+    // What stands in the way goes.
+    showDiscardQuestion(ctx_, false);
+    if (message.prompts(PlaySide::player)) message.banner().setVisible(false);
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr})
         ctx_.c(n).setTag("");
     if (ctx_.c(FrameNextOps).visible()) {
         ctx_.c(FrameNextOps).setVisible(false);
         message.stopTimer();
     }
-    // 2. After three cards the button only ends the turn.
+    // After three cards the button only ends the turn.
     if (r.cardsPlayedThisTurn == cardsPerTurn) {
         play_.EndPlayerTurn();
         return;
     }
-    // 3.
+    // The button and the hand are out of reach while they decide.
     ctx_.turn().hideTeammateButton();
     ctx_.turn().startButtonAnimation(false);
     ctx_.lifecycle().setHandEnabled(false);
@@ -124,7 +124,7 @@ void Teammates::EndTurnClick() {
     r.teammateUsed = true;
     r.playAccepted = false;
 
-    // 4. to 13. The teammates decide.
+    // The teammates decide.
     MateSituation s;
     for (int k = 1; k <= 8; ++k)
         s.mates[static_cast<std::size_t>(k)] = r.handNumbers[static_cast<std::size_t>(mateSlot(k))];
@@ -150,12 +150,12 @@ void Teammates::EndTurnClick() {
     // Avoiding a penalty changes what may be played for the play that follows.
     if (d.optionsChanged) r.nextOptions = d.options;
 
-    // 9. The period card.
+    // The period card.
     if (d.outcome == Outcome::periodCard) {
         playPeriodCard(mateSlot(d.position));
         return;
     }
-    // 10. The team speaks up; the player goes on.
+    // The team speaks up; the player goes on.
     if (d.outcome == Outcome::teamRemark) {
         message.stopTimer();
         r.lastTeamRemark = remarkTag(d.remark);
@@ -169,8 +169,7 @@ void Teammates::EndTurnClick() {
         ctx_.lifecycle().setHandEnabled(true);
         return;
     }
-    // 14. (The button stays hidden in every case here.)
-    // 15. What follows.
+    // What follows (the button stays hidden in every case here).
     if (d.outcome == Outcome::played) {
         const int slot = mateSlot(d.position);
         const int number = r.handNumbers[static_cast<std::size_t>(slot)];
@@ -192,8 +191,8 @@ void Teammates::EndTurnClick() {
     const PlayerZone zone = inPlayerAttackingZone(r, p)   ? PlayerZone::attacking
                             : inPlayerDefendingZone(r, p) ? PlayerZone::defending
                                                           : PlayerZone::neutral;
-    showQuip(praiseBubble(rr, r.playedCardNumber, r.playVariant, r.penaltyState == tokens::comPunis, zone,
-                          r.nextOptions[1] == faceOffNumber),
+    showQuip(praiseBubble(rr, r.playedCardNumber, r.playVariant, r.penaltyState == PenaltyState::computer,
+                          zone, r.nextOptions[1] == faceOffNumber),
              quipLeft);
     r.takeItEasy = false;
     play_.EndPlayerTurn();
@@ -277,7 +276,7 @@ void Teammates::TeammatesDiscard() {
     in.quotas = p.computerStyleParams;
     ContextDraws draws(ctx_);
     const MateDiscard choice = chooseMateDiscard(in, draws);
-    if (!choice.style.empty()) r.mateDiscardStyle = std::string(choice.style);
+    if (choice.style != MateDiscardStyle::none) r.mateDiscardStyle = choice.style;
     if (choice.position == 0) {
         // Their row is empty (the deck has not refilled it): the player goes on
         // with his own hand.
@@ -286,14 +285,14 @@ void Teammates::TeammatesDiscard() {
         return;
     }
 
-    // 8. The card goes onto the discard pile.
+    // The card goes onto the discard pile.
     const int slot = mateSlot(choice.position);
     const auto at = static_cast<std::size_t>(slot);
     const int number = r.handNumbers[at];
     const std::string code = r.handCodes[at];
     const std::string french = art::cardKey(kindOfCardNumber(number), art::CardLanguage::French);
     r.takeItEasy = false;
-    r.discardMarker = std::string(discard_text::BURNcardP);
+    r.discardMarker = DiscardMarker::player;
     ctx_.play(cues::VskDscrd, SoundMode::NoStop);
     for (const char* n : {ImgDscrd, PixDscrd})
         ctx_.c(n).setPicture(french).setTag("");
@@ -305,7 +304,7 @@ void Teammates::TeammatesDiscard() {
     r.discardPending = true;
     r.refillDue = true;
 
-    // 9. The computer is called; it first takes its cards, and the clock's
+    // The computer is called; it first takes its cards, and the clock's
     // step follows the taking. Otherwise the clock's step now.
     if (!penaltyInForce(r)) {
         ctx_.message().showPrompt(p.computerTeamName, colours::black);

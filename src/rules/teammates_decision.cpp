@@ -84,13 +84,13 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
     const bool byComputer = s.playedCardSide == PlaySide::computer;
     const bool playerAhead = s.playerScore >= s.computerScore;
 
-    // 4. Legality, and whether they hold a penalty card.
+    // Legality, and whether they hold a penalty card.
     d.legalCount = markLegal(mates, d.options, d.legal);
     bool holdsPenalty = false;
     for (int k = 1; k <= 8; ++k)
         if (isPenaltyCard(mates[static_cast<std::size_t>(k)])) holdsPenalty = true;
 
-    // 5. Take it easy, unless a face-off comes.
+    // Take it easy, unless a face-off comes.
     if (d.legalCount > 0 && !listed(d.options, FO, 1, 8)) {
         const int t = draws.Int(10);
         if (t == 6 || t == 9) {
@@ -98,13 +98,14 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
             d.legalCount = 0;
         }
     }
-    // 6. After the player's own break-away or zone entry, a rest when not leading.
-    if (byPlayer && (card == BRK || card == OZ) && d.legalCount > 0 && s.penaltyState != tokens::comPunis &&
-        s.cardsPlayedThisTurn >= 1 && s.computerScore >= s.playerScore) {
+    // After the player's own break-away or zone entry, a rest when not leading.
+    if (byPlayer && (card == BRK || card == OZ) && d.legalCount > 0 &&
+        s.penaltyState != PenaltyState::computer && s.cardsPlayedThisTurn >= 1 &&
+        s.computerScore >= s.playerScore) {
         const int t = draws.Int(10);
         if (t == 1 || t == 5 || t == 8 || t == 9) d.legalCount = 0;
     }
-    // 7. Penalty avoidance after the computer's "NZ" or "OZ".
+    // Penalty avoidance after the computer's "NZ" or "OZ".
     if (byComputer && (card == NZ || card == OZ) && holdsPenalty && d.legalCount > 0) {
         const int t = draws.Int(10);
         bool avoid = false;
@@ -124,7 +125,7 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
             d.legalCount += markLegal(mates, d.options, d.legal); // added, not reset
         }
     }
-    // 8. Check or recover after the computer's face-off or interception.
+    // Check or recover after the computer's face-off or interception.
     if (byComputer && (card == FO || card == ITCP) && d.legalCount > 0) {
         bool check = firstLegalHolding(d, mates, CHK) != 0;
         bool recover = firstLegalHolding(d, mates, RCVR) != 0;
@@ -157,9 +158,10 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
             d.position = firstLegalHolding(d, mates, RCVR);
         if (d.position) d.outcome = Outcome::played;
     }
-    // 9. The period card, late in the deck, when leading or level with a goal.
+    // The period card, late in the deck, when leading or level with a goal.
     if (d.legalCount == 0 && d.position == 0 && firstHolding(mates, PRD) &&
-        s.penaltyState != tokens::comPunis && s.zoneMarker != "OZ" && playerAhead && s.playerScore > 0) {
+        s.penaltyState != PenaltyState::computer && s.zoneMarker != "OZ" && playerAhead &&
+        s.playerScore > 0) {
         const int threshold = 40 + 10 * draws.Int(6);
         if (s.dealtCount >= threshold) {
             d.outcome = Outcome::periodCard;
@@ -168,7 +170,7 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
             return d;
         }
     }
-    // 10. The team speaks up when it has nothing and the player has not played.
+    // The team speaks up when it has nothing and the player has not played.
     if (d.legalCount == 0 && d.position == 0 && s.cardsPlayedThisTurn == 0) {
         const int t = draws.Int(6);
         if (t == 3 || t == 5 || t == 6) {
@@ -181,7 +183,7 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
             return d;
         }
     }
-    // 11. The pass stop in the attacking zone.
+    // The pass stop in the attacking zone.
     if (d.legalCount > 0) {
         const int passSlot = lastHolding(mates, PSS);
         if (passSlot && card != FO && s.inAttackingZone && byPlayer && listed(d.options, PSS, 1, 10)) {
@@ -200,7 +202,7 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
             }
         }
     }
-    // 12. A wrap-around after the computer's post or rebound.
+    // A wrap-around after the computer's post or rebound.
     if (byComputer && (card == HP || card == RBD) && d.legalCount > 0 && listed(d.options, WA, 1, 16)) {
         const int wrapSlot = lastHolding(mates, WA);
         if (wrapSlot && s.inAttackingZone && d.position == 0) {
@@ -208,7 +210,7 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
             d.outcome = Outcome::played;
         }
     }
-    // 13. Otherwise the first legal card (only a position marked legal).
+    // Otherwise the first legal card (only a position marked legal).
     if (d.legalCount > 0 && d.position == 0) {
         for (int k = 1; k <= 8; ++k)
             if (d.legal[static_cast<std::size_t>(k)]) {
@@ -228,12 +230,12 @@ MateDiscard chooseMateDiscard(const MateDiscardInput& in, Draws& draws) {
     const auto at = [&](int k) { return m[static_cast<std::size_t>(k)]; };
     const auto usable = [&](int k) { return out.usable[static_cast<std::size_t>(k)]; };
 
-    // 1.
+    // Taking it easy, they keep the cards they could play.
     if (in.takeItEasy)
         for (int k = 1; k <= 8; ++k)
             out.usable[static_cast<std::size_t>(k)] = holdsCard(at(k)) && listed(in.options, at(k), 1, 10);
 
-    // 2. Three of a kind; the pairs are marked on the way.
+    // Three of a kind; the pairs are marked on the way.
     std::array<bool, 9> paired{};
     for (int k = 1; k <= 7; ++k) {
         if (!holdsCard(at(k))) continue;
@@ -247,18 +249,18 @@ MateDiscard chooseMateDiscard(const MateDiscardInput& in, Draws& draws) {
             return out;
         }
     }
-    // 3. A pair.
+    // A pair.
     for (int k = 1; k <= 8; ++k)
         if (paired[static_cast<std::size_t>(k)] && !usable(k)) {
             out.position = k;
             out.rule = MateDiscardRule::pair;
             return out;
         }
-    // 4. The style.
+    // The style.
     const int style = draws.Int(6);
     const bool firstWays = style == 2 || style == 3 || style == 6;
-    out.style = firstWays ? "FirstWays" : "CardWays";
-    // 5. The quotas.
+    out.style = firstWays ? MateDiscardStyle::firstWays : MateDiscardStyle::cardWays;
+    // The quotas.
     const auto passes = [&](int k) {
         return holdsCard(at(k)) && !usable(k) && codeOfCardNumber(at(k)) != in.lastMateDiscardCode &&
                discard_quotas::quotaAllows(at(k), in.kindCounts, in.quotas);
@@ -281,7 +283,7 @@ MateDiscard chooseMateDiscard(const MateDiscardInput& in, Draws& draws) {
                     return out;
                 }
     }
-    // 6. The groups, each in its order of slots.
+    // The groups, each in its order of slots.
     struct Group {
         std::initializer_list<int> kinds;
         std::array<int, 8> order;
@@ -301,7 +303,7 @@ MateDiscard chooseMateDiscard(const MateDiscardInput& in, Draws& draws) {
                 out.rule = g.rule;
                 return out;
             }
-    // 7. The last resort, among the slots holding a card.
+    // The last resort, among the slots holding a card.
     int held = 0;
     for (int k = 1; k <= 8; ++k)
         if (holdsCard(at(k))) ++held;

@@ -22,7 +22,7 @@ struct MateSituation {
     OptionList options{};
     int cardInPlay = 0;              // the number of `playedCardCode`
     PlaySide playedCardSide = PlaySide::none; // who played the card in play
-    std::string_view penaltyState;   // "comPunis", "pyrPunis", …
+    PenaltyState penaltyState = PenaltyState::none;
     std::string_view zoneMarker;     // "OZ", "DZ", "NZ": the skater's zone seen by the side to play
     bool inAttackingZone = false;    // the puck is in the zone the player attacks
     int cardsPlayedThisTurn = 0;
@@ -85,7 +85,7 @@ enum class MateDiscardRule {
 struct MateDiscard {
     int position = 0; // 1..8; 0 only when the row holds no card
     MateDiscardRule rule = MateDiscardRule::none;
-    std::string_view style;       // "FirstWays" or "CardWays" once drawn
+    MateDiscardStyle style = MateDiscardStyle::none; // once drawn
     std::array<bool, 9> usable{}; // `mateCanUse`
 };
 

@@ -25,12 +25,22 @@ constexpr double periodZoomTop = -1820;
 
 } // namespace
 
+void showDiscardQuestion(RinkContext& ctx, bool shown) {
+    ctx.rink.discardQuestionOpen = shown;
+    ctx.c(FrameDiscard).setVisible(shown);
+}
+
+void showPeriodQuestion(RinkContext& ctx, bool shown) {
+    ctx.rink.periodQuestionOpen = shown;
+    ctx.c(FramePeriodend).setVisible(shown);
+}
+
 YesNoQuestions::YesNoQuestions(RinkContext& ctx) : ctx_(ctx) {}
 
 // The player's own turn in the box, which the warm-up timer passes on.
 bool YesNoQuestions::playerBoxTurnWaits(const RinkState& r) const {
-    return r.penaltyState == tokens::pyrPunis && r.turnSide == PlaySide::player &&
-           ctx_.c(ImgPlayedPlyr).tag() == turn_text::PyrTeamPTY;
+    return r.penaltyState == PenaltyState::player && r.turnSide == PlaySide::player &&
+           r.boxTurnMark == BoxTurnMark::player;
 }
 
 void YesNoQuestions::build() {
@@ -54,48 +64,45 @@ void YesNoQuestions::DiscardYes() {
     const int slot = r.discardSlot;
     if (slot < 1 || slot > 8) return; // no card was asked about
 
-    // 1. The blink of the card asked about is over. (The warm-up timer goes
+    // The blink of the card asked about is over. (The warm-up timer goes
     // on only for the line-up display, or for the player's own turn in the
     // box, which it passes on.)
     if (!lineupDisplayOn(r) && !playerBoxTurnWaits(r)) ctx_.shuffle().stopWarmUp();
-    Control& banner = ctx_.message().banner();
-    if (banner.visible()) banner.setVisible(false);
-    // 2.
+    ctx_.message().banner().setVisible(false);
     ctx_.play(cues::VskDscrd, SoundMode::NoStop);
     ctx_.turn().hideTeammateButton();
-    // 3.
     r.playedFlags[static_cast<std::size_t>(slot)] = true;
-    // 4. The card goes onto the discard pile.
+    // The card goes onto the discard pile.
     const std::string thrown = ctx_.c(ImgDisYN).picture();
     for (const char* n : {ImgDscrd, PicDBrastru, PixDscrd})
         ctx_.c(n).setPicture(thrown);
-    ctx_.c(FrameDiscard).setVisible(false);
+    showDiscardQuestion(ctx_, false);
     ctx_.turn().startButtonAnimation(false);
     for (const char* n : {ImgDscrd, PixDscrd})
         ctx_.c(n).setTag("");
-    // 5.
+    // The hand is out of reach and nothing glows.
     for (int k = 1; k <= 8; ++k)
         ctx_.c(imgIPyrCard, k).setEnabled(false).setVisible(true);
     r.validSlot = {};
     for (int k = 1; k <= 8; ++k)
         setVisible(w, ImgValide, false, k);
     ctx_.turn().hideValidMarks();
-    // 6. The slot is played; its card waits on the pack.
+    // The slot is played; its card waits on the pack.
     r.handNumbers[static_cast<std::size_t>(slot)] = playedSlotMark;
     Control& card = ctx_.c(imgIPyrCard, slot);
     const Control& pack = ctx_.c(imgPack);
     card.setVisible(false).setPicture("");
     card.move(pack.left(), pack.top());
-    // 7.
+    // The discard is on its way to its books.
     r.discardPending = true;
     // The question is answered: no slot is asked about any more.
     r.discardSlot = 0;
     r.discardNumber = 0;
     r.cardsPlayedThisTurn = 0;
     r.refillDue = true;
-    r.discardMarker = std::string(discard_text::BURNcardP);
+    r.discardMarker = DiscardMarker::player;
 
-    // 8. The computer is called to play; it first takes its cards, and the
+    // The computer is called to play; it first takes its cards, and the
     // clock's step follows the taking.
     if (!penaltyInForce(r)) {
         ctx_.message().showPrompt(p.computerTeamName, colours::black);
@@ -108,7 +115,7 @@ void YesNoQuestions::DiscardYes() {
             return;
         }
     }
-    // 9. Otherwise the clock's step now.
+    // Otherwise the clock's step now.
     if (r.turnSide == PlaySide::player && r.lastDiscardCode != tokens::none) ctx_.clock().RunClockStep();
 }
 
@@ -116,27 +123,25 @@ void YesNoQuestions::DiscardNo() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
 
-    // 1.
     ctx_.play(cues::VskCancel1, SoundMode::NoStop);
     if (!lineupDisplayOn(r) && !playerBoxTurnWaits(r)) ctx_.shuffle().stopWarmUp();
-    // 2. The card asked about comes back.
+    // The card asked about comes back.
     if (r.discardSlot >= 1 && r.discardSlot <= 8) {
         const auto slot = static_cast<std::size_t>(r.discardSlot);
         ctx_.c(ImgPCards, r.discardSlot).setPicture("");
         ctx_.c(imgIPyrCard, r.discardSlot).setVisible(true);
         r.handNumbers[slot] = r.discardNumber;
-        ctx_.c(FrameDiscard).setVisible(false);
+        showDiscardQuestion(ctx_, false);
         ctx_.turn().startButtonAnimation(false);
         r.lastDiscardCode = std::string(tokens::none);
     }
-    // 3.
     r.discardSlot = 0;
     r.discardNumber = 0;
     for (int k = 1; k <= 8; ++k) {
         ctx_.c(imgIPyrCard, k).setVisible(true);
         ctx_.c(ImgPCards, k).setStretch(true);
     }
-    // 4.
+    // The player plays on.
     ctx_.lifecycle().setPlayerControlsEnabled(true);
     setVisible(w, LblEndTurn, true);
     setVisible(w, ImgEndTurn, true);
@@ -149,7 +154,7 @@ void YesNoQuestions::PeriodCardYes() {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
 
-    // 1.
+    // The period card counts as the player's card.
     ctx_.c(PixScrPlyr).bringToFront();
     r.playerCardsPlayed += 1;
     r.playedCardNumber = static_cast<std::int16_t>(periodCardNumber);
@@ -158,36 +163,33 @@ void YesNoQuestions::PeriodCardYes() {
         mates.setVisible(false).setEnabled(true);
         ctx_.c(ImgEndTurn).setVisible(false);
     }
-    // 2.
     ctx_.turn().startButtonAnimation(false);
-    ctx_.c(FramePeriodend).setVisible(false);
-    // 3. The period card across the rink's top edge.
+    showPeriodQuestion(ctx_, false);
+    // The period card across the rink's top edge.
     const std::string periodCard =
         art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
     ctx_.c(ImgScrZoom, 1).setTop(periodZoomTop);
-    // 4.
     p.periodOver = true;
     if (r.soundCueName != cues::VskPRD) {
         r.soundCueName = std::string(cues::VskPRD);
         ctx_.play(cues::VskPRD);
     }
-    // 5. The period ends now; the intermission follows when the message comes down.
+    // The period ends now; the intermission follows when the message comes down.
     ctx_.lifecycle().EndPeriod(PlaySide::player);
 }
 
 void YesNoQuestions::PeriodCardNo() {
-    // 1.
+    // The teammates' button may be clicked again.
     if (Control& mates = ctx_.c(LblEndTurn); mates.visible() && !mates.enabled()) mates.setEnabled(true);
-    // 2.
+    // The answers at rest; the question goes.
     for (int i : {0, 1})
         ctx_.c(ImgPrdCrdyn, i).setPicture(art::buttonKey(question_text::restingButton));
-    // 3.
     ctx_.play(cues::VskCancel1);
-    ctx_.c(FramePeriodend).setVisible(false);
+    showPeriodQuestion(ctx_, false);
     ctx_.turn().startButtonAnimation(false);
-    // 4. The card stays in the hand.
+    // The card stays in the hand.
     for (int k = 1; k <= 8; ++k)
         ctx_.c(imgIPyrCard, k).setEnabled(true);
     ctx_.lifecycle().setPlayerControlsEnabled(true);

@@ -30,6 +30,10 @@ inline constexpr std::string_view no = "NON";
 inline constexpr int restingButton = 2;
 } // namespace question_text
 
+// A question shows or goes: its frame, and the flag the rules read.
+void showDiscardQuestion(RinkContext& ctx, bool shown);
+void showPeriodQuestion(RinkContext& ctx, bool shown);
+
 class YesNoQuestions {
   public:
     explicit YesNoQuestions(RinkContext& ctx);

@@ -161,7 +161,7 @@ ListedCards offeredInMatch(TableRig& rig, int card, bool followUp) {
         r.puckPathName = in.puckPathName.empty() ? std::string(tokens::NoPuckMove) : std::string(in.puckPathName);
         r.savedPathName = in.savedPathName;
         rig.p().periodParity = in.periodParity;
-        r.penaltyState = in.penaltyState;
+        r.penaltyState = tokenValue<PenaltyState>(in.penaltyState).value();
         r.penaltyStep = in.penaltyStep;
         r.computerPlayState = in.computerPlayState == tokens::waiting ? ComputerPlayState::waiting
                                                                       : ComputerPlayState::choosing;

@@ -237,7 +237,7 @@ TEST_F(ComputerDiscardPlay, FromTheHandShownOnTheSlideTimerThenBooked) {
     EXPECT_TRUE(r().computerStepStarted);
     EXPECT_TRUE(r().computerActed);
     EXPECT_EQ(r().lastDiscardCode, "FO");
-    EXPECT_EQ(r().discardMarker, "BURNcardC");
+    EXPECT_EQ(tokenText(r().discardMarker), "BURNcardC");
     ASSERT_TRUE(slide().running());
     EXPECT_TRUE(slide().interval() == 700 || slide().interval() == 1000 || slide().interval() == 1200)
         << slide().interval(); // the fast game

@@ -29,7 +29,8 @@ struct PenaltyRecorder final : PenaltyPort {
     void stopPenaltyShow() override {}
     bool CallPenalty() override { return false; }
     void startBenchPenalty(const BenchPenalty& p) override {
-        calls.push_back({std::string(p.name), p.points, rink->penaltyState, rink->turnSide});
+        calls.push_back(
+            {std::string(p.name), p.points, std::string(tokenText(rink->penaltyState)), rink->turnSide});
     }
     void endPenalty() override {}
     bool passPenalisedTurn() override { return false; }
@@ -60,7 +61,7 @@ class DiscardsTest : public RinkPlay {
     // A discard of `code` by a side, as its discard leaves the match before the clock's step.
     void discard(bool computer, std::string_view code = "WA") {
         r().discardPending = true;
-        r().discardMarker = std::string(computer ? discard_text::BURNcardC : discard_text::BURNcardP);
+        r().discardMarker = computer ? DiscardMarker::computer : DiscardMarker::player;
         r().lastDiscardCode = std::string(code);
         ctx().clock().RunClockStep();
     }
@@ -117,7 +118,7 @@ TEST_F(DiscardsTest, ADiscardIsCountedByItsKindAndHandsTheTurnOn) {
         EXPECT_EQ(b.computer ? r().computerLastDiscardCode : r().playerLastDiscardCode, b.code);
         EXPECT_FALSE(r().discardPending);
         EXPECT_EQ(r().lastDiscardCode, tokens::none);
-        EXPECT_EQ(r().discardMarker, tokens::na);
+        EXPECT_EQ(tokenText(r().discardMarker), tokens::na);
         EXPECT_EQ(r().optionsReady, 0);
         EXPECT_EQ(r().cardsPlayedThisTurn, 0);
         EXPECT_FALSE(r().computerTurnArmed);
@@ -231,7 +232,7 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
         hold(9, {38, 40, 27, 27, 27, 27, 27, 27});
         inPlay(c.card, c.side);
         std::string state(tokens::finiPuni);
-        r().penaltyState = state;
+        r().penaltyState = tokenValue<PenaltyState>(state).value();
         for (Ev e : c.events) {
             switch (e) {
             case E::playerDiscards:
@@ -248,16 +249,16 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
                 break;
             case E::penaltyOn:
                 state = tokens::comPunis;
-                r().penaltyState = state;
+                r().penaltyState = tokenValue<PenaltyState>(state).value();
                 break;
             case E::penaltyOff:
                 state = tokens::finiPuni;
-                r().penaltyState = state;
+                r().penaltyState = tokenValue<PenaltyState>(state).value();
                 break;
             }
             // An ordinary discard never names a penalised side.
             if (penalties.calls.empty()) {
-                EXPECT_EQ(r().penaltyState, state) << "after event " << static_cast<int>(e);
+                EXPECT_EQ(tokenText(r().penaltyState), state) << "after event " << static_cast<int>(e);
             }
         }
         EXPECT_EQ(r().stallCount, c.count);
@@ -268,7 +269,7 @@ TEST_F(DiscardsTest, SequencesOfDiscardsAndWhoIsPenalised) {
             ASSERT_EQ(penalties.calls.size(), 1u);
             EXPECT_EQ(penalties.calls[0].penaltyState, c.punished);
             EXPECT_TRUE(r().stallPenaltyCalled);
-            EXPECT_EQ(r().penaltyTimeMarker, tokens::Ptygive);
+            EXPECT_EQ(tokenText(r().penaltyTimeMarker), tokens::Ptygive);
         }
     }
 }
@@ -299,7 +300,7 @@ TEST_F(DiscardsTest, TheStallPenaltyLeavesOnlyTheFaceOffAndPassesTheTurnWithoutA
     EXPECT_LE(r().stallLimit, 13);
     EXPECT_EQ(r().periodPenalties, 1);
     EXPECT_EQ(r().kindCounts[19], 1);
-    EXPECT_EQ(r().discardMarker, tokens::na);
+    EXPECT_EQ(tokenText(r().discardMarker), tokens::na);
     EXPECT_TRUE(tokenText(r().faceOffSpot) == tokens::FORightTop || tokenText(r().faceOffSpot) == tokens::FORightBtm);
 }
 
@@ -322,8 +323,8 @@ TEST_F(DiscardsTest, TheStallPenaltysDrawsInTheirOrder) {
             penalties.calls.clear();
             sounds.clear();
             inPlay(d.card, PlaySide::computer, d.zone);
-            r().discardMarker = std::string(discard_text::BURNcardP);
-            r().penaltyState = std::string(tokens::pyrPunis);
+            r().discardMarker = DiscardMarker::player;
+            r().penaltyState = PenaltyState::player;
             r().stallRepeat = d.repeat;
             Random expected{seed};
             random.seed(seed);
@@ -396,7 +397,7 @@ TEST_F(DiscardsTest, ALaterStallMayBeForgivenOrCalledAsARepeat) {
             EXPECT_TRUE(penalties.calls.empty());
             EXPECT_EQ(r().stallCount, 0);
             EXPECT_TRUE(r().stallPenaltyCalled);
-            EXPECT_EQ(r().penaltyState, tokens::finiPuni);
+            EXPECT_EQ(tokenText(r().penaltyState), tokens::finiPuni);
         }
     }
     EXPECT_TRUE(forgiven);

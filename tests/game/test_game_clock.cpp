@@ -48,7 +48,7 @@ TEST_F(GameClockTest, StepsOfTheClockByCardsPlayed) {
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.what);
         r().clockUnits = c.from;
-        r().penaltyTimeMarker = std::string(c.penaltyTime ? tokens::Ptytake : tokens::na);
+        r().penaltyTimeMarker = c.penaltyTime ? PenaltyTimeMarker::taken : PenaltyTimeMarker::none;
         cardsLeft(c.cardsLeft);
         for (int i = 0; i < c.steps; ++i)
             gameClock().stepForCard();
@@ -64,7 +64,7 @@ TEST_F(GameClockTest, StepsOfTheClockByCardsPlayed) {
 
 TEST_F(GameClockTest, AStallPenaltyGivenCountsAsPenaltyTime) {
     r().clockUnits = 100;
-    r().penaltyTimeMarker = std::string(tokens::Ptygive);
+    r().penaltyTimeMarker = PenaltyTimeMarker::given;
     gameClock().stepForCard();
     EXPECT_EQ(r().clockUnits, 98);
 }

@@ -241,8 +241,9 @@ TEST_F(GoalTest, AGoalEndsAnyPenaltyAndAgainstThePenalisedSideIsAPowerPlayGoal) 
         SCOPED_TRACE(std::string(pc.penaltyState) +
                      (pc.playerScores ? ", the player scores" : ", the computer scores"));
         setUpMatch(true, tokens::ODD);
-        r().penaltyState = std::string(pc.penaltyState);
-        r().penaltyTimeMarker = pc.penaltyState == tokens::finiPuni ? std::string(tokens::na) : "Ptytake";
+        r().penaltyState = tokenValue<PenaltyState>(pc.penaltyState).value();
+        r().penaltyTimeMarker =
+            pc.penaltyState == tokens::finiPuni ? PenaltyTimeMarker::none : PenaltyTimeMarker::taken;
         r().penaltyStep = pc.penaltyState == tokens::finiPuni ? 0 : 2;
         r().stallPenaltyCalled = true;
         c("LblPenalized").setVisible(pc.penaltyState != tokens::finiPuni);
@@ -255,8 +256,8 @@ TEST_F(GoalTest, AGoalEndsAnyPenaltyAndAgainstThePenalisedSideIsAPowerPlayGoal) 
         ASSERT_EQ(r().mirror.LblPuckNow, "Scores");
         EXPECT_EQ(p().playerPowerPlayGoals, pc.playerPowerPlay);
         EXPECT_EQ(p().computerPowerPlayGoals, pc.computerPowerPlay);
-        EXPECT_EQ(r().penaltyState, tokens::finiPuni);
-        EXPECT_EQ(r().penaltyTimeMarker, tokens::na);
+        EXPECT_EQ(tokenText(r().penaltyState), tokens::finiPuni);
+        EXPECT_EQ(tokenText(r().penaltyTimeMarker), tokens::na);
         EXPECT_EQ(r().penaltyStep, 0);
         EXPECT_FALSE(r().stallPenaltyCalled);
         EXPECT_FALSE(c("LblPenalized").visible());

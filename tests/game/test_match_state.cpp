@@ -237,8 +237,8 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     rink.optionsReady = 1;
     rink.playedFlags[12] = true;
     rink.clockUnits = 0;
-    rink.penaltyState = std::string(tokens::pyrPunis);
-    rink.penaltyTimeMarker = std::string(tokens::Ptytake);
+    rink.penaltyState = PenaltyState::player;
+    rink.penaltyTimeMarker = PenaltyTimeMarker::taken;
     rink.stallCount = 9;
     rink.kindCounts[3] = 4;
     rink.lastDiscardCode = "CHK";
@@ -264,8 +264,8 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     for (int i = 1; i <= 16; ++i)
         EXPECT_FALSE(rink.playedFlags[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(rink.clockUnits, 120);
-    EXPECT_EQ(rink.penaltyState, tokens::finiPuni);
-    EXPECT_EQ(rink.penaltyTimeMarker, tokens::na);
+    EXPECT_EQ(tokenText(rink.penaltyState), tokens::finiPuni);
+    EXPECT_EQ(tokenText(rink.penaltyTimeMarker), tokens::na);
     EXPECT_EQ(rink.stallCount, 0);
     EXPECT_EQ(rink.kindCounts[3], 0);
     EXPECT_EQ(rink.lastDiscardCode, tokens::none);

@@ -50,8 +50,14 @@ TEST(PenaltyCall, TheCardAnsweredNamesThePenalisedTeam) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.previous) + " answered by card " + std::to_string(c.card));
         const PenaltyCall call = penaltyCallFor(c.card, c.previous, c.computerPlays);
-        EXPECT_EQ(call.marker, c.marker);
-        EXPECT_EQ(call.state, c.state);
+        // A card that names no team ("" in the table) leaves both at none.
+        EXPECT_EQ(call.namesTeam(), !c.state.empty());
+        if (!call.namesTeam()) {
+            EXPECT_EQ(call.marker, PenaltyTimeMarker::none);
+            continue;
+        }
+        EXPECT_EQ(tokenText(call.marker), c.marker);
+        EXPECT_EQ(tokenText(call.state), c.state);
     }
 }
 
@@ -87,7 +93,7 @@ class PenaltyTest : public RinkPlay {
     std::vector<PlaySide> serveToTheEnd() {
         std::vector<PlaySide> box;
         int lastStep = r().penaltyStep;
-        for (int guard = 0; guard < 80 && r().penaltyState != tokens::finiPuni; ++guard) {
+        for (int guard = 0; guard < 80 && tokenText(r().penaltyState) != tokens::finiPuni; ++guard) {
             clock.advance(500);
             if (r().penaltyStep != lastStep && r().penaltyStep > 0) box.push_back(r().turnSide);
             lastStep = r().penaltyStep;
@@ -95,7 +101,7 @@ class PenaltyTest : public RinkPlay {
             // while the computer serves.
             const bool playerWaits = r().turnSide == PlaySide::player && c("ImgNmePty").tag().empty() &&
                                      !rink->timer("TimerRechaud").enabled() &&
-                                     r().penaltyState == tokens::comPunis;
+                                     tokenText(r().penaltyState) == tokens::comPunis;
             if (playerWaits) playerPasses();
         }
         return box;
@@ -103,8 +109,8 @@ class PenaltyTest : public RinkPlay {
 
     // Nothing of the penalty is left once it is over.
     void expectNoPenaltyLeft() {
-        EXPECT_EQ(r().penaltyState, tokens::finiPuni);
-        EXPECT_EQ(r().penaltyTimeMarker, tokens::na);
+        EXPECT_EQ(tokenText(r().penaltyState), tokens::finiPuni);
+        EXPECT_EQ(tokenText(r().penaltyTimeMarker), tokens::na);
         EXPECT_EQ(r().penaltyStep, 0);
         EXPECT_FALSE(display().enabled());
         for (const char* n : {"LblPenalized", "ImgPtyNoGo", "ImgJoueurREF", "ShapePty", "ImgNmePty",
@@ -146,8 +152,8 @@ TEST_F(PenaltyTest, APlayersHookOnABreakawayShowsThePenaltyOnThePlayersSideAndMo
     const int clockBefore = r().clockUnits;
     playerAnswers("BRK", "PTYHK");
 
-    EXPECT_EQ(r().penaltyState, tokens::pyrPunis);
-    EXPECT_EQ(r().penaltyTimeMarker, tokens::Ptytake);
+    EXPECT_EQ(tokenText(r().penaltyState), tokens::pyrPunis);
+    EXPECT_EQ(tokenText(r().penaltyTimeMarker), tokens::Ptytake);
     // The player's team under the rink, "PÉNALITÉ" on its side: the left in an odd period.
     EXPECT_TRUE(c("LblPtyNmeWho").visible());
     EXPECT_EQ(c("LblPtyNmeWho").caption(), p().playerTeamName);
@@ -173,7 +179,7 @@ TEST_F(PenaltyTest, APlayersHookOnABreakawayShowsThePenaltyOnThePlayersSideAndMo
 TEST_F(PenaltyTest, InAnEvenPeriodThePlayersPenaltyStandsOnTheRight) {
     p().periodParity = PeriodParity::even;
     playerAnswers("OZ", "PTYTRP");
-    EXPECT_EQ(r().penaltyState, tokens::pyrPunis);
+    EXPECT_EQ(tokenText(r().penaltyState), tokens::pyrPunis);
     EXPECT_EQ(c("LblPenalized").left(), 9960);
     EXPECT_EQ(c("LblPenalized").alignment(), Alignment::Right);
 }
@@ -190,7 +196,7 @@ TEST_F(PenaltyTest, ThePenalisedPlayerLosesTwoTurnsAndPlaysTheThird) {
     ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 2; }));
     EXPECT_EQ(banner().caption(), std::string(boxBanner) + p().playerTeamName);
     // The third turn ends the penalty, and the player plays it.
-    ASSERT_TRUE(runUntil([&] { return r().penaltyState == tokens::finiPuni; }));
+    ASSERT_TRUE(runUntil([&] { return tokenText(r().penaltyState) == tokens::finiPuni; }));
     EXPECT_EQ(r().turnSide, PlaySide::player);
     expectNoPenaltyLeft();
     EXPECT_EQ(r().cardsPlayedThisTurn, 0);
@@ -199,8 +205,8 @@ TEST_F(PenaltyTest, ThePenalisedPlayerLosesTwoTurnsAndPlaysTheThird) {
 TEST_F(PenaltyTest, ThePlayerWhoCallsAPenaltyPlaysOnWithAFaceOffOnly) {
     // The player's roughing card answers the computer's check: the computer is penalised.
     playerAnswers("CHK", "PTYRGH");
-    EXPECT_EQ(r().penaltyState, tokens::comPunis);
-    EXPECT_EQ(r().penaltyTimeMarker, tokens::Ptygive);
+    EXPECT_EQ(tokenText(r().penaltyState), tokens::comPunis);
+    EXPECT_EQ(tokenText(r().penaltyTimeMarker), tokens::Ptygive);
     EXPECT_EQ(c("LblPtyNmeWho").caption(), p().computerTeamName);
     EXPECT_EQ(c("LblPenalized").left(), 9960); // the computer's side in an odd period
     ASSERT_TRUE(runUntil([&] { return display().enabled() && c("ImgNmePty").tag().empty(); }));
@@ -224,8 +230,8 @@ TEST_F(PenaltyTest, EveryStartOfAPenaltyComesToItsEnd) {
     const auto serve = [this] { serveToTheEnd(); };
     // As the stall rule leaves a bench penalty after the discard of the other side.
     const auto bench = [this](std::string_view penalised, PlaySide turnSide) {
-        r().penaltyState = std::string(penalised);
-        r().penaltyTimeMarker = std::string(tokens::Ptygive);
+        r().penaltyState = tokenValue<PenaltyState>(penalised).value();
+        r().penaltyTimeMarker = PenaltyTimeMarker::given;
         r().stallPenaltyCalled = true;
         r().playedCardNumber = cards::PTYCC;
         setTurnForSituation(r().turnSide, turnSide);
@@ -252,14 +258,14 @@ TEST_F(PenaltyTest, EveryStartOfAPenaltyComesToItsEnd) {
         SCOPED_TRACE(s.what);
         restart();
         s.begin();
-        EXPECT_NE(r().penaltyState, tokens::finiPuni);
+        EXPECT_NE(tokenText(r().penaltyState), tokens::finiPuni);
         EXPECT_TRUE(display().enabled());
         EXPECT_TRUE(c("LblPenalized").visible());
         s.finish();
         expectNoPenaltyLeft();
         // Nothing of the penalty comes back later in the match.
         clock.advance(20000);
-        EXPECT_EQ(r().penaltyState, tokens::finiPuni);
+        EXPECT_EQ(tokenText(r().penaltyState), tokens::finiPuni);
         EXPECT_FALSE(display().enabled());
     }
 }
@@ -269,7 +275,7 @@ TEST_F(PenaltyTest, TheComputerThatPenalisesItselfStillStartsItsTurnWhenThePenal
     // penalty in the middle of its own step.
     computerCalls("OZ", cards::PTYTRP);
     r().computerStepStarted = true;
-    ASSERT_EQ(r().penaltyState, tokens::comPunis);
+    ASSERT_EQ(tokenText(r().penaltyState), tokens::comPunis);
     ASSERT_TRUE(runUntil([&] { return r().turnSide == PlaySide::player && c("ImgNmePty").tag().empty(); }));
     // Its turn passed to the player: its step is over.
     EXPECT_FALSE(r().computerStepStarted);
@@ -285,11 +291,12 @@ TEST_F(PenaltyTest, AHandThrownAwayInThePenaltyBoxTakesTheBoxMarkWithIt) {
     // The computer's roughing card answers the player's check: the player is penalised.
     deal({"WS", "FO", "CHK", "PSS", "BS", "WS", "DOZ", "OZ"});
     computerCalls("CHK", cards::PTYRGH);
-    ASSERT_EQ(r().penaltyState, tokens::pyrPunis);
+    ASSERT_EQ(tokenText(r().penaltyState), tokens::pyrPunis);
     // The player's first turn in the box.
     ASSERT_TRUE(runUntil([&] { return r().penaltyStep == 1; }));
     ASSERT_EQ(r().turnSide, PlaySide::player);
     ASSERT_EQ(c("ImgPlayedPlyr").tag(), "PyrTeamPTY");
+    ASSERT_EQ(r().boxTurnMark, BoxTurnMark::player);
     // Before the box passes the turn on, the player throws a card away.
     ASSERT_TRUE(runUntil([&] { return platform.reachable(card(4)) == InputResult::Delivered; }));
     ASSERT_EQ(r().penaltyStep, 1);
@@ -300,11 +307,12 @@ TEST_F(PenaltyTest, AHandThrownAwayInThePenaltyBoxTakesTheBoxMarkWithIt) {
     EXPECT_EQ(r().turnSide, PlaySide::computer);
     // The mark that the computer's face-off drop would wait on is gone.
     EXPECT_EQ(c("ImgPlayedPlyr").tag(), "");
+    EXPECT_EQ(r().boxTurnMark, BoxTurnMark::none);
 }
 
 TEST_F(PenaltyTest, ABenchPenaltyShowsItsNameAndHandsTheTurnOnOnce) {
-    r().penaltyState = std::string(tokens::pyrPunis);
-    r().penaltyTimeMarker = std::string(tokens::Ptygive);
+    r().penaltyState = PenaltyState::player;
+    r().penaltyTimeMarker = PenaltyTimeMarker::given;
     r().stallPenaltyCalled = true;
     r().playedCardNumber = cards::PTYCC;
     setTurnForSituation(r().turnSide, PlaySide::computer);
@@ -318,11 +326,48 @@ TEST_F(PenaltyTest, ABenchPenaltyShowsItsNameAndHandsTheTurnOnOnce) {
     EXPECT_EQ(r().turnSide, PlaySide::player);
 }
 
+// On its lit steps the display writes the penalty called: four names centred
+// whatever the side, the others on the penalised team's side (in an odd
+// period the player's is the left, the computer's the right).
+TEST_F(PenaltyTest, TheLitDisplayWritesThePenaltyCalledCentredOrOnThePenalisedSide) {
+    const auto bench = [&](PenaltyState penalised, std::string_view name) {
+        r().penaltyState = penalised;
+        r().penaltyTimeMarker = PenaltyTimeMarker::given;
+        r().stallPenaltyCalled = true;
+        r().playedCardNumber = cards::PTYCC;
+        ctx().penalties().startBenchPenalty(BenchPenalty{name, 12});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::string_view name;
+        Alignment alignment;
+    };
+    const std::vector<Case> cases{
+        {"the computer hooks", [&] { computerCalls("BRK", cards::PTYHK); }, "ACCROCHAGE", Alignment::Right},
+        {"the computer trips", [&] { computerCalls("BRK", cards::PTYTRP); }, "TRÉBUCHER", Alignment::Center},
+        {"the player is called for elbowing", [&] { computerCalls("CHK", cards::PTYELB); }, "Coup de Coude",
+         Alignment::Left},
+        {"the player holds, on the bench", [&] { bench(PenaltyState::player, "RETENIR"); }, "RETENIR",
+         Alignment::Center},
+        {"the computer's high stick, on the bench", [&] { bench(PenaltyState::computer, "BÂTON ÉLEVÉ"); },
+         "BÂTON ÉLEVÉ", Alignment::Right},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.call();
+        ASSERT_TRUE(runUntil([&] { return c("LblPenalized").caption() != "PÉNALITÉ"; }, 3000));
+        EXPECT_EQ(c("LblPenalized").caption(), k.name);
+        EXPECT_EQ(c("LblPenalized").alignment(), k.alignment);
+        ctx().penalties().endPenalty();
+    }
+}
+
 TEST_F(PenaltyTest, APenaltyShotEndsThePenaltyAndItsTimeBeforeTheShotsClockStep) {
     // The computer hooks the player's break-away: the computer is penalised,
     // and the player answers with the penalty shot.
     computerCalls("BRK", cards::PTYHK);
-    ASSERT_EQ(r().penaltyState, tokens::comPunis);
+    ASSERT_EQ(tokenText(r().penaltyState), tokens::comPunis);
     ASSERT_TRUE(runUntil([&] { return r().turnSide == PlaySide::player && c("ImgNmePty").tag().empty(); }));
     const int clockBefore = r().clockUnits;
     const int shotsBefore = p().homeShots;
@@ -345,7 +390,7 @@ TEST_F(PenaltyTest, APenaltyShotEndsThePenaltyAndItsTimeBeforeTheShotsClockStep)
 TEST_F(PenaltyTest, APenaltyCardThatNamesNoTeamIsPlayedLikeACardWithoutAPath) {
     const int clockBefore = r().clockUnits;
     playerAnswers("FO", "PTYHK");
-    EXPECT_EQ(r().penaltyState, tokens::finiPuni);
+    EXPECT_EQ(tokenText(r().penaltyState), tokens::finiPuni);
     EXPECT_FALSE(display().enabled());
     EXPECT_EQ(r().kindCounts[kindCountEntry(cards::PTYHK)], 1);
     EXPECT_EQ(r().clockUnits, clockBefore - 1);

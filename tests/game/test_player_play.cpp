@@ -140,6 +140,39 @@ TEST_F(PlayerPlayTest, ACarriedCardFollowsThePointerAndADropOnTheRinkPlaysNothin
     EXPECT_EQ(play().draggedSlot(), 0);
 }
 
+// Touching a card takes down the player's own opening prompt, and nothing else
+// the banner says.
+TEST_F(PlayerPlayTest, TouchingACardTakesDownOnlyThePlayersOpeningPrompt) {
+    struct Case {
+        const char* what;
+        std::function<void()> say;
+        PlaySide playedCardSide;
+        bool stays;
+    };
+    const std::vector<Case> cases{
+        {"the player's opening prompt",
+         [&] { ctx().message().showPrompt(p().playerTeamName, colours::black); }, PlaySide::none, false},
+        {"the player's prompt after a card",
+         [&] { ctx().message().showPrompt(p().playerTeamName, colours::black); }, PlaySide::computer, true},
+        {"the computer's prompt", [&] { ctx().message().showPrompt(p().computerTeamName, colours::black); },
+         PlaySide::none, true},
+        {"the prompt's words as another message", [&] { ctx().message().show("JOUÉZ, "); }, PlaySide::none,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        deal(openingHand);
+        openingFaceOff();
+        c.say();
+        r().playedCardSide = c.playedCardSide;
+        const Rect at = card(2).absoluteRect();
+        platform.pointerDown(*rink, at.left + 500, at.top + 500);
+        platform.pointerUp(*rink, at.left + 500, at.top + 500);
+        EXPECT_EQ(banner().visible(), c.stays);
+    }
+}
+
 TEST_F(PlayerPlayTest, ACardDroppedOffTheRinkGoesBackToItsFrame) {
     deal(openingHand);
     openingFaceOff();

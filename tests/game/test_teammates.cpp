@@ -33,7 +33,7 @@ MateSituation situation(std::array<int, 8> mates, std::vector<int> options, int 
         s.options[i] = static_cast<std::int16_t>(i <= options.size() ? options[i - 1] : options[0]);
     s.cardInPlay = cardInPlay;
     s.playedCardSide = side;
-    s.penaltyState = tokens::finiPuni;
+    s.penaltyState = PenaltyState::none;
     s.playVariant = 1;
     return s;
 }
@@ -154,7 +154,7 @@ std::vector<DecisionCase> decisionCases() {
         s.playerScore = 0;
         out.push_back({"period card: level at 0 never", s, {1}, Outcome::none, 0, 0});
         s.playerScore = 1;
-        s.penaltyState = tokens::comPunis;
+        s.penaltyState = PenaltyState::computer;
         out.push_back({"period card: never while the computer is penalised", s, {1}, Outcome::none, 0, 0});
     }
     {

@@ -125,8 +125,8 @@ TEST_F(YesNoQuestionsTest, WhenTheComputerHasCardsToTakeTheClockWaitsForTheTakin
 }
 
 TEST_F(YesNoQuestionsTest, DuringAPenaltyTheComputerTakesNoCardsFirstAndTheClockStepsTwice) {
-    r().penaltyState = std::string(tokens::comPunis);
-    r().penaltyTimeMarker = std::string(tokens::Ptygive);
+    r().penaltyState = PenaltyState::computer;
+    r().penaltyTimeMarker = PenaltyTimeMarker::given;
     r().cardsToSlide = 2;
     rightClick(4);
     answer("LblDiscardYs");
@@ -160,6 +160,33 @@ TEST_F(YesNoQuestionsTest, RepeatedDiscardsOnTheSameCardCallAStallPenalty) {
     EXPECT_EQ(r().periodPenalties, 1);
     EXPECT_EQ(r().nextOptions[1], 17);
     EXPECT_EQ(r().playedCardNumber, 29);
+}
+
+// The rules ask the match whether a question is up, not the window: the flags
+// must go up and down with the frames through every way in and out.
+TEST_F(YesNoQuestionsTest, EachQuestionsFlagGoesWithItsFrame) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool discardUp, periodUp;
+    };
+    const std::vector<Step> steps{
+        {"a right click asks about a discard", [&] { rightClick(4); }, true, false},
+        {"a double click meanwhile is refused", [&] { doubleClick(6); }, true, false},
+        {"NON puts the card back", [&] { answer("LblDiscardNo"); }, false, false},
+        {"the period card asks", [&] { doubleClick(6); }, false, true},
+        {"NON keeps the card", [&] { answer("LblPeriodCardNo"); }, false, false},
+        {"a right click asks again", [&] { rightClick(2); }, true, false},
+        {"OUI throws the card", [&] { answer("LblDiscardYs"); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(r().discardQuestionOpen, step.discardUp);
+        EXPECT_EQ(c("FrameDiscard").visible(), step.discardUp);
+        EXPECT_EQ(r().periodQuestionOpen, step.periodUp);
+        EXPECT_EQ(c("FramePeriodend").visible(), step.periodUp);
+    }
 }
 
 // ---- the period card -------------------------------------------------------------------------
