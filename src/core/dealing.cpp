@@ -123,7 +123,7 @@ void Dealing::DealPeriod() {
     // shuffles it again.
     if (!deckIsReady(r.deckOrder)) return;
 
-    // 1. The parade ends.
+    // The parade ends.
     ctx_.c(ImgPCards, 7).setLeft(frameAt(7).left);
     ctx_.c(ImgPCards, 8).setLeft(frameAt(8).left);
     ctx_.puck().stopPuckFlight();
@@ -150,7 +150,7 @@ void Dealing::DealPeriod() {
     r.playedFlags.fill(false);
     r.refillDue = false;
 
-    // 2.
+    // The banner says the home team starts.
     Control& banner = ctx_.c(LblIceAdv);
     banner.setCaption(std::string(tokens::homeStartsFirst))
         .setBackTransparent(false)
@@ -162,7 +162,7 @@ void Dealing::DealPeriod() {
         .bringToFront();
     ctx_.puck().setPuckFlightInterval(durations::dealing::puckTimerDealMs);
 
-    // 3. A deck dealt to its end is dealt again from the top. Fewer than 32
+    // A deck dealt to its end is dealt again from the top. Fewer than 32
     // cards left cannot happen in a match (the period ends first); the console
     // can set it, and the deck is then dealt again from the top too.
     if (r.dealtCount > deckSize - dealCards) {
@@ -170,14 +170,14 @@ void Dealing::DealPeriod() {
         r.dealtCount = 0;
     }
 
-    // 4.
+    // The hand's pictures wait on the deck, full size.
     for (int k = 1; k <= handCards; ++k)
         ctx_.c(imgIPyrCard, k)
             .move(flight::deckLeft, flight::deckTop, flight::deckWidth, flight::deckHeight)
             .setStretch(true);
     showStillRink(true);
 
-    // 5. The player's eight cards fly one after the other.
+    // The player's eight cards fly one after the other.
     job_ = Job::deal;
     cursor_ = 0;
     turning_.fill(0); // a period reset stops the turn-over timer wherever it was
@@ -220,7 +220,7 @@ void Dealing::finishDeal() {
     for (int k = 1; k <= handCards; ++k)
         ctx_.c(ImgPCards, k).setPicture("").setVisible(true);
 
-    // 6.
+    // The face-off spots are marked; the deck shows its count and the score boxes their tip.
     for (const SpotMark& m : spotMarks)
         ctx_.c(m.name).move(m.left, m.top).setVisible(true);
     ctx_.c(LblIceAdv).setVisible(false);
@@ -231,7 +231,7 @@ void Dealing::finishDeal() {
     for (const char* n : {PixScrCom, PixScrPlyr})
         ctx_.c(n).setToolTip(std::string(dt::playedCardsGoHere));
 
-    // 7. Play begins with the line-up on the face-off spots.
+    // Play begins with the line-up on the face-off spots.
     r.rinkShowPhase = std::string(tokens::DanseButFini);
     r.lineupPresent[lineupDisplayFlag] = true;
     ctx_.shuffle().startWarmUp();
@@ -260,7 +260,7 @@ void Dealing::DealPCardR2() {
 }
 
 void Dealing::startFlight(int picture, int frame, bool turnOver) {
-    // 1. The discard pile stands in the way of the left-hand frames.
+    // The discard pile stands in the way of the left-hand frames.
     const bool leftSide = flight::movesLeft(frame);
     ctx_.c(ImgDscrd).setVisible(!leftSide);
     ctx_.c(lblRemain).setVisible(true);
@@ -310,11 +310,11 @@ void Dealing::land() {
     Control& card = ctx_.c(imgIPyrCard, done.picture);
     card.move(f.left, f.top, flight::frameWidth, flight::frameHeight).setStretch(false);
 
-    // 4.
+    // The next card flies to the next frame.
     RinkState& r = ctx_.rink;
     if (r.dealFrame <= 7) ++r.dealFrame;
 
-    // 5. A new card turns face up in its frame.
+    // A new card turns face up in its frame.
     if (done.turnOver) {
         turning_[static_cast<std::size_t>(done.picture)] = 1;
         turnOverTimer_.setInterval(durations::dealing::turnOverTickMs);
@@ -390,7 +390,7 @@ void Dealing::OfferNewCards() {
     // New cards are already coming: their end builds the player's options.
     if (job_ == Job::refill) return;
 
-    // 1.
+    // The hand waits; the deck, the discard and the menu answer.
     for (int k = 1; k <= handCards; ++k)
         ctx_.c(imgIPyrCard, k).setEnabled(false);
     for (const char* n : {Rondor, ImgDscrd, PixDscrd, PixScrCom, PixScrPlyr})
@@ -398,7 +398,7 @@ void Dealing::OfferNewCards() {
     for (int i = 0; i <= 1; ++i)
         ctx_.c(ImgMenuezX2, i).setEnabled(true);
 
-    // 2.
+    // The banner asks the player to take new cards.
     ctx_.message()
         .banner()
         .setFontSize(12)
@@ -407,7 +407,7 @@ void Dealing::OfferNewCards() {
         .setBackColor(ctx_.program.iceColour);
     ctx_.message().show(std::string(dt::takeNewCards) + ctx_.program.playerTeamName);
 
-    // 3.
+    // " CARTES NEUVES" is offered.
     ctx_.c(LblNewCards)
         .setCaption(std::string(dt::newCards))
         .setFontSize(12)
@@ -494,10 +494,10 @@ void Dealing::RefillPlayerHand() {
     RinkState& r = ctx_.rink;
     if (job_ != Job::none) return; // one refill at a time
 
-    // 1.
+    // The offer is taken.
     ctx_.c(LblNewCards).setVisible(false);
 
-    // 2. The deck cannot give every flagged slot a card: the period is over.
+    // The deck cannot give every flagged slot a card: the period is over.
     int flagged = 0;
     for (int k = 1; k <= 16; ++k)
         if (r.playedFlags[static_cast<std::size_t>(k)]) ++flagged;
@@ -506,10 +506,10 @@ void Dealing::RefillPlayerHand() {
         return;
     }
 
-    // 3.
+    // The rink stands still while the cards come.
     if (r.refillDue) showStillRink(true);
 
-    // 4. The flagged slots in order; the hand's new cards fly, the teammates' do not.
+    // The flagged slots in order; the hand's new cards fly, the teammates' do not.
     if (r.dealtCount < deckSize && r.refillDue && r.cardsPlayedThisTurn == 0) {
         job_ = Job::refill;
         cursor_ = 0;
@@ -554,7 +554,7 @@ void Dealing::finishRefill() {
     RinkState& r = ctx_.rink;
     if (ctx_.program.periodOver) return;
 
-    // 5.
+    // No slot left to fill: no refill is due.
     bool anyFlag = false;
     for (int k = 1; k <= 16; ++k)
         if (r.playedFlags[static_cast<std::size_t>(k)]) anyFlag = true;
@@ -575,7 +575,7 @@ void Dealing::finishRefill() {
     ctx_.c(imgPack).setEnabled(true).setToolTip(std::string(dt::remainPrefix) +
                                                 std::to_string(remainingCards(r)));
 
-    // 6. A teammate has something to say about the new cards; the ice wears.
+    // A teammate has something to say about the new cards; the ice wears.
     CallOutInput in;
     in.previous = r.lastCallOut;
     in.computerCheck = r.playedCardCode == "CHK" && r.playedCardSide == PlaySide::computer;
@@ -591,7 +591,7 @@ void Dealing::finishRefill() {
     r.goalRemarkStyle = tokenValue<GoalRemarkStyle>(said.goalStyle).value_or(GoalRemarkStyle::none);
     ctx_.clock().applyIceWear();
 
-    // 7. The player's options for the coming play: the follow-up table when he
+    // The player's options for the coming play: the follow-up table when he
     // played last, the answer table when the computer did, the face-off alone
     // when nobody has played since the face-off.
     if (r.turnSide == PlaySide::player && r.optionsReady == 0) ctx_.options().BuildNextOptions();

@@ -110,30 +110,30 @@ void TurnFlow::HandOverTurn() {
     // meanwhile (a face-off's drop) must not hand it over before.
     if (r.discardPending) return;
 
-    // 1.
+    // The computer's turn hides the teammates' button; the puck stops.
     if (computerTurn()) hideTeammateButton();
     ctx_.puck().stopAtHandOver();
-    // 2.
+    // The player's turn forgets the computer's teammates.
     if (playerTurn()) r.computerUsesMates = false;
-    // 3. A play from the computer's teammates' row ends its turn.
+    // A play from the computer's teammates' row ends its turn.
     if (computerTurn() && r.computerUsesMates && !scoringCard) {
         r.computerUsesMates = false;
         passTurnTo(PlaySide::player);
         resetComputerFlags(r);
         r.cardsPlayedThisTurn = 0;
     }
-    // 4. So does its third card.
+    // So does its third card.
     if (computerTurn() && r.cardsPlayedThisTurn == 3 && !scoringCard) {
         passTurnTo(PlaySide::player);
         resetComputerFlags(r);
         r.cardsPlayedThisTurn = 0;
         r.computerUsesMates = false;
     }
-    // 5.
+    // The banner's timer stops; the player's turn clears the computer's drop mark.
     ctx_.message().stopTimer();
     if (playerTurn()) setTag(w, Lbl123comptz, "");
 
-    // 6. After a goal the side that conceded faces off at centre ice.
+    // After a goal the side that conceded faces off at centre ice.
     if (r.puckOutcome == PuckOutcome::afterGoal && scoringCard) {
         r.optionsReady = 0;
         r.faceOffSpot = FaceOffSpot::centreIce;
@@ -144,14 +144,14 @@ void TurnFlow::HandOverTurn() {
         resetComputerFlags(r);
     }
 
-    // 7.
+    // A penalty's time takes the puck's marks off the ice.
     r.computerPathRuns = 0;
     if (penaltyTimeRuns(r))
         for (const char* m : {ShpePuckRight, ShpePuckMid, ShpePuckLeft, ShpePuckXample2})
             setVisible(w, m, false);
     if (penaltyInForce(r) && !lineupDisplayOn(r)) ctx_.shuffle().stopWarmUp();
 
-    // 8. A penalised side serves its turns.
+    // A penalised side serves its turns.
     if (ctx_.penalties().servesPenalties() && r.penaltyStep <= 2) {
         const bool playerServes = r.penaltyState == PenaltyState::player && playerTurn();
         const bool computerServes = r.penaltyState == PenaltyState::computer && computerTurn();
@@ -166,14 +166,14 @@ void TurnFlow::HandOverTurn() {
         }
     }
 
-    // 9. The puck mark of the puck's place.
+    // The puck mark of the puck's place.
     if (!lineupDisplayOn(r) && !ctx_.c(ImgJoueurREF).visible()) {
         for (const PuckMark& m : puckMarksByPlace)
             setVisible(w, m.mark, r.puckPlace == m.place);
         setVisible(w, ShpePuckXample2, false);
     }
 
-    // 10. The next play.
+    // The next play.
     if (playerTurn() && r.cardsPlayedThisTurn == 0) {
         // The player's turn starts: whatever ended the computer's, its step
         // is over, or its next turn could never start.
@@ -222,11 +222,11 @@ void TurnFlow::PromptPlayerTurn() {
     const bool playerTurn = r.turnSide == PlaySide::player;
     const bool noCardYetInPeriod = r.playedCardSide == PlaySide::none;
 
-    // 1.
+    // The computer's drop mark and the last legal cards are cleared.
     setTag(w, Lbl123comptz, "");
     r.validSlot = {};
 
-    // 2. The legal cards glow; the period card always may be played.
+    // The legal cards glow; the period card always may be played.
     if (playerTurn) {
         bool anyValid = false;
         for (int k = 1; k <= 8; ++k) {
@@ -246,7 +246,7 @@ void TurnFlow::PromptPlayerTurn() {
         if (anyValid) ctx_.program.validMarksShown = true;
     }
 
-    // 3. The prompt.
+    // The prompt.
     if (playerTurn && !r.refillDue) {
         ctx_.message().showPrompt(ctx_.program.playerTeamName, promptBlue);
         ctx_.play(cues::VskFrmz);
@@ -258,14 +258,14 @@ void TurnFlow::PromptPlayerTurn() {
         ctx_.lifecycle().setPlayerControlsEnabled(true);
     }
 
-    // 4. The teammates are there for the asking.
+    // The teammates are there for the asking.
     if (playerTurn && !r.teammateUsed && r.cardsPlayedThisTurn < 3) {
         setVisible(w, LblEndTurn, true);
         setVisible(w, ImgEndTurn, true);
         startButtonAnimation(true);
     }
 
-    // 5. Before the first card of the period.
+    // Before the first card of the period.
     if (noCardYetInPeriod) {
         if (r.puckZone == PuckZone::right || r.puckZone == PuckZone::left)
             ctx_.puck().startRimShow();
@@ -292,7 +292,7 @@ void TurnFlow::PromptPlayerTurn() {
         }
     }
 
-    // 6. The player's card goes on to its sound and bookkeeping.
+    // The player's card goes on to its sound and bookkeeping.
     if (playerTurn && r.cardsPlayedThisTurn > 0) {
         if ((!r.teammateUsed && !isPenaltyCard(r.playedCardNumber)) || r.teammateUsed)
             afterCard_.ChooseCardSoundCue();
