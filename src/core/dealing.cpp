@@ -233,7 +233,7 @@ void Dealing::finishDeal() {
 
     // 7. Play begins with the line-up on the face-off spots.
     r.rinkShowPhase = std::string(tokens::DanseButFini);
-    r.lineupPresent[lineupDisplayFlag] = true;
+    ctx_.shuffle().switchLineupDisplayOn();
     ctx_.shuffle().startWarmUp();
     job_ = Job::none;
     handOverToTurn();
@@ -564,7 +564,7 @@ void Dealing::finishRefill() {
     if (!anyFlag) r.refillDue = false;
     showStillRink(false);
     if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") {
-        r.lineupPresent[lineupDisplayFlag] = true;
+        ctx_.shuffle().switchLineupDisplayOn();
         ctx_.shuffle().startWarmUp();
     }
     if (r.playedCardCode == "WA") {

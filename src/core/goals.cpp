@@ -186,6 +186,7 @@ void Goals::endPenaltyOnGoal(bool playerScored) {
         ctx_.c(n).setVisible(false);
     r.penaltyTimeMarker = std::string(tokens::na);
     r.penaltyState = std::string(tokens::finiPuni);
+    ctx_.shuffle().warmUpJobs().letGo(WarmUpJob::boxTurn);
 }
 
 // ---- the post-goal show ---------------------------------------------------------------------

@@ -150,6 +150,19 @@ void ShuffleShow::build() {
     show_.setHandler([this] { ShowTick(); });
     rechaud_.setHandler([this] { WarmUpTick(); });
     lineup_.setTimer(rechaud_);
+    warmUpJobs_.define(WarmUpJob::boxTurn, [this] {
+        return ctx_.penalties().passPenalisedTurn() ? AfterStep::stopHere : AfterStep::goOn;
+    });
+    warmUpJobs_.define(WarmUpJob::discardBlink, [this] {
+        blinkDiscardCard();
+        return AfterStep::goOn;
+    });
+    warmUpJobs_.define(WarmUpJob::lineupDisplay, [this] {
+        lineup_.RunLineUpDisplay();
+        // The display that was switched off has stopped its timer and gone.
+        if (!lineupDisplayOn(ctx_.rink)) warmUpJobs_.finish(WarmUpJob::lineupDisplay);
+        return AfterStep::goOn;
+    });
     pass_.setHandler([this] { PassTick(); });
     // The light round the boards: the comet of the opening run, then the rim
     // light's sweeps during play.
@@ -322,6 +335,12 @@ void ShuffleShow::ShuffleDeck() {
     const LineupPresence present = lineupPresence(r.deckOrder);
     for (int k = 1; k <= kindCount; ++k)
         r.lineupPresent[static_cast<std::size_t>(k)] = present[static_cast<std::size_t>(k)];
+    // Entry 33 is also the display's flag: the new line-up sets it or clears
+    // it, and the display's job follows.
+    if (lineupDisplayOn(r))
+        warmUpJobs_.hold(WarmUpJob::lineupDisplay);
+    else
+        warmUpJobs_.letGo(WarmUpJob::lineupDisplay);
     const LineupRatings ratings = rateLineup(present);
     r.defenceRating = ratings.defence;
     r.offenceRating = ratings.offence;
@@ -456,7 +475,7 @@ void ShuffleShow::ShowTick() {
             if (!r.playedFlags[static_cast<std::size_t>(i)]) ctx_.c(imgIPyrCard, i).setVisible(true);
         }
         ctx_.c(PicBxPUCK).setVisible(true);
-        r.lineupPresent[lineupDisplayFlag] = true;
+        switchLineupDisplayOn();
         ctx_.c(skaterName).setVisible(false);
         ctx_.c(skaterCaptionName).setVisible(false);
         ctx_.c(ImgSpotzRink).setVisible(false);
@@ -674,17 +693,21 @@ void ShuffleShow::stopWarmUp() {
 }
 
 void ShuffleShow::WarmUpTick() {
-    RinkState& r = ctx_.rink;
-    // 1.
+    // The pre-play show's timer rests while this one runs.
     show_.stop();
-    // 2. A penalised side's turn in the box passes on.
-    if (ctx_.penalties().passPenalisedTurn()) return;
-    // 3. The card proposed for discard blinks.
-    if (r.turnSide == PlaySide::player && r.discardSlot > 0 && r.discardSlot <= 8 &&
-        ctx_.c(FrameDiscard).visible() && !r.discardPending && r.mirror.LblPuckNow != st::Scores)
+    warmUpJobs_.tick();
+}
+
+void ShuffleShow::blinkDiscardCard() {
+    const RinkState& r = ctx_.rink;
+    if (r.turnSide == PlaySide::player && r.discardSlot > 0 && r.discardSlot <= 8 && !r.discardPending &&
+        r.mirror.LblPuckNow != st::Scores)
         ctx_.c(imgIPyrCard, r.discardSlot).setVisible(ctx_.Int(6) >= 5);
-    // 4.
-    if (lineupDisplayOn(r)) lineup_.RunLineUpDisplay();
+}
+
+void ShuffleShow::switchLineupDisplayOn() {
+    ctx_.rink.lineupPresent[lineupDisplayFlag] = true;
+    warmUpJobs_.hold(WarmUpJob::lineupDisplay);
 }
 
 void ShuffleShow::switchLineupDisplayOff() {
@@ -693,6 +716,7 @@ void ShuffleShow::switchLineupDisplayOff() {
     for (const char* s : lineupSkaters)
         ctx_.c(s).setVisible(false);
     ctx_.rink.lineupPresent[lineupDisplayFlag] = false;
+    warmUpJobs_.letGo(WarmUpJob::lineupDisplay);
 }
 
 void ShuffleShow::startShow(int ms) {

@@ -157,6 +157,7 @@ bool Penalties::CallPenalty() {
     // 4. Who is penalised.
     r.penaltyTimeMarker = std::string(call.marker);
     r.penaltyState = std::string(call.state);
+    ctx_.shuffle().warmUpJobs().hold(WarmUpJob::boxTurn);
     const bool playerPenalised = r.penaltyState == tokens::pyrPunis;
     const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
 
@@ -259,6 +260,7 @@ void Penalties::showPenalisedSide() {
 void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
+    ctx_.shuffle().warmUpJobs().hold(WarmUpJob::boxTurn);
     if (!serving(r)) return;
     const bool playerPenalised = r.penaltyState == tokens::pyrPunis;
     const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
@@ -491,6 +493,7 @@ void Penalties::clearPenalty() {
     r.penaltyState = std::string(tokens::finiPuni);
     r.penaltyTimeMarker = std::string(tokens::na);
     r.penaltyStep = 0;
+    ctx_.shuffle().warmUpJobs().letGo(WarmUpJob::boxTurn);
     display_.stop();
     r.penaltyBlinkStep = ctx_.program.fastGame ? 4 : 0;
     for (const char* n :

@@ -336,6 +336,7 @@ void PlayerPlay::requestDiscard(int slot) {
         r.discardNumber = r.handNumbers[static_cast<std::size_t>(slot)];
         ctx_.c(ImgDisYN).setPicture(card.picture());
         question.setVisible(true);
+        ctx_.shuffle().warmUpJobs().hold(WarmUpJob::discardBlink);
         question.bringToFront();
         ctx_.turn().startButtonAnimation(true);
         // While the question is open the player answers it and nothing else.

@@ -7,6 +7,7 @@
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 #include "platform/cue_names.h"
 #include "rules/player_play.h"
@@ -102,6 +103,7 @@ void Teammates::EndTurnClick() {
 
     // 1. What stands in the way goes.
     ctx_.c(FrameDiscard).setVisible(false);
+    ctx_.shuffle().warmUpJobs().letGo(WarmUpJob::discardBlink);
     const std::string playerPrompt = std::string(turn_text::playPrompt) + p.playerTeamName;
     if (message.shown() && message.banner().caption() == playerPrompt) message.banner().setVisible(false);
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr})

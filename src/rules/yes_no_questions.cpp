@@ -70,6 +70,7 @@ void YesNoQuestions::DiscardYes() {
     for (const char* n : {ImgDscrd, PicDBrastru, PixDscrd})
         ctx_.c(n).setPicture(thrown);
     ctx_.c(FrameDiscard).setVisible(false);
+    ctx_.shuffle().warmUpJobs().letGo(WarmUpJob::discardBlink);
     ctx_.turn().startButtonAnimation(false);
     for (const char* n : {ImgDscrd, PixDscrd})
         ctx_.c(n).setTag("");
@@ -127,6 +128,7 @@ void YesNoQuestions::DiscardNo() {
         ctx_.c(imgIPyrCard, r.discardSlot).setVisible(true);
         r.handNumbers[slot] = r.discardNumber;
         ctx_.c(FrameDiscard).setVisible(false);
+        ctx_.shuffle().warmUpJobs().letGo(WarmUpJob::discardBlink);
         ctx_.turn().startButtonAnimation(false);
         r.lastDiscardCode = std::string(tokens::none);
     }
