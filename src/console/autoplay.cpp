@@ -309,7 +309,8 @@ std::uint64_t matchProgressKey(const MatchState& state) {
     for (int s = 1; s <= handSlotCount; ++s)
         mix(h, static_cast<std::uint64_t>(int(r.handNumbers[static_cast<std::size_t>(s)])));
     const std::string turn(playSideText(r.turnSide));
-    for (const std::string* t : {&turn, &r.penaltyState, &r.shuffleState, &r.playedCardCode})
+    const std::string shuffle(tokenText(r.shuffleState));
+    for (const std::string* t : {&turn, &r.penaltyState, &shuffle, &r.playedCardCode})
         mix(h, *t);
     return h;
 }

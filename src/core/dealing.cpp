@@ -131,7 +131,7 @@ void Dealing::DealPeriod() {
     for (const char* n :
          {LblShuffle, ImgShuffle, lblPlayerDeal, ImgSpotzRink, ImgPatineur, LblPatineur, LblOverCardz})
         ctx_.c(n).setVisible(false);
-    r.shuffleState.clear();
+    r.shuffleState = ShuffleState::notYet;
     // The player clicked the deal: the pointer is off "Brasser", whose token the
     // period start left for the button's animation (the computer's turn waits
     // while the pointer rests on that button).
@@ -232,7 +232,7 @@ void Dealing::finishDeal() {
         ctx_.c(n).setToolTip(std::string(dt::playedCardsGoHere));
 
     // 7. Play begins with the line-up on the face-off spots.
-    r.rinkShowPhase = std::string(tokens::DanseButFini);
+    r.rinkShowPhase = RinkShowPhase::showOver;
     ctx_.shuffle().switchLineupDisplayOn();
     ctx_.shuffle().startWarmUp();
     job_ = Job::none;
@@ -479,7 +479,7 @@ void Dealing::NewCardsClick() {
     ctx_.c(imgPack).setEnabled(false);
     ctx_.puck().stopCarrierBlink();
     // After a penalty card the referee comes back on the ice for the face-off that follows.
-    if (isPenaltyCard(r.playedCardNumber) && ctx_.program.faceOffMarker == turn_text::FaceOffAfterStop)
+    if (isPenaltyCard(r.playedCardNumber) && ctx_.program.faceOffMarker == FaceOffMark::afterStoppage)
         ctx_.referee().setOnIce(true);
     showStillRink(true);
     if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c(ImgDscrd).setVisible(false);

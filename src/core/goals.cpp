@@ -193,7 +193,7 @@ void Goals::endPenaltyOnGoal(bool playerScored) {
 
 void Goals::startGoalShow() {
     RinkState& r = ctx_.rink;
-    r.rinkShowPhase = std::string(tokens::LanceCompte);
+    r.rinkShowPhase = RinkShowPhase::goalShow;
     r.puckPathName = std::string(tokens::NoPuckMove);
     r.pathStartPending = false;
     ctx_.c(PicBxPUCK).setToolTip("");
@@ -250,7 +250,7 @@ void Goals::endShow() {
     for (const SpotMark& m : spotMarks)
         ctx_.c(m.name).move(m.left, m.top);
     ctx_.c(ImgSBLftB).setPicture(art::iconKey(leftBottomMarkPicture));
-    r.rinkShowPhase = std::string(tokens::DanseButFini);
+    r.rinkShowPhase = RinkShowPhase::showOver;
     shuffle.stopPass();
     ctx_.c(LblYou).setForeColor(colours::white);
     ctx_.c(LblUScr).setForeColor(colours::white);

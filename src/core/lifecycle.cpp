@@ -37,14 +37,15 @@ constexpr std::array<std::string_view, 2> drawnStyleTeams{tokens::Essoreurs, tok
 constexpr std::array<int, 12> stallLimits{10, 10, 11, 11, 12, 12, 13, 13, 9, 9, 8, 8};
 
 // Which way the rim lights run, by the draw 1..6.
-constexpr std::array<std::string_view, 6> rimDirections{tokens::rimTopRight, tokens::rimTopLeft,
-                                                        tokens::rimTopLeft,  tokens::rimTopRight,
-                                                        tokens::rimTopRight, tokens::rimTopLeft};
+constexpr CometDirection rightward = CometDirection::rightFromTop;
+constexpr CometDirection leftward = CometDirection::leftFromTop;
+constexpr std::array<CometDirection, 6> rimDirections{rightward, leftward,  leftward,
+                                                      rightward, rightward, leftward};
 
 // The colour of the rim lights, by the draw 1..10.
-constexpr std::array<std::string_view, 10> rimColours{
-    tokens::GREY,   tokens::YELLOW, tokens::BLUE, tokens::GREEN, tokens::RED,
-    tokens::YELLOW, tokens::GREY,   tokens::BLUE, tokens::RED,   tokens::GREEN};
+constexpr std::array<RinkShowPhase, 10> rimColours{
+    RinkShowPhase::grey,   RinkShowPhase::yellow, RinkShowPhase::blue, RinkShowPhase::green, RinkShowPhase::red,
+    RinkShowPhase::yellow, RinkShowPhase::grey,   RinkShowPhase::blue, RinkShowPhase::red,   RinkShowPhase::green};
 
 // Period number and parity, by the draw 1..6.
 struct ParityDraw {
@@ -205,7 +206,7 @@ void Lifecycle::IceAdvantage() {
 
     // 1.
     ctx.platform.unload(window_names::exitConfirmation);
-    p.tableHockeyMode.clear();
+    p.tableHockeyMode = TableHockeyMode::off;
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
 
     // 2. The clock and the deck counter full; every show and game timer stops.
@@ -353,7 +354,8 @@ void Lifecycle::ResetMatch() {
         p.hoveredCommand = tokens::Shuffle;
         p.buttonStyle = tokens::BluDwnUpFA;
         ctx.shuffle().startShow(durations::lifecycle::showStartMs);
-        ctx.c(ShapeComet).setTag(std::string(tokens::YLWrimFirst));
+        ctx.rink.boardsLight = BoardsLight::openingRun;
+        ctx.c(ShapeComet).setTag(std::string(tokenText(BoardsLight::openingRun)));
         ctx.window.setEnabled(true);
         // No card in play yet: the referee starts the period without a remark.
         ctx.turn().RefereeRemark();
@@ -470,7 +472,7 @@ void Lifecycle::openIntermission() {
 
 void Lifecycle::Pause() {
     RinkState& r = ctx.rink;
-    r.pauseReason = tokens::PauseRDH_CMenu;
+    r.pauseReason = PauseReason::forMenu;
     resumePicture_ = firstResumePicture;
     resumeUpwards_ = true;
     ctx.c(Rondor).setTag(std::string(tokens::PauseRDH_CMenu));
@@ -577,7 +579,7 @@ void Lifecycle::ResumePlay() {
     RinkState& r = ctx.rink;
 
     // 1.
-    r.pauseReason.clear();
+    r.pauseReason = PauseReason::none;
     ctx.c(Rondor).setTag("");
     ctx.platform.unload(window_names::cardViewer);
     ctx.platform.unload(window_names::cardTable);

@@ -70,7 +70,7 @@ void RinkMessage::TimerPeriodTick() {
     Control& text = banner();
 
     // Table hockey on the rink: the tick only takes its score banner down.
-    if (!ctx_.program.tableHockeyMode.empty()) {
+    if (ctx_.program.tableHockeyMode == TableHockeyMode::open) {
         text.setVisible(false);
         timer_.stop();
         return;

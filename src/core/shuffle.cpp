@@ -81,7 +81,7 @@ constexpr std::array<const char*, 6> lineupSkaters{ImgSBRghtT, ImgSBRghtB, ImgSB
 constexpr const char* skaterName = ImgPatineur;
 constexpr const char* skaterCaptionName = LblPatineur;
 
-// The comet's mode is kept in the tag of `ShapeComet`.
+// The comet of the opening run (its mode, `boardsLight`, is also written in its tag).
 Control& comet(const RinkContext& ctx) {
     return ctx.c(ShapeComet);
 }
@@ -167,13 +167,17 @@ void ShuffleShow::build() {
     // The light round the boards: the comet of the opening run, then the rim
     // light's sweeps during play.
     openingRun_.setHandler([this] {
-        const std::string mode = comet(ctx_).tag();
-        if (mode == st::YLWrimFirst)
+        switch (ctx_.rink.boardsLight) {
+        case BoardsLight::openingRun:
             cometTick();
-        else if (mode == st::RINKrimNow)
+            break;
+        case BoardsLight::rimSweeps:
             rimLightTick();
-        else
+            break;
+        case BoardsLight::none:
             openingRun_.stop();
+            break;
+        }
     });
     banner_.setHandler([this] {
         banner_.stop();
@@ -190,10 +194,10 @@ void ShuffleShow::build() {
 // Whether the players are ready is read from the deck itself, so a deck put in
 // place from the console is judged like a shuffled one.
 bool ShuffleShow::deckAccepted() const {
-    return ctx_.rink.shuffleState == st::DoneIt && deckIsReady(ctx_.rink.deckOrder);
+    return ctx_.rink.shuffleState == ShuffleState::done && deckIsReady(ctx_.rink.deckOrder);
 }
 bool ShuffleShow::deckRefused() const {
-    return ctx_.rink.shuffleState == st::DoneIt && !deckIsReady(ctx_.rink.deckOrder);
+    return ctx_.rink.shuffleState == ShuffleState::done && !deckIsReady(ctx_.rink.deckOrder);
 }
 
 bool ShuffleShow::afterGoal() const {
@@ -239,7 +243,7 @@ void ShuffleShow::showIceAdvantageBanner() {
 
 void ShuffleShow::showLineup(bool show) {
     LineupCategory asked{};
-    const bool askedFor = categoryOfStar(ctx_.rink.starCategory, asked);
+    const bool askedFor = lineupCategoryOf(ctx_.rink.starCategory, asked);
     if (!show || !askedFor) {
         for (int i = 1; i <= 6; ++i)
             ctx_.c(Lbl5ChoixLineup, i).setVisible(false);
@@ -267,7 +271,7 @@ void ShuffleShow::ShuffleClick() {
     // hands is not shuffled again: the shows that bring "Brasser" back later
     // in a period (the goal's) leave it without effect.
     if (r.dealtCount > 0 || ctx_.dealing().busy()) return;
-    r.shuffleState = std::string(st::DoneIt);
+    r.shuffleState = ShuffleState::done;
     ctx_.c(LblShuffle).setEnabled(false);
     ctx_.c(ImgShuffle).setEnabled(false);
     ctx_.lifecycle().stopPauseAnimation();
@@ -295,7 +299,7 @@ void ShuffleShow::ShuffleClick() {
     // The panel shows "Mise au Jeu" alone; the options are not built yet, so
     // their readiness stays as the period reset left it.
     ctx_.options().setFaceOffOnly(r.optionsReady);
-    ctx_.program.faceOffMarker = std::string(st::faceOffPending);
+    ctx_.program.faceOffMarker = FaceOffMark::opening;
     r.faceOffSpot = std::string(tokens::NZCtrIce);
 
     ctx_.c(LblNewCards).setCaption(std::string(st::newCardsWaiting)).setFontSize(10);
@@ -352,7 +356,7 @@ void ShuffleShow::ShuffleDeck() {
     startPrompt(parade::dealPrompt, parade::promptFontSize);
     r.passCount = 21; // the prompt blinks from now on
 
-    if (r.starCategory.empty() || !ready)
+    if (r.starCategory == StarCategory::none || !ready)
         ctx_.c(LblAsstCoach).setVisible(false);
     else
         AsstCOACH();
@@ -380,7 +384,7 @@ void ShuffleShow::cometTick() {
         EndOpeningRun();
         return;
     }
-    const bool growing = r.cometDirection == tokens::rimTopLeft;
+    const bool growing = r.cometDirection == CometDirection::leftFromTop;
     if (cometIndex_ == 0) cometIndex_ = 1;
     const rim::CometMove m = rim::moveComet(cometIndex_, cometLap_, growing);
     cometIndex_ = m.index;
@@ -438,9 +442,10 @@ void ShuffleShow::EndOpeningRun() {
     ctx_.c(ImgShuffle).setVisible(true).setEnabled(true);
     ctx_.c(LblShuffle).setVisible(true).setEnabled(true).bringToFront();
     setButtonAnimation(true);
-    ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
+    ctx_.rink.rinkShowPhase = RinkShowPhase::starsOut;
     ctx_.c(ImgHiYlw).move(parade::spotLeft, parade::spotTop);
-    comet(ctx_).setTag(std::string(st::RINKrimNow));
+    ctx_.rink.boardsLight = BoardsLight::rimSweeps;
+    comet(ctx_).setTag(std::string(tokenText(BoardsLight::rimSweeps)));
     show_.start(durations::shuffle::afterOpeningRunMs);
 }
 
@@ -456,7 +461,7 @@ void ShuffleShow::ShowTick() {
 
     if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") ctx_.puck().stopCarrierBlink();
 
-    if (r.rinkShowPhase == tokens::LanceCompte) {
+    if (r.rinkShowPhase == RinkShowPhase::goalShow) {
         for (const char* name : {PixScrCom, PixScrPlyr, imgPack, ImgDscrd, PixDscrd})
             ctx_.c(name).setEnabled(false);
         for (int i = 0; i <= 1; ++i)
@@ -466,7 +471,7 @@ void ShuffleShow::ShowTick() {
         r.passCount = 0;
     }
 
-    if (r.rinkShowPhase == tokens::DanseButFini) {
+    if (r.rinkShowPhase == RinkShowPhase::showOver) {
         // A show has ended: the hands come back and play goes on.
         pass_.stop();
         r.puckPathName = std::string(tokens::NoPuckMove);
@@ -485,24 +490,24 @@ void ShuffleShow::ShowTick() {
         return;
     }
 
-    if (r.rinkShowPhase == tokens::Patinez) {
+    if (r.rinkShowPhase == RinkShowPhase::parade) {
         hideHands();
         r.passCount = 0;
     }
 
-    if (comet(ctx_).tag() == st::YLWrimFirst) {
+    if (r.boardsLight == BoardsLight::openingRun) {
         // The run of light around the boards opens the show; this timer waits for it.
         openingRun_.start(durations::shuffle::openingRunMs);
         show_.stop();
     }
 
-    if (r.rinkShowPhase == tokens::Vedettes) {
-        r.rinkShowPhase = std::string(tokens::Patinez);
+    if (r.rinkShowPhase == RinkShowPhase::starsOut) {
+        r.rinkShowPhase = RinkShowPhase::parade;
         return;
     }
 
-    const bool parade = r.rinkShowPhase == tokens::Patinez;
-    const bool goalShow = r.rinkShowPhase == tokens::LanceCompte;
+    const bool parade = r.rinkShowPhase == RinkShowPhase::parade;
+    const bool goalShow = r.rinkShowPhase == RinkShowPhase::goalShow;
     if (parade || goalShow) {
         passTicks_ = 0;
         spotFrame_ = 5;
@@ -525,8 +530,8 @@ void ShuffleShow::ShowTick() {
 
 void ShuffleShow::StartPass() {
     RinkState& r = ctx_.rink;
-    const bool parade = r.rinkShowPhase == tokens::Patinez;
-    const bool goalShow = r.rinkShowPhase == tokens::LanceCompte;
+    const bool parade = r.rinkShowPhase == RinkShowPhase::parade;
+    const bool goalShow = r.rinkShowPhase == RinkShowPhase::goalShow;
     const bool goal = afterGoal();
 
     show_.stop();
@@ -555,7 +560,7 @@ void ShuffleShow::StartPass() {
     Control& button = ctx_.c(LblShuffle);
     Control& buttonPic = ctx_.c(ImgShuffle);
     if (lane >= parade::firstShuffleLane) {
-        if (!goal && (r.shuffleState.empty() || (r.shuffleState == st::DoneIt && dealLabelShowing()))) {
+        if (!goal && (r.shuffleState == ShuffleState::notYet || dealLabelShowing())) {
             buttonPic.setVisible(true).setEnabled(true);
             button.setVisible(true).setEnabled(true).bringToFront();
             setButtonAnimation(true);
@@ -574,25 +579,25 @@ void ShuffleShow::StartPass() {
     int t = 0;
     if (!goal) {
         t = ctx_.Int(9);
-        if (r.promptRepeat == parade::repeatTHREE) t = parade::forcedPromptDraw;
-        const std::string& marker = ctx_.program.faceOffMarker;
-        if (marker == st::faceOffPending) {
+        if (r.promptRepeat >= maxPromptRepeats) t = parade::forcedPromptDraw;
+        const FaceOffMark marker = ctx_.program.faceOffMarker;
+        if (marker == FaceOffMark::opening) {
             if (t <= parade::lastDealDraw && deckAccepted()) {
-                r.starCategory.clear();
-                r.promptRepeat.clear();
+                r.starCategory = StarCategory::none;
+                r.promptRepeat = 0;
                 startPrompt(parade::dealPrompt, parade::promptFontSize);
             } else if (t == parade::opponentDraw) {
                 startPrompt(parade::opponentPrompt, parade::opponentPromptFontSize);
             } else {
                 for (const parade::CategoryPrompt& p : parade::categoryPrompts)
                     if (p.t == t) {
-                        r.starCategory = std::string(p.starCategory);
+                        r.starCategory = p.starCategory;
                         startPrompt(p.text, parade::promptFontSize);
                     }
             }
-        } else if (marker.empty()) {
+        } else if (marker == FaceOffMark::beforeFirstShuffle) {
             // Before the first shuffle of the run there is only one thing to do.
-            r.starCategory.clear();
+            r.starCategory = StarCategory::none;
             startPrompt(parade::firstPrompt, parade::promptFontSize);
         }
     }
@@ -611,7 +616,7 @@ void ShuffleShow::StartPass() {
 
     // 9. The repeat count of the prompt draw.
     if (!goal) {
-        r.promptRepeat = std::string(parade::nextPromptRepeat(r.promptRepeat, t == r.promptType));
+        r.promptRepeat = parade::nextPromptRepeat(r.promptRepeat, t == r.promptType);
         if (parade) r.promptType = t;
     }
 
@@ -664,7 +669,7 @@ void ShuffleShow::PassTick() {
     }
     ++passTicks_;
     skater.setLeft(laneStart_ + parade::stepTwips * passTicks_);
-    if (ctx_.rink.rinkShowPhase == tokens::LanceCompte)
+    if (ctx_.rink.rinkShowPhase == RinkShowPhase::goalShow)
         skater.setPicture(iconPicture(passTicks_ % 2 ? parade::scorerPictureB : parade::scorerPictureA));
     spotFrame_ = parade::spotFrame(parade::spotPattern(spotPatternNumber_), passTicks_);
     showSpotlight();

@@ -38,12 +38,8 @@ bool deckIsReady(const DeckOrder& deck);
 
 namespace shuffle_text {
 inline constexpr std::string_view shuffleCaption = "Brasser";
-inline constexpr std::string_view DoneIt = "DoneIt";     // `shuffleState` after the first click
-inline constexpr std::string_view faceOffPending = "FO"; // `faceOffMarker`: the opening face-off
 inline constexpr std::string_view NewFO = "NewFO";       // the face-off is a new one
 inline constexpr std::string_view newCardsWaiting = "......";
-inline constexpr std::string_view YLWrimFirst = "YLWrimFirst";
-inline constexpr std::string_view RINKrimNow = "RINKrimNow";
 inline constexpr std::string_view Scores = "Scores"; // the last outcome right after a goal
 } // namespace shuffle_text
 

@@ -191,8 +191,6 @@ inline constexpr std::string_view OffSide = "OffSide";     // last outcome: an o
 inline constexpr std::string_view FOdone = "FOdone";       // last outcome: the opening face-off is done
 inline constexpr std::string_view Scores = "Scores";       // last outcome: a goal
 inline constexpr std::string_view AfterGoal = "AfterGoal"; // last outcome: the goal's show is over
-inline constexpr std::string_view FaceOffAfterStop =
-    "Face-Off";                                        // `faceOffMarker` after a card that stops play
 inline constexpr std::string_view NewCard = "NewCard"; // `replayMode` with the normal game speed
 inline constexpr std::string_view OldCard = "OldCard"; // `replayMode` in a fast game
 inline constexpr std::string_view invisible = "invisible";

@@ -448,7 +448,7 @@ void Penalties::RunPenaltyStep() {
         const bool cardPenalty = penaltyCardInPlay(r);
         clearPenalty();
         r.cardsPlayedThisTurn = 0;
-        if (r.nextOptions[1] == faceOffNumber && ctx_.program.faceOffMarker == turn_text::FaceOffAfterStop &&
+        if (r.nextOptions[1] == faceOffNumber && ctx_.program.faceOffMarker == FaceOffMark::afterStoppage &&
             cardPenalty && !lineupDisplayOn(r) && !ctx_.timer(RinkTimer::TimerREFLRpx).enabled()) {
             ctx_.referee().setOnIce(true);
         }

@@ -362,8 +362,8 @@ void CardTableWindow::wireHandlers() {
     control("ChkActual").onChange = [this](int) { LargeView(control("ChkActual").value() != 0); };
     control("ChckBx").onChange = [this](int) { Contrast(control("ChckBx").value() != 0); };
 
-    control("LblMenue").onClick = [this](int) { Close("SeeMenu"); };
-    control("LblSorty").onClick = [this](int) { Close("Split"); };
+    control("LblMenue").onClick = [this](int) { Close(ExitOrigin::cardTableMenu); };
+    control("LblSorty").onClick = [this](int) { Close(ExitOrigin::cardTable); };
     control("ImgSorty", 0).onClick = control("LblMenue").onClick;
     control("ImgSorty", 1).onClick = control("LblSorty").onClick;
 }
@@ -465,8 +465,8 @@ void CardTableWindow::Contrast(bool on) {
         control(n).setBackTransparent(false).setBackColor(colours::black).setForeColor(colours::yellow);
 }
 
-void CardTableWindow::Close(std::string_view exitToken) {
-    game_.state().program.exitOrigin = std::string(exitToken);
+void CardTableWindow::Close(ExitOrigin way) {
+    game_.state().program.exitOrigin = way;
     platform().unload(*this);
 }
 
@@ -484,8 +484,8 @@ void CardTableWindow::afterClose() {
     const bool otherOpen = p.cardViewerOpen || p.instructionsOpen || p.cardDetailsOpen;
     RinkWindow* rink = game_.rink();
     const bool overPausedMatch =
-        rink && game_.state().rink.pauseReason == tokens::PauseRDH_CMenu && !p.periodOver;
-    if (p.exitOrigin == "Split" && overPausedMatch) {
+        rink && game_.state().rink.pauseReason == PauseReason::forMenu && !p.periodOver;
+    if (p.exitOrigin == ExitOrigin::cardTable && overPausedMatch) {
         if (!otherOpen) rink->lifecycle().ShowResumeFrame();
         return;
     }

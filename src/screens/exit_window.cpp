@@ -61,7 +61,7 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     setCaption("SORTIE Rondor");
     setBorderStyle(0);
     setBackColor(colours::black);
-    const bool fromIntermission = game_.state().program.exitOrigin == "Period";
+    const bool fromIntermission = game_.state().program.exitOrigin == ExitOrigin::intermission;
     move(4500, fromIntermission ? 2200 : 3040, side, side);
 
     Control& frame = add(ControlKind::Frame, "FrameSortie");
@@ -192,17 +192,17 @@ void ExitWindow::end() {
 
 void ExitWindow::Cancel() {
     ProgramState& p = game_.state().program;
-    if (p.exitOrigin == "Period") {
+    if (p.exitOrigin == ExitOrigin::intermission) {
         p.menuAnimationsOn = true;
         platform().playCue(cues::VskCancel1);
         Window& intermission = platform().load(window_names::intermission);
         intermission.show();
         intermission.control("LblPlayEncore").setEnabled(true);
-    } else if (p.exitOrigin == "MnuXit") {
+    } else if (p.exitOrigin == ExitOrigin::menu) {
         if (auto* menu = dynamic_cast<MenuWindow*>(platform().find(window_names::menu)))
             menu->RestoreAfterExitCancel();
     }
-    const bool fromElsewhere = p.exitOrigin != "Period" && p.exitOrigin != "MnuXit";
+    const bool fromElsewhere = p.exitOrigin != ExitOrigin::intermission && p.exitOrigin != ExitOrigin::menu;
     platform().unload(*this);
     // Asked over the rink (the program's window closed), the origin may since
     // have been written over by a reference window going back. A paused match
@@ -211,7 +211,7 @@ void ExitWindow::Cancel() {
     if (fromElsewhere) {
         const Window* menu = platform().find(window_names::menu);
         RinkWindow* rink = game_.rink();
-        if (rink && rink->visible() && !game_.state().rink.pauseReason.empty() && !(menu && menu->visible()))
+        if (rink && rink->visible() && game_.state().rink.pauseReason != PauseReason::none && !(menu && menu->visible()))
             rink->lifecycle().ShowResumeFrame();
     }
 }

@@ -281,7 +281,7 @@ void IntermissionWindow::startMenuWarningDelay() { timer("TimerRevanche").start(
 void IntermissionWindow::Leave() {
     ProgramState& p = game_.state().program;
     p.menuAnimationsOn = false;
-    p.exitOrigin = "Period";
+    p.exitOrigin = ExitOrigin::intermission;
     hide();
     if (!p.exitWindowOpen) {
         Window& exit = platform().load(window_names::exitConfirmation);

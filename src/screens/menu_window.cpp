@@ -88,7 +88,7 @@ MenuWindow::MenuWindow(Platform& platform, Game& game) : Window(platform, window
         showIceLook();
         control("LblMenuExit").setToolTip(game_.rink() ? "Retour au Jeu" : "");
         RimLightTick();
-        const bool paused = game_.rink() && !game_.state().rink.pauseReason.empty();
+        const bool paused = game_.rink() && game_.state().rink.pauseReason != PauseReason::none;
         if (p.menuAnimationsOn || paused) startSkaterAndDemo();
     };
     onActivate = [this] { activate(); };
@@ -557,7 +557,7 @@ void MenuWindow::LeaveMenu() {
 
 void MenuWindow::AskExit() {
     ProgramState& p = game_.state().program;
-    p.exitOrigin = "MnuXit";
+    p.exitOrigin = ExitOrigin::menu;
     p.menuAnimationsOn = false;
     stopSkaterAndDemo();
     control("LblExitSpot").setEnabled(false);

@@ -29,7 +29,6 @@ constexpr const char* pauseCommand = "CmdAHpause";
 constexpr const char* endCommand = "CmdAirHockyEnd";
 
 constexpr const char* pausedToken = "REST";
-constexpr const char* airHockey = "AirHockey";
 
 constexpr double puckSize = 195, stickSize = 480;
 constexpr Colour playerGreen = colours::green, cpuRed = colours::red;
@@ -125,7 +124,7 @@ void TableHockey::Offer() {
     w.control(startCommand).setVisible(true).setEnabled(true);
     w.control(endCommand).setVisible(true).setEnabled(true);
     w.control(pauseCommand).setVisible(true).setEnabled(false);
-    p.tableHockeyMode = airHockey;
+    p.tableHockeyMode = TableHockeyMode::open;
     table_.playerScore = table_.cpuScore = 0;
     w.control(playerScore).setCaption("0");
     w.control(cpuScore).setCaption("0");
@@ -141,7 +140,7 @@ void TableHockey::Offer() {
 
 void TableHockey::rimLight(bool running) {
     Control& start = ctx_.window.control(startCommand);
-    const bool blinks = ctx_.program.tableHockeyMode == airHockey && start.visible() && start.enabled();
+    const bool blinks = ctx_.program.tableHockeyMode == TableHockeyMode::open && start.visible() && start.enabled();
     start.setBackColor(running && blinks ? blinkColour : startFace_);
 }
 
@@ -221,21 +220,21 @@ void TableHockey::End() {
     w.setEnabled(false);
     ctx_.puck().stopRimShow();
     w.control(startCommand).setBackColor(startFace_);
-    p.tableHockeyMode.clear();
+    p.tableHockeyMode = TableHockeyMode::off;
     ctx_.intermission().showAgain();
 }
 
 // ---- the game -------------------------------------------------------------------------
 
 void TableHockey::PointerAt(double x, double y) {
-    if (ctx_.program.tableHockeyMode != airHockey) return;
+    if (ctx_.program.tableHockeyMode != TableHockeyMode::open) return;
     const Point at = tablehockey::playerStickAt(static_cast<float>(x), static_cast<float>(y));
     ctx_.window.control(playerStick).move(at.x, at.y);
 }
 
 bool TableHockey::playing() const {
     const Window& w = ctx_.window;
-    return ctx_.program.tableHockeyMode == airHockey && ctx_.program.periodOver &&
+    return ctx_.program.tableHockeyMode == TableHockeyMode::open && ctx_.program.periodOver &&
            w.control(puckName).visible() && w.control(startCommand).tag() != pausedToken;
 }
 

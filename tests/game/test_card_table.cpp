@@ -69,7 +69,7 @@ struct TableRig : GameRig {
             platform.click(c("ImgMenuezX2", 1)) != InputResult::Delivered)
             return ::testing::AssertionFailure() << "the menu strip did not take the click";
         platform.afterDispatch();
-        if (r().pauseReason != tokens::PauseRDH_CMenu || !menu() || !menu()->visible())
+        if (r().pauseReason != PauseReason::forMenu || !menu() || !menu()->visible())
             return ::testing::AssertionFailure() << "not paused";
         return ::testing::AssertionSuccess();
     }
@@ -581,7 +581,7 @@ TEST(CardTableReturn, MenueAndSortieGoBackToTheMenuOrToThePausedMatch) {
         EXPECT_EQ(rig.details(), nullptr) << "the details window goes with the table";
         EXPECT_FALSE(rig.p().cardTableOpen);
         EXPECT_FALSE(rig.p().cardDetailsOpen);
-        EXPECT_EQ(rig.p().exitOrigin, std::string(k.command) == "LblMenue" ? "SeeMenu" : "Split");
+        EXPECT_EQ(tokenText(rig.p().exitOrigin), std::string(k.command) == "LblMenue" ? "SeeMenu" : "Split");
         EXPECT_EQ(rig.menu() && rig.menu()->visible(), k.menuShown);
         if (k.paused) {
             EXPECT_EQ(rig.c("FrameRsumes").shown(), k.resumeShown);
