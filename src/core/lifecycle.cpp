@@ -348,9 +348,10 @@ void Lifecycle::ResetMatch() {
     ctx.c(LblEndTurn).setVisible(false);
     ctx.c(ImgEndTurn).setVisible(false);
 
-    // 9. The pre-play show: the shuffle button's picture animates, the rim
-    // lights make their first run, then the skaters come out.
-    if (ctx.c(LblTime).caption() == tokens::clockStart) {
+    // The pre-play show, on a full clock of a period under way: the shuffle
+    // button's picture animates, the rim lights make their first run, then
+    // the skaters come out.
+    if (r.clockUnits == RinkState{}.clockUnits && !p.periodOver) {
         p.hoveredCommand = tokens::Shuffle;
         p.buttonStyle = tokens::BluDwnUpFA;
         ctx.shuffle().startShow(durations::lifecycle::showStartMs);

@@ -28,6 +28,7 @@ constexpr const char* startCommand = "CmdAirHocky";
 constexpr const char* pauseCommand = "CmdAHpause";
 constexpr const char* endCommand = "CmdAirHockyEnd";
 
+// The start command's tag while a game is paused (the console reads it there).
 constexpr const char* pausedToken = "REST";
 
 constexpr double puckSize = 195, stickSize = 480;
@@ -148,17 +149,17 @@ void TableHockey::StartOrResume() {
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
     Control& start = w.control(startCommand);
-    // 1.
     start.setEnabled(false).setBackColor(startFace_);
-    // 2. A paused game goes on where it stopped.
-    if (start.tag() == pausedToken) {
+    // A paused game goes on where it stopped.
+    if (paused_) {
+        paused_ = false;
         start.setTag("");
         w.control(pauseCommand).setEnabled(true);
         lastStep_ = ctx_.platform.scheduler().now();
         ctx_.lifecycle().startTableHockeyTicks(tickMs);
         return;
     }
-    // 3. The card game makes way.
+    // The card game makes way.
     for (const char* n : {LblNewCards, lblPlayerDeal})
         if (Control& c = w.control(n); c.visible()) c.setEnabled(false);
     for (const char* n : cardGamePieces)
@@ -171,7 +172,6 @@ void TableHockey::StartOrResume() {
     w.control(PicBxPUCK).setVisible(true).setEnabled(true);
     ctx_.rink.rimDirection = std::string(tokens::LRght);
     ctx_.puck().startRimShow();
-    // 4.
     ctx_.intermission().hide();
     table_.vx = tablehockey::startSpeed;
     table_.vy = 0;
@@ -181,10 +181,11 @@ void TableHockey::StartOrResume() {
     const Point home = tablehockey::playerStickAt(tablehockey::rightBoard - 840,
                                                   (tablehockey::goalMouthTop + tablehockey::goalMouthBottom) / 2 - 120);
     w.control(playerStick).move(home.x, home.y);
-    // 5.
+    // The game's pieces come on the table (only between periods).
     if (!p.periodOver) return;
     for (const char* n : {playerGoalMark, cpuGoalMark, puckName, playerStick, cpuStick})
         w.control(n).setVisible(true);
+    piecesOnTable_ = true;
     w.control(puckName).setBorderColor(colours::yellow);
     w.control(playerScore).setForeColor(playerGreen).setVisible(true);
     w.control(cpuScore).setForeColor(cpuRed).setVisible(true);
@@ -198,6 +199,7 @@ void TableHockey::StartOrResume() {
 void TableHockey::Pause() {
     Window& w = ctx_.window;
     w.control(pauseCommand).setEnabled(false);
+    paused_ = true;
     w.control(startCommand).setTag(pausedToken);
     ctx_.lifecycle().stopTableHockeyTicks();
     w.control(startCommand).setEnabled(true);
@@ -208,10 +210,12 @@ void TableHockey::End() {
     Window& w = ctx_.window;
     for (const char* n : {startCommand, pauseCommand, endCommand})
         w.control(n).setVisible(false);
+    paused_ = false;
     w.control(startCommand).setTag("");
     ctx_.lifecycle().stopTableHockeyTicks();
     for (const char* n : {playerGoalMark, cpuGoalMark, Line1, puckName, playerStick, cpuStick})
         w.control(n).setVisible(false);
+    piecesOnTable_ = false;
     w.control(puckName).setBorderColor(colours::black);
     for (const char* n : {playerScore, cpuScore})
         w.control(n).setVisible(false).setForeColor(colours::black);
@@ -233,9 +237,8 @@ void TableHockey::PointerAt(double x, double y) {
 }
 
 bool TableHockey::playing() const {
-    const Window& w = ctx_.window;
-    return ctx_.program.tableHockeyMode == TableHockeyMode::open && ctx_.program.periodOver &&
-           w.control(puckName).visible() && w.control(startCommand).tag() != pausedToken;
+    return ctx_.program.tableHockeyMode == TableHockeyMode::open && ctx_.program.periodOver && piecesOnTable_ &&
+           !paused_;
 }
 
 // The timer's tick: as many steps as the time since the last one holds, at
