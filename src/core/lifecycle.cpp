@@ -85,6 +85,10 @@ void Lifecycle::wire() {
     Window& w = ctx.window;
     tableHockeyTimer_ = ctx.timers().claim(RinkTimer::TimerAirHcky, TimerOwner::lifecycle);
     tableHockeyTimer_.setHandler([this] { sharedTimerTick(); });
+    sharedJobs_.define(SharedShow::resumePictures, [this] { return animateResumePictures(); });
+    sharedJobs_.define(SharedShow::quipHide, [this] { return hideQuip(); });
+    sharedJobs_.define(SharedShow::zoomHide, [this] { return hideZoom(); });
+    sharedJobs_.define(SharedShow::tableHockey, [this] { return tableHockeyStep(); });
 
     w.addProcedure("StartFreshMatch", [this] { StartFreshMatch(ctx.platform, ctx.state); });
     w.addProcedure("NewPeriod", [this] { NewPeriod(); });
@@ -207,6 +211,7 @@ void Lifecycle::IceAdvantage() {
     // 1.
     ctx.platform.unload(window_names::exitConfirmation);
     p.tableHockeyMode = TableHockeyMode::off;
+    sharedJobs_.letGo(SharedShow::tableHockey);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
 
     // 2. The clock and the deck counter full; every show and game timer stops.
@@ -217,6 +222,7 @@ void Lifecycle::IceAdvantage() {
     // or the last period's card stays zoomed over the next match's shows.
     for (int k = 1; k <= 2; ++k)
         ctx.c(ImgScrZoom, k).setVisible(false);
+    cardZoomHidden();
 
     // 8 (first, so that the draws below land in a clean period). The period's
     // state goes back to its start values: the clock at 120, no card dealt or
@@ -404,6 +410,7 @@ void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
     ctx.c(FrameScrBoard).setVisible(false);
     for (int i : {2, 1})
         ctx.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
+    cardZoomShown();
     ctx.c(side == PlaySide::computer ? PixScrCom : PixScrPlyr).bringToFront();
 
     // 6.
@@ -504,6 +511,7 @@ void Lifecycle::ShowResumeFrame() {
     Control& frame = ctx.c(FrameRsumes);
     frame.move(resumeFrame.left, resumeFrame.top);
     frame.setVisible(true).setEnabled(true);
+    sharedJobs_.hold(SharedShow::resumePictures);
     frame.bringToFront();
     for (Control* c : ctx.window.array(ImgRsume))
         c->setEnabled(true);
@@ -514,6 +522,8 @@ void Lifecycle::ShowResumeFrame() {
 }
 
 void Lifecycle::startQuipHide() {
+    // The bubble was just shown: its hide is due after a while.
+    sharedJobs_.hold(SharedShow::quipHide);
     tableHockeyTimer_.start(durations::lifecycle::quipMs);
 }
 
@@ -522,53 +532,66 @@ void Lifecycle::startZoomHide() {
 }
 
 void Lifecycle::stopZoomHide() {
+    cardZoomHidden();
     // A zoom closed by a click leaves nothing for the hide to do.
-    if (!ctx.c(LblTMquoi).visible()) tableHockeyTimer_.stop();
+    if (!sharedJobs_.holds(SharedShow::quipHide)) tableHockeyTimer_.stop();
 }
 
-// The rink's shared timer, in this order: the pause frame's pictures while
-// "JOUER Alors" shows; the one-shot hide of the teammates' speech bubble, or
-// else of the zoomed card; a game of table hockey under way. A tick with none
-// of these to do stops the timer: it never runs table hockey's physics in the
-// middle of a card game.
+void Lifecycle::cardZoomShown() {
+    sharedJobs_.hold(SharedShow::zoomHide);
+}
+
+void Lifecycle::cardZoomHidden() {
+    sharedJobs_.letGo(SharedShow::zoomHide);
+}
+
 void Lifecycle::sharedTimerTick() {
-    // 1.
-    if (ctx.c(FrameRsumes).visible()) {
-        ctx.window.setEnabled(true);
-        if (resumePicture_ < firstResumePicture) {
-            resumePicture_ = firstResumePicture;
-            resumeUpwards_ = true;
-        } else if (resumePicture_ > lastResumePicture) {
-            resumePicture_ = lastResumePicture;
-            resumeUpwards_ = false;
-        }
-        for (Control* c : ctx.window.array(ImgRsume))
-            c->setPicture(art::buttonKey(resumePicture_));
-        resumePicture_ += resumeUpwards_ ? 1 : -1;
-        return;
-    }
-    // 2.
-    Control& quip = ctx.c(LblTMquoi);
-    if (quip.visible()) {
-        quip.setVisible(false);
+    if (sharedJobs_.idle()) {
         tableHockeyTimer_.stop();
         return;
     }
-    if (ctx.c(ImgScrZoom, 1).visible()) {
-        // The zoom hid the scoreboard; the board comes back (not over the
-        // period card that ends a match).
-        for (int i : {1, 2})
-            ctx.c(ImgScrZoom, i).setVisible(false);
-        if (!ctx.program.periodOver) ctx.c(FrameScrBoard).setVisible(true);
-        tableHockeyTimer_.stop();
-        return;
+    sharedJobs_.tick();
+}
+
+AfterStep Lifecycle::animateResumePictures() {
+    ctx.window.setEnabled(true);
+    if (resumePicture_ < firstResumePicture) {
+        resumePicture_ = firstResumePicture;
+        resumeUpwards_ = true;
+    } else if (resumePicture_ > lastResumePicture) {
+        resumePicture_ = lastResumePicture;
+        resumeUpwards_ = false;
     }
-    // 3.
-    if (ctx.tableHockey().playing()) {
-        ctx.tableHockey().physicsTick();
-        return;
-    }
+    for (Control* c : ctx.window.array(ImgRsume))
+        c->setPicture(art::buttonKey(resumePicture_));
+    resumePicture_ += resumeUpwards_ ? 1 : -1;
+    return AfterStep::stopHere;
+}
+
+AfterStep Lifecycle::hideQuip() {
+    ctx.c(LblTMquoi).setVisible(false);
+    sharedJobs_.finish(SharedShow::quipHide);
     tableHockeyTimer_.stop();
+    return AfterStep::stopHere;
+}
+
+AfterStep Lifecycle::hideZoom() {
+    // The zoom hid the scoreboard; the board comes back (not over the period
+    // card that ends a match).
+    for (int i : {1, 2})
+        ctx.c(ImgScrZoom, i).setVisible(false);
+    sharedJobs_.finish(SharedShow::zoomHide);
+    if (!ctx.program.periodOver) ctx.c(FrameScrBoard).setVisible(true);
+    tableHockeyTimer_.stop();
+    return AfterStep::stopHere;
+}
+
+AfterStep Lifecycle::tableHockeyStep() {
+    if (ctx.tableHockey().playing())
+        ctx.tableHockey().physicsTick();
+    else
+        tableHockeyTimer_.stop();
+    return AfterStep::stopHere;
 }
 
 void Lifecycle::startTableHockeyTicks(int ms) { tableHockeyTimer_.start(ms); }
@@ -587,8 +610,9 @@ void Lifecycle::ResumePlay() {
     ctx.platform.unload(window_names::menu);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
     ctx.c(FrameRsumes).setVisible(false);
+    sharedJobs_.letGo(SharedShow::resumePictures);
 
-    // 2. (Table hockey's own step, for its next game.)
+    // Table hockey's own step, for its next game.
     tableHockeyTimer_.stop();
     tableHockeyTimer_.setInterval(durations::lifecycle::tableHockeyTickMs);
 

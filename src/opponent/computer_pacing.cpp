@@ -3,6 +3,7 @@
 #include "cards/catalogue.h"
 #include "core/durations.h"
 #include "core/game_clock.h"
+#include "core/lifecycle.h"
 #include "core/rink_message.h"
 #include "core/shuffle.h"
 #include "core/tokens.h"
@@ -155,6 +156,7 @@ void ComputerPacing::pacingTick() {
     if (ctx_.c(ImgScrZoom, 1).visible() || ctx_.c(ImgScrZoom, 2).visible())
         for (int z : {1, 2})
             ctx_.c(ImgScrZoom, z).setVisible(false);
+    ctx_.lifecycle().cardZoomHidden();
     // 2. The wait's length: one, two or three ticks, each 3 times in 9.
     if (r.pacingTarget.empty()) {
         thinking_.setInterval(thinkingTickMs);

@@ -143,6 +143,7 @@ void RinkHandlers::ZoomCard(const std::string& picture) {
     Control& zoom = ctx_.c(ImgScrZoom, 1);
     zoom.setTop(zoomRaisedTop);
     zoom.bringToFront();
+    ctx_.lifecycle().cardZoomShown();
     ctx_.lifecycle().startZoomHide();
 }
 

@@ -255,6 +255,7 @@ void Teammates::playPeriodCard(int slot) {
     ctx_.turn().startButtonAnimation(true);
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(english).setVisible(true).bringToFront();
+    ctx_.lifecycle().cardZoomShown();
     ctx_.c(ImgScrZoom, 1).setTop(periodZoomTop);
     p.periodOver = true;
     if (r.soundCueName != cues::VskPRD) {

@@ -169,6 +169,7 @@ void YesNoQuestions::PeriodCardYes() {
         art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
+    ctx_.lifecycle().cardZoomShown();
     ctx_.c(ImgScrZoom, 1).setTop(periodZoomTop);
     // 4.
     p.periodOver = true;

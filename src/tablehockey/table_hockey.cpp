@@ -126,6 +126,7 @@ void TableHockey::Offer() {
     w.control(endCommand).setVisible(true).setEnabled(true);
     w.control(pauseCommand).setVisible(true).setEnabled(false);
     p.tableHockeyMode = TableHockeyMode::open;
+    ctx_.lifecycle().sharedJobs().hold(SharedShow::tableHockey);
     table_.playerScore = table_.cpuScore = 0;
     w.control(playerScore).setCaption("0");
     w.control(cpuScore).setCaption("0");
@@ -167,6 +168,10 @@ void TableHockey::StartOrResume() {
     for (const char* n : cardGameArrays)
         for (Control* c : w.array(n))
             c->setVisible(false);
+    // The pause frame, the teammates' bubble and the zoom are gone: nothing is
+    // left for the shared timer to hide or animate but the table.
+    for (SharedShow show : {SharedShow::resumePictures, SharedShow::quipHide, SharedShow::zoomHide})
+        ctx_.lifecycle().sharedJobs().letGo(show);
     ctx_.message().stopTimer();
     ctx_.intermission().setButtonAnimation(false);
     w.control(PicBxPUCK).setVisible(true).setEnabled(true);
@@ -225,6 +230,7 @@ void TableHockey::End() {
     ctx_.puck().stopRimShow();
     w.control(startCommand).setBackColor(startFace_);
     p.tableHockeyMode = TableHockeyMode::off;
+    ctx_.lifecycle().sharedJobs().letGo(SharedShow::tableHockey);
     ctx_.intermission().showAgain();
 }
 
