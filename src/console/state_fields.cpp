@@ -340,9 +340,9 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, showRinkPending, asFlag),
         // program-wide: the pre-play show
         FIELD(program, faceOffMarker, asToken),
-        FIELD(program, buttonStyle, asText),
+        FIELD(program, buttonStyle, asToken),
         // program-wide: the course of a match
-        FIELD(program, hoveredCommand, asText),
+        FIELD(program, hoveredCommand, asToken),
         FIELD(program, hoveredChoiceBox, asInt),
         FIELD(program, tableHockeyMode, asToken),
         // program-wide: player play and the turn

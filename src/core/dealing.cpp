@@ -135,7 +135,7 @@ void Dealing::DealPeriod() {
     // The player clicked the deal: the pointer is off "Brasser", whose token the
     // period start left for the button's animation (the computer's turn waits
     // while the pointer rests on that button).
-    if (ctx_.program.hoveredCommand == tokens::Shuffle) ctx_.program.hoveredCommand = std::string(tokens::NA);
+    if (ctx_.program.hoveredCommand == HoveredCommand::shuffle) ctx_.program.hoveredCommand = HoveredCommand::none;
     ShuffleShow& shuffle = ctx_.shuffle();
     shuffle.stopPass();
     shuffle.stopBoards();

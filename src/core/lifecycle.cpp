@@ -358,8 +358,8 @@ void Lifecycle::ResetMatch() {
     // button's picture animates, the rim lights make their first run, then
     // the skaters come out.
     if (r.clockUnits == RinkState{}.clockUnits && !p.periodOver) {
-        p.hoveredCommand = tokens::Shuffle;
-        p.buttonStyle = tokens::BluDwnUpFA;
+        p.hoveredCommand = HoveredCommand::shuffle;
+        p.buttonStyle = ButtonStyle::blueBackAndForth;
         ctx.shuffle().startShow(durations::lifecycle::showStartMs);
         ctx.rink.boardsLight = BoardsLight::openingRun;
         ctx.c(ShapeComet).setTag(std::string(tokenText(BoardsLight::openingRun)));

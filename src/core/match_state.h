@@ -172,16 +172,14 @@ struct ProgramState {
     // of the run only, which is how the parade knows to ask for the very first
     // shuffle; a period reset leaves it as the last match left it.
     FaceOffMark faceOffMarker = FaceOffMark::beforeFirstShuffle;
-    // The picture series of the hovered command's animation ("BluFA", "BluUpFA",
-    // "BluDwnUpFA", …; "NA" for none).
-    std::string buttonStyle{tokens::NA};
+    // The picture series of the hovered command's animation.
+    ButtonStyle buttonStyle = ButtonStyle::none;
     int buttonFrame = 0;        // the button animation's frame (`ImgBtnz`)
     bool buttonUpwards = true;  // and its direction
 
     // --- the course of a match ---------------------------------------------------------
-    // The command under the pointer whose picture the button animation runs
-    // ("Shuffle", "EndTurn?", …; "NA" for none).
-    std::string hoveredCommand{tokens::NA};
+    // The command under the pointer whose picture the button animation runs.
+    HoveredCommand hoveredCommand = HoveredCommand::none;
     // The card table's choice box under the pointer (0..32), whose picture the
     // button animation runs while the hovered command is "PixChoix".
     int hoveredChoiceBox = 0;

@@ -30,7 +30,8 @@ inline constexpr int firstSkaterLeft = 3840;
 inline constexpr int firstShuffleLane = 5;
 // Lanes 1 and 2 draw a new look for the shuffle button's animation.
 inline constexpr int lastStyleLane = 2;
-inline constexpr std::array<std::string_view, 3> buttonStyles{"BluFA", "BluUpFA", "BluDwnUpFA"};
+inline constexpr std::array<ButtonStyle, 3> buttonStyles{ButtonStyle::blueUp, ButtonStyle::blueDown,
+                                                         ButtonStyle::blueBackAndForth};
 
 // The skater's height on the rink, Int(11).
 inline constexpr std::array<int, 11> skaterTops{2040, 2240, 2440, 2640, 2840, 3040,

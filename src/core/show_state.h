@@ -160,6 +160,87 @@ template <> struct TokenWords<ExitOrigin> {
 };
 static_assert(tokenWordsAreOneToOne<ExitOrigin>());
 
+// `buttonStyle`: the picture series of the shared button animation (the
+// hovered command's picture): blue, brown and silver running up, down or back
+// and forth, and the two sun series.
+enum class ButtonStyle : std::uint8_t {
+    none,
+    blueUp,
+    blueDown,
+    blueBackAndForth,
+    brownUp,
+    brownDown,
+    brownBackAndForth,
+    silverUp,
+    silverDown,
+    silverBackAndForth,
+    sunFrames,
+    sunScan,
+};
+template <> struct TokenWords<ButtonStyle> {
+    static constexpr std::string_view what = "a button style";
+    static constexpr std::array<std::pair<ButtonStyle, std::string_view>, 12> words{{
+        {ButtonStyle::none, "NA"},
+        {ButtonStyle::blueUp, "BluFA"},
+        {ButtonStyle::blueDown, "BluUpFA"},
+        {ButtonStyle::blueBackAndForth, "BluDwnUpFA"},
+        {ButtonStyle::brownUp, "BrwnG"},
+        {ButtonStyle::brownDown, "BrwnUpG"},
+        {ButtonStyle::brownBackAndForth, "BrwnDwnUpG"},
+        {ButtonStyle::silverUp, "SilverA"},
+        {ButtonStyle::silverDown, "SilverUpA"},
+        {ButtonStyle::silverBackAndForth, "SilverDwnUpA"},
+        {ButtonStyle::sunFrames, "SUNfrm"},
+        {ButtonStyle::sunScan, "SUNscan"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<ButtonStyle>());
+
+// `hoveredCommand`: the command under the pointer whose picture the button
+// animation runs, in whichever window it stands.
+enum class HoveredCommand : std::uint8_t {
+    none,
+    shuffle,        // the rink's "Brasser"
+    endTurn,        // the rink's " Jouer Équipier"
+    yesPeriod,      // the period card question's answers
+    noPeriod,
+    yesDiscard,     // the discard question's answers
+    noDiscard,
+    viewCards,      // the menu's centre choices
+    newGame,
+    menuExit,
+    exitGame,       // the menu's ice, with its exit goal
+    leaveRink,      // the exit question's answers
+    stayOnRink,
+    cardTableMenu,  // the card table's " MENUE" and " SORTIE"
+    cardTableExit,
+    cardChoice,     // a choice box of the card table
+    details,        // the card details' command
+};
+template <> struct TokenWords<HoveredCommand> {
+    static constexpr std::string_view what = "a hovered command";
+    static constexpr std::array<std::pair<HoveredCommand, std::string_view>, 17> words{{
+        {HoveredCommand::none, "NA"},
+        {HoveredCommand::shuffle, "Shuffle"},
+        {HoveredCommand::endTurn, "EndTurn?"},
+        {HoveredCommand::yesPeriod, "YesPeriod"},
+        {HoveredCommand::noPeriod, "NoPeriod"},
+        {HoveredCommand::yesDiscard, "YesDiscard"},
+        {HoveredCommand::noDiscard, "NoDiscard"},
+        {HoveredCommand::viewCards, "ViewCards"},
+        {HoveredCommand::newGame, "NewGame"},
+        {HoveredCommand::menuExit, "MenuExit"},
+        {HoveredCommand::exitGame, "ExitGame"},
+        {HoveredCommand::leaveRink, "LeaveRink"},
+        {HoveredCommand::stayOnRink, "NoLeaveRnk"},
+        {HoveredCommand::cardTableMenu, "ShowMenu"},
+        {HoveredCommand::cardTableExit, "Sorty"},
+        {HoveredCommand::cardChoice, "PixChoix"},
+        {HoveredCommand::details, "Details"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<HoveredCommand>());
+
 // `promptRepeat`: how many passes in a row drew the same prompt, 0..3, as the
 // console writes it.
 inline constexpr int maxPromptRepeats = 3;

@@ -553,8 +553,7 @@ void ShuffleShow::StartPass() {
 
     // 4. A new look for the shuffle button's animation.
     if (lane <= parade::lastStyleLane && !goal)
-        ctx_.program.buttonStyle =
-            std::string(parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)]);
+        ctx_.program.buttonStyle = parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)];
 
     // 5. The shuffle button only in the lanes that keep clear of it.
     Control& button = ctx_.c(LblShuffle);

@@ -132,7 +132,7 @@ void ComputerPacing::AfterComputerRefill() {
 // ---- the thinking time -------------------------------------------------------------------------------
 
 bool ComputerPacing::pointerOnShuffle() const {
-    return ctx_.program.hoveredCommand == tokens::Shuffle && ctx_.c(LblShuffle).shown();
+    return ctx_.program.hoveredCommand == HoveredCommand::shuffle && ctx_.c(LblShuffle).shown();
 }
 
 bool ComputerPacing::promptShown() const {

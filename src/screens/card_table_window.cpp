@@ -321,9 +321,9 @@ void CardTableWindow::buildStrip(Control& frame) {
 
 void CardTableWindow::wireHandlers() {
     ProgramState& p = game_.state().program;
-    auto animate = [this, &p](std::string_view command, std::string_view style) {
-        p.buttonStyle = std::string(style);
-        p.hoveredCommand = std::string(command);
+    auto animate = [this, &p](HoveredCommand command, ButtonStyle style) {
+        p.buttonStyle = style;
+        p.hoveredCommand = command;
         IntermissionHost(platform()).setButtonAnimation(true);
     };
 
@@ -332,29 +332,29 @@ void CardTableWindow::wireHandlers() {
         box->onMouseMove = [this, &p, animate](int i, const MouseArgs&) {
             p.hoveredChoiceBox = i;
             const bool brown = control("ChckBx").value() != 0 || control("Shape1", i).visible();
-            animate("PixChoix", brown ? "BrwnG" : "SilverA");
+            animate(HoveredCommand::cardChoice, brown ? ButtonStyle::brownUp : ButtonStyle::silverUp);
         };
     }
     for (Control* card : array("ImageCrds"))
         card->onMouseMove = [this, &p](int i, const MouseArgs&) {
             control("ImageCrds", i).setToolTip(control("ImgBxChoix", i).toolTip());
-            p.buttonStyle = std::string(tokens::NA);
+            p.buttonStyle = ButtonStyle::none;
             IntermissionHost(platform()).setButtonAnimation(false);
         };
     control("LblSorty").onMouseMove = [this, animate](int, const MouseArgs&) {
         control("LblSorty").setBorderStyle(1).move(sortieLeft, sortieHoverTop);
-        animate("Sorty", "BluFA");
+        animate(HoveredCommand::cardTableExit, ButtonStyle::blueUp);
     };
     control("LblMenue").onMouseMove = [this, animate](int, const MouseArgs&) {
         control("LblMenue").setBorderStyle(1).move(menuHoverLeft, menuHoverTop);
-        animate("ShowMenu", "BluFA");
+        animate(HoveredCommand::cardTableMenu, ButtonStyle::blueUp);
     };
     control("FrmCrdLst").onMouseMove = [this, &p](int, const MouseArgs&) {
         IntermissionHost(platform()).setButtonAnimation(false);
         restCommands();
-        p.buttonStyle = std::string(tokens::NA);
+        p.buttonStyle = ButtonStyle::none;
     };
-    control("LblText").onMouseMove = [&p](int, const MouseArgs&) { p.buttonStyle = std::string(tokens::NA); };
+    control("LblText").onMouseMove = [&p](int, const MouseArgs&) { p.buttonStyle = ButtonStyle::none; };
 
     control("ChckRefresh").onChange = [this](int) {
         if (control("ChckRefresh").value() != 0) Clean();
@@ -427,7 +427,7 @@ void CardTableWindow::showDescription(int i) {
 
 void CardTableWindow::Clean() {
     ProgramState& p = game_.state().program;
-    p.buttonStyle = std::string(tokens::NA);
+    p.buttonStyle = ButtonStyle::none;
     for (const char* t : timerNames)
         timer(t).stop();
     for (int i = 0; i < positions; ++i) {
@@ -479,7 +479,7 @@ void CardTableWindow::afterClose() {
     ProgramState& p = game_.state().program;
     p.cardTableOpen = false;
     if (p.quittingAll) return;
-    p.buttonStyle = std::string(tokens::NA);
+    p.buttonStyle = ButtonStyle::none;
     platform().unload(window_names::cardDetails);
     const bool otherOpen = p.cardViewerOpen || p.instructionsOpen || p.cardDetailsOpen;
     RinkWindow* rink = game_.rink();

@@ -102,18 +102,18 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     cancel.onClick = [this](int) { Cancel(); };
     ProgramState& p = game_.state().program;
     quit.onMouseMove = [this, &p](int, const MouseArgs&) {
-        p.buttonStyle = "SUNfrm";
-        p.hoveredCommand = "LeaveRink";
+        p.buttonStyle = ButtonStyle::sunFrames;
+        p.hoveredCommand = HoveredCommand::leaveRink;
         control("ImgAnnuler").setPicture(art::buttonKey(restingButton));
     };
     cancel.onMouseMove = [this, &p](int, const MouseArgs&) {
-        p.buttonStyle = "SUNfrm";
-        p.hoveredCommand = "NoLeaveRnk";
+        p.buttonStyle = ButtonStyle::sunFrames;
+        p.hoveredCommand = HoveredCommand::stayOnRink;
         control("ImgQuitter").setPicture(art::buttonKey(restingButton));
     };
     onMouseMove = [this, &p](const MouseArgs&) {
-        p.buttonStyle = std::string(tokens::NA);
-        p.hoveredCommand = std::string(tokens::NA);
+        p.buttonStyle = ButtonStyle::none;
+        p.hoveredCommand = HoveredCommand::none;
         resting();
     };
     frame.onMouseMove = [this](int, const MouseArgs&) { onMouseMove(MouseArgs{}); };

@@ -315,16 +315,17 @@ void MenuWindow::wireHandlers() {
     struct Hover {
         const char* label;
         const char* picture;
-        std::string_view command, style;
+        HoveredCommand command;
+        ButtonStyle style;
     };
-    for (const Hover& h : {Hover{"LblViewCards", "ImgViewCards", "ViewCards", "BluFA"},
-                           Hover{"LblNewGame", "ImgNewGame", "NewGame", tokens::BluDwnUpFA},
-                           Hover{"LblMenuExit", "ImgMenuExit", "MenuExit", "BluUpFA"}}) {
+    for (const Hover& h : {Hover{"LblViewCards", "ImgViewCards", HoveredCommand::viewCards, ButtonStyle::blueUp},
+                           Hover{"LblNewGame", "ImgNewGame", HoveredCommand::newGame, ButtonStyle::blueBackAndForth},
+                           Hover{"LblMenuExit", "ImgMenuExit", HoveredCommand::menuExit, ButtonStyle::blueDown}}) {
         auto hover = [this, h](int, const MouseArgs&) { hoverCentre(h.command, h.style); };
         control(h.label).onMouseMove = hover;
         control(h.picture).onMouseMove = hover;
     }
-    auto exitGame = [this](int, const MouseArgs&) { hoverCentre("ExitGame", "SUNfrm"); };
+    auto exitGame = [this](int, const MouseArgs&) { hoverCentre(HoveredCommand::exitGame, ButtonStyle::sunFrames); };
     control("Image1").onMouseMove = exitGame;
     control("FrameCardBack").onMouseMove = exitGame;
 }

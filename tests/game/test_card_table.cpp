@@ -402,11 +402,11 @@ TEST(CardTable, ThePointerAnimatesTheCommandOrTheBoxUnderIt) {
                           Case{"ImgBxChoix", 7, "PixChoix", "SilverA"}}) {
         SCOPED_TRACE(k.control);
         ASSERT_EQ(rig.platform.mouseMove(rig.t(k.control, k.index), 10, 10), InputResult::Delivered);
-        EXPECT_EQ(rig.p().hoveredCommand, k.command);
-        EXPECT_EQ(rig.p().buttonStyle, k.style);
+        EXPECT_EQ(tokenText(rig.p().hoveredCommand), k.command);
+        EXPECT_EQ(tokenText(rig.p().buttonStyle), k.style);
         EXPECT_TRUE(animation.enabled());
         ASSERT_EQ(rig.platform.mouseMove(rig.t("FrmCrdLst"), 10, 10), InputResult::Delivered);
-        EXPECT_EQ(rig.p().buttonStyle, "NA");
+        EXPECT_EQ(tokenText(rig.p().buttonStyle), "NA");
         EXPECT_FALSE(animation.enabled());
     }
     EXPECT_EQ(rig.p().hoveredChoiceBox, 7);
@@ -421,12 +421,12 @@ TEST(CardTable, ThePointerAnimatesTheCommandOrTheBoxUnderIt) {
     // A highlighted card's box, or any box in contrast, animates in brown.
     ASSERT_EQ(rig.click("ImgBxChoix", 7), InputResult::Delivered);
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImgBxChoix", 7), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().buttonStyle, "BrwnG");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "BrwnG");
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImgBxChoix", 8), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().buttonStyle, "SilverA");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "SilverA");
     ASSERT_EQ(rig.click("ChckBx"), InputResult::Delivered);
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImgBxChoix", 8), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().buttonStyle, "BrwnG");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "BrwnG");
     // Over a card: the box's name becomes the card's tooltip, and the animation stops.
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImageCrds", 8), 10, 10), InputResult::Delivered);
     EXPECT_EQ(rig.t("ImageCrds", 8).toolTip(), "Dégagement");
@@ -508,8 +508,8 @@ TEST(CardDetails, DetailsWidensTheWindowAndTheOtherCommandUndoesIt) {
         EXPECT_FALSE(d.control("LblDetailz", 1).visible());
     }
     ASSERT_EQ(rig.platform.mouseMove(d.control("LblDetailz", 0), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().hoveredCommand, "Details");
-    EXPECT_EQ(rig.p().buttonStyle, "BluFA");
+    EXPECT_EQ(tokenText(rig.p().hoveredCommand), "Details");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "BluFA");
 }
 
 // One figure at a time runs round the card, each on its side, and the run

@@ -101,7 +101,7 @@ TEST(Dealing, TheDealFillsTheFourRowsAndLeaves112) {
     // The parade is over, and the pointer that clicked the deal is off "Brasser".
     EXPECT_FALSE(rig.c("ImgPatineur").visible());
     EXPECT_FALSE(rig.c("LblShuffle").visible());
-    EXPECT_EQ(rig.game.state().program.hoveredCommand, "NA");
+    EXPECT_EQ(tokenText(rig.game.state().program.hoveredCommand), "NA");
     EXPECT_FALSE(rig.clock.idle() && rig.rink().timer("TimerBoardz2").running());
 }
 

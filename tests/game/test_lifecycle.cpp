@@ -150,8 +150,8 @@ TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
     // The pre-play show starts: the first step in three seconds, the shuffle
     // button's picture animating, the rim lights' opening run marked.
     EXPECT_TRUE(rig.rink().timer("TimerToutUsage").running());
-    EXPECT_EQ(rig.program().hoveredCommand, "Shuffle");
-    EXPECT_EQ(rig.program().buttonStyle, "BluDwnUpFA");
+    EXPECT_EQ(tokenText(rig.program().hoveredCommand), "Shuffle");
+    EXPECT_EQ(tokenText(rig.program().buttonStyle), "BluDwnUpFA");
 }
 
 TEST(Lifecycle, NamesScoresAndTheScoreboardStandWhereHomeAndParityPutThem) {

@@ -583,8 +583,8 @@ TEST(MenuShow, TheDemonstrationShotLeavesAnExitGoalUnlessThePointerRestsOnPartie
         rig.open();
         if (onNewGame) {
             ASSERT_EQ(rig.platform.mouseMove(rig.m("LblNewGame"), 5, 5), InputResult::Delivered);
-            EXPECT_EQ(rig.p().hoveredCommand, "NewGame");
-            EXPECT_EQ(rig.p().buttonStyle, "BluDwnUpFA");
+            EXPECT_EQ(tokenText(rig.p().hoveredCommand), "NewGame");
+            EXPECT_EQ(tokenText(rig.p().buttonStyle), "BluDwnUpFA");
         }
         const bool goal = rig.advanceUntil([&] { return rig.m("ImgExitGoal").visible(); }, 40000, 50);
         if (onNewGame) {
@@ -599,7 +599,7 @@ TEST(MenuShow, TheDemonstrationShotLeavesAnExitGoalUnlessThePointerRestsOnPartie
         // Over a centre choice the goal goes.
         ASSERT_EQ(rig.platform.mouseMove(rig.m("LblViewCards"), 5, 5), InputResult::Delivered);
         EXPECT_FALSE(rig.m("ImgExitGoal").visible());
-        EXPECT_EQ(rig.p().hoveredCommand, "ViewCards");
+        EXPECT_EQ(tokenText(rig.p().hoveredCommand), "ViewCards");
         // It comes back with a later shot, and its spot asks for the exit.
         ASSERT_EQ(rig.platform.mouseMove(rig.m("Image1"), 5, 5), InputResult::Delivered);
         ASSERT_TRUE(rig.advanceUntil([&] { return rig.m("ImgExitGoal").visible(); }, 40000, 50));
