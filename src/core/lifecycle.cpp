@@ -483,7 +483,7 @@ void Lifecycle::Pause() {
     r.pauseReason = PauseReason::forMenu;
     resumePicture_ = firstResumePicture;
     resumeUpwards_ = true;
-    ctx.c(Rondor).setTag(std::string(tokens::PauseRDH_CMenu));
+    ctx.c(Rondor).setTag(std::string(tokenText(PauseReason::forMenu)));
     ctx.window.setEnabled(false);
     ctx.platform.unload(window_names::spotPictures);
     setHandEnabled(false);
