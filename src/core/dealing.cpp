@@ -135,7 +135,8 @@ void Dealing::DealPeriod() {
     // The player clicked the deal: the pointer is off "Brasser", whose token the
     // period start left for the button's animation (the computer's turn waits
     // while the pointer rests on that button).
-    if (ctx_.program.hoveredCommand == HoveredCommand::shuffle) ctx_.program.hoveredCommand = HoveredCommand::none;
+    if (ctx_.program.hoveredCommand == HoveredCommand::shuffle)
+        ctx_.program.hoveredCommand = HoveredCommand::none;
     ShuffleShow& shuffle = ctx_.shuffle();
     shuffle.stopPass();
     shuffle.stopBoards();

@@ -44,8 +44,9 @@ constexpr std::array<CometDirection, 6> rimDirections{rightward, leftward,  left
 
 // The colour of the rim lights, by the draw 1..10.
 constexpr std::array<RinkShowPhase, 10> rimColours{
-    RinkShowPhase::grey,   RinkShowPhase::yellow, RinkShowPhase::blue, RinkShowPhase::green, RinkShowPhase::red,
-    RinkShowPhase::yellow, RinkShowPhase::grey,   RinkShowPhase::blue, RinkShowPhase::red,   RinkShowPhase::green};
+    RinkShowPhase::grey, RinkShowPhase::yellow, RinkShowPhase::blue, RinkShowPhase::green,
+    RinkShowPhase::red,  RinkShowPhase::yellow, RinkShowPhase::grey, RinkShowPhase::blue,
+    RinkShowPhase::red,  RinkShowPhase::green};
 
 // Period number and parity, by the draw 1..6.
 struct ParityDraw {
@@ -135,7 +136,7 @@ void Lifecycle::NewPeriod() {
     ProgramState& p = ctx.program;
     Window& w = ctx.window;
 
-    // 1. Nothing of the last match's screens stays in the way.
+    // Nothing of the last match's screens stays in the way.
     ctx.intermission().stopReplayOffer();
     ctx.platform.unload(window_names::menu);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
@@ -146,7 +147,7 @@ void Lifecycle::NewPeriod() {
     for (const auto& c : w.controls())
         c->setEnabled(true);
 
-    // 2. After a match: a clean scoreboard and both names written again.
+    // After a match: a clean scoreboard and both names written again.
     if (p.scoreboardResetPending) {
         ctx.c(LblYou).setCaption(p.playerTeamName);
         ctx.c(LblCom).setCaption(p.computerTeamName);
@@ -163,7 +164,7 @@ void Lifecycle::NewPeriod() {
         p.scoreboardResetPending = false;
     }
 
-    // 3. The deck and the card back up; the rink, the scoreboard and the last
+    // The deck and the card back up; the rink, the scoreboard and the last
     // match's cards away.
     ctx.c(imgPack).setVisible(true).setEnabled(false);
     ctx.c(imgBack).setVisible(true);
@@ -174,7 +175,7 @@ void Lifecycle::NewPeriod() {
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
         ctx.c(n).setPicture("");
 
-    // 4. Empty frames; the player's cards back on the deck.
+    // Empty frames; the player's cards back on the deck.
     for (int k = 1; k <= 8; ++k) {
         ctx.c(ImgPCards, k).setPicture("").setVisible(true);
         ctx.c(imgIPyrCard, k).setVisible(false).setPicture("").move(deckLeft, deckTop, deckWidth, deckHeight);
@@ -185,17 +186,15 @@ void Lifecycle::NewPeriod() {
     // away by the first refill of the next.
     ctx.rink.playedFlags.fill(false);
 
-    // 5.
     ctx.intermission().hide();
 
-    // 6. No puck, no carrier; the hidden mirror back to "no card yet".
+    // No puck, no carrier; the hidden mirror back to "no card yet".
     for (std::string_view mark : puckMarks)
         ctx.c(std::string(mark)).setVisible(false);
     ctx.c(ImgJoueur).setVisible(false);
     ctx.rink.mirror = RinkMirror{};
     refreshMirrorLabels();
 
-    // 7.
     ctx.message().show(tokens::periodSoon);
     ctx.message().startTimer();
     IceAdvantage();
@@ -208,13 +207,12 @@ void Lifecycle::IceAdvantage() {
     RinkState& r = ctx.rink;
     Window& w = ctx.window;
 
-    // 1.
     ctx.platform.unload(window_names::exitConfirmation);
     p.tableHockeyMode = TableHockeyMode::off;
     sharedJobs_.letGo(SharedShow::tableHockey);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
 
-    // 2. The clock and the deck counter full; every show and game timer stops.
+    // The clock and the deck counter full; every show and game timer stops.
     ctx.c(LblTime).setCaption(std::string(tokens::clockStart));
     ctx.c(lblRemain).setCaption(std::to_string(deckSize));
     stopGameTimers();
@@ -224,7 +222,7 @@ void Lifecycle::IceAdvantage() {
         ctx.c(ImgScrZoom, k).setVisible(false);
     cardZoomHidden();
 
-    // 8 (first, so that the draws below land in a clean period). The period's
+    // First, so that the draws below land in a clean period: the period's
     // state goes back to its start values: the clock at 120, no card dealt or
     // played, no penalty or stall, the puck at centre ice, the computer waiting,
     // and also the option list and the saved path, so that a later match opens
@@ -234,7 +232,7 @@ void Lifecycle::IceAdvantage() {
     ctx.penalties().endPenalty(); // a penalty of the last period leaves the rink
     ctx.shuffle().warmUpJobs().letGo(WarmUpJob::lineupDisplay); // the reset switched the display off
 
-    // 3. The home team, drawn at every match start. A period started without
+    // The home team, drawn at every match start. A period started without
     // the period number zeroed (the console may call NewPeriod after a match)
     // has lost its home team: it is drawn then too, or nobody would play.
     if (p.periodNumber == 0 || p.homeTeamName.empty()) {
@@ -245,7 +243,7 @@ void Lifecycle::IceAdvantage() {
         p.scoreboardResetPending = false;
     }
 
-    // 4. The computer's discard style for the period.
+    // The computer's discard style for the period.
     const std::string_view styleDraw = styleDraws[ctx.Int(10) - 1];
     r.computerStyleDraw = styleDraw;
     if (styleDraw != tokens::AlterWays) {
@@ -254,20 +252,20 @@ void Lifecycle::IceAdvantage() {
             asDrawn ? styleDraw : (styleDraw == tokens::ONEway ? tokens::TWOways : tokens::ONEway);
     }
 
-    // 5. The default team always has home ice.
+    // The default team always has home ice.
     if (p.playerTeamName == tokens::defaultPlayerTeamName) p.homeTeamName = p.playerTeamName;
 
-    // 6. How many discards over one card make a delay of game.
+    // How many discards over one card make a delay of game.
     r.stallLimit = stallLimits[ctx.Int(12) - 1];
 
-    // 7. What a teammate calls out, and which way the rim lights run.
+    // What a teammate calls out, and which way the rim lights run.
     r.cardTipText = tokens::mateCallOuts[ctx.Int(6) - 1];
     r.cometDirection = rimDirections[ctx.Int(6) - 1];
 
-    // 8 (the controls). The hidden mirror shows the empty period.
+    // The hidden mirror shows the empty period.
     refreshMirrorLabels();
 
-    // 9. Nothing to click before the deal but the shuffle. " CARTES NEUVES"
+    // Nothing to click before the deal but the shuffle. " CARTES NEUVES"
     // waits hidden: a command greyed out in the corner before any card is
     // dealt only puzzles the player; the deal shows it when cards are due.
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
@@ -278,16 +276,14 @@ void Lifecycle::IceAdvantage() {
     ctx.c(ShapeValide).setVisible(false);
     ctx.c(ImgREFLR).setVisible(false);
 
-    // 10.
     applyRinkPicture();
 
-    // 11. The rim lights' colour opens the show.
+    // The rim lights' colour opens the show.
     r.rinkShowPhase = rimColours[ctx.Int(10) - 1];
 
-    // 12.
     ctx.c(LblTime).setForeColor(clockColours[ctx.Int(26) - 1]);
 
-    // 13. The countdown's rink comes up now. The menu that started the match
+    // The countdown's rink comes up now. The menu that started the match
     // goes, as NewPeriod sends it away for later matches: a pause then opens a
     // fresh one.
     if (p.showRinkPending) {
@@ -296,7 +292,6 @@ void Lifecycle::IceAdvantage() {
         p.showRinkPending = false;
     }
 
-    // 14.
     ResetMatch();
 }
 
@@ -304,21 +299,18 @@ void Lifecycle::ResetMatch() {
     ProgramState& p = ctx.program;
     RinkState& r = ctx.rink;
 
-    // 1.
     const ParityDraw& parity = parityDraws[ctx.Int(6) - 1];
     p.periodNumber = parity.number;
     p.periodParity = parity.parity;
 
-    // 2.
     p.clearMatchCounters();
     ctx.c(LblUScr).setCaption(std::string(tokens::zeroCount));
     ctx.c(LblCScr).setCaption(std::string(tokens::zeroCount));
 
-    // 3.
     placeNamesAndScores();
     placeScoreboard();
 
-    // 4. One draw per row, in row order.
+    // One draw per row, in row order.
     for (const StyleParamRow& row : styleParamRows) {
         const int outcome = ctx.Int(row.outcomes);
         for (int i = 0; i < row.paramCount; ++i)
@@ -331,7 +323,7 @@ void Lifecycle::ResetMatch() {
     ctx.c(ShapeValide).setVisible(false);
     p.validMarksShown = false;
 
-    // 5. The back chosen in the menu on the card back, the deck and every
+    // The back chosen in the menu on the card back, the deck and every
     // frame; frames 7 and 8 wait a little to the left until the deal.
     applyCardBackPictures();
     const std::string back = ctx.c(imgBack).picture();
@@ -340,15 +332,13 @@ void Lifecycle::ResetMatch() {
     ctx.c(ImgPCards, 7).setLeft(resetFrameLeft);
     ctx.c(ImgPCards, 8).setLeft(resetFrameLeft);
 
-    // 6. The home team plays the first card.
+    // The home team plays the first card.
     ctx.turn().openPeriodWith(homeSide(p));
 
-    // 7.
     for (std::size_t i = 0; i < puckMarks.size(); ++i)
         ctx.c(std::string(puckMarks[i])).move(parkedPuckMarks[i].left, parkedPuckMarks[i].top);
     r.puckCarrierIcon = 100;
 
-    // 8.
     setHandEnabled(false);
     setPlayerControlsEnabled(false);
     ctx.c(LblEndTurn).setVisible(false);
@@ -382,13 +372,13 @@ void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
     const std::string periodCard =
         art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
 
-    // 1. The computer's period card lies in its played-card box.
+    // The computer's period card lies in its played-card box.
     if (side == PlaySide::computer) {
         ctx.c(ImgScrCom).setPicture(periodCard);
         ctx.c(PixScrCom).setPicture(periodCard).setVisible(true);
     }
 
-    // 2. Cards still on their way from the deck vanish with the deck.
+    // Cards still on their way from the deck vanish with the deck.
     for (int k = 1; k <= 8; ++k) {
         Control& card = ctx.c(imgIPyrCard, k);
         if (card.top() <= 1500) card.setVisible(false);
@@ -396,41 +386,35 @@ void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
     ctx.c(imgBack).setVisible(false);
     ctx.c(imgPack).setVisible(false);
 
-    // 3.
     r.playedCardNumber = periodCardNumber;
     p.periodOver = true;
 
-    // 4.
     if (r.soundCueName != periodCue) {
         r.soundCueName = periodCue;
         ctx.play(periodCue);
     }
 
-    // 5. The period card, enlarged across the rink's top edge.
+    // The period card, enlarged across the rink's top edge.
     ctx.c(FrameScrBoard).setVisible(false);
     for (int i : {2, 1})
         ctx.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
     cardZoomShown();
     ctx.c(side == PlaySide::computer ? PixScrCom : PixScrPlyr).bringToFront();
 
-    // 6.
     ctx.message().show(tokens::matchOver);
     ctx.message().keepUntilTheIntermission();
     p.scoreboardResetPending = true;
 
-    // 7.
     ctx.c(LblTime).setCaption(std::string(tokens::clockEnd));
     ctx.c(lblRemain).setCaption(std::string(tokens::zeroCount));
     r.puckPathName = tokens::NoPuckMove;
 
-    // 8.
     setHandEnabled(false);
     setPlayerControlsEnabled(false);
     ctx.c(LblEndTurn).setVisible(false);
     ctx.c(ImgEndTurn).setVisible(false);
     ctx.intermission().setButtonAnimation(false);
 
-    // 9.
     ctx.message().banner().setVisible(true);
     ctx.message().startTimer();
 }
@@ -602,7 +586,6 @@ void Lifecycle::ResumePlay() {
     ProgramState& p = ctx.program;
     RinkState& r = ctx.rink;
 
-    // 1.
     r.pauseReason = PauseReason::none;
     ctx.c(Rondor).setTag("");
     ctx.platform.unload(window_names::cardViewer);
@@ -616,12 +599,11 @@ void Lifecycle::ResumePlay() {
     tableHockeyTimer_.stop();
     tableHockeyTimer_.setInterval(durations::lifecycle::tableHockeyTickMs);
 
-    // 3.
     applyRinkPicture();
     Control& banner = ctx.c("LblPeriodOver");
     if (banner.visible()) banner.setBackColor(p.iceColour);
 
-    // 4. A face-off whose ring was showing turns again: clockwise for the side
+    // A face-off whose ring was showing turns again: clockwise for the side
     // that attacks the right-hand goal.
     Control& ring = ctx.c(ShapeFOff);
     if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && ring.tag() == tokens::showME) {
@@ -631,10 +613,9 @@ void Lifecycle::ResumePlay() {
                                      : tokens::CounterClock;
     }
 
-    // 5.
     applyCardBackPictures();
 
-    // 6. Waiting for new cards, only that command comes back; otherwise the
+    // Waiting for new cards, only that command comes back; otherwise the
     // whole hand does, a played slot's frame showing the back.
     ctx.window.setEnabled(true);
     Control& fresh = ctx.c(LblNewCards);

@@ -23,7 +23,6 @@ inline constexpr int lineupCategoryCount = 5;
 // The eight cards of the coming hand.
 inline constexpr int lineupCards = 8;
 
-
 struct LineupRatings {
     int defence = 0;
     int offence = 0;

@@ -50,11 +50,10 @@ void LineupDisplay::dress(int skater, int rightPicture, int leftPicture) {
 void LineupDisplay::RunLineUpDisplay() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    // 1.
     timer_->stop();
     for (int s = 1; s <= 6; ++s)
         dress(s, standingAlt, standing);
-    // 2. The code sets the next pace.
+    // The code sets the next pace.
     const bool first = ctx_.c(ImgSBRghtT).visible();
     int c = 0;
     if (first) {
@@ -69,14 +68,13 @@ void LineupDisplay::RunLineUpDisplay() {
         }
         if (c == 14) timer_->setInterval(code14Ms);
     }
-    // 3. The same code twice in a row moves on (13 and 14 both give 13).
+    // The same code twice in a row moves on (13 and 14 both give 13).
     if (c == previousCode_) c = c >= 13 ? 13 : c + 1;
-    // 4.
     if (first) {
         a_ = ctx_.Int(6);
         b_ = ctx_.Int(6);
     }
-    // 5. The stances.
+    // The stances.
     if (in(c, {1, 3, 4, 6, 7, 8})) dress(a_, standing, standingAlt);
     if (in(c, {2, 3, 5, 6, 7, 9})) {
         b_ = moveOff(b_, a_);
@@ -108,7 +106,6 @@ void LineupDisplay::RunLineUpDisplay() {
         for (int s = 1; s <= 6; ++s)
             dress(s, six.right, six.left);
     }
-    // 6.
     previousCode_ = c;
     if (lineupDisplayOn(r)) {
         timer_->start();
@@ -118,7 +115,7 @@ void LineupDisplay::RunLineUpDisplay() {
         for (const char* s : skaters)
             setVisible(w, s, false);
     }
-    // 7. After a goal the display is the end of the goal's show: the goal
+    // After a goal the display is the end of the goal's show: the goal
     // counts its ticks and hands the face-off on.
     ctx_.goals().pauseTickAfterGoal();
 }

@@ -328,7 +328,8 @@ struct RinkState {
     // --- the course of a period ---------------------------------------------------------
     std::string soundCueName;         // the cue chosen for the card being resolved ("" for none yet)
     bool teammateUsed = false;        // " Jouer Équipier" was asked in this turn
-    CometDirection cometDirection = CometDirection::notDrawn; // the opening run's way round, drawn every period
+    // The opening run of light's way round the boards, drawn every period.
+    CometDirection cometDirection = CometDirection::notDrawn;
     int puckCarrierIcon = 100;        // the puck carrier's action icon; 100 for none
     std::string faceOffRingDirection; // "ClockWise" or "CounterClock": how the face-off marker turns
     int faceOffMarkerStep = 0;  // the marker's step round the circle: 0..16 at an end, 0..30 at centre ice

@@ -16,8 +16,8 @@ namespace rondor {
 // `rinkShowPhase`: the colour of the rim lights drawn at the period reset, then
 // the parade, the post-goal show and play.
 enum class RinkShowPhase : std::uint8_t {
-    none,     // "na": play runs (the card after the show's end)
-    grey,     // the rim lights' colours…
+    none, // "na": play runs (the card after the show's end)
+    grey, // the rim lights' colours…
     yellow,
     blue,
     green,
@@ -141,11 +141,11 @@ static_assert(tokenWordsAreOneToOne<BoardsLight>());
 // `exitOrigin`: where the exit question was asked from.
 enum class ExitOrigin : std::uint8_t {
     none,
-    intermission, // "Period"
-    menu,         // "MnuXit"
-    rink,         // "Rink": the program's window closed during a match's show
+    intermission,  // "Period"
+    menu,          // "MnuXit"
+    rink,          // "Rink": the program's window closed during a match's show
     cardTableMenu, // "SeeMenu": the card table closed by its " MENUE"
-    cardTable,    // "Split": the card table closed by its " SORTIE"
+    cardTable,     // "Split": the card table closed by its " SORTIE"
 };
 template <> struct TokenWords<ExitOrigin> {
     static constexpr std::string_view what = "an exit origin";
@@ -200,22 +200,22 @@ static_assert(tokenWordsAreOneToOne<ButtonStyle>());
 // animation runs, in whichever window it stands.
 enum class HoveredCommand : std::uint8_t {
     none,
-    shuffle,        // the rink's "Brasser"
-    endTurn,        // the rink's " Jouer Équipier"
-    yesPeriod,      // the period card question's answers
+    shuffle,   // the rink's "Brasser"
+    endTurn,   // the rink's " Jouer Équipier"
+    yesPeriod, // the period card question's answers
     noPeriod,
-    yesDiscard,     // the discard question's answers
+    yesDiscard, // the discard question's answers
     noDiscard,
-    viewCards,      // the menu's centre choices
+    viewCards, // the menu's centre choices
     newGame,
     menuExit,
-    exitGame,       // the menu's ice, with its exit goal
-    leaveRink,      // the exit question's answers
+    exitGame,  // the menu's ice, with its exit goal
+    leaveRink, // the exit question's answers
     stayOnRink,
-    cardTableMenu,  // the card table's " MENUE" and " SORTIE"
+    cardTableMenu, // the card table's " MENUE" and " SORTIE"
     cardTableExit,
-    cardChoice,     // a choice box of the card table
-    details,        // the card details' command
+    cardChoice, // a choice box of the card table
+    details,    // the card details' command
 };
 template <> struct TokenWords<HoveredCommand> {
     static constexpr std::string_view what = "a hovered command";
@@ -244,6 +244,7 @@ static_assert(tokenWordsAreOneToOne<HoveredCommand>());
 // `promptRepeat`: how many passes in a row drew the same prompt, 0..3, as the
 // console writes it.
 inline constexpr int maxPromptRepeats = 3;
-inline constexpr std::array<std::string_view, maxPromptRepeats + 1> promptRepeatWords{"", "ONE", "TWO", "THREE"};
+inline constexpr std::array<std::string_view, maxPromptRepeats + 1> promptRepeatWords{"", "ONE", "TWO",
+                                                                                      "THREE"};
 
 } // namespace rondor

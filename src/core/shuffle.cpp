@@ -542,20 +542,20 @@ void ShuffleShow::StartPass() {
     const bool showRuns = parade || goalShow;
     if (!showRuns) ctx_.c(ImgSpotzRink).setVisible(false);
 
-    // 2. The lane.
+    // The lane.
     const int lane = ctx_.Int(static_cast<int>(parade::laneStarts.size()));
     r.passLane = lane;
     laneStart_ = parade::laneStarts[static_cast<std::size_t>(lane - 1)];
 
-    // 3. The pass count.
+    // The pass count.
     if (r.passCount > 30) r.passCount = 20;
     if (parade || goalShow) ++r.passCount;
 
-    // 4. A new look for the shuffle button's animation.
+    // A new look for the shuffle button's animation.
     if (lane <= parade::lastStyleLane && !goal)
         ctx_.program.buttonStyle = parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)];
 
-    // 5. The shuffle button only in the lanes that keep clear of it.
+    // The shuffle button only in the lanes that keep clear of it.
     Control& button = ctx_.c(LblShuffle);
     Control& buttonPic = ctx_.c(ImgShuffle);
     if (lane >= parade::firstShuffleLane) {
@@ -570,11 +570,11 @@ void ShuffleShow::StartPass() {
         setButtonAnimation(false);
     }
 
-    // 6. The prompt blinks.
+    // The prompt blinks.
     Control& prompt = ctx_.c(LblOverCardz);
     if (parade) prompt.setVisible(parade::promptVisibleAfterPass(r.passCount, prompt.visible()));
 
-    // 7. The prompt: what to shuffle for.
+    // The prompt: what to shuffle for.
     int t = 0;
     if (!goal) {
         t = ctx_.Int(9);
@@ -601,7 +601,7 @@ void ShuffleShow::StartPass() {
         }
     }
 
-    // 8. A refused deck is shuffled again, pass after pass, until the players are
+    // A refused deck is shuffled again, pass after pass, until the players are
     // ready. The skater stays at the end of his lane, so the pass timer's next
     // tick comes straight back here.
     pass_.setInterval(goalShow ? durations::shuffle::goalPassTickMs : durations::shuffle::passTickMs);
@@ -613,29 +613,29 @@ void ShuffleShow::StartPass() {
         return;
     }
 
-    // 9. The repeat count of the prompt draw.
+    // The repeat count of the prompt draw.
     if (!goal) {
         r.promptRepeat = parade::nextPromptRepeat(r.promptRepeat, t == r.promptType);
         if (parade) r.promptType = t;
     }
 
-    // 10. The skater's lane and height.
+    // The skater's lane and height.
     ctx_.message().banner().setVisible(false);
     const int top = parade::skaterTops[static_cast<std::size_t>(
         ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
 
-    // 11. The skating sound, unless the shuffle's own is playing.
+    // The skating sound, unless the shuffle's own is playing.
     if (parade && !r.shuffleInProgress) ctx_.play(cues::VskPSTxxx);
     r.shuffleInProgress = false;
 
-    // 12. The deal label blinks against the prompt.
+    // The deal label blinks against the prompt.
     Control& deal = ctx_.c(lblPlayerDeal);
     if (prompt.visible())
         deal.setBackColor(colours::black).setForeColor(colours::yellow);
     else
         deal.setBackColor(colours::yellow).setForeColor(colours::black);
 
-    // 13. The spotlight's pattern for this pass.
+    // The spotlight's pattern for this pass.
     spotPatternNumber_ =
         parade::firstSpotPattern - 1 + ctx_.Int(static_cast<int>(parade::spotPatterns.size()));
     spotFrame_ = parade::spotPattern(spotPatternNumber_).start;

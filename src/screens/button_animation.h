@@ -48,7 +48,7 @@ constexpr Tick tick(ButtonStyle look, Frame f) {
         if (!style) return {0, {0, true}};
         f = {0, true};
     }
-    // 2. Kept in the style's range.
+    // Kept in the style's range.
     switch (style->way) {
     case Way::up:
         if (f.frame < style->low || f.frame > style->high) f.frame = style->low;

@@ -382,24 +382,23 @@ void CardTableWindow::ChooseCard(int i) {
     if (i < 0 || i >= positions) return;
     const std::string name(names[static_cast<std::size_t>(i)]);
     const std::string cardPicture = art::cardKey(i + 1, art::CardLanguage::English);
-    // 1.
     timer("Timer1").stop();
     timer("Timer2").stop();
     timer("Timer3").start();
     if (detailsCaption() == "Cards") timer("TimerBlink1").stop();
-    // 2. The card in large.
+    // The card in large.
     if (control("ChkActual").value() != 0) {
         Window& details = platform().load(window_names::cardDetails);
         details.control("ImgCardsShw").setPicture(cardPicture);
         details.show();
         details.setCaption(name);
     }
-    // 3. Its name blinks in the details window's caption.
+    // Its name blinks in the details window's caption.
     if (detailsCaption() == name) {
         cardTitleText_ = name;
         timer("TimerBlink1").start();
     }
-    // 4. The strip, the small copy and the highlight.
+    // The strip, the small copy and the highlight.
     control("ImgWhatPic").setTop(whatPicTopShown);
     control("LblTitle").setVisible(false);
     control("LblTitle2").setVisible(false);
@@ -410,9 +409,8 @@ void CardTableWindow::ChooseCard(int i) {
     shape.setFillColor(cyan).setVisible(true);
     control("LblOptions", 0).setVisible(true);
     control("LblOptions", 1).setVisible(true);
-    // 5.
     if (control("ChckBx").value() != 0) shape.setFillColor(colours::red).setBorderColor(colours::yellow);
-    // 6. Earlier highlights stay until " Nettoyer".
+    // Earlier highlights stay until " Nettoyer".
     control("LblText").setCaption(std::string(clickCaptions[static_cast<std::size_t>(i)]));
 }
 

@@ -211,7 +211,8 @@ void ExitWindow::Cancel() {
     if (fromElsewhere) {
         const Window* menu = platform().find(window_names::menu);
         RinkWindow* rink = game_.rink();
-        if (rink && rink->visible() && game_.state().rink.pauseReason != PauseReason::none && !(menu && menu->visible()))
+        if (rink && rink->visible() && game_.state().rink.pauseReason != PauseReason::none &&
+            !(menu && menu->visible()))
             rink->lifecycle().ShowResumeFrame();
     }
 }
@@ -225,16 +226,14 @@ void ExitWindow::SkaterTick() {
         return;
     }
     Control& skater = control("ImgShwOff");
-    // 1.
     if (direction_.empty() && mode_.empty()) {
         const int d = random.Int(6);
         const bool walk = d == 1 || d == 4 || d == 5;
         mode_ = walk ? "WALK" : "SKATE1";
         t.setInterval(walk ? walkMs : skateMs);
     }
-    // 2.
     if (mode_ == "SKATE1") direction_ = std::string(runs[static_cast<std::size_t>(random.Int(8) - 1)].direction);
-    // 3. A run along an edge.
+    // A run along an edge.
     bool newPicture = false;
     for (const Run& run : runs) {
         if (direction_ != run.direction) continue;
@@ -251,20 +250,19 @@ void ExitWindow::SkaterTick() {
             direction_.clear();
         }
     }
-    // 4. A walk jumps to a spot on the edge.
+    // A walk jumps to a spot on the edge.
     if (mode_ == "WALK") {
         const auto& spot = walkSpots[static_cast<std::size_t>(random.Int(28) - 1)];
         skater.move(spot[0], spot[1]);
         direction_.clear();
         newPicture = true;
     }
-    // 5. A new picture, never the same twice running.
+    // A new picture, never the same twice running.
     if (newPicture) {
         lastPicture_ = exit_skater::picture(random.Int(47), lastPicture_);
         skater.setPicture(art::iconKey(lastPicture_));
         mode_.clear();
     }
-    // 6.
     skater.setVisible(true);
 }
 

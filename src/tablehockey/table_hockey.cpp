@@ -142,7 +142,8 @@ void TableHockey::Offer() {
 
 void TableHockey::rimLight(bool running) {
     Control& start = ctx_.window.control(startCommand);
-    const bool blinks = ctx_.program.tableHockeyMode == TableHockeyMode::open && start.visible() && start.enabled();
+    const bool blinks =
+        ctx_.program.tableHockeyMode == TableHockeyMode::open && start.visible() && start.enabled();
     start.setBackColor(running && blinks ? blinkColour : startFace_);
 }
 
@@ -243,8 +244,8 @@ void TableHockey::PointerAt(double x, double y) {
 }
 
 bool TableHockey::playing() const {
-    return ctx_.program.tableHockeyMode == TableHockeyMode::open && ctx_.program.periodOver && piecesOnTable_ &&
-           !paused_;
+    return ctx_.program.tableHockeyMode == TableHockeyMode::open && ctx_.program.periodOver &&
+           piecesOnTable_ && !paused_;
 }
 
 // The timer's tick: as many steps as the time since the last one holds, at

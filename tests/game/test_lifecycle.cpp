@@ -491,7 +491,8 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
         ASSERT_GE(r.stallLimit, 8);
         ASSERT_LE(r.stallLimit, 13);
         stallLimits.insert(r.stallLimit);
-        ASSERT_TRUE(rimColours.count(std::string(tokenText(r.rinkShowPhase)))) << std::string(tokenText(r.rinkShowPhase));
+        ASSERT_TRUE(rimColours.count(std::string(tokenText(r.rinkShowPhase))))
+            << std::string(tokenText(r.rinkShowPhase));
         coloursSeen.insert(std::string(tokenText(r.rinkShowPhase)));
         const std::string_view direction = tokenText(r.cometDirection);
         ASSERT_TRUE(direction == "Top--->" || direction == "<---Top") << direction;
