@@ -35,8 +35,6 @@ constexpr Colour messageBlue = 0x00FF0000;
 // The next-options panel opens this far from the scoreboard's corner.
 constexpr int optionsFromBoardLeft = -340;
 constexpr int optionsFromBoardTop = 1960;
-using rink_layout::SpotMark;
-using rink_layout::spotMarks;
 // The deck ends a refill that would take it past this many cards dealt.
 constexpr int lastRefillCard = 143;
 
@@ -222,8 +220,7 @@ void Dealing::finishDeal() {
         ctx_.c(ImgPCards, k).setPicture("").setVisible(true);
 
     // 6.
-    for (const SpotMark& m : spotMarks)
-        ctx_.c(m.name).move(m.left, m.top).setVisible(true);
+    ctx_.shuffle().lineupDisplay().placeSkaters();
     ctx_.c(LblIceAdv).setVisible(false);
     ctx_.c(LblAsstCoach).setVisible(false);
     showDeckCount();

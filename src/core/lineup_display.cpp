@@ -35,6 +35,18 @@ bool in(int c, std::initializer_list<int> codes) {
 
 } // namespace
 
+void LineupDisplay::placeSkaters() {
+    for (const rink_layout::SpotMark& m : rink_layout::spotMarks)
+        ctx_.c(m.name).move(m.left, m.top).setVisible(true);
+    onSpots_ = true;
+}
+
+void LineupDisplay::removeSkaters() {
+    for (const char* s : skaters)
+        ctx_.c(s).setVisible(false);
+    onSpots_ = false;
+}
+
 int moveOff(int skater, int other) {
     if (skater != other) return skater;
     return other < 6 ? skater + 1 : 5;
@@ -49,12 +61,11 @@ void LineupDisplay::dress(int skater, int rightPicture, int leftPicture) {
 
 void LineupDisplay::RunLineUpDisplay() {
     RinkState& r = ctx_.rink;
-    Window& w = ctx_.window;
     timer_->stop();
     for (int s = 1; s <= 6; ++s)
         dress(s, standingAlt, standing);
     // The code sets the next pace.
-    const bool first = ctx_.c(ImgSBRghtT).visible();
+    const bool first = onSpots_;
     int c = 0;
     if (first) {
         c = ctx_.Int(14);
@@ -112,8 +123,7 @@ void LineupDisplay::RunLineUpDisplay() {
     } else {
         timer_->stop();
         forget();
-        for (const char* s : skaters)
-            setVisible(w, s, false);
+        removeSkaters();
     }
     // After a goal the display is the end of the goal's show: the goal
     // counts its ticks and hands the face-off on.

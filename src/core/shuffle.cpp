@@ -70,10 +70,6 @@ constexpr int promptHeight = 540;
 // The home team's banner over the rink, cleared after a while.
 constexpr int bannerTop = 4740;
 
-// The six skater pictures of the line-up display.
-constexpr std::array<const char*, 6> lineupSkaters{ImgSBRghtT, ImgSBRghtB, ImgSBLftT,
-                                                   ImgSBLftB,  ImgSBCIR,   ImgSBCIL};
-
 // The line-up display of the period (entry 33 of `lineupPresent`): the deal and
 // the end of a show switch it on.
 
@@ -717,8 +713,7 @@ void ShuffleShow::switchLineupDisplayOn() {
 void ShuffleShow::switchLineupDisplayOff() {
     rechaud_.stop();
     lineup_.forget();
-    for (const char* s : lineupSkaters)
-        ctx_.c(s).setVisible(false);
+    lineup_.removeSkaters();
     ctx_.rink.lineupPresent[lineupDisplayFlag] = false;
     warmUpJobs_.letGo(WarmUpJob::lineupDisplay);
 }

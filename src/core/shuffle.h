@@ -99,6 +99,7 @@ class ShuffleShow {
     // and let go theirs; the line-up display's is the shuffle's own.
     WarmUpJobs& warmUpJobs() { return warmUpJobs_; }
     const LineupDisplay& lineupDisplay() const { return lineup_; }
+    LineupDisplay& lineupDisplay() { return lineup_; }
     // The pre-play show's steps (`TimerToutUsage`).
     void startShow(int ms);
     void stopShow();

@@ -3,6 +3,7 @@
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 #include "platform/cue_names.h"
 
@@ -169,6 +170,7 @@ void TableHockey::StartOrResume() {
     for (const char* n : cardGameArrays)
         for (Control* c : w.array(n))
             c->setVisible(false);
+    ctx_.shuffle().lineupDisplay().removeSkaters();
     // The pause frame, the teammates' bubble and the zoom are gone: nothing is
     // left for the shared timer to hide or animate but the table.
     for (SharedShow show : {SharedShow::resumePictures, SharedShow::quipHide, SharedShow::zoomHide})
