@@ -408,6 +408,7 @@ void ShuffleShow::startRimRun() {
     const rim::Place at = right ? rim::rimStartRight : rim::rimStartLeft;
     light.move(at.left, at.top).setFillColor(rim::rimColour).setBorderColor(rim::rimColour).setVisible(true);
     light.bringToFront();
+    rimSweeping_ = true;
     openingRun_.start(durations::shuffle::openingRunRestMs);
 }
 
@@ -416,7 +417,7 @@ void ShuffleShow::startRimRun() {
 void ShuffleShow::rimLightTick() {
     RinkState& r = ctx_.rink;
     Control& light = ctx_.c(ShapeRnkRim);
-    if (!light.visible()) {
+    if (!rimSweeping_) {
         openingRun_.stop();
         return;
     }
@@ -427,6 +428,7 @@ void ShuffleShow::rimLightTick() {
     const bool pastLeft = !right && left < rim::rimStartRight.left;
     if (!pastRight && !pastLeft) return;
     light.setVisible(false);
+    rimSweeping_ = false;
     r.rimDirection = std::string(pastRight ? tokens::RLeft : tokens::LRght);
     openingRun_.stop();
     ctx_.puck().rimSweepDone();

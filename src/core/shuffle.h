@@ -122,6 +122,7 @@ class ShuffleShow {
     void rimLightTick();
     int cometLap_ = 0;
     int cometIndex_ = 0;
+    bool rimSweeping_ = false; // a sweep of the rim light runs along the boards
     bool afterGoal() const;
     bool deckAccepted() const;
     bool deckRefused() const;
