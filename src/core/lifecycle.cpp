@@ -236,9 +236,9 @@ void Lifecycle::IceAdvantage() {
     // the period number zeroed (the console may call NewPeriod after a match)
     // has lost its home team: it is drawn then too, or nobody would play.
     if (p.periodNumber == 0 || p.homeTeamName.empty()) {
-        const std::string_view order = homeOrder[ctx.Int(8) - 1];
+        const HomeOrder order = homeOrder[ctx.Int(8) - 1];
         const bool inSetA = contains(homeSetA, ctx.Int(40));
-        const bool playerHome = (order == tokens::FIRST) == inSetA;
+        const bool playerHome = (order == HomeOrder::first) == inSetA;
         p.homeTeamName = playerHome ? p.playerTeamName : p.computerTeamName;
         p.scoreboardResetPending = false;
     }

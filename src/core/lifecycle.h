@@ -123,11 +123,13 @@ class Lifecycle {
 // The draws of a period reset, as the game's tables. Exposed for the tests and
 // the console.
 namespace lifecycle_tables {
-// Home team: a = 1..8 gives the order; with "FIRST" a b in set A makes the
-// player's team home, with "LAST" a b in set B (the other twenty of 1..40).
-inline constexpr std::array<std::string_view, 8> homeOrder{tokens::FIRST, tokens::LAST, tokens::LAST,
-                                                           tokens::FIRST, tokens::LAST, tokens::LAST,
-                                                           tokens::FIRST, tokens::FIRST};
+// Home team: a = 1..8 gives the order; with the first order a b in set A
+// makes the player's team home, with the last order a b in set B (the other
+// twenty of 1..40).
+enum class HomeOrder : std::uint8_t { first, last };
+inline constexpr std::array<HomeOrder, 8> homeOrder{HomeOrder::first, HomeOrder::last, HomeOrder::last,
+                                                    HomeOrder::first, HomeOrder::last, HomeOrder::last,
+                                                    HomeOrder::first, HomeOrder::first};
 inline constexpr std::array<int, 20> homeSetA{1,  2,  4,  5,  8,  12, 13, 14, 17, 20,
                                               23, 24, 25, 26, 28, 30, 31, 34, 38, 39};
 // 26 clock colours, &H00BBGGRR, each readable on the clock's black (the

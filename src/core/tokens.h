@@ -30,10 +30,6 @@ inline constexpr std::string_view GoalComp = "GoalComp";
 // computer does.
 inline constexpr std::string_view ODD = "ODD";
 inline constexpr std::string_view EVEN = "EVEN";
-// Order token of the home-team draw: which of the two sets of outcomes makes the
-// player's team home.
-inline constexpr std::string_view FIRST = "FIRST";
-inline constexpr std::string_view LAST = "LAST";
 
 // --- zones: `puckZone`, `previousPuckZone` ------------------------------------
 inline constexpr std::string_view LEFTzone = "LEFTzone";
