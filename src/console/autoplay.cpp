@@ -310,7 +310,8 @@ std::uint64_t matchProgressKey(const MatchState& state) {
         mix(h, static_cast<std::uint64_t>(int(r.handNumbers[static_cast<std::size_t>(s)])));
     const std::string turn(playSideText(r.turnSide));
     const std::string penalty(tokenText(r.penaltyState));
-    for (const std::string* t : {&turn, &penalty, &r.shuffleState, &r.playedCardCode})
+    const std::string shuffle(tokenText(r.shuffleState));
+    for (const std::string* t : {&turn, &penalty, &shuffle, &r.playedCardCode})
         mix(h, *t);
     return h;
 }

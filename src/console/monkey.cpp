@@ -381,7 +381,7 @@ void Monkey::checkInvariants(MonkeyReport& report, long long event, const std::s
         std::string shown;
         for (const Window* w : game_.platform().shownWindows())
             shown += " " + w->name() + (w->enabled() ? "" : "(disabled)");
-        const bool pausedForMenu = game_.rink() && game_.state().rink.pauseReason == tokens::PauseRDH_CMenu &&
+        const bool pausedForMenu = game_.rink() && game_.state().rink.pauseReason == PauseReason::forMenu &&
                                    !game_.state().program.periodOver;
         fail(report, event, what,
              "dead end: nothing within a person's reach for ten minutes; shown:" + shown +
@@ -439,7 +439,7 @@ bool Monkey::matchRuns() const {
     const RinkWindow* rink = game_.rink();
     const Window* exit = game_.platform().find(window_names::exitConfirmation);
     return rink && rink->visible() && !p.periodOver && p.periodNumber != 0 && !p.scoreboardResetPending &&
-           game_.state().rink.pauseReason.empty() && !(exit && exit->visible());
+           game_.state().rink.pauseReason == PauseReason::none && !(exit && exit->visible());
 }
 
 // The next move is the game's: the computer's turn, or nothing on the rink that
@@ -470,7 +470,7 @@ std::string Monkey::turnState() const {
     o << "turnSide=" << r.turnSide << " cardsPlayedThisTurn=" << int(r.cardsPlayedThisTurn)
       << " playedCardCode=" << r.playedCardCode << " clockUnits=" << int(r.clockUnits)
       << " dealtCount=" << r.dealtCount << " penaltyState=" << tokenText(r.penaltyState)
-      << " shuffleState=" << r.shuffleState << " refillDue=" << (r.refillDue ? "True" : "False")
+      << " shuffleState=" << tokenText(r.shuffleState) << " refillDue=" << (r.refillDue ? "True" : "False")
       << " computerPlayState=" << tokenText(r.computerPlayState) << " puckPathName=" << r.puckPathName;
     if (const RinkWindow* rink = game_.rink()) {
         o << " running=";

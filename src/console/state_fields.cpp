@@ -206,6 +206,24 @@ struct TokenCodec {
     }
 };
 
+// A count of repeats written as the parade's words: "", "ONE", "TWO", "THREE".
+struct RepeatCountCodec {
+    std::string show(int v) const {
+        if (v < 0 || v > maxPromptRepeats) return std::to_string(v);
+        return std::string(promptRepeatWords[static_cast<std::size_t>(v)]);
+    }
+    bool parse(std::string_view text, int& out, std::string* error) const {
+        const std::string_view t = trimBlanks(text);
+        for (std::size_t i = 0; i < promptRepeatWords.size(); ++i)
+            if (promptRepeatWords[i] == t) {
+                out = static_cast<int>(i);
+                return true;
+            }
+        fail(error, "not a repeat count: \"" + std::string(text) + "\" (\"\", ONE, TWO, THREE)");
+        return false;
+    }
+};
+
 struct IceStyleCodec {
     static constexpr std::array<std::pair<IceStyle, std::string_view>, 5> names{{
         {IceStyle::none, "none"},
@@ -280,6 +298,7 @@ const ColourCodec asColour;
 const IceStyleCodec asIceStyle;
 const SideCodec asSide;
 const TokenCodec asToken;
+const RepeatCountCodec asRepeatCount;
 const WholeCodec asByte = byteRange();
 const WholeCodec asInt16 = int16Range;
 const WholeCodec asInt = intRange;
@@ -336,7 +355,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, instructionsOpen, asFlag),
         FIELD(program, exitWindowOpen, asFlag),
         FIELD(program, bilanOpen, asFlag),
-        FIELD(program, exitOrigin, asText),
+        FIELD(program, exitOrigin, asToken),
         FIELD(program, quittingAll, asFlag),
         FIELD(program, menuAnimationsOn, asFlag),
         FIELD(program, countdownOpen, asFlag),
@@ -345,12 +364,12 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, colouredIcePicturesOpen, asFlag),
         FIELD(program, showRinkPending, asFlag),
         // program-wide: the pre-play show
-        FIELD(program, faceOffMarker, asText),
-        FIELD(program, buttonStyle, asText),
+        FIELD(program, faceOffMarker, asToken),
+        FIELD(program, buttonStyle, asToken),
         // program-wide: the course of a match
-        FIELD(program, hoveredCommand, asText),
+        FIELD(program, hoveredCommand, asToken),
         FIELD(program, hoveredChoiceBox, asInt),
-        FIELD(program, tableHockeyMode, asText),
+        FIELD(program, tableHockeyMode, asToken),
         // program-wide: player play and the turn
         FIELD(program, validMarksShown, asFlag),
         FIELD(program, boardAnimInterval, asInt),
@@ -384,8 +403,9 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, nextOptions, asInt16),
         FIELD(rink, optionsReady, asByte),
         // rink: shows, pause, the computer
-        FIELD(rink, rinkShowPhase, asText),
-        FIELD(rink, pauseReason, asText),
+        FIELD(rink, rinkShowPhase, asToken),
+        FIELD(rink, pauseReason, asToken),
+        FIELD(rink, boardsLight, asToken),
         FIELD(rink, computerPlayState, asToken),
         FIELD(rink, computerStyleDraw, asToken),
         // rink: discards and the stall rule
@@ -421,10 +441,10 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, wingRating, asByte),
         FIELD(rink, centreRating, asByte),
         // rink: the shuffle and the parade
-        FIELD(rink, shuffleState, asText),
+        FIELD(rink, shuffleState, asToken),
         FIELD(rink, shuffleInProgress, asFlag),
-        FIELD(rink, starCategory, asText),
-        FIELD(rink, promptRepeat, asText),
+        FIELD(rink, starCategory, asToken),
+        FIELD(rink, promptRepeat, asRepeatCount),
         FIELD(rink, passCount, asInt16),
         FIELD(rink, passLane, asByteIn(0, 13)),
         FIELD(rink, promptType, asByteIn(0, 9)),
@@ -437,7 +457,7 @@ const std::vector<StateField>& stateFields() {
         // rink: the course of a period
         FIELD(rink, soundCueName, asText),
         FIELD(rink, teammateUsed, asFlag),
-        FIELD(rink, cometDirection, asText),
+        FIELD(rink, cometDirection, asToken),
         FIELD(rink, puckCarrierIcon, asInt),
         FIELD(rink, faceOffRingDirection, asToken),
         FIELD(rink, faceOffMarkerStep, asInt),

@@ -35,8 +35,6 @@ constexpr Colour messageBlue = 0x00FF0000;
 // The next-options panel opens this far from the scoreboard's corner.
 constexpr int optionsFromBoardLeft = -340;
 constexpr int optionsFromBoardTop = 1960;
-using rink_layout::SpotMark;
-using rink_layout::spotMarks;
 // The deck ends a refill that would take it past this many cards dealt.
 constexpr int lastRefillCard = 143;
 
@@ -131,11 +129,12 @@ void Dealing::DealPeriod() {
     for (const char* n :
          {LblShuffle, ImgShuffle, lblPlayerDeal, ImgSpotzRink, ImgPatineur, LblPatineur, LblOverCardz})
         ctx_.c(n).setVisible(false);
-    r.shuffleState.clear();
+    r.shuffleState = ShuffleState::notYet;
     // The player clicked the deal: the pointer is off "Brasser", whose token the
     // period start left for the button's animation (the computer's turn waits
     // while the pointer rests on that button).
-    if (ctx_.program.hoveredCommand == tokens::Shuffle) ctx_.program.hoveredCommand = std::string(tokens::NA);
+    if (ctx_.program.hoveredCommand == HoveredCommand::shuffle)
+        ctx_.program.hoveredCommand = HoveredCommand::none;
     ShuffleShow& shuffle = ctx_.shuffle();
     shuffle.stopPass();
     shuffle.stopBoards();
@@ -220,9 +219,8 @@ void Dealing::finishDeal() {
     for (int k = 1; k <= handCards; ++k)
         ctx_.c(ImgPCards, k).setPicture("").setVisible(true);
 
-    // The face-off spots are marked; the deck shows its count and the score boxes their tip.
-    for (const SpotMark& m : spotMarks)
-        ctx_.c(m.name).move(m.left, m.top).setVisible(true);
+    // The face-off spots are marked with the line-up; the deck shows its count and the score boxes their tip.
+    ctx_.shuffle().lineupDisplay().placeSkaters();
     ctx_.c(LblIceAdv).setVisible(false);
     ctx_.c(LblAsstCoach).setVisible(false);
     showDeckCount();
@@ -232,8 +230,8 @@ void Dealing::finishDeal() {
         ctx_.c(n).setToolTip(std::string(dt::playedCardsGoHere));
 
     // Play begins with the line-up on the face-off spots.
-    r.rinkShowPhase = std::string(tokens::DanseButFini);
-    r.lineupPresent[lineupDisplayFlag] = true;
+    r.rinkShowPhase = RinkShowPhase::showOver;
+    ctx_.shuffle().switchLineupDisplayOn();
     ctx_.shuffle().startWarmUp();
     job_ = Job::none;
     handOverToTurn();
@@ -476,7 +474,7 @@ void Dealing::NewCardsClick() {
     ctx_.c(imgPack).setEnabled(false);
     ctx_.puck().stopCarrierBlink();
     // After a penalty card the referee comes back on the ice for the face-off that follows.
-    if (isPenaltyCard(r.playedCardNumber) && ctx_.program.faceOffMarker == turn_text::FaceOffAfterStop)
+    if (isPenaltyCard(r.playedCardNumber) && ctx_.program.faceOffMarker == FaceOffMark::afterStoppage)
         ctx_.referee().setOnIce(true);
     showStillRink(true);
     if (r.playedFlags[1] || r.playedFlags[2] || r.playedFlags[3]) ctx_.c(ImgDscrd).setVisible(false);
@@ -561,7 +559,7 @@ void Dealing::finishRefill() {
     if (!anyFlag) r.refillDue = false;
     showStillRink(false);
     if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") {
-        r.lineupPresent[lineupDisplayFlag] = true;
+        ctx_.shuffle().switchLineupDisplayOn();
         ctx_.shuffle().startWarmUp();
     }
     if (r.playedCardCode == "WA") {

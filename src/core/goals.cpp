@@ -86,7 +86,7 @@ void Goals::ScoreGoal() {
     const bool playerScored = scorer == PlaySide::player;
     const int card = r.playedCardNumber;
 
-    // 1. The player's goals of the period, with or without the teammates.
+    // The player's goals of the period, with or without the teammates.
     if (playerScored) {
         if (r.teammateUsed)
             r.playerGoalsWithTeammate += 1;
@@ -95,10 +95,9 @@ void Goals::ScoreGoal() {
     }
     r.periodGoals += 1.0;
 
-    // 2.
     ctx_.puck().stopRimShow();
 
-    // 3. The lamp lights at the attacked goal, over the hand frame of that corner.
+    // The lamp lights at the attacked goal, over the hand frame of that corner.
     if (scoringCard(card)) {
         const bool rightGoal = scoresFromLeft(p, scorer);
         ctx_.c(ImgGoalLight, 0)
@@ -113,17 +112,15 @@ void Goals::ScoreGoal() {
         r.lineupPresent[goalLampFlag] = true;
     }
 
-    // 4. A goal forgives the earlier delays of game.
+    // A goal forgives the earlier delays of game.
     r.stallPenaltyCalled = false;
 
-    // 5.
     endPenaltyOnGoal(playerScored);
 
-    // 6.
     r.penaltyStep = 0;
     ctx_.c(LblNewCards).setVisible(false);
 
-    // 7. The scorer's turn is over: the player watches.
+    // The scorer's turn is over: the player watches.
     if (playerScored) {
         ctx_.c(FrameScrBoard).setVisible(true);
         ctx_.lifecycle().setPlayerControlsEnabled(false);
@@ -133,17 +130,16 @@ void Goals::ScoreGoal() {
         r.computerPlayState = ComputerPlayState::waiting;
     }
 
-    // 8. The green ring round the scorer's score.
+    // The green ring round the scorer's score.
     Control& ring = ctx_.c(ShapeCompte);
     ring.move(scoresFromLeft(p, scorer) ? ringLeftSide : ringRightSide, ringTop, ringSize, ringSize);
 
-    // 9. The goal counts: the scorer's score, its column of the board.
+    // The goal counts: the scorer's score, its column of the board.
     CreditGoal(ctx_.state, scorer);
     ctx_.c(LblUScr).setCaption(std::to_string(p.playerScore.value()));
     ctx_.c(LblCScr).setCaption(std::to_string(p.computerScore.value()));
     showScoreboard(ctx_.window, p);
 
-    // 10.
     r.cardsPlayedThisTurn = 3;
     r.previousPuckZone = PuckZone::neutral;
     r.mirror.LblPckB4 = std::string(tokenText(r.previousPuckZone));
@@ -152,7 +148,7 @@ void Goals::ScoreGoal() {
     ring.setVisible(true).bringToFront();
     ctx_.puck().startFlash(durations::goals::scorerRingMs);
 
-    // 11. The referee signals the goal from the left-bottom face-off spot mark.
+    // The referee signals the goal from the left-bottom face-off spot mark.
     Control& signal = ctx_.c(ImgSBLftB);
     if (r.puckZone == PuckZone::left)
         signal.setPicture(art::iconKey(signalLeftZonePicture))
@@ -163,7 +159,7 @@ void Goals::ScoreGoal() {
             .move(signalRightZoneLeft, signalTop)
             .setVisible(true);
 
-    // 12. After the goal's path the referee keeps quiet (a scoring card
+    // After the goal's path the referee keeps quiet (a scoring card
     // silences his remark).
     const bool goalPath = r.puckPathName == tokens::ScresRght || r.puckPathName == tokens::ScresLft;
     if (goalPath) {
@@ -174,7 +170,7 @@ void Goals::ScoreGoal() {
     }
 }
 
-// 5. A goal ends any penalty in force, a short-handed goal included; a goal
+// A goal ends any penalty in force, a short-handed goal included; a goal
 // against the penalised side is a power-play goal.
 void Goals::endPenaltyOnGoal(bool playerScored) {
     RinkState& r = ctx_.rink;
@@ -186,13 +182,14 @@ void Goals::endPenaltyOnGoal(bool playerScored) {
         ctx_.c(n).setVisible(false);
     r.penaltyTimeMarker = PenaltyTimeMarker::none;
     r.penaltyState = PenaltyState::none;
+    ctx_.shuffle().warmUpJobs().letGo(WarmUpJob::boxTurn);
 }
 
 // ---- the post-goal show ---------------------------------------------------------------------
 
 void Goals::startGoalShow() {
     RinkState& r = ctx_.rink;
-    r.rinkShowPhase = std::string(tokens::LanceCompte);
+    r.rinkShowPhase = RinkShowPhase::goalShow;
     r.puckPathName = std::string(tokens::NoPuckMove);
     r.pathStartPending = false;
     ctx_.c(PicBxPUCK).setToolTip("");
@@ -213,23 +210,23 @@ bool Goals::goalShowPass() {
     const int pass = r.passCount;
     const bool playerScored = r.playedCardSide == PlaySide::player;
 
-    // 1. No prompt; the scorer's name and score blink.
+    // No prompt; the scorer's name and score blink.
     ctx_.c(LblOverCardz).setVisible(false);
     if (Colour colour{}; goalShowBlinkColour(pass, colour)) {
         ctx_.c(playerScored ? LblYou : LblCom).setForeColor(colour);
         ctx_.c(playerScored ? LblUScr : LblCScr).setForeColor(colour);
     }
 
-    // 3. The goal is heard again.
+    // The goal is heard again.
     const bool goalCue = r.soundCueName == cues::VskDS || r.soundCueName == cues::VskSCRS;
     for (int cuePass : goal_show::cuePasses)
         if (pass == cuePass && goalCue) ctx_.play(r.soundCueName);
 
-    // 4. On the water ice the rink changes shade at the end.
+    // On the water ice the rink changes shade at the end.
     if (p.iceStyle == IceStyle::water && pass >= goal_show::waterShadeFromPass)
         ctx_.c(PicBxPUCK).setPicture(art::waterRinkKey(durations::pick(goal_show::waterShades, ctx_.Int(6))));
 
-    // 5. The tenth pass start ends the show.
+    // The tenth pass start ends the show.
     if (pass < goal_show::lastPass) return false;
     endShow();
     return true;
@@ -249,7 +246,7 @@ void Goals::endShow() {
     for (const SpotMark& m : spotMarks)
         ctx_.c(m.name).move(m.left, m.top);
     ctx_.c(ImgSBLftB).setPicture(art::iconKey(leftBottomMarkPicture));
-    r.rinkShowPhase = std::string(tokens::DanseButFini);
+    r.rinkShowPhase = RinkShowPhase::showOver;
     shuffle.stopPass();
     ctx_.c(LblYou).setForeColor(colours::white);
     ctx_.c(LblUScr).setForeColor(colours::white);

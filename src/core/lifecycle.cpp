@@ -38,14 +38,16 @@ constexpr std::array<ComputerTeamId, 2> drawnStyleTeams{ComputerTeamId::Essoreur
 constexpr std::array<int, 12> stallLimits{10, 10, 11, 11, 12, 12, 13, 13, 9, 9, 8, 8};
 
 // Which way the rim lights run, by the draw 1..6.
-constexpr std::array<std::string_view, 6> rimDirections{tokens::rimTopRight, tokens::rimTopLeft,
-                                                        tokens::rimTopLeft,  tokens::rimTopRight,
-                                                        tokens::rimTopRight, tokens::rimTopLeft};
+constexpr CometDirection rightward = CometDirection::rightFromTop;
+constexpr CometDirection leftward = CometDirection::leftFromTop;
+constexpr std::array<CometDirection, 6> rimDirections{rightward, leftward,  leftward,
+                                                      rightward, rightward, leftward};
 
 // The colour of the rim lights, by the draw 1..10.
-constexpr std::array<std::string_view, 10> rimColours{
-    tokens::GREY,   tokens::YELLOW, tokens::BLUE, tokens::GREEN, tokens::RED,
-    tokens::YELLOW, tokens::GREY,   tokens::BLUE, tokens::RED,   tokens::GREEN};
+constexpr std::array<RinkShowPhase, 10> rimColours{
+    RinkShowPhase::grey, RinkShowPhase::yellow, RinkShowPhase::blue, RinkShowPhase::green,
+    RinkShowPhase::red,  RinkShowPhase::yellow, RinkShowPhase::grey, RinkShowPhase::blue,
+    RinkShowPhase::red,  RinkShowPhase::green};
 
 // Period number and parity, by the draw 1..6.
 struct ParityDraw {
@@ -85,6 +87,10 @@ void Lifecycle::wire() {
     Window& w = ctx.window;
     tableHockeyTimer_ = ctx.timers().claim(RinkTimer::TimerAirHcky, TimerOwner::lifecycle);
     tableHockeyTimer_.setHandler([this] { sharedTimerTick(); });
+    sharedJobs_.define(SharedShow::resumePictures, [this] { return animateResumePictures(); });
+    sharedJobs_.define(SharedShow::quipHide, [this] { return hideQuip(); });
+    sharedJobs_.define(SharedShow::zoomHide, [this] { return hideZoom(); });
+    sharedJobs_.define(SharedShow::tableHockey, [this] { return tableHockeyStep(); });
 
     w.addProcedure("StartFreshMatch", [this] { StartFreshMatch(ctx.platform, ctx.state); });
     w.addProcedure("NewPeriod", [this] { NewPeriod(); });
@@ -131,7 +137,7 @@ void Lifecycle::NewPeriod() {
     ProgramState& p = ctx.program;
     Window& w = ctx.window;
 
-    // 1. Nothing of the last match's screens stays in the way.
+    // Nothing of the last match's screens stays in the way.
     ctx.intermission().stopReplayOffer();
     ctx.platform.unload(window_names::menu);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
@@ -142,7 +148,7 @@ void Lifecycle::NewPeriod() {
     for (const auto& c : w.controls())
         c->setEnabled(true);
 
-    // 2. After a match: a clean scoreboard and both names written again.
+    // After a match: a clean scoreboard and both names written again.
     if (p.scoreboardResetPending) {
         ctx.c(LblYou).setCaption(p.playerTeamName);
         ctx.c(LblCom).setCaption(p.computerTeamName);
@@ -159,7 +165,7 @@ void Lifecycle::NewPeriod() {
         p.scoreboardResetPending = false;
     }
 
-    // 3. The deck and the card back up; the rink, the scoreboard and the last
+    // The deck and the card back up; the rink, the scoreboard and the last
     // match's cards away.
     ctx.c(imgPack).setVisible(true).setEnabled(false);
     ctx.c(imgBack).setVisible(true);
@@ -170,7 +176,7 @@ void Lifecycle::NewPeriod() {
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
         ctx.c(n).setPicture("");
 
-    // 4. Empty frames; the player's cards back on the deck.
+    // Empty frames; the player's cards back on the deck.
     for (int k = 1; k <= 8; ++k) {
         ctx.c(ImgPCards, k).setPicture("").setVisible(true);
         ctx.c(imgIPyrCard, k).setVisible(false).setPicture("").move(deckLeft, deckTop, deckWidth, deckHeight);
@@ -181,17 +187,15 @@ void Lifecycle::NewPeriod() {
     // away by the first refill of the next.
     ctx.rink.playedFlags.fill(false);
 
-    // 5.
     ctx.intermission().hide();
 
-    // 6. No puck, no carrier; the hidden mirror back to "no card yet".
+    // No puck, no carrier; the hidden mirror back to "no card yet".
     for (std::string_view mark : puckMarks)
         ctx.c(std::string(mark)).setVisible(false);
     ctx.c(ImgJoueur).setVisible(false);
     ctx.rink.mirror = RinkMirror{};
     refreshMirrorLabels();
 
-    // 7.
     ctx.message().show(tokens::periodSoon);
     ctx.message().startTimer();
     IceAdvantage();
@@ -204,12 +208,12 @@ void Lifecycle::IceAdvantage() {
     RinkState& r = ctx.rink;
     Window& w = ctx.window;
 
-    // 1.
     ctx.platform.unload(window_names::exitConfirmation);
-    p.tableHockeyMode.clear();
+    p.tableHockeyMode = TableHockeyMode::off;
+    sharedJobs_.letGo(SharedShow::tableHockey);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
 
-    // 2. The clock and the deck counter full; every show and game timer stops.
+    // The clock and the deck counter full; every show and game timer stops.
     ctx.c(LblTime).setCaption(std::string(tokens::clockStart));
     ctx.c(lblRemain).setCaption(std::to_string(deckSize));
     stopGameTimers();
@@ -217,8 +221,9 @@ void Lifecycle::IceAdvantage() {
     // or the last period's card stays zoomed over the next match's shows.
     for (int k = 1; k <= 2; ++k)
         ctx.c(ImgScrZoom, k).setVisible(false);
+    cardZoomHidden();
 
-    // 8 (first, so that the draws below land in a clean period). The period's
+    // First, so that the draws below land in a clean period: the period's
     // state goes back to its start values: the clock at 120, no card dealt or
     // played, no penalty or stall, the puck at centre ice, the computer waiting,
     // and also the option list and the saved path, so that a later match opens
@@ -226,19 +231,20 @@ void Lifecycle::IceAdvantage() {
     r.reset();
     p.periodOver = false;
     ctx.penalties().endPenalty(); // a penalty of the last period leaves the rink
+    ctx.shuffle().warmUpJobs().letGo(WarmUpJob::lineupDisplay); // the reset switched the display off
 
-    // 3. The home team, drawn at every match start. A period started without
+    // The home team, drawn at every match start. A period started without
     // the period number zeroed (the console may call NewPeriod after a match)
     // has lost its home team: it is drawn then too, or nobody would play.
     if (p.periodNumber == 0 || p.homeTeamName.empty()) {
-        const std::string_view order = homeOrder[ctx.Int(8) - 1];
+        const HomeOrder order = homeOrder[ctx.Int(8) - 1];
         const bool inSetA = contains(homeSetA, ctx.Int(40));
-        const bool playerHome = (order == tokens::FIRST) == inSetA;
+        const bool playerHome = (order == HomeOrder::first) == inSetA;
         p.homeTeamName = playerHome ? p.playerTeamName : p.computerTeamName;
         p.scoreboardResetPending = false;
     }
 
-    // 4. The computer's discard style for the period.
+    // The computer's discard style for the period.
     const ComputerStyle styleDraw = styleDraws[ctx.Int(10) - 1];
     r.computerStyleDraw = styleDraw;
     if (styleDraw != ComputerStyle::alternate) {
@@ -247,20 +253,20 @@ void Lifecycle::IceAdvantage() {
         p.computerPlayStyle = asDrawn ? styleDraw : (styleDraw == one ? two : one);
     }
 
-    // 5. The default team always has home ice.
+    // The default team always has home ice.
     if (p.playerTeamName == tokens::defaultPlayerTeamName) p.homeTeamName = p.playerTeamName;
 
-    // 6. How many discards over one card make a delay of game.
+    // How many discards over one card make a delay of game.
     r.stallLimit = stallLimits[ctx.Int(12) - 1];
 
-    // 7. What a teammate calls out, and which way the rim lights run.
+    // What a teammate calls out, and which way the rim lights run.
     r.cardTipText = tokens::mateCallOuts[ctx.Int(6) - 1];
     r.cometDirection = rimDirections[ctx.Int(6) - 1];
 
-    // 8 (the controls). The hidden mirror shows the empty period.
+    // The hidden mirror shows the empty period.
     refreshMirrorLabels();
 
-    // 9. Nothing to click before the deal but the shuffle. " CARTES NEUVES"
+    // Nothing to click before the deal but the shuffle. " CARTES NEUVES"
     // waits hidden: a command greyed out in the corner before any card is
     // dealt only puzzles the player; the deal shows it when cards are due.
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
@@ -271,16 +277,14 @@ void Lifecycle::IceAdvantage() {
     ctx.c(ShapeValide).setVisible(false);
     ctx.c(ImgREFLR).setVisible(false);
 
-    // 10.
     applyRinkPicture();
 
-    // 11. The rim lights' colour opens the show.
+    // The rim lights' colour opens the show.
     r.rinkShowPhase = rimColours[ctx.Int(10) - 1];
 
-    // 12.
     ctx.c(LblTime).setForeColor(clockColours[ctx.Int(26) - 1]);
 
-    // 13. The countdown's rink comes up now. The menu that started the match
+    // The countdown's rink comes up now. The menu that started the match
     // goes, as NewPeriod sends it away for later matches: a pause then opens a
     // fresh one.
     if (p.showRinkPending) {
@@ -289,7 +293,6 @@ void Lifecycle::IceAdvantage() {
         p.showRinkPending = false;
     }
 
-    // 14.
     ResetMatch();
 }
 
@@ -297,21 +300,18 @@ void Lifecycle::ResetMatch() {
     ProgramState& p = ctx.program;
     RinkState& r = ctx.rink;
 
-    // 1.
     const ParityDraw& parity = parityDraws[ctx.Int(6) - 1];
     p.periodNumber = parity.number;
     p.periodParity = parity.parity;
 
-    // 2.
     p.clearMatchCounters();
     ctx.c(LblUScr).setCaption(std::string(tokens::zeroCount));
     ctx.c(LblCScr).setCaption(std::string(tokens::zeroCount));
 
-    // 3.
     placeNamesAndScores();
     placeScoreboard();
 
-    // 4. One draw per row, in row order.
+    // One draw per row, in row order.
     for (const StyleParamRow& row : styleParamRows) {
         const int outcome = ctx.Int(row.outcomes);
         for (int i = 0; i < row.paramCount; ++i)
@@ -324,7 +324,7 @@ void Lifecycle::ResetMatch() {
     ctx.c(ShapeValide).setVisible(false);
     p.validMarksShown = false;
 
-    // 5. The back chosen in the menu on the card back, the deck and every
+    // The back chosen in the menu on the card back, the deck and every
     // frame; frames 7 and 8 wait a little to the left until the deal.
     applyCardBackPictures();
     const std::string back = ctx.c(imgBack).picture();
@@ -333,27 +333,27 @@ void Lifecycle::ResetMatch() {
     ctx.c(ImgPCards, 7).setLeft(resetFrameLeft);
     ctx.c(ImgPCards, 8).setLeft(resetFrameLeft);
 
-    // 6. The home team plays the first card.
+    // The home team plays the first card.
     ctx.turn().openPeriodWith(homeSide(p));
 
-    // 7.
     for (std::size_t i = 0; i < puckMarks.size(); ++i)
         ctx.c(std::string(puckMarks[i])).move(parkedPuckMarks[i].left, parkedPuckMarks[i].top);
     r.puckCarrierIcon = 100;
 
-    // 8.
     setHandEnabled(false);
     setPlayerControlsEnabled(false);
     ctx.c(LblEndTurn).setVisible(false);
     ctx.c(ImgEndTurn).setVisible(false);
 
-    // 9. The pre-play show: the shuffle button's picture animates, the rim
-    // lights make their first run, then the skaters come out.
-    if (ctx.c(LblTime).caption() == tokens::clockStart) {
-        p.hoveredCommand = tokens::Shuffle;
-        p.buttonStyle = tokens::BluDwnUpFA;
+    // The pre-play show, on a full clock of a period under way: the shuffle
+    // button's picture animates, the rim lights make their first run, then
+    // the skaters come out.
+    if (r.clockUnits == RinkState{}.clockUnits && !p.periodOver) {
+        p.hoveredCommand = HoveredCommand::shuffle;
+        p.buttonStyle = ButtonStyle::blueBackAndForth;
         ctx.shuffle().startShow(durations::lifecycle::showStartMs);
-        ctx.c(ShapeComet).setTag(std::string(tokens::YLWrimFirst));
+        ctx.rink.boardsLight = BoardsLight::openingRun;
+        ctx.c(ShapeComet).setTag(std::string(tokenText(BoardsLight::openingRun)));
         ctx.window.setEnabled(true);
         // No card in play yet: the referee starts the period without a remark.
         ctx.turn().RefereeRemark();
@@ -373,13 +373,13 @@ void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
     const std::string periodCard =
         art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
 
-    // 1. The computer's period card lies in its played-card box.
+    // The computer's period card lies in its played-card box.
     if (side == PlaySide::computer) {
         ctx.c(ImgScrCom).setPicture(periodCard);
         ctx.c(PixScrCom).setPicture(periodCard).setVisible(true);
     }
 
-    // 2. Cards still on their way from the deck vanish with the deck.
+    // Cards still on their way from the deck vanish with the deck.
     for (int k = 1; k <= 8; ++k) {
         Control& card = ctx.c(imgIPyrCard, k);
         if (card.top() <= 1500) card.setVisible(false);
@@ -387,40 +387,35 @@ void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
     ctx.c(imgBack).setVisible(false);
     ctx.c(imgPack).setVisible(false);
 
-    // 3.
     r.playedCardNumber = periodCardNumber;
     p.periodOver = true;
 
-    // 4.
     if (r.soundCueName != periodCue) {
         r.soundCueName = periodCue;
         ctx.play(periodCue);
     }
 
-    // 5. The period card, enlarged across the rink's top edge.
+    // The period card, enlarged across the rink's top edge.
     ctx.c(FrameScrBoard).setVisible(false);
     for (int i : {2, 1})
         ctx.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
+    cardZoomShown();
     ctx.c(side == PlaySide::computer ? PixScrCom : PixScrPlyr).bringToFront();
 
-    // 6.
     ctx.message().show(tokens::matchOver);
     ctx.message().keepUntilTheIntermission();
     p.scoreboardResetPending = true;
 
-    // 7.
     ctx.c(LblTime).setCaption(std::string(tokens::clockEnd));
     ctx.c(lblRemain).setCaption(std::string(tokens::zeroCount));
     r.puckPathName = tokens::NoPuckMove;
 
-    // 8.
     setHandEnabled(false);
     setPlayerControlsEnabled(false);
     ctx.c(LblEndTurn).setVisible(false);
     ctx.c(ImgEndTurn).setVisible(false);
     ctx.intermission().setButtonAnimation(false);
 
-    // 9.
     ctx.message().banner().setVisible(true);
     ctx.message().startTimer();
 }
@@ -470,10 +465,10 @@ void Lifecycle::openIntermission() {
 
 void Lifecycle::Pause() {
     RinkState& r = ctx.rink;
-    r.pauseReason = tokens::PauseRDH_CMenu;
+    r.pauseReason = PauseReason::forMenu;
     resumePicture_ = firstResumePicture;
     resumeUpwards_ = true;
-    ctx.c(Rondor).setTag(std::string(tokens::PauseRDH_CMenu));
+    ctx.c(Rondor).setTag(std::string(tokenText(PauseReason::forMenu)));
     ctx.window.setEnabled(false);
     ctx.platform.unload(window_names::spotPictures);
     setHandEnabled(false);
@@ -501,6 +496,7 @@ void Lifecycle::ShowResumeFrame() {
     Control& frame = ctx.c(FrameRsumes);
     frame.move(resumeFrame.left, resumeFrame.top);
     frame.setVisible(true).setEnabled(true);
+    sharedJobs_.hold(SharedShow::resumePictures);
     frame.bringToFront();
     for (Control* c : ctx.window.array(ImgRsume))
         c->setEnabled(true);
@@ -511,6 +507,8 @@ void Lifecycle::ShowResumeFrame() {
 }
 
 void Lifecycle::startQuipHide() {
+    // The bubble was just shown: its hide is due after a while.
+    sharedJobs_.hold(SharedShow::quipHide);
     tableHockeyTimer_.start(durations::lifecycle::quipMs);
 }
 
@@ -519,53 +517,66 @@ void Lifecycle::startZoomHide() {
 }
 
 void Lifecycle::stopZoomHide() {
+    cardZoomHidden();
     // A zoom closed by a click leaves nothing for the hide to do.
-    if (!ctx.c(LblTMquoi).visible()) tableHockeyTimer_.stop();
+    if (!sharedJobs_.holds(SharedShow::quipHide)) tableHockeyTimer_.stop();
 }
 
-// The rink's shared timer, in this order: the pause frame's pictures while
-// "JOUER Alors" shows; the one-shot hide of the teammates' speech bubble, or
-// else of the zoomed card; a game of table hockey under way. A tick with none
-// of these to do stops the timer: it never runs table hockey's physics in the
-// middle of a card game.
+void Lifecycle::cardZoomShown() {
+    sharedJobs_.hold(SharedShow::zoomHide);
+}
+
+void Lifecycle::cardZoomHidden() {
+    sharedJobs_.letGo(SharedShow::zoomHide);
+}
+
 void Lifecycle::sharedTimerTick() {
-    // 1.
-    if (ctx.c(FrameRsumes).visible()) {
-        ctx.window.setEnabled(true);
-        if (resumePicture_ < firstResumePicture) {
-            resumePicture_ = firstResumePicture;
-            resumeUpwards_ = true;
-        } else if (resumePicture_ > lastResumePicture) {
-            resumePicture_ = lastResumePicture;
-            resumeUpwards_ = false;
-        }
-        for (Control* c : ctx.window.array(ImgRsume))
-            c->setPicture(art::buttonKey(resumePicture_));
-        resumePicture_ += resumeUpwards_ ? 1 : -1;
-        return;
-    }
-    // 2.
-    Control& quip = ctx.c(LblTMquoi);
-    if (quip.visible()) {
-        quip.setVisible(false);
+    if (sharedJobs_.idle()) {
         tableHockeyTimer_.stop();
         return;
     }
-    if (ctx.c(ImgScrZoom, 1).visible()) {
-        // The zoom hid the scoreboard; the board comes back (not over the
-        // period card that ends a match).
-        for (int i : {1, 2})
-            ctx.c(ImgScrZoom, i).setVisible(false);
-        if (!ctx.program.periodOver) ctx.c(FrameScrBoard).setVisible(true);
-        tableHockeyTimer_.stop();
-        return;
+    sharedJobs_.tick();
+}
+
+AfterStep Lifecycle::animateResumePictures() {
+    ctx.window.setEnabled(true);
+    if (resumePicture_ < firstResumePicture) {
+        resumePicture_ = firstResumePicture;
+        resumeUpwards_ = true;
+    } else if (resumePicture_ > lastResumePicture) {
+        resumePicture_ = lastResumePicture;
+        resumeUpwards_ = false;
     }
-    // 3.
-    if (ctx.tableHockey().playing()) {
-        ctx.tableHockey().physicsTick();
-        return;
-    }
+    for (Control* c : ctx.window.array(ImgRsume))
+        c->setPicture(art::buttonKey(resumePicture_));
+    resumePicture_ += resumeUpwards_ ? 1 : -1;
+    return AfterStep::stopHere;
+}
+
+AfterStep Lifecycle::hideQuip() {
+    ctx.c(LblTMquoi).setVisible(false);
+    sharedJobs_.finish(SharedShow::quipHide);
     tableHockeyTimer_.stop();
+    return AfterStep::stopHere;
+}
+
+AfterStep Lifecycle::hideZoom() {
+    // The zoom hid the scoreboard; the board comes back (not over the period
+    // card that ends a match).
+    for (int i : {1, 2})
+        ctx.c(ImgScrZoom, i).setVisible(false);
+    sharedJobs_.finish(SharedShow::zoomHide);
+    if (!ctx.program.periodOver) ctx.c(FrameScrBoard).setVisible(true);
+    tableHockeyTimer_.stop();
+    return AfterStep::stopHere;
+}
+
+AfterStep Lifecycle::tableHockeyStep() {
+    if (ctx.tableHockey().playing())
+        ctx.tableHockey().physicsTick();
+    else
+        tableHockeyTimer_.stop();
+    return AfterStep::stopHere;
 }
 
 void Lifecycle::startTableHockeyTicks(int ms) { tableHockeyTimer_.start(ms); }
@@ -576,25 +587,24 @@ void Lifecycle::ResumePlay() {
     ProgramState& p = ctx.program;
     RinkState& r = ctx.rink;
 
-    // 1.
-    r.pauseReason.clear();
+    r.pauseReason = PauseReason::none;
     ctx.c(Rondor).setTag("");
     ctx.platform.unload(window_names::cardViewer);
     ctx.platform.unload(window_names::cardTable);
     ctx.platform.unload(window_names::menu);
     if (ctx.platform.knowsWindow(window_names::spotPictures)) ctx.platform.load(window_names::spotPictures);
     ctx.c(FrameRsumes).setVisible(false);
+    sharedJobs_.letGo(SharedShow::resumePictures);
 
-    // 2. (Table hockey's own step, for its next game.)
+    // Table hockey's own step, for its next game.
     tableHockeyTimer_.stop();
     tableHockeyTimer_.setInterval(durations::lifecycle::tableHockeyTickMs);
 
-    // 3.
     applyRinkPicture();
     Control& banner = ctx.c("LblPeriodOver");
     if (banner.visible()) banner.setBackColor(p.iceColour);
 
-    // 4. A face-off whose ring was showing turns again: clockwise for the side
+    // A face-off whose ring was showing turns again: clockwise for the side
     // that attacks the right-hand goal.
     Control& ring = ctx.c(ShapeFOff);
     if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && ring.tag() == tokens::showME) {
@@ -604,10 +614,9 @@ void Lifecycle::ResumePlay() {
                                      : RingDirection::counterClockwise;
     }
 
-    // 5.
     applyCardBackPictures();
 
-    // 6. Waiting for new cards, only that command comes back; otherwise the
+    // Waiting for new cards, only that command comes back; otherwise the
     // whole hand does, a played slot's frame showing the back.
     ctx.window.setEnabled(true);
     Control& fresh = ctx.c(LblNewCards);

@@ -9,11 +9,27 @@
 
 #include "core/match_record.h"
 #include "core/rink_context.h"
+#include "core/timer_jobs.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace rondor {
+
+// The shows the rink's shared timer `TimerAirHcky` carries, in the order its
+// tick runs them; the first held one has the tick to itself:
+//   - the pause frame's pictures, held while "JOUER Alors" shows;
+//   - the hide of the teammates' speech bubble, held while it shows;
+//   - the hide of a zoomed card, held while a card is zoomed (whoever zoomed it);
+//   - table hockey's steps, held while table hockey is open on the rink (a step
+//     runs only while a game is played).
+// A tick with no job held, or table hockey's while no game is played, stops
+// the timer: it never runs table hockey's physics in the middle of a card game.
+enum class SharedShow : std::uint8_t { resumePictures, quipHide, zoomHide, tableHockey };
+inline constexpr std::size_t sharedShowCount = 4;
+using SharedJobs = TimerJobs<SharedShow, sharedShowCount>;
 
 class Lifecycle {
   public:
@@ -78,6 +94,12 @@ class Lifecycle {
     // A zoomed card hides after a while, or at once when clicked.
     void startZoomHide();
     void stopZoomHide();
+    // A card is zoomed over the scoreboard, or no more: whoever shows or
+    // hides the zoom says so, and the shared timer's hide job follows.
+    void cardZoomShown();
+    void cardZoomHidden();
+    // The jobs of the shared timer (table hockey holds and lets go its own).
+    SharedJobs& sharedJobs() { return sharedJobs_; }
     // Table hockey's game runs on the same timer, at its own step.
     void startTableHockeyTicks(int ms);
     void stopTableHockeyTicks();
@@ -86,8 +108,13 @@ class Lifecycle {
     static constexpr int firstResumePicture = 23, lastResumePicture = 28;
     void openIntermission();
     void sharedTimerTick();
+    AfterStep animateResumePictures();
+    AfterStep hideQuip();
+    AfterStep hideZoom();
+    AfterStep tableHockeyStep();
     RinkContext& ctx;
     TimerHandle tableHockeyTimer_;
+    SharedJobs sharedJobs_;
     int resumePicture_ = firstResumePicture; // the pause frame's button picture
     bool resumeUpwards_ = true;
     PeriodEndWay endWay_ = PeriodEndWay::periodCard; // how the period just over ended
@@ -96,11 +123,13 @@ class Lifecycle {
 // The draws of a period reset, as the game's tables. Exposed for the tests and
 // the console.
 namespace lifecycle_tables {
-// Home team: a = 1..8 gives the order; with "FIRST" a b in set A makes the
-// player's team home, with "LAST" a b in set B (the other twenty of 1..40).
-inline constexpr std::array<std::string_view, 8> homeOrder{tokens::FIRST, tokens::LAST, tokens::LAST,
-                                                           tokens::FIRST, tokens::LAST, tokens::LAST,
-                                                           tokens::FIRST, tokens::FIRST};
+// Home team: a = 1..8 gives the order; with the first order a b in set A
+// makes the player's team home, with the last order a b in set B (the other
+// twenty of 1..40).
+enum class HomeOrder : std::uint8_t { first, last };
+inline constexpr std::array<HomeOrder, 8> homeOrder{HomeOrder::first, HomeOrder::last, HomeOrder::last,
+                                                    HomeOrder::first, HomeOrder::last, HomeOrder::last,
+                                                    HomeOrder::first, HomeOrder::first};
 inline constexpr std::array<int, 20> homeSetA{1,  2,  4,  5,  8,  12, 13, 14, 17, 20,
                                               23, 24, 25, 26, 28, 30, 31, 34, 38, 39};
 // 26 clock colours, &H00BBGGRR, each readable on the clock's black (the

@@ -70,9 +70,6 @@ constexpr std::array<CategoryTexts, lineupCategoryCount> categoryTexts{{
 // so that each reads there (a contrast of 5 or more).
 constexpr std::array<Colour, 5> levelColours{0x006060FF, 0x00C080CC, 0x00FF9860, 0x00FFFF00, 0x0000FF00};
 
-constexpr std::array<std::string_view, lineupCategoryCount> starTokens{
-    star::starDEF, star::starOFF, star::starRough, star::starWing, star::starCenter};
-
 const CategoryTexts& textsOf(LineupCategory c) {
     return categoryTexts[static_cast<std::size_t>(c)];
 }
@@ -128,13 +125,14 @@ Colour levelColour(int level) {
     return levelColours[static_cast<std::size_t>(level - 1)];
 }
 
-bool categoryOfStar(std::string_view starCategory, LineupCategory& out) {
-    for (std::size_t i = 0; i < starTokens.size(); ++i)
-        if (!starCategory.empty() && starTokens[i] == starCategory) {
-            out = static_cast<LineupCategory>(i);
-            return true;
-        }
-    return false;
+static_assert(static_cast<int>(StarCategory::defence) - 1 == static_cast<int>(LineupCategory::defence) &&
+              static_cast<int>(StarCategory::centres) - 1 == static_cast<int>(LineupCategory::centres));
+
+bool lineupCategoryOf(StarCategory starCategory, LineupCategory& out) {
+    if (starCategory == StarCategory::none) return false;
+    // The star categories follow the line-up's order, after none.
+    out = static_cast<LineupCategory>(static_cast<int>(starCategory) - 1);
+    return true;
 }
 
 std::array<LineupLabel, 6> lineupLabels(LineupCategory asked, const LineupRatings& ratings) {

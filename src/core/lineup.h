@@ -8,6 +8,7 @@
 // tests and the shuffle all read the same rules.
 
 #include "cards/catalogue.h"
+#include "core/show_state.h"
 #include "platform/colour.h"
 
 #include <array>
@@ -21,16 +22,6 @@ enum class LineupCategory { defence = 0, offence = 1, rough = 2, wingers = 3, ce
 inline constexpr int lineupCategoryCount = 5;
 // The eight cards of the coming hand.
 inline constexpr int lineupCards = 8;
-
-// `starCategory`: the category the current prompt asks the player to shuffle for.
-namespace star {
-inline constexpr std::string_view none = "";
-inline constexpr std::string_view starDEF = "starDEF";
-inline constexpr std::string_view starOFF = "starOFF";
-inline constexpr std::string_view starRough = "starRough";
-inline constexpr std::string_view starWing = "starWing";
-inline constexpr std::string_view starCenter = "starCenter";
-} // namespace star
 
 struct LineupRatings {
     int defence = 0;
@@ -57,8 +48,8 @@ std::string_view ratingText(LineupCategory category, int rating);
 // The colour of a level, &H00BBGGRR.
 Colour levelColour(int level);
 
-// The category a `starCategory` token asks for; false for an empty or unknown token.
-bool categoryOfStar(std::string_view starCategory, LineupCategory& out);
+// The category a `starCategory` asks for; false for none.
+bool lineupCategoryOf(StarCategory starCategory, LineupCategory& out);
 
 // What one of the six line-up labels `Lbl5ChoixLineup(1..6)` shows.
 struct LineupLabel {

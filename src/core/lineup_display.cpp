@@ -35,6 +35,18 @@ bool in(int c, std::initializer_list<int> codes) {
 
 } // namespace
 
+void LineupDisplay::placeSkaters() {
+    for (const rink_layout::SpotMark& m : rink_layout::spotMarks)
+        ctx_.c(m.name).move(m.left, m.top).setVisible(true);
+    onSpots_ = true;
+}
+
+void LineupDisplay::removeSkaters() {
+    for (const char* s : skaters)
+        ctx_.c(s).setVisible(false);
+    onSpots_ = false;
+}
+
 int moveOff(int skater, int other) {
     if (skater != other) return skater;
     return other < 6 ? skater + 1 : 5;
@@ -49,13 +61,11 @@ void LineupDisplay::dress(int skater, int rightPicture, int leftPicture) {
 
 void LineupDisplay::RunLineUpDisplay() {
     RinkState& r = ctx_.rink;
-    Window& w = ctx_.window;
-    // 1.
     timer_->stop();
     for (int s = 1; s <= 6; ++s)
         dress(s, standingAlt, standing);
-    // 2. The code sets the next pace.
-    const bool first = ctx_.c(ImgSBRghtT).visible();
+    // The code sets the next pace.
+    const bool first = onSpots_;
     int c = 0;
     if (first) {
         c = ctx_.Int(14);
@@ -69,14 +79,13 @@ void LineupDisplay::RunLineUpDisplay() {
         }
         if (c == 14) timer_->setInterval(code14Ms);
     }
-    // 3. The same code twice in a row moves on (13 and 14 both give 13).
+    // The same code twice in a row moves on (13 and 14 both give 13).
     if (c == previousCode_) c = c >= 13 ? 13 : c + 1;
-    // 4.
     if (first) {
         a_ = ctx_.Int(6);
         b_ = ctx_.Int(6);
     }
-    // 5. The stances.
+    // The stances.
     if (in(c, {1, 3, 4, 6, 7, 8})) dress(a_, standing, standingAlt);
     if (in(c, {2, 3, 5, 6, 7, 9})) {
         b_ = moveOff(b_, a_);
@@ -108,17 +117,15 @@ void LineupDisplay::RunLineUpDisplay() {
         for (int s = 1; s <= 6; ++s)
             dress(s, six.right, six.left);
     }
-    // 6.
     previousCode_ = c;
     if (lineupDisplayOn(r)) {
         timer_->start();
     } else {
         timer_->stop();
         forget();
-        for (const char* s : skaters)
-            setVisible(w, s, false);
+        removeSkaters();
     }
-    // 7. After a goal the display is the end of the goal's show: the goal
+    // After a goal the display is the end of the goal's show: the goal
     // counts its ticks and hands the face-off on.
     ctx_.goals().pauseTickAfterGoal();
 }

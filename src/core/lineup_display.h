@@ -23,6 +23,13 @@ class LineupDisplay {
     int skaterD() const { return d_; }
     void forget() { previousCode_ = a_ = b_ = d_ = 0; }
 
+    // The six skaters take their face-off spots (the deal's end), or leave
+    // the ice (the display's end, play, table hockey). While they stand there
+    // each tick draws the stances' code.
+    void placeSkaters();
+    void removeSkaters();
+    bool skatersOnSpots() const { return onSpots_; }
+
   private:
     // Skater n (1..6) takes the first picture of the pair on the right side, the second on the left.
     void dress(int skater, int rightPicture, int leftPicture);
@@ -31,6 +38,7 @@ class LineupDisplay {
     TimerHandle* timer_ = nullptr;
     int previousCode_ = 0;
     int a_ = 0, b_ = 0, d_ = 0;
+    bool onSpots_ = false;
 };
 
 // A drawn skater moved off another one: one up when below 6, else 5.

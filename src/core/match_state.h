@@ -28,6 +28,7 @@
 #include "core/penalty_state.h"
 #include "core/play_side.h"
 #include "core/puck_states.h"
+#include "core/show_state.h"
 #include "core/tokens.h"
 #include "platform/colour.h"
 
@@ -155,9 +156,9 @@ struct ProgramState {
     bool instructionsOpen = false;
     bool exitWindowOpen = false;
     bool bilanOpen = false; // the record of matches, opened over the menu or the intermission
-    // Where the exit was asked for: "Period" (the intermission), "MnuXit" (the
-    // menu) or "Rink" (the program's window closed during a match's show).
-    std::string exitOrigin;
+    // Where the exit was asked for: the intermission, the menu, the card table
+    // or the rink (the program's window closed during a match's show).
+    ExitOrigin exitOrigin = ExitOrigin::none;
     bool quittingAll = false;      // the exit is confirmed: every window is going
     bool menuAnimationsOn = true;  // the menu's and the intermission's animations may run
     bool countdownOpen = false;
@@ -170,27 +171,24 @@ struct ProgramState {
     bool showRinkPending = false;
 
     // --- the pre-play show, kept for the whole run ---------------------------------
-    // "FO" once a period's first shuffle has prepared the opening face-off,
-    // "Face-Off" after a card that stops play, "na" otherwise. Empty only before
-    // the first shuffle of the run, which is how the parade knows to ask for the
-    // very first shuffle; a period reset leaves it as the last match left it.
-    std::string faceOffMarker;
-    // The picture series of the hovered command's animation ("BluFA", "BluUpFA",
-    // "BluDwnUpFA", …; "NA" for none).
-    std::string buttonStyle{tokens::NA};
+    // The opening face-off once a period's first shuffle has prepared it, the
+    // face-off after a card that stops play, or none. Before the first shuffle
+    // of the run only, which is how the parade knows to ask for the very first
+    // shuffle; a period reset leaves it as the last match left it.
+    FaceOffMark faceOffMarker = FaceOffMark::beforeFirstShuffle;
+    // The picture series of the hovered command's animation.
+    ButtonStyle buttonStyle = ButtonStyle::none;
     int buttonFrame = 0;        // the button animation's frame (`ImgBtnz`)
     bool buttonUpwards = true;  // and its direction
 
     // --- the course of a match ---------------------------------------------------------
-    // The command under the pointer whose picture the button animation runs
-    // ("Shuffle", "EndTurn?", …; "NA" for none).
-    std::string hoveredCommand{tokens::NA};
+    // The command under the pointer whose picture the button animation runs.
+    HoveredCommand hoveredCommand = HoveredCommand::none;
     // The card table's choice box under the pointer (0..32), whose picture the
     // button animation runs while the hovered command is "PixChoix".
     int hoveredChoiceBox = 0;
-    // "AirHockey" while table hockey is open on the rink, empty otherwise; the
-    // period reset clears it.
-    std::string tableHockeyMode;
+    // Table hockey is open on the rink; the period reset closes it.
+    TableHockeyMode tableHockeyMode = TableHockeyMode::off;
 
     // --- player play and the turn, kept for the run -----------------------------------
     // The glowing marks on the legal hand cards are on screen.
@@ -260,8 +258,9 @@ struct RinkState {
     ByteCounter optionsReady;                 // 0 not built, 1 built, 17 face-off only
 
     // --- shows and pause --------------------------------------------------------------
-    std::string rinkShowPhase{tokens::na};
-    std::string pauseReason; // "PauseRDH CMenu" while paused for the menu
+    RinkShowPhase rinkShowPhase = RinkShowPhase::none;
+    PauseReason pauseReason = PauseReason::none; // paused for the menu
+    BoardsLight boardsLight = BoardsLight::none; // what the light round the boards runs
 
     // --- the computer's pacing and discard style --------------------------------
     ComputerPlayState computerPlayState = ComputerPlayState::waiting;
@@ -312,10 +311,10 @@ struct RinkState {
     ByteCounter centreRating;
 
     // --- the shuffle and the parade -----------------------------------------------------
-    std::string shuffleState;       // the shuffle button's tag: "" before the first shuffle, "DoneIt" after
+    ShuffleState shuffleState = ShuffleState::notYet; // "Brasser" was clicked since the last deal
     bool shuffleInProgress = false; // the shuffle's sound is playing: the next skater skates in silence
-    std::string starCategory;       // what the prompt asks for: "starDEF" … "starCenter", or ""
-    std::string promptRepeat;       // "", "ONE", "TWO", "THREE": passes in a row with the same prompt draw
+    StarCategory starCategory = StarCategory::none; // what the prompt asks for
+    int promptRepeat = 0;           // 0..3: passes in a row with the same prompt draw
     std::int16_t passCount = 0;     // passes since the parade started (20..30 once it runs long)
     ByteCounter passLane;           // lane 1..13 of the current pass
     ByteCounter promptType;         // the prompt draw of the last pass
@@ -330,7 +329,8 @@ struct RinkState {
     // --- the course of a period ---------------------------------------------------------
     std::string soundCueName;         // the cue chosen for the card being resolved ("" for none yet)
     bool teammateUsed = false;        // " Jouer Équipier" was asked in this turn
-    std::string cometDirection;       // "Top--->" or "<---Top": the rim lights' way round, drawn every period
+    // The opening run of light's way round the boards, drawn every period.
+    CometDirection cometDirection = CometDirection::notDrawn;
     int puckCarrierIcon = 100;        // the puck carrier's action icon; 100 for none
     RingDirection faceOffRingDirection = RingDirection::none; // how the face-off marker turns
     int faceOffMarkerStep = 0;  // the marker's step round the circle: 0..16 at an end, 0..30 at centre ice

@@ -22,11 +22,9 @@ int spotFrame(const SpotPattern& p, int tick) {
     return p.frames[static_cast<std::size_t>((tick - 1) % p.count)];
 }
 
-std::string_view nextPromptRepeat(std::string_view current, bool sameDraw) {
-    if (!sameDraw) return repeatNone;
-    if (current == repeatNone) return repeatONE;
-    if (current == repeatONE) return repeatTWO;
-    return repeatTHREE;
+int nextPromptRepeat(int current, bool sameDraw) {
+    if (!sameDraw) return 0;
+    return std::min(current + 1, maxPromptRepeats);
 }
 
 bool promptVisibleAfterPass(int passCount, bool visibleBefore) {

@@ -7,6 +7,8 @@
 // The tables and the small rules of a pass live here, free of any window, so
 // they read as the lists they are.
 
+#include "core/show_state.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -28,7 +30,8 @@ inline constexpr int firstSkaterLeft = 3840;
 inline constexpr int firstShuffleLane = 5;
 // Lanes 1 and 2 draw a new look for the shuffle button's animation.
 inline constexpr int lastStyleLane = 2;
-inline constexpr std::array<std::string_view, 3> buttonStyles{"BluFA", "BluUpFA", "BluDwnUpFA"};
+inline constexpr std::array<ButtonStyle, 3> buttonStyles{ButtonStyle::blueUp, ButtonStyle::blueDown,
+                                                         ButtonStyle::blueBackAndForth};
 
 // The skater's height on the rink, Int(11).
 inline constexpr std::array<int, 11> skaterTops{2040, 2240, 2440, 2640, 2840, 3040,
@@ -98,29 +101,25 @@ inline constexpr double opponentPromptFontSize = 18;
 // The prompts of draws 5..9 and the category each one asks for.
 struct CategoryPrompt {
     int t;
-    std::string_view starCategory;
+    StarCategory starCategory;
     std::string_view text;
 };
 inline constexpr std::array<CategoryPrompt, 5> categoryPrompts{{
-    {5, "starDEF", "Brassez pour une bonne DÉFENSIVE"},
-    {6, "starOFF", "Brassez pour une bonne OFFENSIVE"},
-    {7, "starRough", "  Brassez pour du bon jeu RUDE"},
-    {8, "starWing", "Brassez pour de bons AILIERS"},
-    {9, "starCenter", "Brassez pour des joueurs de CENTRE"},
+    {5, StarCategory::defence, "Brassez pour une bonne DÉFENSIVE"},
+    {6, StarCategory::offence, "Brassez pour une bonne OFFENSIVE"},
+    {7, StarCategory::rough, "  Brassez pour du bon jeu RUDE"},
+    {8, StarCategory::wingers, "Brassez pour de bons AILIERS"},
+    {9, StarCategory::centres, "Brassez pour des joueurs de CENTRE"},
 }};
 // The draw forced after three repeats: the deal prompt (when the deck is ready).
 inline constexpr int forcedPromptDraw = 2;
 inline constexpr int lastDealDraw = 2;
 inline constexpr int opponentDraw = 4;
 
-// `promptRepeat`: how many passes in a row drew the same prompt.
-inline constexpr std::string_view repeatNone = "";
-inline constexpr std::string_view repeatONE = "ONE";
-inline constexpr std::string_view repeatTWO = "TWO";
-inline constexpr std::string_view repeatTHREE = "THREE";
-// The next value after a pass: a repeat climbs one step (and stays at "THREE"),
-// a different draw starts again.
-std::string_view nextPromptRepeat(std::string_view current, bool sameDraw);
+// `promptRepeat`: how many passes in a row drew the same prompt (0..3). The
+// next value after a pass: a repeat climbs one step (and stays at 3), a
+// different draw starts again at 0.
+int nextPromptRepeat(int current, bool sameDraw);
 
 // The prompt blinks in the parade once the deal prompt has been set: passes 1,
 // 4, 6, 8, 10 set it shown and 3, 5, 7, 9, 11 hidden, and then every pass turns

@@ -108,18 +108,18 @@ std::string periodSummary(const PeriodFacts& f) {
     const std::string computer(f.computerTeamName);
     std::string sentence;
 
-    // 1. The computer won without a goal against.
+    // The computer won without a goal against.
     if (f.playerScore == 0 && f.computerScore != 0) {
         const std::string_view ending = tableA[static_cast<std::size_t>(d - 1)][s][p];
         sentence = (d == 4 ? "Le pointage indique que les " : "Les ") + computer + std::string(ending);
     }
-    // 2. One all.
+    // One all.
     if (f.playerScore == 1 && f.computerScore == 1) {
         const auto pair = static_cast<std::size_t>((d - 1) / 2);
         const std::string_view ending = tableB[pair][s][p];
         sentence = pair == 0 ? std::string(ending) : "Les " + computer + std::string(ending);
     }
-    // 3. (The draw is spent.) 4. Few goals, many goals, a flood of goals.
+    // Few goals, many goals, a flood of goals (the draw is spent).
     if (f.periodNumber < 3) {
         const double g = f.goals;
         if (g == 0 || (g == 1 && f.playerScore == 1) || (g == 2 && f.playerScore == 2))
@@ -129,7 +129,7 @@ std::string periodSummary(const PeriodFacts& f) {
         else if (g >= 6)
             sentence = std::string(scorersInForm) + std::string(tableD[p]);
     }
-    // 5. The player ran riot in the first period.
+    // The player ran riot in the first period.
     if (f.goals >= 6 && f.periodNumber == 1 && f.playerScore > 5)
         sentence = "Les " + std::string(f.playerTeamName) + std::string(tableE[p]);
     return sentence;

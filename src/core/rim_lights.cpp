@@ -64,17 +64,17 @@ Place cometPlace(int index) {
     return along(length / cometPlaces * (index - 1));
 }
 
-Colour cometColour(std::string_view phase, int lap) {
+Colour cometColour(RinkShowPhase phase, int lap) {
     struct Shades {
-        std::string_view phase;
+        RinkShowPhase phase;
         std::array<Colour, 6> lap;
     };
     static constexpr std::array<Shades, 5> table{{
-        {"RED", {0x0000006C, 0x00000075, 0x000000B0, 0x000000CE, 0x000000EA, 0x000F0FFF}},
-        {"GREEN", {0x00006000, 0x00008000, 0x0000BB00, 0x0000D700, 0x0000F900, 0x003EFF3E}},
-        {"BLUE", {0x00710000, 0x007B3700, 0x00AC4E00, 0x00D76100, 0x00FF7606, 0x00FFB77B}},
-        {"GREY", {0x00505050, 0x00666666, 0x00818181, 0x009A9A9A, 0x00BCBCBC, 0x00CECECE}},
-        {"YELLOW", {0x00006A6A, 0x00009595, 0x0000ACAC, 0x0000C6C6, 0x0000DFDF, 0x0000F9F9}},
+        {RinkShowPhase::red, {0x0000006C, 0x00000075, 0x000000B0, 0x000000CE, 0x000000EA, 0x000F0FFF}},
+        {RinkShowPhase::green, {0x00006000, 0x00008000, 0x0000BB00, 0x0000D700, 0x0000F900, 0x003EFF3E}},
+        {RinkShowPhase::blue, {0x00710000, 0x007B3700, 0x00AC4E00, 0x00D76100, 0x00FF7606, 0x00FFB77B}},
+        {RinkShowPhase::grey, {0x00505050, 0x00666666, 0x00818181, 0x009A9A9A, 0x00BCBCBC, 0x00CECECE}},
+        {RinkShowPhase::yellow, {0x00006A6A, 0x00009595, 0x0000ACAC, 0x0000C6C6, 0x0000DFDF, 0x0000F9F9}},
     }};
     const auto k = static_cast<std::size_t>(lap < 0 ? 0 : lap > 5 ? 5 : lap);
     for (const Shades& s : table)

@@ -5,6 +5,7 @@
 // (rink twips). Pure functions of where the light is; the shuffle's timer
 // moves it, and the puck's rim-light timer sends each sweep.
 
+#include "core/show_state.h"
 #include "platform/control.h"
 
 #include <string_view>
@@ -48,9 +49,9 @@ constexpr CometMove moveComet(int index, int lap, bool growing) {
     return {next, next <= 7};
 }
 
-// The comet's colour on a lap in a board phase ("RED", "GREEN", "BLUE",
-// "GREY", "YELLOW"; any other takes yellow), and the tick's interval.
-Colour cometColour(std::string_view phase, int lap);
+// The comet's colour on a lap in a board phase (red, green, blue, grey,
+// yellow; any other phase takes yellow), and the tick's interval.
+Colour cometColour(RinkShowPhase phase, int lap);
 constexpr int cometTickMs(int lap) {
     return lap <= 0 ? 50 : lap >= 5 ? 25 : 50 - 5 * lap;
 }

@@ -90,42 +90,40 @@ void RinkMessage::TimerPeriodTick() {
     Control& text = banner();
 
     // Table hockey on the rink: the tick only takes its score banner down.
-    if (!ctx_.program.tableHockeyMode.empty()) {
+    if (ctx_.program.tableHockeyMode == TableHockeyMode::open) {
         text.setVisible(false);
         timer_.stop();
         return;
     }
 
-    // 1. (The follow-up stays with its message until another one is shown,
+    // The follow-up stays with its message until another one is shown,
     // as the text stays on the hidden banner.)
     const AfterMessage then = then_;
     if (then == AfterMessage::teammatesFree) ctx_.rink.teammateUsed = false;
 
-    // 2.
     text.setVisible(false);
     Control& penaltyShot = ctx_.c("LblIceAdv");
     if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner)
         penaltyShot.setVisible(false);
 
-    // 3. The next-options panel comes down with the message. The tick goes on:
+    // The next-options panel comes down with the message. The tick goes on:
     // stopping here would keep the deal button or the intermission away.
     if (Control& panel = ctx_.c("FrameNextOps"); panel.visible()) {
         panel.setVisible(false);
         timer_.stop();
     }
 
-    // 4. An accepted deck: the deal can start.
+    // An accepted deck: the deal can start.
     if (then == AfterMessage::dealMayStart) {
         ctx_.c("LblNewCards").setVisible(false);
         ctx_.c("lblPlayerDeal").setVisible(true);
         ctx_.rink.discardPending = false;
     }
 
-    // 5. The period is over: on to the intermission.
+    // The period is over: on to the intermission.
     periodEnd_ = false;
     if (ctx_.lifecycle().messageDownAfterPeriod()) return;
 
-    // 6.
     timer_.stop();
 }
 

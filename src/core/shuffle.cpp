@@ -70,10 +70,6 @@ constexpr int promptHeight = 540;
 // The home team's banner over the rink, cleared after a while.
 constexpr int bannerTop = 4740;
 
-// The six skater pictures of the line-up display.
-constexpr std::array<const char*, 6> lineupSkaters{ImgSBRghtT, ImgSBRghtB, ImgSBLftT,
-                                                   ImgSBLftB,  ImgSBCIR,   ImgSBCIL};
-
 // The line-up display of the period (entry 33 of `lineupPresent`): the deal and
 // the end of a show switch it on.
 
@@ -81,7 +77,7 @@ constexpr std::array<const char*, 6> lineupSkaters{ImgSBRghtT, ImgSBRghtB, ImgSB
 constexpr const char* skaterName = ImgPatineur;
 constexpr const char* skaterCaptionName = LblPatineur;
 
-// The comet's mode is kept in the tag of `ShapeComet`.
+// The comet of the opening run (its mode, `boardsLight`, is also written in its tag).
 Control& comet(const RinkContext& ctx) {
     return ctx.c(ShapeComet);
 }
@@ -150,17 +146,34 @@ void ShuffleShow::build() {
     show_.setHandler([this] { ShowTick(); });
     rechaud_.setHandler([this] { WarmUpTick(); });
     lineup_.setTimer(rechaud_);
+    warmUpJobs_.define(WarmUpJob::boxTurn, [this] {
+        return ctx_.penalties().passPenalisedTurn() ? AfterStep::stopHere : AfterStep::goOn;
+    });
+    warmUpJobs_.define(WarmUpJob::discardBlink, [this] {
+        blinkDiscardCard();
+        return AfterStep::goOn;
+    });
+    warmUpJobs_.define(WarmUpJob::lineupDisplay, [this] {
+        lineup_.RunLineUpDisplay();
+        // The display that was switched off has stopped its timer and gone.
+        if (!lineupDisplayOn(ctx_.rink)) warmUpJobs_.finish(WarmUpJob::lineupDisplay);
+        return AfterStep::goOn;
+    });
     pass_.setHandler([this] { PassTick(); });
     // The light round the boards: the comet of the opening run, then the rim
     // light's sweeps during play.
     openingRun_.setHandler([this] {
-        const std::string mode = comet(ctx_).tag();
-        if (mode == st::YLWrimFirst)
+        switch (ctx_.rink.boardsLight) {
+        case BoardsLight::openingRun:
             cometTick();
-        else if (mode == st::RINKrimNow)
+            break;
+        case BoardsLight::rimSweeps:
             rimLightTick();
-        else
+            break;
+        case BoardsLight::none:
             openingRun_.stop();
+            break;
+        }
     });
     banner_.setHandler([this] {
         banner_.stop();
@@ -177,10 +190,10 @@ void ShuffleShow::build() {
 // Whether the players are ready is read from the deck itself, so a deck put in
 // place from the console is judged like a shuffled one.
 bool ShuffleShow::deckAccepted() const {
-    return ctx_.rink.shuffleState == st::DoneIt && deckIsReady(ctx_.rink.deckOrder);
+    return ctx_.rink.shuffleState == ShuffleState::done && deckIsReady(ctx_.rink.deckOrder);
 }
 bool ShuffleShow::deckRefused() const {
-    return ctx_.rink.shuffleState == st::DoneIt && !deckIsReady(ctx_.rink.deckOrder);
+    return ctx_.rink.shuffleState == ShuffleState::done && !deckIsReady(ctx_.rink.deckOrder);
 }
 
 bool ShuffleShow::afterGoal() const {
@@ -226,7 +239,7 @@ void ShuffleShow::showIceAdvantageBanner() {
 
 void ShuffleShow::showLineup(bool show) {
     LineupCategory asked{};
-    const bool askedFor = categoryOfStar(ctx_.rink.starCategory, asked);
+    const bool askedFor = lineupCategoryOf(ctx_.rink.starCategory, asked);
     if (!show || !askedFor) {
         for (int i = 1; i <= 6; ++i)
             ctx_.c(Lbl5ChoixLineup, i).setVisible(false);
@@ -254,7 +267,7 @@ void ShuffleShow::ShuffleClick() {
     // hands is not shuffled again: the shows that bring "Brasser" back later
     // in a period (the goal's) leave it without effect.
     if (r.dealtCount > 0 || ctx_.dealing().busy()) return;
-    r.shuffleState = std::string(st::DoneIt);
+    r.shuffleState = ShuffleState::done;
     ctx_.c(LblShuffle).setEnabled(false);
     ctx_.c(ImgShuffle).setEnabled(false);
     ctx_.lifecycle().stopPauseAnimation();
@@ -282,7 +295,7 @@ void ShuffleShow::ShuffleClick() {
     // The panel shows "Mise au Jeu" alone; the options are not built yet, so
     // their readiness stays as the period reset left it.
     ctx_.options().setFaceOffOnly(r.optionsReady);
-    ctx_.program.faceOffMarker = std::string(st::faceOffPending);
+    ctx_.program.faceOffMarker = FaceOffMark::opening;
     r.faceOffSpot = FaceOffSpot::centreIce;
 
     ctx_.c(LblNewCards).setCaption(std::string(st::newCardsWaiting)).setFontSize(10);
@@ -322,6 +335,12 @@ void ShuffleShow::ShuffleDeck() {
     const LineupPresence present = lineupPresence(r.deckOrder);
     for (int k = 1; k <= kindCount; ++k)
         r.lineupPresent[static_cast<std::size_t>(k)] = present[static_cast<std::size_t>(k)];
+    // Entry 33 is also the display's flag: the new line-up sets it or clears
+    // it, and the display's job follows.
+    if (lineupDisplayOn(r))
+        warmUpJobs_.hold(WarmUpJob::lineupDisplay);
+    else
+        warmUpJobs_.letGo(WarmUpJob::lineupDisplay);
     const LineupRatings ratings = rateLineup(present);
     r.defenceRating = ratings.defence;
     r.offenceRating = ratings.offence;
@@ -333,7 +352,7 @@ void ShuffleShow::ShuffleDeck() {
     startPrompt(parade::dealPrompt, parade::promptFontSize);
     r.passCount = 21; // the prompt blinks from now on
 
-    if (r.starCategory.empty() || !ready)
+    if (r.starCategory == StarCategory::none || !ready)
         ctx_.c(LblAsstCoach).setVisible(false);
     else
         AsstCOACH();
@@ -361,7 +380,7 @@ void ShuffleShow::cometTick() {
         EndOpeningRun();
         return;
     }
-    const bool growing = r.cometDirection == tokens::rimTopLeft;
+    const bool growing = r.cometDirection == CometDirection::leftFromTop;
     if (cometIndex_ == 0) cometIndex_ = 1;
     const rim::CometMove m = rim::moveComet(cometIndex_, cometLap_, growing);
     cometIndex_ = m.index;
@@ -389,6 +408,7 @@ void ShuffleShow::startRimRun() {
     const rim::Place at = right ? rim::rimStartRight : rim::rimStartLeft;
     light.move(at.left, at.top).setFillColor(rim::rimColour).setBorderColor(rim::rimColour).setVisible(true);
     light.bringToFront();
+    rimSweeping_ = true;
     openingRun_.start(durations::shuffle::openingRunRestMs);
 }
 
@@ -397,7 +417,7 @@ void ShuffleShow::startRimRun() {
 void ShuffleShow::rimLightTick() {
     RinkState& r = ctx_.rink;
     Control& light = ctx_.c(ShapeRnkRim);
-    if (!light.visible()) {
+    if (!rimSweeping_) {
         openingRun_.stop();
         return;
     }
@@ -408,6 +428,7 @@ void ShuffleShow::rimLightTick() {
     const bool pastLeft = !right && left < rim::rimStartRight.left;
     if (!pastRight && !pastLeft) return;
     light.setVisible(false);
+    rimSweeping_ = false;
     r.rimDirection = pastRight ? SweepDirection::rightToLeft : SweepDirection::leftToRight;
     openingRun_.stop();
     ctx_.puck().rimSweepDone();
@@ -419,9 +440,10 @@ void ShuffleShow::EndOpeningRun() {
     ctx_.c(ImgShuffle).setVisible(true).setEnabled(true);
     ctx_.c(LblShuffle).setVisible(true).setEnabled(true).bringToFront();
     setButtonAnimation(true);
-    ctx_.rink.rinkShowPhase = std::string(tokens::Vedettes);
+    ctx_.rink.rinkShowPhase = RinkShowPhase::starsOut;
     ctx_.c(ImgHiYlw).move(parade::spotLeft, parade::spotTop);
-    comet(ctx_).setTag(std::string(st::RINKrimNow));
+    ctx_.rink.boardsLight = BoardsLight::rimSweeps;
+    comet(ctx_).setTag(std::string(tokenText(BoardsLight::rimSweeps)));
     show_.start(durations::shuffle::afterOpeningRunMs);
 }
 
@@ -437,7 +459,7 @@ void ShuffleShow::ShowTick() {
 
     if (r.playedCardCode == "DS" || r.playedCardCode == "SCRS") ctx_.puck().stopCarrierBlink();
 
-    if (r.rinkShowPhase == tokens::LanceCompte) {
+    if (r.rinkShowPhase == RinkShowPhase::goalShow) {
         for (const char* name : {PixScrCom, PixScrPlyr, imgPack, ImgDscrd, PixDscrd})
             ctx_.c(name).setEnabled(false);
         for (int i = 0; i <= 1; ++i)
@@ -447,7 +469,7 @@ void ShuffleShow::ShowTick() {
         r.passCount = 0;
     }
 
-    if (r.rinkShowPhase == tokens::DanseButFini) {
+    if (r.rinkShowPhase == RinkShowPhase::showOver) {
         // A show has ended: the hands come back and play goes on.
         pass_.stop();
         r.puckPathName = std::string(tokens::NoPuckMove);
@@ -456,7 +478,7 @@ void ShuffleShow::ShowTick() {
             if (!r.playedFlags[static_cast<std::size_t>(i)]) ctx_.c(imgIPyrCard, i).setVisible(true);
         }
         ctx_.c(PicBxPUCK).setVisible(true);
-        r.lineupPresent[lineupDisplayFlag] = true;
+        switchLineupDisplayOn();
         ctx_.c(skaterName).setVisible(false);
         ctx_.c(skaterCaptionName).setVisible(false);
         ctx_.c(ImgSpotzRink).setVisible(false);
@@ -466,24 +488,24 @@ void ShuffleShow::ShowTick() {
         return;
     }
 
-    if (r.rinkShowPhase == tokens::Patinez) {
+    if (r.rinkShowPhase == RinkShowPhase::parade) {
         hideHands();
         r.passCount = 0;
     }
 
-    if (comet(ctx_).tag() == st::YLWrimFirst) {
+    if (r.boardsLight == BoardsLight::openingRun) {
         // The run of light around the boards opens the show; this timer waits for it.
         openingRun_.start(durations::shuffle::openingRunMs);
         show_.stop();
     }
 
-    if (r.rinkShowPhase == tokens::Vedettes) {
-        r.rinkShowPhase = std::string(tokens::Patinez);
+    if (r.rinkShowPhase == RinkShowPhase::starsOut) {
+        r.rinkShowPhase = RinkShowPhase::parade;
         return;
     }
 
-    const bool parade = r.rinkShowPhase == tokens::Patinez;
-    const bool goalShow = r.rinkShowPhase == tokens::LanceCompte;
+    const bool parade = r.rinkShowPhase == RinkShowPhase::parade;
+    const bool goalShow = r.rinkShowPhase == RinkShowPhase::goalShow;
     if (parade || goalShow) {
         passTicks_ = 0;
         spotFrame_ = 5;
@@ -506,8 +528,8 @@ void ShuffleShow::ShowTick() {
 
 void ShuffleShow::StartPass() {
     RinkState& r = ctx_.rink;
-    const bool parade = r.rinkShowPhase == tokens::Patinez;
-    const bool goalShow = r.rinkShowPhase == tokens::LanceCompte;
+    const bool parade = r.rinkShowPhase == RinkShowPhase::parade;
+    const bool goalShow = r.rinkShowPhase == RinkShowPhase::goalShow;
     const bool goal = afterGoal();
 
     show_.stop();
@@ -518,25 +540,24 @@ void ShuffleShow::StartPass() {
     const bool showRuns = parade || goalShow;
     if (!showRuns) ctx_.c(ImgSpotzRink).setVisible(false);
 
-    // 2. The lane.
+    // The lane.
     const int lane = ctx_.Int(static_cast<int>(parade::laneStarts.size()));
     r.passLane = lane;
     laneStart_ = parade::laneStarts[static_cast<std::size_t>(lane - 1)];
 
-    // 3. The pass count.
+    // The pass count.
     if (r.passCount > 30) r.passCount = 20;
     if (parade || goalShow) ++r.passCount;
 
-    // 4. A new look for the shuffle button's animation.
+    // A new look for the shuffle button's animation.
     if (lane <= parade::lastStyleLane && !goal)
-        ctx_.program.buttonStyle =
-            std::string(parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)]);
+        ctx_.program.buttonStyle = parade::buttonStyles[static_cast<std::size_t>(ctx_.Int(3) - 1)];
 
-    // 5. The shuffle button only in the lanes that keep clear of it.
+    // The shuffle button only in the lanes that keep clear of it.
     Control& button = ctx_.c(LblShuffle);
     Control& buttonPic = ctx_.c(ImgShuffle);
     if (lane >= parade::firstShuffleLane) {
-        if (!goal && (r.shuffleState.empty() || (r.shuffleState == st::DoneIt && dealLabelShowing()))) {
+        if (!goal && (r.shuffleState == ShuffleState::notYet || dealLabelShowing())) {
             buttonPic.setVisible(true).setEnabled(true);
             button.setVisible(true).setEnabled(true).bringToFront();
             setButtonAnimation(true);
@@ -547,38 +568,38 @@ void ShuffleShow::StartPass() {
         setButtonAnimation(false);
     }
 
-    // 6. The prompt blinks.
+    // The prompt blinks.
     Control& prompt = ctx_.c(LblOverCardz);
     if (parade) prompt.setVisible(parade::promptVisibleAfterPass(r.passCount, prompt.visible()));
 
-    // 7. The prompt: what to shuffle for.
+    // The prompt: what to shuffle for.
     int t = 0;
     if (!goal) {
         t = ctx_.Int(9);
-        if (r.promptRepeat == parade::repeatTHREE) t = parade::forcedPromptDraw;
-        const std::string& marker = ctx_.program.faceOffMarker;
-        if (marker == st::faceOffPending) {
+        if (r.promptRepeat >= maxPromptRepeats) t = parade::forcedPromptDraw;
+        const FaceOffMark marker = ctx_.program.faceOffMarker;
+        if (marker == FaceOffMark::opening) {
             if (t <= parade::lastDealDraw && deckAccepted()) {
-                r.starCategory.clear();
-                r.promptRepeat.clear();
+                r.starCategory = StarCategory::none;
+                r.promptRepeat = 0;
                 startPrompt(parade::dealPrompt, parade::promptFontSize);
             } else if (t == parade::opponentDraw) {
                 startPrompt(parade::opponentPrompt, parade::opponentPromptFontSize);
             } else {
                 for (const parade::CategoryPrompt& p : parade::categoryPrompts)
                     if (p.t == t) {
-                        r.starCategory = std::string(p.starCategory);
+                        r.starCategory = p.starCategory;
                         startPrompt(p.text, parade::promptFontSize);
                     }
             }
-        } else if (marker.empty()) {
+        } else if (marker == FaceOffMark::beforeFirstShuffle) {
             // Before the first shuffle of the run there is only one thing to do.
-            r.starCategory.clear();
+            r.starCategory = StarCategory::none;
             startPrompt(parade::firstPrompt, parade::promptFontSize);
         }
     }
 
-    // 8. A refused deck is shuffled again, pass after pass, until the players are
+    // A refused deck is shuffled again, pass after pass, until the players are
     // ready. The skater stays at the end of his lane, so the pass timer's next
     // tick comes straight back here.
     pass_.setInterval(goalShow ? durations::shuffle::goalPassTickMs : durations::shuffle::passTickMs);
@@ -590,29 +611,29 @@ void ShuffleShow::StartPass() {
         return;
     }
 
-    // 9. The repeat count of the prompt draw.
+    // The repeat count of the prompt draw.
     if (!goal) {
-        r.promptRepeat = std::string(parade::nextPromptRepeat(r.promptRepeat, t == r.promptType));
+        r.promptRepeat = parade::nextPromptRepeat(r.promptRepeat, t == r.promptType);
         if (parade) r.promptType = t;
     }
 
-    // 10. The skater's lane and height.
+    // The skater's lane and height.
     ctx_.message().banner().setVisible(false);
     const int top = parade::skaterTops[static_cast<std::size_t>(
         ctx_.Int(static_cast<int>(parade::skaterTops.size())) - 1)];
 
-    // 11. The skating sound, unless the shuffle's own is playing.
+    // The skating sound, unless the shuffle's own is playing.
     if (parade && !r.shuffleInProgress) ctx_.play(cues::VskPSTxxx);
     r.shuffleInProgress = false;
 
-    // 12. The deal label blinks against the prompt.
+    // The deal label blinks against the prompt.
     Control& deal = ctx_.c(lblPlayerDeal);
     if (prompt.visible())
         deal.setBackColor(colours::black).setForeColor(colours::yellow);
     else
         deal.setBackColor(colours::yellow).setForeColor(colours::black);
 
-    // 13. The spotlight's pattern for this pass.
+    // The spotlight's pattern for this pass.
     spotPatternNumber_ =
         parade::firstSpotPattern - 1 + ctx_.Int(static_cast<int>(parade::spotPatterns.size()));
     spotFrame_ = parade::spotPattern(spotPatternNumber_).start;
@@ -645,7 +666,7 @@ void ShuffleShow::PassTick() {
     }
     ++passTicks_;
     skater.setLeft(laneStart_ + parade::stepTwips * passTicks_);
-    if (ctx_.rink.rinkShowPhase == tokens::LanceCompte)
+    if (ctx_.rink.rinkShowPhase == RinkShowPhase::goalShow)
         skater.setPicture(iconPicture(passTicks_ % 2 ? parade::scorerPictureB : parade::scorerPictureA));
     spotFrame_ = parade::spotFrame(parade::spotPattern(spotPatternNumber_), passTicks_);
     showSpotlight();
@@ -674,25 +695,29 @@ void ShuffleShow::stopWarmUp() {
 }
 
 void ShuffleShow::WarmUpTick() {
-    RinkState& r = ctx_.rink;
-    // 1.
+    // The pre-play show's timer rests while this one runs.
     show_.stop();
-    // 2. A penalised side's turn in the box passes on.
-    if (ctx_.penalties().passPenalisedTurn()) return;
-    // 3. The card proposed for discard blinks.
-    if (r.turnSide == PlaySide::player && r.discardSlot > 0 && r.discardSlot <= 8 &&
-        ctx_.c(FrameDiscard).visible() && !r.discardPending && r.puckOutcome != PuckOutcome::scores)
+    warmUpJobs_.tick();
+}
+
+void ShuffleShow::blinkDiscardCard() {
+    const RinkState& r = ctx_.rink;
+    if (r.turnSide == PlaySide::player && r.discardSlot > 0 && r.discardSlot <= 8 && !r.discardPending &&
+        r.puckOutcome != PuckOutcome::scores)
         ctx_.c(imgIPyrCard, r.discardSlot).setVisible(ctx_.Int(6) >= 5);
-    // 4.
-    if (lineupDisplayOn(r)) lineup_.RunLineUpDisplay();
+}
+
+void ShuffleShow::switchLineupDisplayOn() {
+    ctx_.rink.lineupPresent[lineupDisplayFlag] = true;
+    warmUpJobs_.hold(WarmUpJob::lineupDisplay);
 }
 
 void ShuffleShow::switchLineupDisplayOff() {
     rechaud_.stop();
     lineup_.forget();
-    for (const char* s : lineupSkaters)
-        ctx_.c(s).setVisible(false);
+    lineup_.removeSkaters();
     ctx_.rink.lineupPresent[lineupDisplayFlag] = false;
+    warmUpJobs_.letGo(WarmUpJob::lineupDisplay);
 }
 
 void ShuffleShow::startShow(int ms) {

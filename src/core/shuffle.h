@@ -11,8 +11,11 @@
 #include "core/lineup.h"
 #include "core/lineup_display.h"
 #include "core/rink_context.h"
+#include "core/timer_jobs.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace rondor {
@@ -35,14 +38,21 @@ bool deckIsReady(const DeckOrder& deck);
 
 namespace shuffle_text {
 inline constexpr std::string_view shuffleCaption = "Brasser";
-inline constexpr std::string_view DoneIt = "DoneIt";     // `shuffleState` after the first click
-inline constexpr std::string_view faceOffPending = "FO"; // `faceOffMarker`: the opening face-off
 inline constexpr std::string_view NewFO = "NewFO";       // the face-off is a new one
 inline constexpr std::string_view newCardsWaiting = "......";
-inline constexpr std::string_view YLWrimFirst = "YLWrimFirst";
-inline constexpr std::string_view RINKrimNow = "RINKrimNow";
 inline constexpr std::string_view Scores = "Scores"; // the last outcome right after a goal
 } // namespace shuffle_text
+
+// ---- the shows of `TimerRechaud` --------------------------------------------------------------
+
+// The three shows the warm-up timer carries, in the order its tick runs them:
+// the penalised side's turn in the box (held by the penalties from the call to
+// the penalty's end; a turn that passes on ends the tick there), the blink of
+// the card proposed for discard (held while the discard question shows), the
+// line-up display (held while it is on).
+enum class WarmUpJob : std::uint8_t { boxTurn, discardBlink, lineupDisplay };
+inline constexpr std::size_t warmUpJobCount = 3;
+using WarmUpJobs = TimerJobs<WarmUpJob, warmUpJobCount>;
 
 // ---- the concern --------------------------------------------------------------------------
 
@@ -79,11 +89,17 @@ class ShuffleShow {
     void startWarmUp(int ms);
     void setWarmUpInterval(int ms);
     void stopWarmUp();
+    // The line-up display on or off for play (entry 33 of `lineupPresent`,
+    // and its job on the warm-up timer with it).
+    void switchLineupDisplayOn();
     void switchLineupDisplayOff();
-    // `TimerRechaud`'s tick: the penalised side's turn in the box, the blink of
-    // a card proposed for discard, the line-up display.
+    // `TimerRechaud`'s tick: the held jobs' steps, in their order.
     void WarmUpTick();
+    // The jobs of `TimerRechaud`: the penalties and the discard question hold
+    // and let go theirs; the line-up display's is the shuffle's own.
+    WarmUpJobs& warmUpJobs() { return warmUpJobs_; }
     const LineupDisplay& lineupDisplay() const { return lineup_; }
+    LineupDisplay& lineupDisplay() { return lineup_; }
     // The pre-play show's steps (`TimerToutUsage`).
     void startShow(int ms);
     void stopShow();
@@ -106,6 +122,7 @@ class ShuffleShow {
     void rimLightTick();
     int cometLap_ = 0;
     int cometIndex_ = 0;
+    bool rimSweeping_ = false; // a sweep of the rim light runs along the boards
     bool afterGoal() const;
     bool deckAccepted() const;
     bool deckRefused() const;
@@ -116,8 +133,11 @@ class ShuffleShow {
     void showIceAdvantageBanner();
     // The spotlight over the darkened rink, at the current frame.
     void showSpotlight();
+    // The card proposed for discard blinks (the discard question's job).
+    void blinkDiscardCard();
 
     RinkContext& ctx_;
+    WarmUpJobs warmUpJobs_;
     TimerHandle rechaud_, show_, boards_, pass_, openingRun_, banner_;
     LineupDisplay lineup_{ctx_};
     int passTicks_ = 0;    // ticks of the current pass

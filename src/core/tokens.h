@@ -30,10 +30,6 @@ inline constexpr std::string_view GoalComp = "GoalComp";
 // computer does.
 inline constexpr std::string_view ODD = "ODD";
 inline constexpr std::string_view EVEN = "EVEN";
-// Order token of the home-team draw: which of the two sets of outcomes makes the
-// player's team home.
-inline constexpr std::string_view FIRST = "FIRST";
-inline constexpr std::string_view LAST = "LAST";
 
 // --- zones: `puckZone`, `previousPuckZone` ------------------------------------
 inline constexpr std::string_view LEFTzone = "LEFTzone";
@@ -65,19 +61,6 @@ inline constexpr std::string_view NoPuckMove = "NoPuckMove";
 inline constexpr std::string_view ScresRght = "ScresRght"; // the goal paths
 inline constexpr std::string_view ScresLft = "ScresLft";
 
-// --- the shows on the rink: `rinkShowPhase` ---------------------------------------
-// The colour of the rim lights drawn at the period reset…
-inline constexpr std::string_view GREY = "GREY";
-inline constexpr std::string_view YELLOW = "YELLOW";
-inline constexpr std::string_view BLUE = "BLUE";
-inline constexpr std::string_view GREEN = "GREEN";
-inline constexpr std::string_view RED = "RED";
-// …then the parade, the post-goal show and play.
-inline constexpr std::string_view Vedettes = "Vedettes";         // rim lights over
-inline constexpr std::string_view Patinez = "Patinez";           // the skater parade
-inline constexpr std::string_view LanceCompte = "LanceCompte";   // the post-goal show
-inline constexpr std::string_view DanseButFini = "DanseButFini"; // show over, play runs
-
 // --- the computer's discard style: `computerPlayStyle`, `computerStyleDraw` ------
 inline constexpr std::string_view ONEway = "ONEway";
 inline constexpr std::string_view TWOways = "TWOways";
@@ -96,9 +79,6 @@ inline constexpr std::string_view Ptytake = "Ptytake"; // a penalty is being ser
 
 // --- discards: `lastDiscardCode` when nothing is pending ---------------------------
 inline constexpr std::string_view none = "none";
-
-// --- pause: `pauseReason`, the tag of the hint picture while the menu is open ------
-inline constexpr std::string_view PauseRDH_CMenu = "PauseRDH CMenu";
 
 // --- card backs: `cardBackToken`, in the order of back pictures 0..5 --------------
 inline constexpr std::string_view IceAgeBACK = "IceAge BACK";
@@ -128,13 +108,7 @@ inline constexpr std::string_view CardB4 = "Card B4";
 inline constexpr std::string_view CardValu = "Card Valu";
 inline constexpr std::string_view WhozCard = "WhozCard";
 
-// --- the start of the pre-play show -------------------------------------------------
-inline constexpr std::string_view Shuffle = "Shuffle";         // last-click token
-inline constexpr std::string_view BluDwnUpFA = "BluDwnUpFA";   // spotlight token
-inline constexpr std::string_view YLWrimFirst = "YLWrimFirst"; // rim-light marker
-// Direction of the rim lights.
-inline constexpr std::string_view rimTopRight = "Top--->";
-inline constexpr std::string_view rimTopLeft = "<---Top";
+// --- the rim lights ---------------------------------------------------------------
 // The way a sweep goes: left to right, right to left.
 inline constexpr std::string_view LRght = "LRght";
 inline constexpr std::string_view RLeft = "RLeft";
@@ -172,8 +146,6 @@ inline constexpr std::string_view boardTitleHomeLeft = "  DOMICILE     VISITEUR"
 inline constexpr std::string_view boardTitleHomeRight = "  VISITEUR     DOMICILE";
 // The face-off ring `ShapeFOff` is tagged so while it is meant to show with the drop.
 inline constexpr std::string_view showME = "show ME";
-// The intermission's table-hockey marker: set while table hockey is open on the rink.
-inline constexpr std::string_view AirHockey = "AirHockey";
 
 } // namespace rondor::tokens
 
@@ -191,8 +163,6 @@ inline constexpr std::string_view OffSide = "OffSide";     // last outcome: an o
 inline constexpr std::string_view FOdone = "FOdone";       // last outcome: the opening face-off is done
 inline constexpr std::string_view Scores = "Scores";       // last outcome: a goal
 inline constexpr std::string_view AfterGoal = "AfterGoal"; // last outcome: the goal's show is over
-inline constexpr std::string_view FaceOffAfterStop =
-    "Face-Off";                                        // `faceOffMarker` after a card that stops play
 inline constexpr std::string_view NewCard = "NewCard"; // `replayMode` with the normal game speed
 inline constexpr std::string_view OldCard = "OldCard"; // `replayMode` in a fast game
 inline constexpr std::string_view invisible = "invisible";

@@ -4,6 +4,7 @@
 #include "core/box_turn.h"
 #include "core/durations.h"
 #include "core/game_clock.h"
+#include "core/lifecycle.h"
 #include "core/rink_message.h"
 #include "core/shuffle.h"
 #include "core/tokens.h"
@@ -132,7 +133,7 @@ void ComputerPacing::AfterComputerRefill() {
 // ---- the thinking time -------------------------------------------------------------------------------
 
 bool ComputerPacing::pointerOnShuffle() const {
-    return ctx_.program.hoveredCommand == tokens::Shuffle && ctx_.c(LblShuffle).shown();
+    return ctx_.program.hoveredCommand == HoveredCommand::shuffle && ctx_.c(LblShuffle).shown();
 }
 
 bool ComputerPacing::promptShown() const {
@@ -155,6 +156,7 @@ void ComputerPacing::pacingTick() {
     // The period card's zoom leaves the rink.
     for (int z : {1, 2})
         ctx_.c(ImgScrZoom, z).setVisible(false);
+    ctx_.lifecycle().cardZoomHidden();
     // The wait's length: one, two or three ticks, each 3 times in 9.
     if (r.pacingTarget == 0) {
         thinking_.setInterval(thinkingTickMs);

@@ -265,6 +265,7 @@ bool ComputerTeam::answerRow(Row which) {
                     ctx_.c(ImgScrZoom, 1).setTop(-1820);
                     for (int z : {1, 2})
                         ctx_.c(ImgScrZoom, z).setVisible(true).bringToFront();
+                    ctx_.lifecycle().cardZoomShown();
                 }
                 r.computerCardChosen = false;
                 r.computerCardsPlayed += 1;

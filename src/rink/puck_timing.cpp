@@ -112,7 +112,7 @@ void PuckTiming::build() {
     // periods it also makes table hockey's start command blink.
     rimLights_.setHandler([this] {
         rimLights_.stop();
-        if (!ctx_.program.tableHockeyMode.empty()) ctx_.tableHockey().rimLight(true);
+        if (ctx_.program.tableHockeyMode == TableHockeyMode::open) ctx_.tableHockey().rimLight(true);
         ctx_.shuffle().startRimRun();
     });
     flashes_.build();
@@ -196,7 +196,7 @@ void PuckTiming::stopRimShow() {
     ctx_.shuffle().stopOpeningRun();
     ctx_.shuffle().stopPass();
     setVisible(ctx_.window, ShapeRnkRim, false);
-    ctx_.rink.rinkShowPhase = std::string(tokens::DanseButFini);
+    ctx_.rink.rinkShowPhase = RinkShowPhase::showOver;
 }
 
 void PuckTiming::startRimShow() {
@@ -204,7 +204,7 @@ void PuckTiming::startRimShow() {
 }
 
 void PuckTiming::rimSweepDone() {
-    if (!ctx_.program.tableHockeyMode.empty()) ctx_.tableHockey().rimLight(false);
+    if (ctx_.program.tableHockeyMode == TableHockeyMode::open) ctx_.tableHockey().rimLight(false);
     rimLights_.start(rimLightsAgainMs);
 }
 

@@ -146,11 +146,11 @@ void AfterCard::placeReferee(int card) {
 // 4. A card that stops play leaves only the face-off.
 void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
     if (stopsPlay(card)) {
-        ctx_.program.faceOffMarker = std::string(FaceOffAfterStop);
+        ctx_.program.faceOffMarker = FaceOffMark::afterStoppage;
         for (int i = 1; i <= 16; ++i)
             ctx_.rink.nextOptions[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(FO);
     } else {
-        ctx_.program.faceOffMarker = std::string(tokens::na);
+        ctx_.program.faceOffMarker = FaceOffMark::none;
     }
 }
 
@@ -168,7 +168,7 @@ void AfterCard::clearPenaltyShot() {
 
 // 7. A goal ends the rink's shows.
 void AfterCard::endShowsAfterGoal() {
-    ctx_.rink.rinkShowPhase = std::string(tokens::na);
+    ctx_.rink.rinkShowPhase = RinkShowPhase::none;
     ctx_.shuffle().stopPass();
     ctx_.shuffle().stopBoards();
     ctx_.puck().stopFlash();

@@ -169,6 +169,7 @@ bool Penalties::CallPenalty() {
     // Who is penalised.
     r.penaltyTimeMarker = call.marker;
     r.penaltyState = call.state;
+    ctx_.shuffle().warmUpJobs().hold(WarmUpJob::boxTurn);
     const bool playerPenalised = r.penaltyState == PenaltyState::player;
     const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
 
@@ -271,6 +272,7 @@ void Penalties::showPenalisedSide() {
 void Penalties::startBenchPenalty(const BenchPenalty& bench) {
     RinkState& r = ctx_.rink;
     ProgramState& p = ctx_.program;
+    ctx_.shuffle().warmUpJobs().hold(WarmUpJob::boxTurn);
     if (!penaltyInForce(r)) return;
     const bool playerPenalised = r.penaltyState == PenaltyState::player;
     const PlaySide penalisedSide = playerPenalised ? PlaySide::player : PlaySide::computer;
@@ -455,7 +457,7 @@ void Penalties::RunPenaltyStep() {
         const bool cardPenalty = penaltyCardInPlay(r);
         clearPenalty();
         r.cardsPlayedThisTurn = 0;
-        if (r.nextOptions[1] == faceOffNumber && ctx_.program.faceOffMarker == turn_text::FaceOffAfterStop &&
+        if (r.nextOptions[1] == faceOffNumber && ctx_.program.faceOffMarker == FaceOffMark::afterStoppage &&
             cardPenalty && !lineupDisplayOn(r) && !ctx_.timer(RinkTimer::TimerREFLRpx).enabled()) {
             ctx_.referee().setOnIce(true);
         }
@@ -495,6 +497,7 @@ void Penalties::clearPenalty() {
     r.penaltyState = PenaltyState::none;
     r.penaltyTimeMarker = PenaltyTimeMarker::none;
     r.penaltyStep = 0;
+    ctx_.shuffle().warmUpJobs().letGo(WarmUpJob::boxTurn);
     display_.stop();
     r.penaltyBlinkStep = ctx_.program.fastGame ? 4 : 0;
     for (const char* n :

@@ -255,6 +255,7 @@ void PlayerPlay::CardMouseDown(int slot, const MouseArgs& args) {
     dragIcons_.start();
     setVisible(w, ImgScrZoom, false, 1);
     setVisible(w, ImgScrZoom, false, 2);
+    ctx_.lifecycle().cardZoomHidden();
     setVisible(w, FrameScrBoard, true);
 
     if (args.button & 1) {

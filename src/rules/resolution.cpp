@@ -19,9 +19,6 @@ namespace {
 using namespace turn_text;
 using namespace cards;
 
-// `faceOffMarker` of the period's opening face-off, set by the shuffle.
-constexpr std::string_view openingFaceOff = card_codes::FO;
-
 } // namespace
 
 Resolution::Resolution(RinkContext& ctx) : ctx_(ctx) {}
@@ -45,7 +42,7 @@ void Resolution::setFaceOffPlaceFlags(int card) {
         if (left) r.faceOffLeft = true;
         if (right) r.faceOffRight = true;
     }
-    if (r.faceOffSpot == FaceOffSpot::centreIce && ctx_.program.faceOffMarker == openingFaceOff) {
+    if (r.faceOffSpot == FaceOffSpot::centreIce && ctx_.program.faceOffMarker == FaceOffMark::opening) {
         // The period's opening face-off at centre ice.
         r.faceOffCentre = true;
         setPuckOutcome(r, PuckOutcome::faceOffDone);

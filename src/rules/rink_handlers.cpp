@@ -22,8 +22,14 @@ namespace {
 constexpr double zoomRaisedTop = -1820;
 constexpr std::string_view pileTip = " Pile à Débarras ";
 // The yes/no buttons' looks when the discard question drew none.
-constexpr std::string_view discardYesDefault = "SilverA";
-constexpr std::string_view discardNoDefault = "BrwnG";
+constexpr ButtonStyle discardYesDefault = ButtonStyle::silverUp;
+constexpr ButtonStyle discardNoDefault = ButtonStyle::brownUp;
+
+// The look the discard question drew for its answers, or the answer's own.
+ButtonStyle discardAnswerStyle(const RinkState& r, ButtonStyle ownLook) {
+    if (r.discardButtonStyle == DiscardButtonStyle::none) return ownLook;
+    return tokenValue<ButtonStyle>(tokenText(r.discardButtonStyle)).value_or(ButtonStyle::none);
+}
 
 } // namespace
 
@@ -46,7 +52,7 @@ void RinkHandlers::build() {
     // The pointer over the form and its controls.
     w.onMouseMove = [this, &r, &p](const MouseArgs&) {
         stripLit(false);
-        hovered(tokens::NA);
+        hovered(HoveredCommand::none);
         if (p.validMarksShown) {
             for (int k = 1; k <= 8; ++k)
                 ctx_.c(ImgValide, k).setVisible(false);
@@ -61,54 +67,50 @@ void RinkHandlers::build() {
         ctx_.c(ImgScrZoom, i).onMouseMove = [this](int, const MouseArgs&) { stripLit(false); };
     for (int i : {0, 1})
         ctx_.c(ImgMenuezX2, i).onMouseMove = [this](int, const MouseArgs&) { stripLit(true); };
-    ctx_.c(LblOverCardz).onMouseMove = [this](int, const MouseArgs&) { hovered(tokens::NA); };
+    ctx_.c(LblOverCardz).onMouseMove = [this](int, const MouseArgs&) { hovered(HoveredCommand::none); };
     for (const char* n : {FrameDiscard, LblDiscard})
         ctx_.c(n).onMouseMove = [this, &p](int, const MouseArgs&) {
-            p.buttonStyle = std::string(tokens::NA);
-            hovered(tokens::NA);
+            p.buttonStyle = ButtonStyle::none;
+            hovered(HoveredCommand::none);
         };
     ctx_.c(LblDiscardYs).onMouseMove = [this, &r, &p](int, const MouseArgs&) {
-        p.buttonStyle = r.discardButtonStyle != DiscardButtonStyle::none
-                            ? std::string(tokenText(r.discardButtonStyle))
-                            : std::string(discardYesDefault);
-        hovered("YesDiscard");
+        p.buttonStyle = discardAnswerStyle(r, discardYesDefault);
+        hovered(HoveredCommand::yesDiscard);
     };
     ctx_.c(LblDiscardNo).onMouseMove = [this, &r, &p](int, const MouseArgs&) {
-        p.buttonStyle = r.discardButtonStyle != DiscardButtonStyle::none
-                            ? std::string(tokenText(r.discardButtonStyle))
-                            : std::string(discardNoDefault);
-        hovered("NoDiscard");
+        p.buttonStyle = discardAnswerStyle(r, discardNoDefault);
+        hovered(HoveredCommand::noDiscard);
     };
     ctx_.c(LblPeriodCardYs).onMouseMove = [this, &p](int, const MouseArgs&) {
         ctx_.c(ImgPrdCrdyn, 1).setPicture(art::buttonKey(question_text::restingButton));
-        p.buttonStyle = "SUNfrm";
+        p.buttonStyle = ButtonStyle::sunFrames;
         ctx_.intermission().setButtonAnimationInterval(durations::handlers::periodAnswerAnimationMs);
-        hovered("YesPeriod");
+        hovered(HoveredCommand::yesPeriod);
     };
     ctx_.c(LblPeriodCardNo).onMouseMove = [this, &p](int, const MouseArgs&) {
         ctx_.c(ImgPrdCrdyn, 0).setPicture(art::buttonKey(question_text::restingButton));
-        p.buttonStyle = "SUNfrm";
+        p.buttonStyle = ButtonStyle::sunFrames;
         ctx_.intermission().setButtonAnimationInterval(durations::handlers::periodAnswerAnimationMs);
-        hovered("NoPeriod");
+        hovered(HoveredCommand::noPeriod);
     };
     for (const char* n : {LblPeriodnow, FramePeriodend})
         ctx_.c(n).onMouseMove = [this, &p](int, const MouseArgs&) {
-            p.buttonStyle = std::string(tokens::NA);
-            hovered(tokens::NA);
+            p.buttonStyle = ButtonStyle::none;
+            hovered(HoveredCommand::none);
             ctx_.intermission().setButtonAnimationInterval(durations::handlers::periodQuestionAnimationMs);
             for (int i : {0, 1})
                 ctx_.c(ImgPrdCrdyn, i).setPicture(art::buttonKey(question_text::restingButton));
         };
     ctx_.c(LblEndTurn).onMouseMove = [this, &p](int, const MouseArgs&) {
-        p.buttonStyle = "BluFA";
-        hovered("EndTurn?");
+        p.buttonStyle = ButtonStyle::blueUp;
+        hovered(HoveredCommand::endTurn);
     };
     ctx_.c(LblShuffle).onMouseMove = [this](int, const MouseArgs&) {
-        hovered(tokens::Shuffle);
+        hovered(HoveredCommand::shuffle);
         ctx_.c(ImgShuffle).setStretch(false);
     };
     ctx_.c(ImgHiYlw).onMouseMove = [this, &r](int, const MouseArgs&) {
-        if (r.playedCardCode != "PST") hovered(tokens::NA);
+        if (r.playedCardCode != "PST") hovered(HoveredCommand::none);
     };
     for (const char* n : {PixDscrd, ImgDscrd})
         ctx_.c(n).onMouseMove = [this, &r, n](int, const MouseArgs&) {
@@ -122,8 +124,8 @@ void RinkHandlers::stripLit(bool white) {
         ctx_.c(ImgMenuezX2, i).setPicture(art::columnKey(i + 1, look));
 }
 
-void RinkHandlers::hovered(std::string_view command) {
-    ctx_.program.hoveredCommand = std::string(command);
+void RinkHandlers::hovered(HoveredCommand command) {
+    ctx_.program.hoveredCommand = command;
 }
 
 void RinkHandlers::HintClick() {
@@ -147,6 +149,7 @@ void RinkHandlers::ZoomCard(const std::string& picture) {
     Control& zoom = ctx_.c(ImgScrZoom, 1);
     zoom.setTop(zoomRaisedTop);
     zoom.bringToFront();
+    ctx_.lifecycle().cardZoomShown();
     ctx_.lifecycle().startZoomHide();
 }
 

@@ -47,7 +47,7 @@ class RinkHandlers {
 
   private:
     void stripLit(bool white);
-    void hovered(std::string_view command);
+    void hovered(HoveredCommand command);
 
     RinkContext& ctx_;
 };

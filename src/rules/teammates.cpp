@@ -7,6 +7,7 @@
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 #include "platform/cue_names.h"
 #include "rules/player_play.h"
@@ -252,6 +253,7 @@ void Teammates::playPeriodCard(int slot) {
     ctx_.turn().startButtonAnimation(true);
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(english).setVisible(true).bringToFront();
+    ctx_.lifecycle().cardZoomShown();
     ctx_.c(ImgScrZoom, 1).setTop(periodZoomTop);
     p.periodOver = true;
     if (r.soundCueName != cues::VskPRD) {

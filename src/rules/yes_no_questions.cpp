@@ -25,9 +25,14 @@ constexpr double periodZoomTop = -1820;
 
 } // namespace
 
+// While the question shows, the card asked about blinks on the warm-up timer.
 void showDiscardQuestion(RinkContext& ctx, bool shown) {
     ctx.rink.discardQuestionOpen = shown;
     ctx.c(FrameDiscard).setVisible(shown);
+    if (shown)
+        ctx.shuffle().warmUpJobs().hold(WarmUpJob::discardBlink);
+    else
+        ctx.shuffle().warmUpJobs().letGo(WarmUpJob::discardBlink);
 }
 
 void showPeriodQuestion(RinkContext& ctx, bool shown) {
@@ -170,6 +175,7 @@ void YesNoQuestions::PeriodCardYes() {
         art::cardKey(kindOfCardNumber(periodCardNumber), art::CardLanguage::English);
     for (int i : {1, 2})
         ctx_.c(ImgScrZoom, i).setPicture(periodCard).setVisible(true).bringToFront();
+    ctx_.lifecycle().cardZoomShown();
     ctx_.c(ImgScrZoom, 1).setTop(periodZoomTop);
     p.periodOver = true;
     if (r.soundCueName != cues::VskPRD) {

@@ -3,7 +3,7 @@
 // shows next. Each style keeps its frames in a range and runs up, down, or
 // back and forth (an end frame then shows twice).
 
-#include <string_view>
+#include "core/show_state.h"
 
 namespace rondor::button_animation {
 
@@ -15,16 +15,23 @@ struct Frame {
 enum class Way { up, down, backAndForth };
 
 struct Style {
-    std::string_view name;
+    ButtonStyle look;
     int low, high;
     Way way;
 };
 
 inline constexpr Style styles[] = {
-    {"BluFA", 6, 9, Way::up},          {"BluUpFA", 6, 9, Way::down},       {"BluDwnUpFA", 6, 9, Way::backAndForth},
-    {"BrwnG", 10, 13, Way::up},        {"BrwnUpG", 10, 13, Way::down},     {"BrwnDwnUpG", 10, 13, Way::backAndForth},
-    {"SilverA", 14, 17, Way::up},      {"SilverUpA", 14, 17, Way::down},   {"SilverDwnUpA", 14, 17, Way::backAndForth},
-    {"SUNfrm", 18, 22, Way::backAndForth}, {"SUNscan", 23, 28, Way::backAndForth},
+    {ButtonStyle::blueUp, 6, 9, Way::up},
+    {ButtonStyle::blueDown, 6, 9, Way::down},
+    {ButtonStyle::blueBackAndForth, 6, 9, Way::backAndForth},
+    {ButtonStyle::brownUp, 10, 13, Way::up},
+    {ButtonStyle::brownDown, 10, 13, Way::down},
+    {ButtonStyle::brownBackAndForth, 10, 13, Way::backAndForth},
+    {ButtonStyle::silverUp, 14, 17, Way::up},
+    {ButtonStyle::silverDown, 14, 17, Way::down},
+    {ButtonStyle::silverBackAndForth, 14, 17, Way::backAndForth},
+    {ButtonStyle::sunFrames, 18, 22, Way::backAndForth},
+    {ButtonStyle::sunScan, 23, 28, Way::backAndForth},
 };
 
 // One tick: the frame to show now (`shown`) and the state for the next tick.
@@ -32,16 +39,16 @@ struct Tick {
     int shown;
     Frame next;
 };
-constexpr Tick tick(std::string_view styleName, Frame f) {
+constexpr Tick tick(ButtonStyle look, Frame f) {
     const Style* style = nullptr;
     for (const Style& s : styles)
-        if (s.name == styleName) style = &s;
-    // 1.
+        if (s.look == look) style = &s;
+    // No style shows nothing; a frame far out starts again.
     if (!style || f.frame > 500 || f.frame < 0) {
         if (!style) return {0, {0, true}};
         f = {0, true};
     }
-    // 2. Kept in the style's range.
+    // Kept in the style's range.
     switch (style->way) {
     case Way::up:
         if (f.frame < style->low || f.frame > style->high) f.frame = style->low;
@@ -56,7 +63,7 @@ constexpr Tick tick(std::string_view styleName, Frame f) {
         if (f.frame > style->high) f = {style->high, false};
         break;
     }
-    // 3. Shown; 4. one step on.
+    // Shown, and one step on.
     return {f.frame, {f.upwards ? f.frame + 1 : f.frame - 1, f.upwards}};
 }
 

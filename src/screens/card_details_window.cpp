@@ -72,8 +72,8 @@ CardDetailsWindow::CardDetailsWindow(Platform& platform, Game& game) : Window(pl
     detailsEnd.onClick = [this](int) { HideDetails(); };
     ProgramState& p = game_.state().program;
     auto hover = [this, &p](int, const MouseArgs&) {
-        p.buttonStyle = "BluFA";
-        p.hoveredCommand = "Details";
+        p.buttonStyle = ButtonStyle::blueUp;
+        p.hoveredCommand = HoveredCommand::details;
         IntermissionHost(this->platform()).setButtonAnimation(true);
     };
     details.onMouseMove = hover;

@@ -321,9 +321,9 @@ void CardTableWindow::buildStrip(Control& frame) {
 
 void CardTableWindow::wireHandlers() {
     ProgramState& p = game_.state().program;
-    auto animate = [this, &p](std::string_view command, std::string_view style) {
-        p.buttonStyle = std::string(style);
-        p.hoveredCommand = std::string(command);
+    auto animate = [this, &p](HoveredCommand command, ButtonStyle style) {
+        p.buttonStyle = style;
+        p.hoveredCommand = command;
         IntermissionHost(platform()).setButtonAnimation(true);
     };
 
@@ -332,29 +332,29 @@ void CardTableWindow::wireHandlers() {
         box->onMouseMove = [this, &p, animate](int i, const MouseArgs&) {
             p.hoveredChoiceBox = i;
             const bool brown = control("ChckBx").value() != 0 || control("Shape1", i).visible();
-            animate("PixChoix", brown ? "BrwnG" : "SilverA");
+            animate(HoveredCommand::cardChoice, brown ? ButtonStyle::brownUp : ButtonStyle::silverUp);
         };
     }
     for (Control* card : array("ImageCrds"))
         card->onMouseMove = [this, &p](int i, const MouseArgs&) {
             control("ImageCrds", i).setToolTip(control("ImgBxChoix", i).toolTip());
-            p.buttonStyle = std::string(tokens::NA);
+            p.buttonStyle = ButtonStyle::none;
             IntermissionHost(platform()).setButtonAnimation(false);
         };
     control("LblSorty").onMouseMove = [this, animate](int, const MouseArgs&) {
         control("LblSorty").setBorderStyle(1).move(sortieLeft, sortieHoverTop);
-        animate("Sorty", "BluFA");
+        animate(HoveredCommand::cardTableExit, ButtonStyle::blueUp);
     };
     control("LblMenue").onMouseMove = [this, animate](int, const MouseArgs&) {
         control("LblMenue").setBorderStyle(1).move(menuHoverLeft, menuHoverTop);
-        animate("ShowMenu", "BluFA");
+        animate(HoveredCommand::cardTableMenu, ButtonStyle::blueUp);
     };
     control("FrmCrdLst").onMouseMove = [this, &p](int, const MouseArgs&) {
         IntermissionHost(platform()).setButtonAnimation(false);
         restCommands();
-        p.buttonStyle = std::string(tokens::NA);
+        p.buttonStyle = ButtonStyle::none;
     };
-    control("LblText").onMouseMove = [&p](int, const MouseArgs&) { p.buttonStyle = std::string(tokens::NA); };
+    control("LblText").onMouseMove = [&p](int, const MouseArgs&) { p.buttonStyle = ButtonStyle::none; };
 
     control("ChckRefresh").onChange = [this](int) {
         if (control("ChckRefresh").value() != 0) Clean();
@@ -362,8 +362,8 @@ void CardTableWindow::wireHandlers() {
     control("ChkActual").onChange = [this](int) { LargeView(control("ChkActual").value() != 0); };
     control("ChckBx").onChange = [this](int) { Contrast(control("ChckBx").value() != 0); };
 
-    control("LblMenue").onClick = [this](int) { Close("SeeMenu"); };
-    control("LblSorty").onClick = [this](int) { Close("Split"); };
+    control("LblMenue").onClick = [this](int) { Close(ExitOrigin::cardTableMenu); };
+    control("LblSorty").onClick = [this](int) { Close(ExitOrigin::cardTable); };
     control("ImgSorty", 0).onClick = control("LblMenue").onClick;
     control("ImgSorty", 1).onClick = control("LblSorty").onClick;
 }
@@ -382,24 +382,23 @@ void CardTableWindow::ChooseCard(int i) {
     if (i < 0 || i >= positions) return;
     const std::string name(names[static_cast<std::size_t>(i)]);
     const std::string cardPicture = art::cardKey(i + 1, art::CardLanguage::English);
-    // 1.
     timer("Timer1").stop();
     timer("Timer2").stop();
     timer("Timer3").start();
     if (detailsCaption() == "Cards") timer("TimerBlink1").stop();
-    // 2. The card in large.
+    // The card in large.
     if (control("ChkActual").value() != 0) {
         Window& details = platform().load(window_names::cardDetails);
         details.control("ImgCardsShw").setPicture(cardPicture);
         details.show();
         details.setCaption(name);
     }
-    // 3. Its name blinks in the details window's caption.
+    // Its name blinks in the details window's caption.
     if (detailsCaption() == name) {
         cardTitleText_ = name;
         timer("TimerBlink1").start();
     }
-    // 4. The strip, the small copy and the highlight.
+    // The strip, the small copy and the highlight.
     control("ImgWhatPic").setTop(whatPicTopShown);
     control("LblTitle").setVisible(false);
     control("LblTitle2").setVisible(false);
@@ -410,9 +409,8 @@ void CardTableWindow::ChooseCard(int i) {
     shape.setFillColor(cyan).setVisible(true);
     control("LblOptions", 0).setVisible(true);
     control("LblOptions", 1).setVisible(true);
-    // 5.
     if (control("ChckBx").value() != 0) shape.setFillColor(colours::red).setBorderColor(colours::yellow);
-    // 6. Earlier highlights stay until " Nettoyer".
+    // Earlier highlights stay until " Nettoyer".
     control("LblText").setCaption(std::string(clickCaptions[static_cast<std::size_t>(i)]));
 }
 
@@ -427,7 +425,7 @@ void CardTableWindow::showDescription(int i) {
 
 void CardTableWindow::Clean() {
     ProgramState& p = game_.state().program;
-    p.buttonStyle = std::string(tokens::NA);
+    p.buttonStyle = ButtonStyle::none;
     for (const char* t : timerNames)
         timer(t).stop();
     for (int i = 0; i < positions; ++i) {
@@ -465,8 +463,8 @@ void CardTableWindow::Contrast(bool on) {
         control(n).setBackTransparent(false).setBackColor(colours::black).setForeColor(colours::yellow);
 }
 
-void CardTableWindow::Close(std::string_view exitToken) {
-    game_.state().program.exitOrigin = std::string(exitToken);
+void CardTableWindow::Close(ExitOrigin way) {
+    game_.state().program.exitOrigin = way;
     platform().unload(*this);
 }
 
@@ -479,13 +477,13 @@ void CardTableWindow::afterClose() {
     ProgramState& p = game_.state().program;
     p.cardTableOpen = false;
     if (p.quittingAll) return;
-    p.buttonStyle = std::string(tokens::NA);
+    p.buttonStyle = ButtonStyle::none;
     platform().unload(window_names::cardDetails);
     const bool otherOpen = p.cardViewerOpen || p.instructionsOpen || p.cardDetailsOpen;
     RinkWindow* rink = game_.rink();
     const bool overPausedMatch =
-        rink && game_.state().rink.pauseReason == tokens::PauseRDH_CMenu && !p.periodOver;
-    if (p.exitOrigin == "Split" && overPausedMatch) {
+        rink && game_.state().rink.pauseReason == PauseReason::forMenu && !p.periodOver;
+    if (p.exitOrigin == ExitOrigin::cardTable && overPausedMatch) {
         if (!otherOpen) rink->lifecycle().ShowResumeFrame();
         return;
     }

@@ -6,6 +6,7 @@
 // " GRAND FORMAT" shows the clicked card large in the card detail window, whose
 // caption then blinks. "MENUE" and "SORTIE" close the table.
 
+#include "core/show_state.h"
 #include "core/window_names.h"
 #include "platform/window.h"
 #include "rules/next_options.h"
@@ -135,7 +136,7 @@ class CardTableWindow : public Window {
     void Clean();            // " Nettoyer" checked
     void LargeView(bool on); // " GRAND FORMAT" checked or unchecked
     void Contrast(bool on);  // "Contraste Oui / Non" checked or unchecked
-    void Close(std::string_view exitToken); // "MENUE" ("SeeMenu"), "SORTIE" ("Split")
+    void Close(ExitOrigin way); // " MENUE" (cardTableMenu), " SORTIE" (cardTable)
 
     // ---- ticks ------------------------------------------------------------------------------
     void TitleTick(int title); // Timer1, Timer2

@@ -61,7 +61,7 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     setCaption("SORTIE Rondor");
     setBorderStyle(0);
     setBackColor(colours::black);
-    const bool fromIntermission = game_.state().program.exitOrigin == "Period";
+    const bool fromIntermission = game_.state().program.exitOrigin == ExitOrigin::intermission;
     move(4500, fromIntermission ? 2200 : 3040, side, side);
 
     Control& frame = add(ControlKind::Frame, "FrameSortie");
@@ -102,18 +102,18 @@ ExitWindow::ExitWindow(Platform& platform, Game& game) : Window(platform, window
     cancel.onClick = [this](int) { Cancel(); };
     ProgramState& p = game_.state().program;
     quit.onMouseMove = [this, &p](int, const MouseArgs&) {
-        p.buttonStyle = "SUNfrm";
-        p.hoveredCommand = "LeaveRink";
+        p.buttonStyle = ButtonStyle::sunFrames;
+        p.hoveredCommand = HoveredCommand::leaveRink;
         control("ImgAnnuler").setPicture(art::buttonKey(restingButton));
     };
     cancel.onMouseMove = [this, &p](int, const MouseArgs&) {
-        p.buttonStyle = "SUNfrm";
-        p.hoveredCommand = "NoLeaveRnk";
+        p.buttonStyle = ButtonStyle::sunFrames;
+        p.hoveredCommand = HoveredCommand::stayOnRink;
         control("ImgQuitter").setPicture(art::buttonKey(restingButton));
     };
     onMouseMove = [this, &p](const MouseArgs&) {
-        p.buttonStyle = std::string(tokens::NA);
-        p.hoveredCommand = std::string(tokens::NA);
+        p.buttonStyle = ButtonStyle::none;
+        p.hoveredCommand = HoveredCommand::none;
         resting();
     };
     frame.onMouseMove = [this](int, const MouseArgs&) { onMouseMove(MouseArgs{}); };
@@ -192,17 +192,17 @@ void ExitWindow::end() {
 
 void ExitWindow::Cancel() {
     ProgramState& p = game_.state().program;
-    if (p.exitOrigin == "Period") {
+    if (p.exitOrigin == ExitOrigin::intermission) {
         p.menuAnimationsOn = true;
         platform().playCue(cues::VskCancel1);
         Window& intermission = platform().load(window_names::intermission);
         intermission.show();
         intermission.control("LblPlayEncore").setEnabled(true);
-    } else if (p.exitOrigin == "MnuXit") {
+    } else if (p.exitOrigin == ExitOrigin::menu) {
         if (auto* menu = dynamic_cast<MenuWindow*>(platform().find(window_names::menu)))
             menu->RestoreAfterExitCancel();
     }
-    const bool fromElsewhere = p.exitOrigin != "Period" && p.exitOrigin != "MnuXit";
+    const bool fromElsewhere = p.exitOrigin != ExitOrigin::intermission && p.exitOrigin != ExitOrigin::menu;
     platform().unload(*this);
     // Asked over the rink (the program's window closed), the origin may since
     // have been written over by a reference window going back. A paused match
@@ -211,7 +211,8 @@ void ExitWindow::Cancel() {
     if (fromElsewhere) {
         const Window* menu = platform().find(window_names::menu);
         RinkWindow* rink = game_.rink();
-        if (rink && rink->visible() && !game_.state().rink.pauseReason.empty() && !(menu && menu->visible()))
+        if (rink && rink->visible() && game_.state().rink.pauseReason != PauseReason::none &&
+            !(menu && menu->visible()))
             rink->lifecycle().ShowResumeFrame();
     }
 }
@@ -225,16 +226,14 @@ void ExitWindow::SkaterTick() {
         return;
     }
     Control& skater = control("ImgShwOff");
-    // 1.
     if (direction_.empty() && mode_.empty()) {
         const int d = random.Int(6);
         const bool walk = d == 1 || d == 4 || d == 5;
         mode_ = walk ? "WALK" : "SKATE1";
         t.setInterval(walk ? walkMs : skateMs);
     }
-    // 2.
     if (mode_ == "SKATE1") direction_ = std::string(runs[static_cast<std::size_t>(random.Int(8) - 1)].direction);
-    // 3. A run along an edge.
+    // A run along an edge.
     bool newPicture = false;
     for (const Run& run : runs) {
         if (direction_ != run.direction) continue;
@@ -251,20 +250,19 @@ void ExitWindow::SkaterTick() {
             direction_.clear();
         }
     }
-    // 4. A walk jumps to a spot on the edge.
+    // A walk jumps to a spot on the edge.
     if (mode_ == "WALK") {
         const auto& spot = walkSpots[static_cast<std::size_t>(random.Int(28) - 1)];
         skater.move(spot[0], spot[1]);
         direction_.clear();
         newPicture = true;
     }
-    // 5. A new picture, never the same twice running.
+    // A new picture, never the same twice running.
     if (newPicture) {
         lastPicture_ = exit_skater::picture(random.Int(47), lastPicture_);
         skater.setPicture(art::iconKey(lastPicture_));
         mode_.clear();
     }
-    // 6.
     skater.setVisible(true);
 }
 

@@ -47,7 +47,7 @@ bool Game::askToLeave() {
     // A match that cannot pause now (its show is under way): the question
     // comes over the rink, and "Annuler" leaves the match to go on.
     if (RinkWindow* r = rink(); r && r->visible()) {
-        state_.program.exitOrigin = "Rink";
+        state_.program.exitOrigin = ExitOrigin::rink;
         Window& exit = p.load(window_names::exitConfirmation);
         exit.move(exit.left(), 3040);
         exit.show();

@@ -295,11 +295,11 @@ void InstructionsWindow::layBacking() {
 }
 
 void InstructionsWindow::FigureTick() {
-    // 1. Back in place if the window was moved.
+    // Back in place if the window was moved.
     if (top() != windowTop) move(windowLeft, windowTop);
     if (height() != windowHeight) move(left(), top(), width(), windowHeight);
     layBacking();
-    // 2. A new colour and a new figure.
+    // A new colour and a new figure.
     Control& fig = control(figure);
     Control& sq = control(square);
     fig.setVisible(false);
@@ -307,7 +307,7 @@ void InstructionsWindow::FigureTick() {
     Random& random = platform().screenRandom();
     sq.setBackColor(drawColour());
     fig.setPicture(control(figureHolders[random.Int(3) - 1]).picture());
-    // 3. Its size, 4. and 5. its place.
+    // Its size and its place.
     const double side = figureSide(random.Int(35));
     const int spread = figureSpread(side);
     const int f = random.Int(spread);
@@ -316,7 +316,6 @@ void InstructionsWindow::FigureTick() {
     if (side == 7000) large = random.Int(3);
     else if (side == 7200) large = random.Int(2);
     const FigurePlace place = figurePlace(side, f, g, large);
-    // 6.
     fig.move(place.left, place.top, side, side);
     sq.move(place.left, place.top, side, side);
     fig.setVisible(true);

@@ -29,7 +29,8 @@ constexpr Colour headingColour = 0x00000090; // a dark red, so that the green he
 constexpr Colour headingHovered = colours::black;
 constexpr const char* headings[] = {"LblWinsTtl", "LblGPTtl"};
 
-constexpr std::array<std::string_view, 3> silverStyles{"SilverA", "SilverUpA", "SilverDwnUpA"};
+constexpr std::array<ButtonStyle, 3> silverStyles{ButtonStyle::silverUp, ButtonStyle::silverDown,
+                                                  ButtonStyle::silverBackAndForth};
 
 Control& at(Control& c, double left, double top, double width, double height) {
     c.move(left, top, width, height);
@@ -190,7 +191,7 @@ void IntermissionWindow::HoverLower(LowerSpot spot) {
     const bool hockey = spot == LowerSpot::tableHockey;
     control("CmdAirHockey")
         .setPicture(art::colourButtonKey(hockey ? art::ButtonColour::Yellow : art::ButtonColour::Red));
-    if (spot == LowerSpot::rest) game_.state().program.hoveredCommand = std::string(tokens::NA);
+    if (spot == LowerSpot::rest) game_.state().program.hoveredCommand = HoveredCommand::none;
 }
 
 // ---- the picture stores -------------------------------------------------------------
@@ -281,7 +282,7 @@ void IntermissionWindow::startMenuWarningDelay() { timer("TimerRevanche").start(
 void IntermissionWindow::Leave() {
     ProgramState& p = game_.state().program;
     p.menuAnimationsOn = false;
-    p.exitOrigin = "Period";
+    p.exitOrigin = ExitOrigin::intermission;
     hide();
     if (!p.exitWindowOpen) {
         Window& exit = platform().load(window_names::exitConfirmation);
@@ -300,27 +301,27 @@ void IntermissionWindow::ButtonAnimationTick() {
     p.buttonUpwards = t.next.upwards;
     // The picture of the command under the pointer, in its window.
     struct Animated {
-        std::string_view command;
+        HoveredCommand command;
         const char* window;
         const char* picture;
         int index;
     };
     static constexpr Animated pictures[] = {
-        {"Shuffle", window_names::rink, "ImgShuffle", -1},
-        {"EndTurn?", window_names::rink, "ImgEndTurn", -1},
-        {"YesPeriod", window_names::rink, "ImgPrdCrdyn", 0},
-        {"NoPeriod", window_names::rink, "ImgPrdCrdyn", 1},
-        {"YesDiscard", window_names::rink, "ImgPrdCrdyn", 2},
-        {"NoDiscard", window_names::rink, "ImgPrdCrdyn", 3},
-        {"ViewCards", window_names::menu, "ImgViewCards", -1},
-        {"NewGame", window_names::menu, "ImgNewGame", -1},
-        {"MenuExit", window_names::menu, "ImgMenuExit", -1},
-        {"LeaveRink", window_names::exitConfirmation, "ImgQuitter", -1},
-        {"NoLeaveRnk", window_names::exitConfirmation, "ImgAnnuler", -1},
-        {"ShowMenu", window_names::cardTable, "ImgSorty", 0},
-        {"Sorty", window_names::cardTable, "ImgSorty", 1},
-        {"PixChoix", window_names::cardTable, "ImgBxChoix", -2}, // the box under the pointer
-        {"Details", window_names::cardDetails, "ImgDetailz", -1},
+        {HoveredCommand::shuffle, window_names::rink, "ImgShuffle", -1},
+        {HoveredCommand::endTurn, window_names::rink, "ImgEndTurn", -1},
+        {HoveredCommand::yesPeriod, window_names::rink, "ImgPrdCrdyn", 0},
+        {HoveredCommand::noPeriod, window_names::rink, "ImgPrdCrdyn", 1},
+        {HoveredCommand::yesDiscard, window_names::rink, "ImgPrdCrdyn", 2},
+        {HoveredCommand::noDiscard, window_names::rink, "ImgPrdCrdyn", 3},
+        {HoveredCommand::viewCards, window_names::menu, "ImgViewCards", -1},
+        {HoveredCommand::newGame, window_names::menu, "ImgNewGame", -1},
+        {HoveredCommand::menuExit, window_names::menu, "ImgMenuExit", -1},
+        {HoveredCommand::leaveRink, window_names::exitConfirmation, "ImgQuitter", -1},
+        {HoveredCommand::stayOnRink, window_names::exitConfirmation, "ImgAnnuler", -1},
+        {HoveredCommand::cardTableMenu, window_names::cardTable, "ImgSorty", 0},
+        {HoveredCommand::cardTableExit, window_names::cardTable, "ImgSorty", 1},
+        {HoveredCommand::cardChoice, window_names::cardTable, "ImgBxChoix", -2}, // the box under the pointer
+        {HoveredCommand::details, window_names::cardDetails, "ImgDetailz", -1},
     };
     // The window may not be loaded; its picture, when it is, always exists
     // (the card table's hovered box is one of its boxes).
@@ -333,7 +334,8 @@ void IntermissionWindow::ButtonAnimationTick() {
             }
 
     // The menu's exit goal: its net moves with the sun series.
-    static constexpr std::string_view netCommands[] = {"ExitGame", "ViewCards", "NewGame", "MenuExit"};
+    static constexpr HoveredCommand netCommands[] = {HoveredCommand::exitGame, HoveredCommand::viewCards,
+                                                     HoveredCommand::newGame, HoveredCommand::menuExit};
     Window* menu = platform().find(window_names::menu);
     const bool netCommand =
         std::find(std::begin(netCommands), std::end(netCommands), p.hoveredCommand) != std::end(netCommands);

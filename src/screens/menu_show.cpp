@@ -322,13 +322,13 @@ void MenuWindow::hideExitGoal() {
 
 // The pointer over a centre choice hands its picture to the shared button
 // animation; over the ice it is the exit goal's net that moves.
-void MenuWindow::hoverCentre(std::string_view command, std::string_view style) {
+void MenuWindow::hoverCentre(HoveredCommand command, ButtonStyle style) {
     ProgramState& p = game_.state().program;
-    const bool exitGame = command == "ExitGame";
+    const bool exitGame = command == HoveredCommand::exitGame;
     if (!exitGame) hideExitGoal();
-    pointerOnNewGame_ = command == "NewGame";
-    p.hoveredCommand = std::string(command);
-    p.buttonStyle = std::string(style);
+    pointerOnNewGame_ = command == HoveredCommand::newGame;
+    p.hoveredCommand = command;
+    p.buttonStyle = style;
     IntermissionHost(platform()).setButtonAnimation(true);
 }
 

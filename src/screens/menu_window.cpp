@@ -88,7 +88,7 @@ MenuWindow::MenuWindow(Platform& platform, Game& game) : Window(platform, window
         showIceLook();
         control("LblMenuExit").setToolTip(game_.rink() ? "Retour au Jeu" : "");
         RimLightTick();
-        const bool paused = game_.rink() && !game_.state().rink.pauseReason.empty();
+        const bool paused = game_.rink() && game_.state().rink.pauseReason != PauseReason::none;
         if (p.menuAnimationsOn || paused) startSkaterAndDemo();
     };
     onActivate = [this] { activate(); };
@@ -315,16 +315,20 @@ void MenuWindow::wireHandlers() {
     struct Hover {
         const char* label;
         const char* picture;
-        std::string_view command, style;
+        HoveredCommand command;
+        ButtonStyle style;
     };
-    for (const Hover& h : {Hover{"LblViewCards", "ImgViewCards", "ViewCards", "BluFA"},
-                           Hover{"LblNewGame", "ImgNewGame", "NewGame", tokens::BluDwnUpFA},
-                           Hover{"LblMenuExit", "ImgMenuExit", "MenuExit", "BluUpFA"}}) {
+    for (const Hover& h :
+         {Hover{"LblViewCards", "ImgViewCards", HoveredCommand::viewCards, ButtonStyle::blueUp},
+          Hover{"LblNewGame", "ImgNewGame", HoveredCommand::newGame, ButtonStyle::blueBackAndForth},
+          Hover{"LblMenuExit", "ImgMenuExit", HoveredCommand::menuExit, ButtonStyle::blueDown}}) {
         auto hover = [this, h](int, const MouseArgs&) { hoverCentre(h.command, h.style); };
         control(h.label).onMouseMove = hover;
         control(h.picture).onMouseMove = hover;
     }
-    auto exitGame = [this](int, const MouseArgs&) { hoverCentre("ExitGame", "SUNfrm"); };
+    auto exitGame = [this](int, const MouseArgs&) {
+        hoverCentre(HoveredCommand::exitGame, ButtonStyle::sunFrames);
+    };
     control("Image1").onMouseMove = exitGame;
     control("FrameCardBack").onMouseMove = exitGame;
 }
@@ -440,14 +444,13 @@ void MenuWindow::ReopenNameFields() {
 
 void MenuWindow::activate() {
     ProgramState& p = game_.state().program;
-    // 1.
     IntermissionHost(platform()).setButtonAnimation(true);
     game_.tellRecordNotice(); // what the record has to say, once
     Control& box = control("TxtTeamName");
     Control& list = control("CboCompTeam");
     Control& player = control("LblPlyrName");
     Control& computer = control("LblCompName");
-    // 2. Names already given stand as labels, and are kept in the fields.
+    // Names already given stand as labels, and are kept in the fields.
     if (isTeam(p.computerTeamName) && !p.scoreboardResetPending) {
         player.setCaption(p.playerTeamName).move(nameLabelLeft, nameLabelTop);
         computer.setCaption(p.computerTeamName).move(nameLabelLeft, teamLabelTop);
@@ -462,7 +465,7 @@ void MenuWindow::activate() {
         list.setListIndex(it == items.end() ? -1 : static_cast<int>(it - items.begin()));
         filling_ = false;
     }
-    // 3. After a match: the fields are offered again.
+    // After a match: the fields are offered again.
     if (p.scoreboardResetPending) {
         control("LblNewGame").setVisible(true);
         player.setVisible(false);
@@ -476,7 +479,6 @@ void MenuWindow::activate() {
             filling_ = false;
         }
     }
-    // 4.
     if (p.periodNumber == 0) {
         control("LblNewGame").setVisible(true);
     } else if (!p.scoreboardResetPending) {
@@ -485,7 +487,7 @@ void MenuWindow::activate() {
         box.setVisible(false);
         control("LblTeamNames").setEnabled(false);
     }
-    // 5. An interrupted match may be resumed.
+    // An interrupted match may be resumed.
     resume_offer::refresh(*this, game_);
 }
 
@@ -498,19 +500,17 @@ void MenuWindow::StartMatch() {
     // the name box, whose new name would leave the match without a home side).
     if (p.periodNumber != 0 && !p.scoreboardResetPending) return;
     Control& box = control("TxtTeamName");
-    // 1.
     if (box.text() == defaultNameText && !p.scoreboardResetPending) {
         ReopenNameFields();
         return;
     }
     if (box.text().empty()) ReopenNameFields();
-    // 2.
     if (!isTeam(p.computerTeamName)) {
         refuseList();
         return;
     }
     if (p.scoreboardResetPending) {
-        // 5. A match has ended: the next one starts on the rink at once (with
+        // A match has ended: the next one starts on the rink at once (with
         // the fresh match's cue).
         p.resolutionTallies.fill(0);
         p.computerDiscards = 0;
@@ -518,9 +518,8 @@ void MenuWindow::StartMatch() {
         Lifecycle::StartFreshMatch(platform(), game_.state());
         return;
     }
-    // 3.
     platform().playCue(cues::VskPRD);
-    // 4. The first match of the run: the menu locks, the countdown takes over
+    // The first match of the run: the menu locks, the countdown takes over
     // and later brings the rink, which sends the menu away.
     box.setVisible(false);
     control("CboCompTeam").setVisible(false);
@@ -557,7 +556,7 @@ void MenuWindow::LeaveMenu() {
 
 void MenuWindow::AskExit() {
     ProgramState& p = game_.state().program;
-    p.exitOrigin = "MnuXit";
+    p.exitOrigin = ExitOrigin::menu;
     p.menuAnimationsOn = false;
     stopSkaterAndDemo();
     control("LblExitSpot").setEnabled(false);

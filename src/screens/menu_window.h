@@ -157,7 +157,7 @@ class MenuWindow : public Window {
     void hoverTopItem(int item);
     void stopStreak();
     void startBlink();
-    void hoverCentre(std::string_view command, std::string_view style);
+    void hoverCentre(HoveredCommand command, ButtonStyle style);
     void hideExitGoal();
     void showExitGoal(bool leftGoal);
     void startSkaterAndDemo();

@@ -146,12 +146,11 @@ StartWindow::StartWindow(Platform& platform, Game& game) : Window(platform, wind
 
     onLoad = [this] {
         ProgramState& p = game_.state().program;
-        // 1.
         move(0, 0, windowWidth, shortHeight);
         centre();
         control("ImgTitleIcon").setVisible(false);
         control("LblTitle").setCaption("Chargement  En  Cours ...");
-        // 2. A second copy says so and ends.
+        // A second copy says so and ends.
         if (this->platform().anotherCopyRunning) {
             control("LblTitle").setCaption("Le Jeu est déjà actif ...");
             Timer& t = timer("TimerSetupz");
@@ -163,14 +162,11 @@ StartWindow::StartWindow(Platform& platform, Game& game) : Window(platform, wind
             t.start();
             return;
         }
-        // 3.
         if (screenTooSmall(this->platform().screen())) {
             control("LblResolution").setVisible(true);
             setHeight(warningHeight);
         }
-        // 4.
         family_ = this->platform().screenRandom().Int(6) <= 3 ? "Zapy" : "Circle";
-        // 5.
         p.menuAnimationsOn = false;
         timer("TimerSetupz").start();
     };
@@ -203,15 +199,13 @@ void StartWindow::LoadingStep() {
 }
 
 void StartWindow::EndOfLoading() {
-    // 1.
     timer("TimerSetupz").stop();
-    // 2. (The exit window's load stops the intermission's timer: this runs once.)
+    // The exit window's load stops the intermission's timer: this runs once.
     platform().load(window_names::exitConfirmation);
-    // 3.
     if (height() < loadedHeight) setHeight(loadedHeight);
     control("ImgPlayBtn").move(1820, 2860);
     control("LblLtsPlay").move(1880, 2920);
-    // 4. The play button stays out of reach while the agreement covers it.
+    // The play button stays out of reach while the agreement covers it.
     control("ImgTitleIcon").setVisible(true);
     control("LblTitle").setCaption("Accepte de Jouer  Rondor");
     Control& play = control("LblLtsPlay");
@@ -219,7 +213,6 @@ void StartWindow::EndOfLoading() {
     play.setEnabled(!control("FrameAgree").visible());
     control("ImgPlayBtn").setVisible(true);
     play.setVisible(true);
-    // 5.
     platform().playCue(cues::VskFrmz);
 }
 
@@ -233,18 +226,15 @@ void StartWindow::Agree() {
 
 void StartWindow::LeaveForMenu() {
     ProgramState& p = game_.state().program;
-    // 1.
     setEnabled(false);
     control("LblLtsPlay").setCaption(" Action Enchainé");
-    // 2.
     p.periodNumber = 0;
     platform().playCue(cues::VskEndT1);
     p.menuAnimationsOn = true;
     leftForMenu_ = true;
-    // 3. The ice pictures' holders, where the game has them.
+    // The ice pictures' holders, where the game has them.
     for (const char* holder : {window_names::agedIcePictures, window_names::colouredIcePictures})
         if (platform().knowsWindow(holder)) platform().load(holder);
-    // 4.
     timer("TimerGetMENU").start();
 }
 

@@ -3,6 +3,7 @@
 #include "core/lifecycle.h"
 #include "core/rink_layout.h"
 #include "core/rink_message.h"
+#include "core/shuffle.h"
 #include "core/tokens.h"
 #include "platform/cue_names.h"
 
@@ -28,8 +29,8 @@ constexpr const char* startCommand = "CmdAirHocky";
 constexpr const char* pauseCommand = "CmdAHpause";
 constexpr const char* endCommand = "CmdAirHockyEnd";
 
+// The start command's tag while a game is paused (the console reads it there).
 constexpr const char* pausedToken = "REST";
-constexpr const char* airHockey = "AirHockey";
 
 constexpr double puckSize = 195, stickSize = 480;
 constexpr Colour playerGreen = colours::green, cpuRed = colours::red;
@@ -125,7 +126,8 @@ void TableHockey::Offer() {
     w.control(startCommand).setVisible(true).setEnabled(true);
     w.control(endCommand).setVisible(true).setEnabled(true);
     w.control(pauseCommand).setVisible(true).setEnabled(false);
-    p.tableHockeyMode = airHockey;
+    p.tableHockeyMode = TableHockeyMode::open;
+    ctx_.lifecycle().sharedJobs().hold(SharedShow::tableHockey);
     table_.playerScore = table_.cpuScore = 0;
     w.control(playerScore).setCaption("0");
     w.control(cpuScore).setCaption("0");
@@ -141,7 +143,8 @@ void TableHockey::Offer() {
 
 void TableHockey::rimLight(bool running) {
     Control& start = ctx_.window.control(startCommand);
-    const bool blinks = ctx_.program.tableHockeyMode == airHockey && start.visible() && start.enabled();
+    const bool blinks =
+        ctx_.program.tableHockeyMode == TableHockeyMode::open && start.visible() && start.enabled();
     start.setBackColor(running && blinks ? blinkColour : startFace_);
 }
 
@@ -149,17 +152,17 @@ void TableHockey::StartOrResume() {
     ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
     Control& start = w.control(startCommand);
-    // 1.
     start.setEnabled(false).setBackColor(startFace_);
-    // 2. A paused game goes on where it stopped.
-    if (start.tag() == pausedToken) {
+    // A paused game goes on where it stopped.
+    if (paused_) {
+        paused_ = false;
         start.setTag("");
         w.control(pauseCommand).setEnabled(true);
         lastStep_ = ctx_.platform.scheduler().now();
         ctx_.lifecycle().startTableHockeyTicks(tickMs);
         return;
     }
-    // 3. The card game makes way.
+    // The card game makes way.
     for (const char* n : {LblNewCards, lblPlayerDeal})
         if (Control& c = w.control(n); c.visible()) c.setEnabled(false);
     for (const char* n : cardGamePieces)
@@ -167,12 +170,16 @@ void TableHockey::StartOrResume() {
     for (const char* n : cardGameArrays)
         for (Control* c : w.array(n))
             c->setVisible(false);
+    ctx_.shuffle().lineupDisplay().removeSkaters();
+    // The pause frame, the teammates' bubble and the zoom are gone: nothing is
+    // left for the shared timer to hide or animate but the table.
+    for (SharedShow show : {SharedShow::resumePictures, SharedShow::quipHide, SharedShow::zoomHide})
+        ctx_.lifecycle().sharedJobs().letGo(show);
     ctx_.message().stopTimer();
     ctx_.intermission().setButtonAnimation(false);
     w.control(PicBxPUCK).setVisible(true).setEnabled(true);
     ctx_.rink.rimDirection = SweepDirection::leftToRight;
     ctx_.puck().startRimShow();
-    // 4.
     ctx_.intermission().hide();
     table_.vx = tablehockey::startSpeed;
     table_.vy = 0;
@@ -182,10 +189,11 @@ void TableHockey::StartOrResume() {
     const Point home = tablehockey::playerStickAt(tablehockey::rightBoard - 840,
                                                   (tablehockey::goalMouthTop + tablehockey::goalMouthBottom) / 2 - 120);
     w.control(playerStick).move(home.x, home.y);
-    // 5.
+    // The game's pieces come on the table (only between periods).
     if (!p.periodOver) return;
     for (const char* n : {playerGoalMark, cpuGoalMark, puckName, playerStick, cpuStick})
         w.control(n).setVisible(true);
+    piecesOnTable_ = true;
     w.control(puckName).setBorderColor(colours::yellow);
     w.control(playerScore).setForeColor(playerGreen).setVisible(true);
     w.control(cpuScore).setForeColor(cpuRed).setVisible(true);
@@ -199,6 +207,7 @@ void TableHockey::StartOrResume() {
 void TableHockey::Pause() {
     Window& w = ctx_.window;
     w.control(pauseCommand).setEnabled(false);
+    paused_ = true;
     w.control(startCommand).setTag(pausedToken);
     ctx_.lifecycle().stopTableHockeyTicks();
     w.control(startCommand).setEnabled(true);
@@ -209,10 +218,12 @@ void TableHockey::End() {
     Window& w = ctx_.window;
     for (const char* n : {startCommand, pauseCommand, endCommand})
         w.control(n).setVisible(false);
+    paused_ = false;
     w.control(startCommand).setTag("");
     ctx_.lifecycle().stopTableHockeyTicks();
     for (const char* n : {playerGoalMark, cpuGoalMark, Line1, puckName, playerStick, cpuStick})
         w.control(n).setVisible(false);
+    piecesOnTable_ = false;
     w.control(puckName).setBorderColor(colours::black);
     for (const char* n : {playerScore, cpuScore})
         w.control(n).setVisible(false).setForeColor(colours::black);
@@ -221,22 +232,22 @@ void TableHockey::End() {
     w.setEnabled(false);
     ctx_.puck().stopRimShow();
     w.control(startCommand).setBackColor(startFace_);
-    p.tableHockeyMode.clear();
+    p.tableHockeyMode = TableHockeyMode::off;
+    ctx_.lifecycle().sharedJobs().letGo(SharedShow::tableHockey);
     ctx_.intermission().showAgain();
 }
 
 // ---- the game -------------------------------------------------------------------------
 
 void TableHockey::PointerAt(double x, double y) {
-    if (ctx_.program.tableHockeyMode != airHockey) return;
+    if (ctx_.program.tableHockeyMode != TableHockeyMode::open) return;
     const Point at = tablehockey::playerStickAt(static_cast<float>(x), static_cast<float>(y));
     ctx_.window.control(playerStick).move(at.x, at.y);
 }
 
 bool TableHockey::playing() const {
-    const Window& w = ctx_.window;
-    return ctx_.program.tableHockeyMode == airHockey && ctx_.program.periodOver &&
-           w.control(puckName).visible() && w.control(startCommand).tag() != pausedToken;
+    return ctx_.program.tableHockeyMode == TableHockeyMode::open && ctx_.program.periodOver &&
+           piecesOnTable_ && !paused_;
 }
 
 // The timer's tick: as many steps as the time since the last one holds, at

@@ -49,7 +49,9 @@ class TableHockey final : public TableHockeyPort {
     RinkContext& ctx_;
     tablehockey::Table table_;
     Millis lastStep_ = 0;
-    Colour startFace_ = 0; // the start command's own colour, between blinks
+    Colour startFace_ = 0;       // the start command's own colour, between blinks
+    bool paused_ = false;        // a game is paused: the start command resumes it
+    bool piecesOnTable_ = false; // the puck, the sticks and the goals are on the table
 };
 
 } // namespace rondor

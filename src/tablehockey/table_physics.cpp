@@ -62,7 +62,7 @@ Point playerStickAt(float x, float y) { return {maxOf(x - stickHalf, centreLine)
 
 TickResult tick(Table& t, Point playerStick, int cpuSpeed) {
     TickResult r;
-    // 1. A goal on the last tick.
+    // A goal on the last tick.
     if (t.goalPending) {
         t.vx = afterGoalSpeed;
         t.vy = 0;
@@ -80,12 +80,12 @@ TickResult tick(Table& t, Point playerStick, int cpuSpeed) {
         r.goal = std::move(g);
         return r;
     }
-    // 2. The latch of the stick the puck moves away from is released.
+    // The latch of the stick the puck moves away from is released.
     if (t.vy > 0 || std::fabs(t.vy) < 15)
         t.playerLatch = false;
     else
         t.cpuLatch = false;
-    // 3-6. The boards, and the goal mouths in the end boards.
+    // The boards, and the goal mouths in the end boards.
     if (t.puck.y < topBoard) {
         ++r.beeps;
         t.vy = -boardKeeps * t.vy;
@@ -114,21 +114,21 @@ TickResult tick(Table& t, Point playerStick, int cpuSpeed) {
         t.vx = -boardKeeps * t.vx;
         t.puck.x = within(2 * rightBoard - t.puck.x, leftBoard, rightBoard);
     }
-    // 7. The puck moves.
+    // The puck moves.
     t.puck.x += t.vx;
     t.puck.y += t.vy;
-    // 8. The sticks' last places.
+    // The sticks' last places.
     t.playerPrev = t.player;
     t.cpuPrev = t.cpu;
     t.player = playerStick;
-    // 9. The computer's stick follows the puck up and down (by the puck's
+    // The computer's stick follows the puck up and down (by the puck's
     // horizontal speed, at most its own speed).
     const float most = static_cast<float>(cpuSpeed);
     if (t.puck.y > t.cpu.y)
         t.cpu.y += minOf(t.vx, most);
     else
         t.cpu.y -= minOf(std::fabs(t.vx), most);
-    // 10. ... and goes for it in its own half.
+    // ... and goes for it in its own half.
     if (t.puck.x < centreLine && t.vy < 20) {
         if (t.cpu.x - t.puck.x > -contactDistance)
             t.cpu.x -= 240;
@@ -139,7 +139,7 @@ TickResult tick(Table& t, Point playerStick, int cpuSpeed) {
     } else if (t.cpu.x > 0) {
         t.cpu.x -= 120;
     }
-    // 11-12. The sticks strike.
+    // The sticks strike.
     strike(t, t.player, t.playerPrev, t.playerLatch, -1, r);
     strike(t, t.cpu, t.cpuPrev, t.cpuLatch, +1, r);
     return r;

@@ -46,7 +46,7 @@ class RinkPlay : public ::testing::Test {
         rink->show();
         RinkState& r = game.state().rink;
         setTurnForSituation(r.turnSide, PlaySide::player);
-        r.rinkShowPhase = std::string(tokens::DanseButFini);
+        r.rinkShowPhase = RinkShowPhase::showOver;
         rink->control("PicBxPUCK").setVisible(true);
         for (int k = 1; k <= 8; ++k)
             rink->control("ImgPCards", k).setVisible(true);
@@ -107,7 +107,7 @@ class RinkPlay : public ::testing::Test {
         r().puckZone = PuckZone::neutral;
         r().puckPlace = PuckPlace::none;
         r().optionsReady = 0;
-        p().faceOffMarker = std::string(codeOfCardNumber(faceOffNumber));
+        p().faceOffMarker = FaceOffMark::opening;
         turn().HandOverTurn();
     }
 

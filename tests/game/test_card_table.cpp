@@ -70,7 +70,7 @@ struct TableRig : GameRig {
             platform.click(c("ImgMenuezX2", 1)) != InputResult::Delivered)
             return ::testing::AssertionFailure() << "the menu strip did not take the click";
         platform.afterDispatch();
-        if (r().pauseReason != tokens::PauseRDH_CMenu || !menu() || !menu()->visible())
+        if (r().pauseReason != PauseReason::forMenu || !menu() || !menu()->visible())
             return ::testing::AssertionFailure() << "not paused";
         return ::testing::AssertionSuccess();
     }
@@ -404,11 +404,11 @@ TEST(CardTable, ThePointerAnimatesTheCommandOrTheBoxUnderIt) {
                           Case{"ImgBxChoix", 7, "PixChoix", "SilverA"}}) {
         SCOPED_TRACE(k.control);
         ASSERT_EQ(rig.platform.mouseMove(rig.t(k.control, k.index), 10, 10), InputResult::Delivered);
-        EXPECT_EQ(rig.p().hoveredCommand, k.command);
-        EXPECT_EQ(rig.p().buttonStyle, k.style);
+        EXPECT_EQ(tokenText(rig.p().hoveredCommand), k.command);
+        EXPECT_EQ(tokenText(rig.p().buttonStyle), k.style);
         EXPECT_TRUE(animation.enabled());
         ASSERT_EQ(rig.platform.mouseMove(rig.t("FrmCrdLst"), 10, 10), InputResult::Delivered);
-        EXPECT_EQ(rig.p().buttonStyle, "NA");
+        EXPECT_EQ(tokenText(rig.p().buttonStyle), "NA");
         EXPECT_FALSE(animation.enabled());
     }
     EXPECT_EQ(rig.p().hoveredChoiceBox, 7);
@@ -423,12 +423,12 @@ TEST(CardTable, ThePointerAnimatesTheCommandOrTheBoxUnderIt) {
     // A highlighted card's box, or any box in contrast, animates in brown.
     ASSERT_EQ(rig.click("ImgBxChoix", 7), InputResult::Delivered);
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImgBxChoix", 7), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().buttonStyle, "BrwnG");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "BrwnG");
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImgBxChoix", 8), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().buttonStyle, "SilverA");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "SilverA");
     ASSERT_EQ(rig.click("ChckBx"), InputResult::Delivered);
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImgBxChoix", 8), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().buttonStyle, "BrwnG");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "BrwnG");
     // Over a card: the box's name becomes the card's tooltip, and the animation stops.
     ASSERT_EQ(rig.platform.mouseMove(rig.t("ImageCrds", 8), 10, 10), InputResult::Delivered);
     EXPECT_EQ(rig.t("ImageCrds", 8).toolTip(), "Dégagement");
@@ -510,8 +510,8 @@ TEST(CardDetails, DetailsWidensTheWindowAndTheOtherCommandUndoesIt) {
         EXPECT_FALSE(d.control("LblDetailz", 1).visible());
     }
     ASSERT_EQ(rig.platform.mouseMove(d.control("LblDetailz", 0), 10, 10), InputResult::Delivered);
-    EXPECT_EQ(rig.p().hoveredCommand, "Details");
-    EXPECT_EQ(rig.p().buttonStyle, "BluFA");
+    EXPECT_EQ(tokenText(rig.p().hoveredCommand), "Details");
+    EXPECT_EQ(tokenText(rig.p().buttonStyle), "BluFA");
 }
 
 // One figure at a time runs round the card, each on its side, and the run
@@ -583,7 +583,7 @@ TEST(CardTableReturn, MenueAndSortieGoBackToTheMenuOrToThePausedMatch) {
         EXPECT_EQ(rig.details(), nullptr) << "the details window goes with the table";
         EXPECT_FALSE(rig.p().cardTableOpen);
         EXPECT_FALSE(rig.p().cardDetailsOpen);
-        EXPECT_EQ(rig.p().exitOrigin, std::string(k.command) == "LblMenue" ? "SeeMenu" : "Split");
+        EXPECT_EQ(tokenText(rig.p().exitOrigin), std::string(k.command) == "LblMenue" ? "SeeMenu" : "Split");
         EXPECT_EQ(rig.menu() && rig.menu()->visible(), k.menuShown);
         if (k.paused) {
             EXPECT_EQ(rig.c("FrameRsumes").shown(), k.resumeShown);

@@ -244,7 +244,7 @@ TEST_F(ComputerTurn, ItsFirstCardComesNoSoonerThanTwoSecondsAfterThePromptAndNoL
 TEST_F(ComputerTurn, ItWaitsWhileThePointerRestsOnTheShuffleButtonAndPlaysOnceItLeaves) {
     afterPlayersCard("NZ");
     computerRows({"CHK", "", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""});
-    p().hoveredCommand = std::string(tokens::Shuffle);
+    p().hoveredCommand = HoveredCommand::shuffle;
     rink->control("LblShuffle").setVisible(true);
     setTurnForSituation(r().turnSide, PlaySide::computer);
     r().cardsPlayedThisTurn = 0;

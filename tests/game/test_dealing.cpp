@@ -95,13 +95,13 @@ TEST(Dealing, TheDealFillsTheFourRowsAndLeaves112) {
     EXPECT_EQ(rig.c("imgIPyrCard", 9).picture(), "card/en/" + std::to_string(r.deckOrder[17]));
     EXPECT_EQ(rig.c("imgICmpCard", 1).picture(), "card/en/" + std::to_string(r.deckOrder[9]));
     EXPECT_FALSE(rig.c("imgICmpCard", 1).visible());
-    EXPECT_EQ(r.rinkShowPhase, tokens::DanseButFini);
+    EXPECT_EQ(r.rinkShowPhase, RinkShowPhase::showOver);
     EXPECT_TRUE(r.lineupPresent[33]);
     EXPECT_EQ(rig.count("VskScardeal.wav"), 8);
     // The parade is over, and the pointer that clicked the deal is off "Brasser".
     EXPECT_FALSE(rig.c("ImgPatineur").visible());
     EXPECT_FALSE(rig.c("LblShuffle").visible());
-    EXPECT_EQ(rig.game.state().program.hoveredCommand, "NA");
+    EXPECT_EQ(tokenText(rig.game.state().program.hoveredCommand), "NA");
     EXPECT_FALSE(rig.clock.idle() && rig.rink().timer("TimerBoardz2").running());
 }
 

@@ -124,7 +124,7 @@ TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
         EXPECT_FALSE(rig.game.askToLeave());
         Window* exit = rig.platform.find("FormSortie");
         ASSERT_TRUE(exit && exit->visible());
-        EXPECT_EQ(rig.p().exitOrigin, "MnuXit");
+        EXPECT_EQ(tokenText(rig.p().exitOrigin), "MnuXit");
         EXPECT_FALSE(menu.enabled());
         EXPECT_FALSE(rig.game.askToLeave()) << "asked again: the same question comes in front";
         ASSERT_EQ(rig.platform.click(exit->control("LblAnnuler")), InputResult::Delivered);
@@ -143,7 +143,7 @@ TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
         EXPECT_FALSE(rig.game.askToLeave());
         Window* exit = rig.platform.find("FormSortie");
         ASSERT_TRUE(exit && exit->visible());
-        EXPECT_EQ(rig.p().exitOrigin, "Rink");
+        EXPECT_EQ(tokenText(rig.p().exitOrigin), "Rink");
         ASSERT_EQ(rig.platform.click(exit->control("LblAnnuler")), InputResult::Delivered);
         rig.platform.afterDispatch();
         EXPECT_EQ(rig.platform.find("FormSortie"), nullptr);
@@ -156,7 +156,7 @@ TEST(ExitWindow, ClosingTheProgramsWindowAsksFirst) {
         GameRig rig(5);
         ASSERT_TRUE(dealt(rig));
         EXPECT_FALSE(rig.game.askToLeave());
-        EXPECT_EQ(rig.r().pauseReason, "PauseRDH CMenu");
+        EXPECT_EQ(tokenText(rig.r().pauseReason), "PauseRDH CMenu");
         Window* exit = rig.platform.find("FormSortie");
         ASSERT_TRUE(exit && exit->visible());
         ASSERT_EQ(rig.platform.click(exit->control("LblQuitter")), InputResult::Delivered);
@@ -185,7 +185,7 @@ TEST(ExitWindow, CancelledOverAPausedMatchGivesTheResumeFrameBack) {
     EXPECT_TRUE(rig.c("FrameRsumes").shown());
     EXPECT_TRUE(rig.rink().enabled());
     ASSERT_EQ(rig.platform.click(rig.c("FrameRsumes")), InputResult::Delivered);
-    EXPECT_EQ(rig.r().pauseReason, "");
+    EXPECT_EQ(tokenText(rig.r().pauseReason), "");
 }
 
 // A match dealt and then paused from the rink's menu strip, its menu up.
@@ -215,7 +215,7 @@ TEST(ExitWindow, CancelledOverTheRecordOfAPausedMatchLeavesTheRecordAndItsWayBac
     rig.clock.advance(1000);
     EXPECT_FALSE(rig.c("FrameRsumes").shown()) << "no \"JOUER Alors\" under the record";
     EXPECT_FALSE(rig.rink().enabled());
-    EXPECT_EQ(rig.r().pauseReason, "PauseRDH CMenu");
+    EXPECT_EQ(tokenText(rig.r().pauseReason), "PauseRDH CMenu");
     ASSERT_EQ(rig.platform.find("FrmBilan"), bilan);
     EXPECT_TRUE(bilan->visible() && bilan->enabled());
 

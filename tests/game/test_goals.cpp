@@ -120,9 +120,9 @@ class GoalTest : public RinkPlay {
     // show starts when it ends. Returns how long the path took.
     int untilTheShowStarts() {
         int ms = 0;
-        for (; ms < 15000 && r().rinkShowPhase != tokens::LanceCompte; ms += 10)
+        for (; ms < 15000 && r().rinkShowPhase != RinkShowPhase::goalShow; ms += 10)
             clock.advance(10);
-        EXPECT_EQ(r().rinkShowPhase, tokens::LanceCompte);
+        EXPECT_EQ(r().rinkShowPhase, RinkShowPhase::goalShow);
         return ms;
     }
 
@@ -296,7 +296,7 @@ TEST_F(GoalTest, TheShowRunsNinePassesAndTheTenthStartEndsIt) {
     // The goal's path plays first, the net shown; the show follows it.
     EXPECT_EQ(r().puckPathName, tokens::ScresRght);
     EXPECT_TRUE(c("ImgNETvrai").visible());
-    EXPECT_NE(r().rinkShowPhase, tokens::LanceCompte);
+    EXPECT_NE(r().rinkShowPhase, RinkShowPhase::goalShow);
     EXPECT_GT(untilTheShowStarts(), 500);
     sounds.clear();
     // The show's passes start a second later.
@@ -310,7 +310,7 @@ TEST_F(GoalTest, TheShowRunsNinePassesAndTheTenthStartEndsIt) {
     int lastPass = 1;
     std::vector<int> cuePasses;
     std::size_t heard = 0;
-    for (int step = 0; step < 3000 && r().rinkShowPhase == tokens::LanceCompte; ++step) {
+    for (int step = 0; step < 3000 && r().rinkShowPhase == RinkShowPhase::goalShow; ++step) {
         if (cues().size() > heard) {
             cuePasses.push_back(r().passCount);
             heard = cues().size();
@@ -320,7 +320,7 @@ TEST_F(GoalTest, TheShowRunsNinePassesAndTheTenthStartEndsIt) {
     }
     EXPECT_EQ(lastPass, 9);
     EXPECT_EQ(cuePasses, (std::vector<int>{1, 6})); // the goal card's cue again
-    EXPECT_EQ(r().rinkShowPhase, tokens::DanseButFini);
+    EXPECT_EQ(r().rinkShowPhase, RinkShowPhase::showOver);
     EXPECT_EQ(r().passCount, 0);
     EXPECT_FALSE(c("ShapeCompte").visible());
     EXPECT_FALSE(c("ImgGoalLight", 0).visible());
@@ -359,7 +359,7 @@ TEST_F(GoalTest, AfterTheShowTheSideThatConcededFacesOffAtCentreIce) {
         else
             computerScores();
         ASSERT_EQ(r().mirror.LblPuckNow, "Scores");
-        for (int s = 0; s < 400 && r().rinkShowPhase != tokens::DanseButFini; ++s)
+        for (int s = 0; s < 400 && r().rinkShowPhase != RinkShowPhase::showOver; ++s)
             clock.advance(50);
         sounds.clear();
         ASSERT_TRUE(waitForFaceOff());
@@ -389,7 +389,7 @@ TEST_F(GoalTest, TheWaterIceChangesShadeAtTheEndOfTheShow) {
         ctx().lifecycle().applyRinkPicture();
         playerScores();
         untilTheShowStarts();
-        for (int t = 0; t < 400 && r().rinkShowPhase != tokens::DanseButFini; ++t) {
+        for (int t = 0; t < 400 && r().rinkShowPhase != RinkShowPhase::showOver; ++t) {
             if (r().passCount < goal_show::waterShadeFromPass) {
                 ASSERT_EQ(c("PicBxPUCK").picture(), art::waterRinkKey(1));
             }

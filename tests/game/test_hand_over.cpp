@@ -153,7 +153,7 @@ TEST_F(HandOverTest, TheComputerWaitsOnlyWhileThePointerRestsOnTheShuffleButton)
     for (const bool buttonShown : {false, true}) {
         SCOPED_TRACE(buttonShown ? "button shown" : "button gone");
         restart();
-        p().hoveredCommand = std::string(tokens::Shuffle);
+        p().hoveredCommand = HoveredCommand::shuffle;
         rink->control("LblShuffle").setVisible(buttonShown);
         setTurnForSituation(r().turnSide, PlaySide::computer);
         r().cardsPlayedThisTurn = 0;

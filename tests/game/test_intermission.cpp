@@ -19,7 +19,7 @@ namespace {
 std::vector<int> frames(std::string_view style, int ticks, button_animation::Frame f = {0, true}) {
     std::vector<int> shown;
     for (int i = 0; i < ticks; ++i) {
-        const button_animation::Tick t = button_animation::tick(style, f);
+        const button_animation::Tick t = button_animation::tick(*tokenValue<ButtonStyle>(style), f);
         shown.push_back(t.shown);
         f = t.next;
     }
@@ -57,10 +57,10 @@ TEST(ButtonAnimation, ReachesTheMenuAndTheExitQuestion) {
                           Case{"LeaveRink", "SUNfrm", &exit, "ImgQuitter"},
                           Case{"NoLeaveRnk", "SUNfrm", &exit, "ImgAnnuler"}}) {
         SCOPED_TRACE(c.command);
-        rig.p().hoveredCommand = c.command;
-        rig.p().buttonStyle = c.style;
+        rig.p().hoveredCommand = *tokenValue<HoveredCommand>(c.command);
+        rig.p().buttonStyle = *tokenValue<ButtonStyle>(c.style);
         rig.p().buttonFrame = 0;
-        const int first = button_animation::tick(c.style, {0, true}).shown;
+        const int first = button_animation::tick(*tokenValue<ButtonStyle>(c.style), {0, true}).shown;
         intermission.ButtonAnimationTick();
         EXPECT_EQ(c.window->control(c.picture).picture(), "btn/" + std::to_string(first));
     }
@@ -68,8 +68,8 @@ TEST(ButtonAnimation, ReachesTheMenuAndTheExitQuestion) {
     for (const char* side : {"LeftGoal", "RightGoal"}) {
         SCOPED_TRACE(side);
         goal.setTag(side);
-        rig.p().hoveredCommand = "ExitGame";
-        rig.p().buttonStyle = "SUNfrm";
+        rig.p().hoveredCommand = HoveredCommand::exitGame;
+        rig.p().buttonStyle = ButtonStyle::sunFrames;
         rig.p().buttonFrame = 0;
         intermission.ButtonAnimationTick();
         EXPECT_EQ(menu.control("ImgExitNet").picture(), std::string("net/") + (side[0] == 'L' ? "x" : "y") + "/18");
@@ -131,10 +131,10 @@ TEST(Intermission, TheLowerPartAnswersThePointer) {
         ASSERT_EQ(rig.platform.mouseMove(w.control(c.control, c.index), 50, 50), InputResult::Delivered);
         check(c.look);
         // Then away onto the rest of the part.
-        rig.p().hoveredCommand = "ViewCards";
+        rig.p().hoveredCommand = HoveredCommand::viewCards;
         ASSERT_EQ(rig.platform.mouseMove(w.control("FrameBas"), 10, 10), InputResult::Delivered);
         check(rest);
-        EXPECT_EQ(rig.p().hoveredCommand, "NA");
+        EXPECT_EQ(tokenText(rig.p().hoveredCommand), "NA");
     }
 }
 

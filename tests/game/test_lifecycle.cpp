@@ -151,8 +151,8 @@ TEST(Lifecycle, AStartedMatchShowsAFullClockAFullDeckAndNoScore) {
     // The pre-play show starts: the first step in three seconds, the shuffle
     // button's picture animating, the rim lights' opening run marked.
     EXPECT_TRUE(rig.rink().timer("TimerToutUsage").running());
-    EXPECT_EQ(rig.program().hoveredCommand, "Shuffle");
-    EXPECT_EQ(rig.program().buttonStyle, "BluDwnUpFA");
+    EXPECT_EQ(tokenText(rig.program().hoveredCommand), "Shuffle");
+    EXPECT_EQ(tokenText(rig.program().buttonStyle), "BluDwnUpFA");
 }
 
 TEST(Lifecycle, NamesScoresAndTheScoreboardStandWhereHomeAndParityPutThem) {
@@ -492,10 +492,12 @@ TEST(Lifecycle, EveryPeriodDrawStaysWithinItsOutcomes) {
         ASSERT_GE(r.stallLimit, 8);
         ASSERT_LE(r.stallLimit, 13);
         stallLimits.insert(r.stallLimit);
-        ASSERT_TRUE(rimColours.count(r.rinkShowPhase)) << r.rinkShowPhase;
-        coloursSeen.insert(r.rinkShowPhase);
-        ASSERT_TRUE(r.cometDirection == "Top--->" || r.cometDirection == "<---Top") << r.cometDirection;
-        directionsSeen.insert(r.cometDirection);
+        ASSERT_TRUE(rimColours.count(std::string(tokenText(r.rinkShowPhase))))
+            << std::string(tokenText(r.rinkShowPhase));
+        coloursSeen.insert(std::string(tokenText(r.rinkShowPhase)));
+        const std::string_view direction = tokenText(r.cometDirection);
+        ASSERT_TRUE(direction == "Top--->" || direction == "<---Top") << direction;
+        directionsSeen.insert(std::string(direction));
         ASSERT_TRUE(callOuts.count(r.cardTipText)) << r.cardTipText;
         callOutsSeen.insert(r.cardTipText);
         ASSERT_TRUE(clockColours.count(rig.c("LblTime").foreColor()));
@@ -617,7 +619,7 @@ TEST(Lifecycle, TheStatusTimerTakesItsMessageDown) {
     // During table hockey the tick only takes the score banner down, even after
     // the period: the intermission does not come back over the game.
     rig.life().EndPeriod();
-    rig.program().tableHockeyMode = "AirHockey";
+    rig.program().tableHockeyMode = TableHockeyMode::open;
     rig.clock.advance(message.interval());
     EXPECT_FALSE(rig.c("LblPeriodOver").visible());
     EXPECT_FALSE(rig.intermission().visible());

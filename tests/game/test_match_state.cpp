@@ -270,7 +270,7 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     EXPECT_EQ(rink.kindCounts[3], 0);
     EXPECT_EQ(rink.lastDiscardCode, tokens::none);
     EXPECT_EQ(rink.computerPlayState, ComputerPlayState::waiting);
-    EXPECT_EQ(rink.rinkShowPhase, tokens::na);
+    EXPECT_EQ(rink.rinkShowPhase, RinkShowPhase::none);
     EXPECT_EQ(rink.mirror.LblCardName, tokens::NZCI);
     EXPECT_EQ(rink.mirror.LblCardB4, tokens::CardB4);
     EXPECT_EQ(rink.mirror.LblCrdVlu, tokens::CardValu);
@@ -329,6 +329,23 @@ TEST(StateFields, WritesRoundTrip) {
         {"turnSide", "CompTurn", "CompTurn"},
         {"puckPathName", " two  blanks ", " two  blanks "}, // text is verbatim
         {"pauseReason", "PauseRDH CMenu", "PauseRDH CMenu"},
+        {"pauseReason", "", ""},
+        // The shows' states keep the game's words, the empty one among them.
+        {"rinkShowPhase", "LanceCompte", "LanceCompte"},
+        {"rinkShowPhase", " GREY ", "GREY"},
+        {"shuffleState", "DoneIt", "DoneIt"},
+        {"starCategory", "starCenter", "starCenter"},
+        {"promptRepeat", "TWO", "TWO"},
+        {"promptRepeat", "", ""},
+        {"faceOffMarker", "Face-Off", "Face-Off"},
+        {"faceOffMarker", "", ""},
+        {"tableHockeyMode", "AirHockey", "AirHockey"},
+        {"cometDirection", "<---Top", "<---Top"},
+        {"exitOrigin", "MnuXit", "MnuXit"},
+        {"boardsLight", "RINKrimNow", "RINKrimNow"},
+        {"buttonStyle", "SilverDwnUpA", "SilverDwnUpA"},
+        {"hoveredCommand", "EndTurn?", "EndTurn?"},
+        {"hoveredCommand", "NA", "NA"},
         {"playerTeamName", "Loups", "Loups      "},
         {"playerTeamName", "Équipe Très Longue", "Équipe Très"},
         {"dealtCount", "32", "32"},
@@ -481,6 +498,13 @@ TEST(StateFields, RefusalsSayWhyAndChangeNothing) {
         {"fastGame", "maybe", "not a flag"},
         {"iceColour", "&Hxyz&", "not a colour"},
         {"iceStyle", "pink", "not an ice style"},
+        {"rinkShowPhase", "Patine",
+         "not a show phase: \"Patine\" (na, GREY, YELLOW, BLUE, GREEN, RED, Vedettes"},
+        {"shuffleState", "doneit", "not a shuffle state"},
+        {"promptRepeat", "FOUR", "not a repeat count"},
+        {"faceOffMarker", "FaceOff", "not a face-off marker"},
+        {"exitOrigin", "Menu", "not an exit origin"},
+        {"hoveredCommand", "Brasser", "not a hovered command"},
         {"nextOptions", "17 17 17", "wants 16 entries, got 3"},
         {"nextOptions", "", "wants 16 entries, got 0"},
         {"nextOptions", "17 17 17 17 17 17 17 17 17 17 17 17 17 17 17 x", "nextOptions(16)"},

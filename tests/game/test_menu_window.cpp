@@ -327,7 +327,7 @@ TEST(MenuLeave, SortieAsksTheExitAndACancelGivesTheMenuBack) {
     rig.sound.clear();
     ASSERT_EQ(rig.click("LblSortie"), InputResult::Delivered);
     EXPECT_EQ(rig.sound.take(), std::vector<std::string>{"VskFrmz.wav"});
-    EXPECT_EQ(rig.p().exitOrigin, "MnuXit");
+    EXPECT_EQ(tokenText(rig.p().exitOrigin), "MnuXit");
     EXPECT_FALSE(rig.p().menuAnimationsOn);
     EXPECT_FALSE(rig.menu().enabled());
     EXPECT_FALSE(rig.menu().timer("TimerSkater").enabled());
@@ -420,7 +420,7 @@ TEST(MenuLeave, OverARunningMatchThePictureBehindPartieFraicheStartsNothing) {
         EXPECT_EQ(rig.p().countdownOpen, countdownOpen);
         EXPECT_EQ(rig.count("VskPRD.wav"), 0);
         EXPECT_EQ(rig.p().homeTeamName, home);
-        EXPECT_EQ(rig.r().pauseReason, "PauseRDH CMenu");
+        EXPECT_EQ(tokenText(rig.r().pauseReason), "PauseRDH CMenu");
         // " Sortie Menue" still leads back to the same match.
         EXPECT_EQ(rig.click("LblMenuExit"), InputResult::Delivered);
         rig.platform.afterDispatch();
@@ -583,8 +583,8 @@ TEST(MenuShow, TheDemonstrationShotLeavesAnExitGoalUnlessThePointerRestsOnPartie
         rig.open();
         if (onNewGame) {
             ASSERT_EQ(rig.platform.mouseMove(rig.m("LblNewGame"), 5, 5), InputResult::Delivered);
-            EXPECT_EQ(rig.p().hoveredCommand, "NewGame");
-            EXPECT_EQ(rig.p().buttonStyle, "BluDwnUpFA");
+            EXPECT_EQ(tokenText(rig.p().hoveredCommand), "NewGame");
+            EXPECT_EQ(tokenText(rig.p().buttonStyle), "BluDwnUpFA");
         }
         const bool goal = rig.advanceUntil([&] { return rig.m("ImgExitGoal").visible(); }, 40000, 50);
         if (onNewGame) {
@@ -599,7 +599,7 @@ TEST(MenuShow, TheDemonstrationShotLeavesAnExitGoalUnlessThePointerRestsOnPartie
         // Over a centre choice the goal goes.
         ASSERT_EQ(rig.platform.mouseMove(rig.m("LblViewCards"), 5, 5), InputResult::Delivered);
         EXPECT_FALSE(rig.m("ImgExitGoal").visible());
-        EXPECT_EQ(rig.p().hoveredCommand, "ViewCards");
+        EXPECT_EQ(tokenText(rig.p().hoveredCommand), "ViewCards");
         // It comes back with a later shot, and its spot asks for the exit.
         ASSERT_EQ(rig.platform.mouseMove(rig.m("Image1"), 5, 5), InputResult::Delivered);
         ASSERT_TRUE(rig.advanceUntil([&] { return rig.m("ImgExitGoal").visible(); }, 40000, 50));
@@ -607,7 +607,7 @@ TEST(MenuShow, TheDemonstrationShotLeavesAnExitGoalUnlessThePointerRestsOnPartie
         ASSERT_EQ(rig.click("LblExitSpot"), InputResult::Delivered);
         EXPECT_EQ(rig.sound.take(), std::vector<std::string>{"VskFrmz.wav"});
         ASSERT_NE(rig.platform.find(window_names::exitConfirmation), nullptr);
-        EXPECT_EQ(rig.p().exitOrigin, "MnuXit");
+        EXPECT_EQ(tokenText(rig.p().exitOrigin), "MnuXit");
     }
 }
 

@@ -477,9 +477,8 @@ TEST_F(PuckDropTest, EveryFaceOffSpotEndsTheComputersStep) {
 // ---- the line-up display ----------------------------------------------------------------------------
 
 TEST_F(PenaltyTest, TheLineUpDisplayNeverRepeatsACodeAndKeepsItsTwoSkatersApart) {
-    for (const char* s : {"ImgSBRghtT", "ImgSBRghtB", "ImgSBCIR", "ImgSBLftT", "ImgSBLftB", "ImgSBCIL"})
-        c(s).setVisible(true);
-    r().lineupPresent[lineupDisplayFlag] = true;
+    rink->shuffle().lineupDisplay().placeSkaters();
+    rink->shuffle().switchLineupDisplayOn();
     rink->shuffle().startWarmUp(300);
     const LineupDisplay& display = rink->shuffle().lineupDisplay();
     int previous = display.previousCode();

@@ -98,7 +98,7 @@ namespace {
 
 TEST_F(PuckFlashesTest, TheRimLightSweepsTheBoardsOneWayThenTheOther) {
     Control& light = c("ShapeRnkRim");
-    rink->control("ShapeComet").setTag("RINKrimNow");
+    r().boardsLight = BoardsLight::rimSweeps;
     r().rimDirection = SweepDirection::leftToRight;
     ctx().puck().startRimShow();
     clock.advance(4000);

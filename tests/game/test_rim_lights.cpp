@@ -64,10 +64,10 @@ TEST(Comet, ItsStepsAndLaps) {
     EXPECT_EQ(cometTickMs(3), 35);
     EXPECT_EQ(cometTickMs(5), 25);
     EXPECT_EQ(cometTickMs(9), 25);
-    EXPECT_EQ(cometColour("RED", 0), 0x0000006Cu);
-    EXPECT_EQ(cometColour("BLUE", 5), 0x00FFB77Bu);
-    EXPECT_EQ(cometColour("GREY", 12), 0x00CECECEu) << "later laps keep the lightest";
-    EXPECT_EQ(cometColour("Vedettes", 0), cometColour("YELLOW", 0));
+    EXPECT_EQ(cometColour(RinkShowPhase::red, 0), 0x0000006Cu);
+    EXPECT_EQ(cometColour(RinkShowPhase::blue, 5), 0x00FFB77Bu);
+    EXPECT_EQ(cometColour(RinkShowPhase::grey, 12), 0x00CECECEu) << "later laps keep the lightest";
+    EXPECT_EQ(cometColour(RinkShowPhase::starsOut, 0), cometColour(RinkShowPhase::yellow, 0));
 }
 
 TEST(Comet, TheOpeningRunGoesRoundThenBrasserComes) {

@@ -72,9 +72,9 @@ TEST_F(RinkHandlersTest, ThePointerLightsTheMenuStripAndNamesTheCommandUnderIt) 
     EXPECT_EQ(c("ImgMenuezX2", 1).picture(), art::columnKey(2, art::ColumnLook::White));
     c("LblShuffle").setVisible(true).setEnabled(true).bringToFront();
     pointAt(c("LblShuffle"));
-    EXPECT_EQ(p().hoveredCommand, "Shuffle");
+    EXPECT_EQ(tokenText(p().hoveredCommand), "Shuffle");
     pointAtTheForm();
-    EXPECT_EQ(p().hoveredCommand, "NA");
+    EXPECT_EQ(tokenText(p().hoveredCommand), "NA");
     EXPECT_EQ(c("ImgMenuezX2", 0).picture(), art::columnKey(1, art::ColumnLook::Dark));
 }
 

@@ -273,13 +273,13 @@ TEST(Coach, StandsInOneOfThreePlaces) {
 // ---- the parade's small rules ---------------------------------------------------------------
 
 TEST(Parade, PromptRepeatClimbsToThreeAndStays) {
-    std::string_view r = parade::repeatNone;
-    const std::string_view expected[] = {"ONE", "TWO", "THREE", "THREE"};
-    for (std::string_view e : expected) {
+    int r = 0;
+    const int expected[] = {1, 2, 3, 3};
+    for (int e : expected) {
         r = parade::nextPromptRepeat(r, true);
         EXPECT_EQ(r, e);
     }
-    EXPECT_EQ(parade::nextPromptRepeat(r, false), "");
+    EXPECT_EQ(parade::nextPromptRepeat(r, false), 0);
 }
 
 TEST(Parade, SpotlightPatternsCycleFromTheirStart) {
@@ -317,7 +317,7 @@ struct ShowRig : rondor::testing::GameRig {
     void toParade() {
         ASSERT_TRUE(advanceUntil(
             [&] {
-                return platform.find(RinkWindow::windowName) && r().rinkShowPhase == tokens::Patinez &&
+                return platform.find(RinkWindow::windowName) && r().rinkShowPhase == RinkShowPhase::parade &&
                        r().passCount >= 1;
             },
             60000));
@@ -369,7 +369,7 @@ TEST(ShuffleShow, BeforeTheFirstShuffleOfTheRunThereIsOnlyOnePrompt) {
         const int at = rig.r().passCount;
         ASSERT_TRUE(rig.advanceUntil([&] { return rig.r().passCount != at; }, 2000));
         EXPECT_EQ(rig.c("LblOverCardz").caption(), "BRASSEZ les cartes et débutez la période");
-        EXPECT_EQ(rig.r().starCategory, "");
+        EXPECT_EQ(tokenText(rig.r().starCategory), "");
         EXPECT_FALSE(rig.c("LblAsstCoach").visible());
         for (int i = 1; i <= 6; ++i)
             EXPECT_FALSE(rig.c("Lbl5ChoixLineup", i).visible()) << i;
@@ -387,7 +387,7 @@ TEST(ShuffleShow, TheLineupShowsOnlyWhenACategoryWasAskedAndTheDeckAccepted) {
     const Case cases[] = {
         {"", ""}, {"starDEF", "DÉFENSE"}, {"starCenter", "CENTRES"}, {"starRough", "ROBUSTE"}};
     for (const Case& c : cases) {
-        rig.r().starCategory = std::string(c.star);
+        rig.r().starCategory = *tokenValue<StarCategory>(c.star);
         for (int tries = 0; tries < 50; ++tries) {
             rig.game.callProcedure("ShuffleDeck");
             const bool accepted = deckIsReady(rig.r().deckOrder);
@@ -480,12 +480,12 @@ TEST(ShuffleShow, AFourthRepeatOfThePromptDrawGivesTheDealPrompt) {
     rig.toParade();
     rig.clickShuffle();
     ASSERT_TRUE(rig.advanceUntil([&] { return deckIsReady(rig.r().deckOrder); }, 5000));
-    rig.r().promptRepeat = "THREE";
-    rig.r().starCategory = "starWing";
+    rig.r().promptRepeat = 3;
+    rig.r().starCategory = StarCategory::wingers;
     rig.game.callProcedure("StartPass");
     EXPECT_EQ(rig.c("LblOverCardz").caption(), "Distribuez les cartes plus haut");
     EXPECT_EQ(rig.c("LblOverCardz").font().size, 24);
-    EXPECT_EQ(rig.r().starCategory, "");
+    EXPECT_EQ(tokenText(rig.r().starCategory), "");
     EXPECT_EQ(rig.r().promptType, 2);
 }
 
@@ -494,11 +494,11 @@ TEST(ShuffleShow, TheFirstShuffleAnnouncesTheHomeTeamAndPreparesTheFaceOff) {
     rig.toParade();
     rig.clickShuffle();
     const RinkState& r = rig.r();
-    EXPECT_EQ(r.shuffleState, "DoneIt");
+    EXPECT_EQ(tokenText(r.shuffleState), "DoneIt");
     EXPECT_FALSE(rig.c("LblShuffle").enabled());
     for (int i = 1; i <= 16; ++i)
         EXPECT_EQ(r.nextOptions[static_cast<std::size_t>(i)], 17);
-    EXPECT_EQ(rig.p().faceOffMarker, "FO");
+    EXPECT_EQ(tokenText(rig.p().faceOffMarker), "FO");
     EXPECT_EQ(tokenText(r.faceOffSpot), "NZCtrIce");
     Control& banner = rig.c("LblIceAdv");
     EXPECT_TRUE(banner.visible());

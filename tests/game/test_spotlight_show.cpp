@@ -38,7 +38,7 @@ struct RinkWatch {
 };
 
 bool parading(GameRig& rig) {
-    return rig.platform.find(RinkWindow::windowName) && rig.r().rinkShowPhase == tokens::Patinez &&
+    return rig.platform.find(RinkWindow::windowName) && rig.r().rinkShowPhase == RinkShowPhase::parade &&
            rig.c("ImgPatineur").shown();
 }
 
@@ -113,9 +113,9 @@ TEST_F(GoalSpotlight, ThePostGoalShowKeepsTheRinkUnderTheSpotlightUntilTheLiveRi
     r().playedCardSide = PlaySide::player;
     ctx().goals().startGoalShow();
     RinkWatch watch;
-    for (int ms = 0; r().rinkShowPhase != tokens::DanseButFini; ++ms) {
+    for (int ms = 0; r().rinkShowPhase != RinkShowPhase::showOver; ++ms) {
         ASSERT_LT(ms, 60000) << "the show did not end";
-        if (r().rinkShowPhase == tokens::LanceCompte) {
+        if (r().rinkShowPhase == RinkShowPhase::goalShow) {
             watch.look(*rink, "during the goal's show, pass " + std::to_string(r().passCount));
             if (HasFatalFailure()) return;
         }

@@ -5,6 +5,7 @@
 
 #include "core/discards.h"
 #include "core/lifecycle.h"
+#include "core/shuffle.h"
 #include "core/window_names.h"
 
 using namespace rondor;
@@ -110,6 +111,33 @@ TEST_F(YesNoQuestionsTest, RefusingADiscardPutsTheCardBack) {
     EXPECT_EQ(r().clockUnits, 120);
     EXPECT_EQ(r().turnSide, PlaySide::player);
     EXPECT_EQ(r().discardsInPeriod, 0);
+}
+
+// The card asked about blinks on the warm-up timer while the question shows,
+// and only then: the line-up display keeps the timer running after "NON", and
+// the card it put back stays in sight.
+TEST_F(YesNoQuestionsTest, TheCardAskedAboutBlinksOnlyWhileTheQuestionShows) {
+    ShuffleShow& shuffle = rink->shuffle();
+    shuffle.switchLineupDisplayOn();
+    shuffle.startWarmUp(300);
+    rightClick(4);
+    ASSERT_TRUE(c("FrameDiscard").visible());
+    EXPECT_TRUE(shuffle.warmUpJobs().holds(WarmUpJob::discardBlink));
+    bool hidden = false;
+    for (int t = 0; t < 6000 && !hidden; t += 50) {
+        clock.advance(50);
+        hidden = !card(4).visible();
+    }
+    EXPECT_TRUE(hidden) << "the card blinks while the player is asked";
+
+    answer("LblDiscardNo");
+    EXPECT_FALSE(shuffle.warmUpJobs().holds(WarmUpJob::discardBlink));
+    ASSERT_TRUE(rink->timer("TimerRechaud").enabled()) << "the line-up display goes on";
+    for (int t = 0; t < 6000; t += 50) {
+        clock.advance(50);
+        ASSERT_TRUE(card(4).visible()) << "at " << t << " ms after the answer";
+    }
+    EXPECT_TRUE(rink->timer("TimerRechaud").enabled());
 }
 
 TEST_F(YesNoQuestionsTest, WhenTheComputerHasCardsToTakeTheClockWaitsForTheTaking) {

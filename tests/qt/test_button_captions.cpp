@@ -232,7 +232,8 @@ TEST(ButtonCaptions, BrasserSitsInTheMiddleOfItsButtonOnTheRink) {
     Window* rink = nullptr;
     for (Millis t = 0; t < 60000; t += 10) {
         rink = platform.find(RinkWindow::windowName);
-        if (rink && rink->control("LblShuffle").shown() && game.state().rink.rinkShowPhase == tokens::Patinez)
+        if (rink && rink->control("LblShuffle").shown() &&
+            game.state().rink.rinkShowPhase == RinkShowPhase::parade)
             break;
         clock.advance(10);
     }

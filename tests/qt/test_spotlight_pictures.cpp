@@ -153,7 +153,7 @@ TEST(SpotlightOnStage, TheRinkStaysInSightAtEveryPassOfTheShow) {
     };
     ASSERT_TRUE(advanceUntil(
         [&] {
-            return rinkWindow() && game.state().rink.rinkShowPhase == tokens::Patinez &&
+            return rinkWindow() && game.state().rink.rinkShowPhase == RinkShowPhase::parade &&
                    game.state().rink.passCount > 0;
         },
         60000, 10));
