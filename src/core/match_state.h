@@ -32,6 +32,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -234,6 +235,10 @@ struct RinkState {
     FaceOffSpot faceOffSpot = FaceOffSpot::centreIce;
     std::string puckPathName{tokens::NoPuckMove};
     std::string savedPathName; // the last pass or clearing path; "" for none
+    // The side that played the last scoring card (DS, SCRS) while no path was
+    // saved after it: the goal that follows is that side's. The console shows
+    // it in `savedPathName`, as the game always wrote it there.
+    std::optional<PlaySide> scoringCardSide;
 
     // --- both teams together in the period; they word the intermission summary --
     double periodGoals = 0;
@@ -338,13 +343,15 @@ struct RinkState {
     ByteCounter flyStepsLeft; // the played card shrinking into its frame: 8 down to 2
     int flyTargetLeft = 0;    // the frame it shrinks into
     int flyTargetTop = 0;
-    std::string resolutionCase{tokens::na}; // "DefZoneC" … "NtrZoneB": which resolution the card goes to
-    std::string faceOffPhase{tokens::na};   // "NewFO" until the first card, then the last resolution case
+    ResolutionCase resolutionCase = ResolutionCase::none; // which resolution the card goes to
+    ResolutionCase faceOffPhase = ResolutionCase::none;   // a new face-off until the first card, then the last case
     bool faceOffLeft = false;               // where the puck is for the next card: the left end…
     bool faceOffCentre = false;             // …the neutral zone…
     bool faceOffRight = false;              // …or the right end
     OutOfRinkCause outOfRinkCause = OutOfRinkCause::none; // the card that sent the puck out of the rink
-    std::string outOfRinkSide{tokens::na}; // the side that dumped the puck in; "Finis" once it left the rink
+    PlaySide dumpSide = PlaySide::none; // the side that last dumped the puck in
+    bool wentOutAfterDump = false;      // the puck has left the rink since the last dump-in
+                                        // (the console shows both as `outOfRinkSide`: a side or "Finis")
     bool slapDeflected = false;            // the last slap shot was deflected
     ByteCounter playVariant = 1;           // 1 or 2, drawn before each puck animation
     bool faceOffZoomPending = false;       // an end-zone face-off is to be zoomed

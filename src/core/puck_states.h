@@ -175,4 +175,34 @@ template <> struct TokenWords<OutOfRinkCause> {
 };
 static_assert(tokenWordsAreOneToOne<OutOfRinkCause>());
 
+// --- `resolutionCase`, `faceOffPhase`: which resolution a card goes to -----------------
+// The zone the puck is in, seen from the side to play (its defensive, offensive
+// or the neutral zone), and whether that side continues its own play (a
+// follow-up, "C") or answers the other side ("B"). `faceOffPhase` is a new
+// face-off from the shuffle until the first card, then the last case.
+enum class ResolutionCase : std::uint8_t {
+    none,
+    newFaceOff,
+    defZoneFollowUp,
+    offZoneFollowUp,
+    defZoneAnswer,
+    offZoneAnswer,
+    neutralFollowUp,
+    neutralAnswer,
+};
+template <> struct TokenWords<ResolutionCase> {
+    static constexpr std::string_view what = "a resolution case";
+    static constexpr std::array<std::pair<ResolutionCase, std::string_view>, 8> words{{
+        {ResolutionCase::none, "na"},
+        {ResolutionCase::newFaceOff, "NewFO"},
+        {ResolutionCase::defZoneFollowUp, "DefZoneC"},
+        {ResolutionCase::offZoneFollowUp, "OffZoneC"},
+        {ResolutionCase::defZoneAnswer, "DefZoneB"},
+        {ResolutionCase::offZoneAnswer, "OffZoneB"},
+        {ResolutionCase::neutralFollowUp, "NtrZoneC"},
+        {ResolutionCase::neutralAnswer, "NtrZoneB"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<ResolutionCase>());
+
 } // namespace rondor

@@ -293,7 +293,7 @@ void ShuffleShow::ShuffleClick() {
     r.refillDue = false;
     r.computerRefillDue = false;
     r.lastDiscardCode = std::string(tokens::none);
-    r.faceOffPhase = std::string(st::NewFO);
+    r.faceOffPhase = ResolutionCase::newFaceOff;
 
     ShuffleDeck();
 }

@@ -431,7 +431,7 @@ void ComputerTeam::ComputerTurnStep() {
         ctx_.play(cues::VskWA);
     }
     // Face-off only.
-    const bool freshFaceOff = r.faceOffPhase == shuffle_text::NewFO;
+    const bool freshFaceOff = r.faceOffPhase == ResolutionCase::newFaceOff;
     const int played = r.playedCardNumber;
     if (r.optionsReady == 0 && (freshFaceOff || played == DS || played == SCRS || isPenaltyCard(played))) {
         for (int i = 1; i <= 16; ++i)
@@ -478,7 +478,7 @@ void ComputerTeam::ComputerRefill() {
     }
     // The label shows the card's case; the outcome is over.
     r.puckOutcome = PuckOutcome::none;
-    r.mirror.LblPuckNow = r.resolutionCase;
+    r.mirror.LblPuckNow = std::string(tokenText(r.resolutionCase));
     ctx_.message().stopTimer();
     // Never a card past the deck's last.
     if (r.dealtCount < deckSize && r.computerRefillDue && r.computerTurnArmed) {

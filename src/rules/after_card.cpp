@@ -280,7 +280,7 @@ void AfterCard::blinkCarrierIcon(bool playerTurn) {
 bool AfterCard::scoreGoal(int card, bool scored) {
     RinkState& r = ctx_.rink;
     GoalPort& goals = ctx_.goals();
-    if ((card == DS || card == SCRS) && scored && r.savedPathName == playSideText(r.turnSide)) {
+    if ((card == DS || card == SCRS) && scored && r.scoringCardSide == PlaySide(r.turnSide)) {
         ctx_.turn().goalScoredBy(r.playedCardSide == PlaySide::player ? PlaySide::player : PlaySide::computer);
         goals.ScoreGoal();
         return true;

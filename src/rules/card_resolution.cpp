@@ -21,7 +21,7 @@ using namespace rink_controls;
 constexpr int penaltyShotIcon = 31;
 
 // The tallies: the player's defensive, neutral and offensive families, then the computer's.
-int tallyIndex(bool computer, std::string_view resolutionCase) {
+int tallyIndex(bool computer, ResolutionCase resolutionCase) {
     const int family = isDefensive(resolutionCase) ? 1 : isOffensive(resolutionCase) ? 3 : 2;
     return (computer ? 3 : 0) + family;
 }
@@ -63,7 +63,7 @@ void CardResolution::resolveWithoutCase() {
     FinishResolution();
 }
 
-PlayedCard CardResolution::played(std::string_view resolutionCase) const {
+PlayedCard CardResolution::played(ResolutionCase resolutionCase) const {
     const RinkState& r = ctx_.rink;
     const bool computer = r.playedCardSide == PlaySide::computer;
     return {r.playedCardNumber, resolutionCase,
@@ -78,7 +78,9 @@ PuckState CardResolution::puckNow() const {
     p.flags = {r.faceOffLeft, r.faceOffCentre, r.faceOffRight};
     p.faceOffSpot = r.faceOffSpot;
     p.savedPathName = r.savedPathName;
-    p.outOfRinkSide = r.outOfRinkSide;
+    p.scoringCardSide = r.scoringCardSide;
+    p.dumpSide = r.dumpSide;
+    p.wentOutAfterDump = r.wentOutAfterDump;
     p.outOfRinkCause = r.outOfRinkCause;
     p.previousCardCode = r.previousCardCode;
     p.previousPuckZone = r.previousPuckZone;
@@ -90,7 +92,7 @@ PuckState CardResolution::puckNow() const {
     return p;
 }
 
-void CardResolution::addTally(std::string_view resolutionCase, int times) {
+void CardResolution::addTally(ResolutionCase resolutionCase, int times) {
     const bool computer = ctx_.rink.playedCardSide == PlaySide::computer;
     ctx_.program.resolutionTallies[static_cast<std::size_t>(tallyIndex(computer, resolutionCase))] += times;
 }
@@ -99,7 +101,7 @@ void CardResolution::countCard(int card) {
     if (const int entry = kindCountEntry(card)) ctx_.rink.kindCounts[static_cast<std::size_t>(entry)] += 1;
 }
 
-void CardResolution::preamble(std::string_view resolutionCase) {
+void CardResolution::preamble(ResolutionCase resolutionCase) {
     RinkState& r = ctx_.rink;
     // 1. The next-options display is cleared.
     ctx_.options().clearRows();
@@ -119,7 +121,7 @@ void CardResolution::preamble(std::string_view resolutionCase) {
     if (isDefensive(resolutionCase)) (attacksRight ? r.faceOffLeft : r.faceOffRight) = true;
 }
 
-void CardResolution::resolveIn(std::string_view resolutionCase) {
+void CardResolution::resolveIn(ResolutionCase resolutionCase) {
     RinkState& r = ctx_.rink;
     preamble(resolutionCase);
     const int card = r.playedCardNumber;
@@ -198,7 +200,9 @@ void CardResolution::apply(const CardOutcome& out) {
     r.faceOffRight = p.flags.right;
     r.faceOffSpot = p.faceOffSpot;
     r.savedPathName = p.savedPathName;
-    r.outOfRinkSide = p.outOfRinkSide;
+    r.scoringCardSide = p.scoringCardSide;
+    r.dumpSide = p.dumpSide;
+    r.wentOutAfterDump = p.wentOutAfterDump;
     r.outOfRinkCause = p.outOfRinkCause;
     r.previousCardCode = p.previousCardCode;
     r.previousPuckZone = p.previousPuckZone;

@@ -78,7 +78,10 @@ void Resolution::ResolvePlayedCard() {
     RefereeRemark();
 
     // 2. A scoring card remembers who scored, for the goal after the resolution.
-    if (card == DS || card == SCRS) r.savedPathName = std::string(playSideText(r.turnSide));
+    if (card == DS || card == SCRS) {
+        r.savedPathName.clear();
+        r.scoringCardSide = r.turnSide;
+    }
 
     // 3.
     ctx_.turn().hideValidMarks();
@@ -119,8 +122,8 @@ void Resolution::ResolvePlayedCard() {
 
     // 10. The resolution case.
     const FaceOffFlags flags{r.faceOffLeft, r.faceOffCentre, r.faceOffRight};
-    r.resolutionCase = std::string(
-        resolutionCaseFor(flags, r.turnSide, r.lastPlaySide, ctx_.program.periodParity, r.resolutionCase));
+    r.resolutionCase =
+        resolutionCaseFor(flags, r.turnSide, r.lastPlaySide, ctx_.program.periodParity, r.resolutionCase);
     r.faceOffPhase = r.resolutionCase;
 
     // 11. A puck out of the rink comes back where the flags say.
@@ -134,7 +137,7 @@ void Resolution::ResolvePlayedCard() {
     // 13. The resolution of the case.
     using namespace resolution_cases;
     using Procedure = void (CaseResolver::*)();
-    const std::array<std::pair<std::string_view, Procedure>, 6> procedures{{
+    const std::array<std::pair<ResolutionCase, Procedure>, 6> procedures{{
         {DefZoneC, &CaseResolver::ResolveDefZoneFollowUp},
         {OffZoneC, &CaseResolver::ResolveOffZoneFollowUp},
         {DefZoneB, &CaseResolver::ResolveDefZoneAnswer},
@@ -143,8 +146,8 @@ void Resolution::ResolvePlayedCard() {
         {NtrZoneB, &CaseResolver::ResolveNeutZoneAnswer},
     }};
     CaseResolver& resolver = *resolver_;
-    for (const auto& [token, procedure] : procedures) {
-        if (r.resolutionCase != token) continue;
+    for (const auto& [resolutionCase, procedure] : procedures) {
+        if (r.resolutionCase != resolutionCase) continue;
         (resolver.*procedure)();
         return;
     }

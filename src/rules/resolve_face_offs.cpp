@@ -38,7 +38,7 @@ void placeAt(Branch& b, End end, bool withFlag) {
 
 // A face-off in an end zone: zoomed at its circle.
 CardOutcome endZoneFaceOff(Branch b, Draws& random) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     const PuckState was = b.out.puck;
     PuckState& puck = b.puck();
     b.count(FO).icon(11);
@@ -90,7 +90,7 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
 
 // A face-off in the neutral zone: at centre ice or at a dot.
 CardOutcome neutralFaceOff(Branch b, Draws& random) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     const PuckState was = b.out.puck;
     PuckState& puck = b.puck();
     b.count(FO).icon(11).place(PuckPlace::neutral).flags(centreFlag);
@@ -137,7 +137,7 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
 
 CardOutcome resolveFaceOff(const PlayedCard& played, const PuckState& puck, Draws& random) {
     Branch b(played, puck);
-    const std::string_view c = played.resolutionCase;
+    const ResolutionCase c = played.resolutionCase;
     if (c == NtrZoneB || c == NtrZoneC) return neutralFaceOff(b, random);
     return endZoneFaceOff(b, random);
 }

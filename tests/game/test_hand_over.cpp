@@ -475,7 +475,7 @@ struct CaseRow {
     FaceOffFlags flags;
     PlaySide turnSide, lastPlaySide;
     std::string_view parity;
-    std::string_view expected;
+    ResolutionCase expected;
 };
 
 TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
@@ -498,13 +498,13 @@ TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
         {{true, true, false}, P, P, O, NtrZoneC},
         {{true, false, true}, P, C, O, OffZoneB},
         // No flag: the previous case stands, its letter too.
-        {{false, false, false}, C, P, O, "DefZoneC"},
+        {{false, false, false}, C, P, O, typed<ResolutionCase>("DefZoneC")},
     };
     for (const CaseRow& row : rows)
-        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, typed<PeriodParity>(row.parity), "DefZoneC"),
+        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, typed<PeriodParity>(row.parity), DefZoneC),
                   row.expected)
             << row.turnSide << " after " << row.lastPlaySide << " in " << row.parity << " -> "
-            << row.expected;
+            << tokenText(row.expected);
 }
 
 TEST(ResolutionCase, APuckOutOfTheRinkComesBackAtTheLastFlagsPlace) {
@@ -520,7 +520,7 @@ TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {
         explicit NotingResolver(RinkState& r) : r(r) {}
         RinkState& r;
         std::string resolved;
-        void note(const char* procedure) { resolved = std::string(procedure) + " " + r.resolutionCase; }
+        void note(const char* procedure) { resolved = std::string(procedure) + " " + std::string(tokenText(r.resolutionCase)); }
         void ResolveOffZoneAnswer() override { note("OffZoneAnswer"); }
         void ResolveOffZoneFollowUp() override { note("OffZoneFollowUp"); }
         void ResolveDefZoneAnswer() override { note("DefZoneAnswer"); }
@@ -535,7 +535,7 @@ TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {
     openingFaceOff();
     doubleClick(2);
     EXPECT_EQ(resolved, "NeutZoneFollowUp NtrZoneC");
-    EXPECT_EQ(r().faceOffPhase, "NtrZoneC");
+    EXPECT_EQ(tokenText(r().faceOffPhase), "NtrZoneC");
     EXPECT_TRUE(r().faceOffCentre);
     EXPECT_EQ(r().lastPlaySide, PlaySide::player);
     EXPECT_EQ(r().mirror.LblPuckNow, "FOdone");

@@ -1,6 +1,7 @@
 #include "console/state_fields.h"
 #include "core/match_state.h"
 #include "core/team_name.h"
+#include "rules/card_outcome.h"
 #include "typed_words.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +389,20 @@ TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
          {"DOZ", "SLP", "DNZ", "RBD", "Finis", "na"},
          "OOR",
          "not an out-of-rink cause: \"OOR\" (na, DOZ, SLP, DNZ, RBD, Finis)"},
+        {"resolutionCase",
+         {"DefZoneC", "OffZoneC", "DefZoneB", "OffZoneB", "NtrZoneC", "NtrZoneB", "NewFO", "na"},
+         "DefZone",
+         "not a resolution case: \"DefZone\" (na, NewFO, DefZoneC, OffZoneC, DefZoneB, OffZoneB, NtrZoneC, "
+         "NtrZoneB)"},
+        {"faceOffPhase",
+         {"NewFO", "NtrZoneC", "OffZoneB", "na"},
+         "newfo",
+         "not a resolution case: \"newfo\" (na, NewFO, DefZoneC, OffZoneC, DefZoneB, OffZoneB, NtrZoneC, "
+         "NtrZoneB)"},
+        {"outOfRinkSide",
+         {"PlyrTurn", "Finis", "CompTurn", "na"},
+         "GoalPlyr",
+         "not an out-of-rink side: \"GoalPlyr\" (PlyrTurn, CompTurn, Finis, na)"},
     };
     for (const Case& c : cases) {
         MatchState state;
@@ -401,6 +416,39 @@ TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
         EXPECT_EQ(error, c.refusal) << c.name;
         EXPECT_EQ(readStateField(state, c.name), before) << c.name << " changed by a refused word";
     }
+}
+
+// Two fields the console shows as one: the saved path or the scoring card's
+// side in `savedPathName`, the last dump's side or "Finis" in `outOfRinkSide`.
+TEST(StateFields, TheSplitPuckFieldsShowAsOne) {
+    MatchState state;
+    RinkState& r = state.rink;
+    std::string error;
+    ASSERT_TRUE(writeStateField(state, "savedPathName", "CompTurn", &error)) << error;
+    EXPECT_EQ(r.scoringCardSide, PlaySide::computer);
+    EXPECT_TRUE(r.savedPathName.empty());
+    EXPECT_EQ(readStateField(state, "savedPathName"), "CompTurn");
+    ASSERT_TRUE(writeStateField(state, "savedPathName", "DOZciLeft", &error)) << error;
+    EXPECT_FALSE(r.scoringCardSide.has_value());
+    EXPECT_EQ(r.savedPathName, "DOZciLeft");
+    EXPECT_EQ(readStateField(state, "savedPathName"), "DOZciLeft");
+
+    // A path saved by a resolution forgets the scoring side, as the word it
+    // overwrote did.
+    PuckState puck;
+    puck.scoringCardSide = PlaySide::player;
+    puck.savePath("PASSLft");
+    EXPECT_FALSE(puck.scoringCardSide.has_value());
+    EXPECT_EQ(puck.savedPathName, "PASSLft");
+
+    ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "CompTurn", &error)) << error;
+    ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "Finis", &error)) << error;
+    EXPECT_TRUE(r.wentOutAfterDump);
+    EXPECT_EQ(r.dumpSide, PlaySide::computer);
+    EXPECT_EQ(readStateField(state, "outOfRinkSide"), "Finis");
+    ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "PlyrTurn", &error)) << error;
+    EXPECT_FALSE(r.wentOutAfterDump);
+    EXPECT_EQ(readStateField(state, "outOfRinkSide"), "PlyrTurn");
 }
 
 // The hidden label of the last outcome takes any text, as it always has; the

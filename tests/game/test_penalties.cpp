@@ -122,7 +122,7 @@ class PenaltyTest : public RinkPlay {
         r().lastPlaySide = PlaySide::computer;
         r().puckZone = PuckZone::neutral;
         r().puckPlace = PuckPlace::neutral;
-        r().resolutionCase = "NtrZoneB";
+        r().resolutionCase = typed<ResolutionCase>("NtrZoneB");
         setTurnForSituation(r().turnSide, PlaySide::player);
         offer({cardNumberOfCode(card)});
         doubleClick(1);
