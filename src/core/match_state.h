@@ -204,6 +204,18 @@ struct ProgramState {
     void clearMatchCounters();
 };
 
+// What some pieces on the rink show, as the rules decide on it. The pieces
+// keep their tags for the console; nobody decides on the tags. Like the
+// pictures they follow, these stay as they are through the period reset.
+struct RinkPieces {
+    bool faceOffUnderWay = false;    // from the face-off card to the puck's drop (`ShpePuckMid`: "FOison")
+    bool penaltyShotFaceOff = false; // after a penalty shot: the next face-off is at centre ice (`LblIceAdv`: "PSHOT")
+    FaceOffRingLook faceOffRing = FaceOffRingLook::hidden; // `ShapeFOff`, hidden as the rink is laid out
+    bool faceOffDropOver = false;    // the drop's loop is over (`Lbl123comptz`: "LoopEstOver")
+    ZoneMarker carrierZone = ZoneMarker::none; // `ImgJoueur`'s tag
+    RefereeLook refereeLook = RefereeLook::none; // `ImgREFLR`'s tag
+};
+
 // The hidden labels that mirror the card in play. Nothing outside the rink
 // window reads them and no rule decides on them; they are kept so that the
 // console can show them.
@@ -410,11 +422,16 @@ struct RinkState {
     // with setPuckOutcome, which writes the label too.
     PuckOutcome puckOutcome = PuckOutcome::none;
     RinkMirror mirror;
+    RinkPieces pieces;
 
     // The period-start values. Call it first in the period reset, before the
     // draws of that reset (`stallLimit`, `computerStyleDraw`, `rinkShowPhase`,
     // `turnSide`) are stored.
-    void reset() { *this = RinkState{}; }
+    void reset() {
+        const RinkPieces kept = pieces;
+        *this = RinkState{};
+        pieces = kept;
+    }
 };
 
 struct MatchState {

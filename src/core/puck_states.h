@@ -205,4 +205,61 @@ template <> struct TokenWords<ResolutionCase> {
 };
 static_assert(tokenWordsAreOneToOne<ResolutionCase>());
 
+// --- the rink's pieces the rules decide on (`RinkPieces`) ------------------------------
+// The face-off ring `ShapeFOff`: shown for a face-off on white ice, hidden
+// otherwise ("" before the rink is laid out).
+enum class FaceOffRingLook : std::uint8_t { none, hidden, shown };
+template <> struct TokenWords<FaceOffRingLook> {
+    static constexpr std::string_view what = "a face-off ring look";
+    static constexpr std::array<std::pair<FaceOffRingLook, std::string_view>, 3> words{{
+        {FaceOffRingLook::none, ""},
+        {FaceOffRingLook::hidden, "invisible"},
+        {FaceOffRingLook::shown, "show ME"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<FaceOffRingLook>());
+
+// The zone the puck carrier is in, seen by the side to play, as the last
+// next-options step marked it on `ImgJoueur`.
+enum class ZoneMarker : std::uint8_t { none, offensive, defensive, neutral };
+template <> struct TokenWords<ZoneMarker> {
+    static constexpr std::string_view what = "a zone marker";
+    static constexpr std::array<std::pair<ZoneMarker, std::string_view>, 4> words{{
+        {ZoneMarker::none, ""},
+        {ZoneMarker::offensive, "OZ"},
+        {ZoneMarker::defensive, "DZ"},
+        {ZoneMarker::neutral, "NZ"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<ZoneMarker>());
+
+// The way the referee looks while he skates: one way in the neutral zone, one
+// of three turnings in an end.
+enum class RefereeLook : std::uint8_t {
+    none,
+    lookRight,
+    lookLeft,
+    leftA,
+    leftB,
+    leftC,
+    rightA,
+    rightB,
+    rightC,
+};
+template <> struct TokenWords<RefereeLook> {
+    static constexpr std::string_view what = "a referee look";
+    static constexpr std::array<std::pair<RefereeLook, std::string_view>, 9> words{{
+        {RefereeLook::none, ""},
+        {RefereeLook::lookRight, "LookRight"},
+        {RefereeLook::lookLeft, "LookLeft"},
+        {RefereeLook::leftA, "LeftAAA"},
+        {RefereeLook::leftB, "LeftBBB"},
+        {RefereeLook::leftC, "LeftCCC"},
+        {RefereeLook::rightA, "RightAAA"},
+        {RefereeLook::rightB, "RightBBB"},
+        {RefereeLook::rightC, "RightCCC"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<RefereeLook>());
+
 } // namespace rondor

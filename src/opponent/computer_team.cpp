@@ -248,7 +248,7 @@ bool ComputerTeam::answerRow(Row which) {
             PeriodCardInput in;
             in.holdsPeriodCard = highestPosition(cards, PRD) != 0;
             in.playerPenalised = r.penaltyState == tokens::pyrPunis;
-            in.zoneMarker = ctx_.c(ImgJoueur).tag();
+            in.zoneMarker = tokenText(ctx_.rink.pieces.carrierZone);
             in.periodNumber = p.periodNumber;
             in.home = isHomeSide(p, PlaySide::computer);
             in.computerDiscards = p.computerDiscards;

@@ -139,12 +139,12 @@ void FaceOffMarker::tick() {
     Control& marker = ctx_.c(ShapeCircumFO);
     const FaceOffSpot spot = r.faceOffSpot;
     const bool centre = spot == FaceOffSpot::centreIce;
-    const bool faceOff = faceOffInProgress(ctx_.window);
+    const bool faceOff = faceOffInProgress(ctx_.rink);
     // The marker laps an end-zone circle only while the face-off zoom is on.
     const bool lapping = isEndZoneFaceOffSpot(spot) && faceOff && r.faceOffZoomPending;
 
     // 1.
-    if (ring.tag() == turn_text::invisible) ring.setVisible(false);
+    if (r.pieces.faceOffRing == FaceOffRingLook::hidden) ring.setVisible(false);
     if (centre || r.faceOffZoomPending) timer_.setInterval(durations::puck::markerQuickMs);
     // 2.
     if (centre)

@@ -55,7 +55,7 @@ void PuckFlashes::flashTick() {
         scorerRingStep();
         return;
     }
-    if (faceOffInProgress(ctx_.window) && isEndZoneFaceOffSpot(ctx_.rink.faceOffSpot)) {
+    if (faceOffInProgress(ctx_.rink) && isEndZoneFaceOffSpot(ctx_.rink.faceOffSpot)) {
         zoomStep();
         return;
     }

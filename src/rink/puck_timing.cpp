@@ -148,7 +148,7 @@ void PuckTiming::PlaceFaceOffZoom() {
     flash_.setInterval(zoomFlashMs);
     setVisible(w, ShpePuckRight, false);
     setVisible(w, ShpePuckLeft, false);
-    if (!faceOffInProgress(w) || !isEndZoneFaceOffSpot(r.faceOffSpot)) return;
+    if (!faceOffInProgress(ctx_.rink) || !isEndZoneFaceOffSpot(r.faceOffSpot)) return;
     const bool leftEnd = r.faceOffSpot == FaceOffSpot::leftTop || r.faceOffSpot == FaceOffSpot::leftBottom;
     const bool bottom = r.faceOffSpot == FaceOffSpot::rightBottom || r.faceOffSpot == FaceOffSpot::leftBottom;
     for (int n = 0; n < zoomRings; ++n) {
@@ -213,7 +213,7 @@ void PuckTiming::showFaceOffCircle() {
     const ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
     const int card = r.playedCardNumber;
-    if (!faceOffInProgress(w)) return;
+    if (!faceOffInProgress(ctx_.rink)) return;
     const bool colouredIce = p.iceStyle == IceStyle::coloured;
     Control& ring = ctx_.c(ShapeFOff);
     if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneFaceOffSpot(r.faceOffSpot)) {
@@ -228,7 +228,7 @@ void PuckTiming::showFaceOffCircle() {
             ring.move(dot.circleLeft, dot.circleTop, dotCircleSize, dotCircleSize);
             ctx_.c(ImgJoueur).move(dot.carrierLeft, dot.carrierTop);
             ctx_.c(ShpePuckMid).move(dot.puckLeft, dot.puckTop);
-            ring.setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
+            setFaceOffRing(w, r, colouredIce ? FaceOffRingLook::hidden : FaceOffRingLook::shown).setVisible(!colouredIce);
             drop_.start();
         }
     }

@@ -161,7 +161,7 @@ void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
 // 6. After a penalty shot.
 void AfterCard::clearPenaltyShot() {
     Window& w = ctx_.window;
-    setTag(w, LblIceAdv, PSHOT);
+    setPenaltyShotFaceOff(w, ctx_.rink, true);
     setVisible(w, ImgHiYlw, false);
     setVisible(w, imgCrdzRnk, false);
     setVisible(w, PicBxPUCK, true);
@@ -182,7 +182,7 @@ void AfterCard::endShowsAfterGoal() {
 void AfterCard::clearCardPictures(int card) {
     Window& w = ctx_.window;
     if (card != FO) {
-        ctx_.c(ShapeFOff).setVisible(false).setTag(std::string(invisible));
+        setFaceOffRing(w, ctx_.rink, FaceOffRingLook::hidden).setVisible(false);
         ctx_.puck().stopFaceOffRing();
     }
     if (lineupDisplayOn(ctx_.rink)) ctx_.shuffle().switchLineupDisplayOff();
@@ -218,7 +218,7 @@ void AfterCard::placePuckMarks(int card) {
             .setWidth(ctx_.c(ShpePuckLeft).width())
             .setHeight(ctx_.c(ShpePuckLeft).height());
     setVisible(w, ImgJoueur, true);
-    if (!faceOffInProgress(w) && !r.faceOffZoomPending)
+    if (!faceOffInProgress(ctx_.rink) && !r.faceOffZoomPending)
         for (int i = 1; i <= zoomRings; ++i)
             setVisible(w, ShpeLargPuck, false, i);
 }
@@ -294,7 +294,7 @@ void AfterCard::drawFaceOffDrop(int card) {
     const int draw = ctx_.Int(7);
     ctx_.rink.faceOffDropTarget =
         ctx_.program.fastGame ? pick(dropTargetsFast, draw) : pick(dropTargetsNormal, draw);
-    setTag(ctx_.window, Lbl123comptz, "");
+    setFaceOffDropOver(ctx_.window, ctx_.rink, false);
 }
 
 // 18. The end of the player's turn: after the third card (unless it scored)
@@ -309,7 +309,7 @@ bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
     turn.hideTeammateButton();
     turn.startButtonAnimation(false);
     turn.passTurnTo(PlaySide::computer);
-    if (!pathPending(r) && !faceOffInProgress(ctx_.window)) {
+    if (!pathPending(r) && !faceOffInProgress(ctx_.rink)) {
         turn.HandOverTurn();
         return true;
     }
@@ -346,7 +346,7 @@ void AfterCard::whatFollows(int card, bool notScoring) {
             resetComputerFlags(r);
             r.cardsPlayedThisTurn = 0;
             ctx_.turn().HandOverTurn();
-        } else if (!faceOffInProgress(ctx_.window) && computerTurnNow &&
+        } else if (!faceOffInProgress(ctx_.rink) && computerTurnNow &&
                    (r.cardsPlayedThisTurn == 1 || r.cardsPlayedThisTurn == 2) && r.computerStepStarted &&
                    r.computerTurnArmed) {
             r.computerStepStarted = false;

@@ -178,7 +178,8 @@ void CardResolution::resolvePenaltyShot() {
     // 5. The banner.
     Control& banner = ctx_.c(LblIceAdv);
     banner.setCaption(std::string(tokens::penaltyShotBanner)).setLeft(4000).setTop(4840);
-    banner.setBackTransparent(false).setBackColor(colours::black).setTag(std::string(turn_text::PSHOT));
+    banner.setBackTransparent(false).setBackColor(colours::black);
+    setPenaltyShotFaceOff(ctx_.window, ctx_.rink, true);
     banner.setVisible(true);
     ctx_.c(ImgHiYlw).setPicture(art::iconKey(penaltyShotIcon)).setLeft(5540).setTop(2500).setVisible(true);
     // 6.

@@ -552,7 +552,7 @@ void PlayerPlay::EndPlayerTurn() {
     ctx_.turn().passTurnTo(PlaySide::computer);
     // 4.
     // The running animation hands the turn on when it ends.
-    const bool moving = (pathPending(r) && ctx_.puck().pathAnimating()) || faceOffInProgress(w);
+    const bool moving = (pathPending(r) && ctx_.puck().pathAnimating()) || faceOffInProgress(ctx_.rink);
     if (!moving) r.pathStartPending = false;
     // 5. The computer's turn is announced; first it takes its cards.
     if (r.penaltyState != tokens::pyrPunis && r.penaltyState != tokens::comPunis) {

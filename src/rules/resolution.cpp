@@ -100,7 +100,7 @@ void Resolution::ResolvePlayedCard() {
     // 6. Only a face-off keeps a face-off spot.
     if (card != FO) {
         r.faceOffSpot = FaceOffSpot::none;
-        setTag(w, ShpePuckMid, "");
+        setFaceOffUnderWay(w, r, false);
         ctx_.puck().stopFaceOffCircle();
         setVisible(w, ShapeCircumFO, false);
     }
@@ -110,10 +110,10 @@ void Resolution::ResolvePlayedCard() {
 
     // 8. A face-off is in progress; after a penalty shot it is at centre ice.
     if (card == FO) {
-        setTag(w, ShpePuckMid, FOison);
-        if (Control& shot = ctx_.c(LblIceAdv); shot.tag() == PSHOT) {
+        setFaceOffUnderWay(w, r, true);
+        if (r.pieces.penaltyShotFaceOff) {
             r.faceOffSpot = FaceOffSpot::centreIce;
-            shot.setTag("");
+            setPenaltyShotFaceOff(w, r, false);
         }
     }
 

@@ -2,6 +2,7 @@
 // follow, the sound cue and the referee's remark of a card, the resolution
 // case, and who plays next.
 
+#include "core/rink_layout.h"
 #include "rink_play_fixture.h"
 
 #include "rink/puck_timing.h"
@@ -238,7 +239,7 @@ TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDrop
     r().puckPathName = std::string(tokens::NoPuckMove);
     r().faceOffSpot = FaceOffSpot::leftBottom;
     r().faceOffZoomPending = false;
-    rink->control("ShpePuckMid").setTag("FOison");
+    setFaceOffUnderWay(*rink, r(), true);
     play().EndPlayerTurn();
     EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_TRUE(rink->timer("TimerPTY2").enabled());

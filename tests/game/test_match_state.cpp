@@ -280,6 +280,27 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     EXPECT_EQ(rink.puckOutcome, PuckOutcome::none);
 }
 
+// The pieces on the rink keep their pictures and tags through the period
+// reset; what the rules read of them stays with them.
+TEST(RinkState, ThePiecesOnTheRinkKeepTheirLooksThroughTheReset) {
+    RinkState rink;
+    rink.pieces.faceOffUnderWay = true;
+    rink.pieces.penaltyShotFaceOff = true;
+    rink.pieces.faceOffRing = FaceOffRingLook::shown;
+    rink.pieces.faceOffDropOver = true;
+    rink.pieces.carrierZone = ZoneMarker::offensive;
+    rink.pieces.refereeLook = RefereeLook::leftB;
+    rink.puckZone = PuckZone::left;
+    rink.reset();
+    EXPECT_EQ(rink.puckZone, PuckZone::neutral);
+    EXPECT_TRUE(rink.pieces.faceOffUnderWay);
+    EXPECT_TRUE(rink.pieces.penaltyShotFaceOff);
+    EXPECT_EQ(rink.pieces.faceOffRing, FaceOffRingLook::shown);
+    EXPECT_TRUE(rink.pieces.faceOffDropOver);
+    EXPECT_EQ(rink.pieces.carrierZone, ZoneMarker::offensive);
+    EXPECT_EQ(rink.pieces.refereeLook, RefereeLook::leftB);
+}
+
 // ---- the console's view of the state ------------------------------------------------
 
 TEST(StateFields, EveryNameIsUniqueAndReadable) {

@@ -3,6 +3,7 @@
 // penalty of the stall rule, a penalty shot, a goal). Then the two face-off
 // animations on the penalties' timers: the puck drop and the line-up display.
 
+#include "core/rink_layout.h"
 #include "rink_play_fixture.h"
 
 #include "core/lifecycle.h"
@@ -369,7 +370,8 @@ class PuckDropTest : public PenaltyTest {
         r().computerTurnArmed = true;
         r().faceOffSpot = typed<FaceOffSpot>(spot);
         r().faceOffDropTarget = target;
-        c("ShpePuckMid").setTag("FOison").setTop(840);
+        setFaceOffUnderWay(*rink, r(), true);
+        c("ShpePuckMid").setTop(840);
         ctx().puck().startFaceOffRing();
     }
     // The drops shown until the face-off is over: the puck goes back up

@@ -2,6 +2,7 @@
 // and ends the face-off through its settle, the scorer's ring shrinking over
 // the score, and the blink of the carrier's icon and of the new-cards label.
 
+#include "core/rink_layout.h"
 #include "art/picture_catalogue.h"
 #include "rink_play_fixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(PuckFlashesTest, TheZoomClosesOnTheDotAndItsSettleEndsTheComputersFaceOff
     r().computerStepStarted = true;
     r().computerPathRuns = 0;
     r().faceOffDropTarget = 1;
-    c("ShpePuckMid").setTag("FOison");
+    setFaceOffUnderWay(*rink, r(), true);
     ctx().puck().PlaceFaceOffZoom();
     for (int n = 1; n <= 13; ++n)
         EXPECT_TRUE(c("ShpeLargPuck", n).visible()) << "ring " << n;
