@@ -72,6 +72,8 @@ PuckPaths::PuckPaths(RinkContext& ctx, PuckTiming& timing, TimerHandle& flight, 
 
 void PuckPaths::build() {
     flight_.setHandler([this] { flightTick(); });
+    flightJobs_.define(FlightJob::goalLamp, [this] { return goalLampStep(); });
+    flightJobs_.define(FlightJob::puckFlight, [this] { return puckFlightStep(); });
     frames_.setHandler([this] { frameTick(); });
     settle_.setHandler([this] { settleTick(); });
 }
@@ -119,7 +121,7 @@ void PuckPaths::DispatchPuckPath() {
                 r.computerPathRuns = 1;
                 if (startPath(*path)) return;
             }
-            path_ = nullptr;
+            setPath(nullptr);
             r.pathStartPending = false;
             timing_.puckPathEnded();
             return;
@@ -130,7 +132,7 @@ void PuckPaths::DispatchPuckPath() {
     // 7. Nothing was played: on the player's turn the puck rests; otherwise the
     // computer's step is over (also when a path would replay without its
     // set-up, or when no path of that name exists).
-    path_ = nullptr;
+    setPath(nullptr);
     if (r.computerPathRuns == 0 && r.turnSide == PlaySide::player) return;
     r.pathStartPending = false;
     ctx_.c(ShpePuckXample2).setVisible(false);
@@ -146,7 +148,7 @@ bool PuckPaths::startPath(const PathRow& path) {
     RinkState& r = ctx_.rink;
     if (!r.pathStartPending) return false; // no set-up: nothing would move
     const FamilyRow& family = familyOf(path.family);
-    path_ = &path;
+    setPath(&path);
     flightTicks_ = 0;
     r.pathStartPending = false;
     from_ = startPoint();
@@ -298,31 +300,50 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
     flight_.start(family.fixedMs > 0 ? family.fixedMs : durations::paths::flightMs);
 }
 
-void PuckPaths::goalLampTick() {
+void PuckPaths::setPath(const PathRow* path) {
+    path_ = path;
+    const bool flying = path && (isFlightFamily(familyOf(path->family)) ||
+                                 familyOf(path->family).motion == Motion::framesThenFlight);
+    if (flying)
+        flightJobs_.hold(FlightJob::puckFlight);
+    else
+        flightJobs_.letGo(FlightJob::puckFlight);
+}
+
+void PuckPaths::startGoalLamp(int ms) {
+    flightJobs_.hold(FlightJob::goalLamp);
+    flight_.start(ms);
+}
+
+void PuckPaths::endGoalLamp() {
+    flightJobs_.letGo(FlightJob::goalLamp);
+}
+
+AfterStep PuckPaths::goalLampStep() {
     const int card = ctx_.rink.playedCardNumber;
-    if (card != cards::DS && card != cards::SCRS) return;
-    Control& lamp = ctx_.c(ImgGoalLight, 0);
-    if (!lamp.visible()) return;
+    if (card != cards::DS && card != cards::SCRS) return AfterStep::goOn;
     lampFrame_ = lampFrame_ % 6 + 1;
-    lamp.setPicture(art::lampKey(lampFrame_));
+    ctx_.c(ImgGoalLight, 0).setPicture(art::lampKey(lampFrame_));
+    return AfterStep::goOn;
 }
 
 void PuckPaths::flightTick() {
-    RinkState& r = ctx_.rink;
-    goalLampTick();
-    const bool flying = path_ && (isFlightFamily(familyOf(path_->family)) ||
-                                  familyOf(path_->family).motion == Motion::framesThenFlight);
-    if (!flying) {
-        // The lamp alone keeps the timer; with no lamp there is nothing to move.
-        if (!ctx_.c(ImgGoalLight, 0).visible()) flight_.stop();
+    // With neither the lamp nor a flying path there is nothing to move.
+    if (flightJobs_.idle()) {
+        flight_.stop();
         return;
     }
+    flightJobs_.tick();
+}
+
+AfterStep PuckPaths::puckFlightStep() {
+    RinkState& r = ctx_.rink;
     ++flightTicks_;
     // The card's sound goes with the puck's first move.
     if (flightTicks_ == 1) playCue(familyOf(path_->family), 0);
     if (path_->family == Family::check) {
         checkerTick();
-        return;
+        return AfterStep::goOn;
     }
     Control& puck = ctx_.c(ShpePuckXample2);
     Control& carrier = ctx_.c(ImgJoueur);
@@ -366,6 +387,7 @@ void PuckPaths::flightTick() {
         break;
     }
     if (arrived || flightTicks_ >= longestFlight) arrive();
+    return AfterStep::goOn;
 }
 
 void PuckPaths::checkerTick() {
@@ -669,7 +691,7 @@ void PuckPaths::stop() {
     frames_.stop();
     settle_.stop();
     flashing_ = false;
-    path_ = nullptr;
+    setPath(nullptr);
 }
 
 void PuckPaths::flashPenaltyShot() {

@@ -14,6 +14,7 @@
 
 #include "core/rink_context.h"
 #include "core/rink_timers.h"
+#include "core/timer_jobs.h"
 #include "rink/path_runner.h"
 #include "rink/path_frames.h"
 #include "rink/path_table.h"
@@ -23,6 +24,10 @@
 namespace rondor {
 
 class PuckTiming;
+
+// The shows of the puck's timer: the goal lamp (the goal borrows the timer),
+// then the flight of the path under way.
+enum class FlightJob { goalLamp, puckFlight };
 
 class PuckPaths final : public PuckPathRunner {
   public:
@@ -36,6 +41,10 @@ class PuckPaths final : public PuckPathRunner {
     void flashPenaltyShot() override;
     // A new card: whatever the last path was doing stops and is forgotten.
     void stop();
+    // The goal's lamp flashes with the puck's timer at this pace, until the
+    // goal puts it out.
+    void startGoalLamp(int ms);
+    void endGoalLamp();
 
     // The ticks (public for the timers and the tests).
     void flightTick();
@@ -62,7 +71,10 @@ class PuckPaths final : public PuckPathRunner {
     int frameVariant(const paths::PathRow& path);
     void showFrame(int step);
     void refereeCall(const paths::PathRow& path);
-    void goalLampTick();
+    // The path under way, and the flight job while it is a flying one.
+    void setPath(const paths::PathRow* path);
+    AfterStep goalLampStep();
+    AfterStep puckFlightStep();
     void penaltyShotTick();
     int frameMs(const paths::FamilyRow& family) const;
     int draw(int n);
@@ -84,6 +96,7 @@ class PuckPaths final : public PuckPathRunner {
     int flightTicks_ = 0;
     bool flashing_ = false; // the frame timer flashes the penalty shot
     int lampFrame_ = 0;
+    TimerJobs<FlightJob, 2> flightJobs_;
 };
 
 } // namespace rondor

@@ -144,7 +144,7 @@ void PuckTiming::StartPuckMoveTiming() {
 void PuckTiming::PlaceFaceOffZoom() {
     Window& w = ctx_.window;
     const RinkState& r = ctx_.rink;
-    flash_.stop();
+    flashes_.stopFlash();
     flash_.setInterval(zoomFlashMs);
     setVisible(w, ShpePuckRight, false);
     setVisible(w, ShpePuckLeft, false);
@@ -165,7 +165,7 @@ void PuckTiming::PlaceFaceOffZoom() {
         ring.bringToFront();
     }
     flashes_.restartZoom();
-    flash_.start();
+    flashes_.startZoom();
 }
 
 void PuckTiming::flashPenaltyShot() {
@@ -177,7 +177,7 @@ void PuckTiming::holdWrapAround() {
 }
 
 void PuckTiming::stopPathTimers() {
-    flash_.stop();
+    flashes_.stopFlash();
     engine_.stop();
 }
 
@@ -258,7 +258,7 @@ bool PuckTiming::runFaceOffDrop() {
     return true;
 }
 void PuckTiming::stopFlash() {
-    flash_.stop();
+    flashes_.stopFlash();
 }
 void PuckTiming::stopSettle() {
     settle_.stop();
@@ -269,11 +269,14 @@ void PuckTiming::stopPuckFlight() {
 void PuckTiming::setPuckFlightInterval(int ms) {
     flight_.setInterval(ms);
 }
-void PuckTiming::startPuckFlight(int ms) {
-    flight_.start(ms);
+void PuckTiming::startGoalLamp(int ms) {
+    engine_.startGoalLamp(ms);
 }
-void PuckTiming::startFlash(int ms) {
-    flash_.start(ms);
+void PuckTiming::endGoalLamp() {
+    engine_.endGoalLamp();
+}
+void PuckTiming::startScorerRing(int ms) {
+    flashes_.startScorerRing(ms);
 }
 void PuckTiming::runGoalPath() {
     // The scoring card's own steps stop at the goal, before they would set a
