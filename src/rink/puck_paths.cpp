@@ -74,6 +74,8 @@ void PuckPaths::build() {
     flight_.setHandler([this] { flightTick(); });
     flightJobs_.define(FlightJob::goalLamp, [this] { return goalLampStep(); });
     flightJobs_.define(FlightJob::puckFlight, [this] { return puckFlightStep(); });
+    frameJobs_.define(FrameJob::penaltyShotFlash, [this] { return penaltyShotStep(); });
+    frameJobs_.define(FrameJob::pathFrames, [this] { return pathFrameStep(); });
     frames_.setHandler([this] { frameTick(); });
     settle_.setHandler([this] { settleTick(); });
 }
@@ -84,7 +86,7 @@ int PuckPaths::draw(int n) {
 
 bool PuckPaths::pathRunning() const {
     // A motion, or the settle after it: the path's end will carry the game on.
-    if (flashing_) return true;
+    if (frameJobs_.holds(FrameJob::penaltyShotFlash)) return true;
     return path_ != nullptr && (flight_.enabled() || frames_.enabled() || settle_.enabled());
 }
 
@@ -94,7 +96,7 @@ void PuckPaths::DispatchPuckPath() {
     RinkState& r = ctx_.rink;
     // 1.
     settle_.stop();
-    if (!flashing_) frames_.stop();
+    if (!frameJobs_.holds(FrameJob::penaltyShotFlash)) frames_.stop();
     ctx_.shuffle().stopBoards();
     // 2.
     const bool computerTurn = r.turnSide == PlaySide::computer;
@@ -302,6 +304,10 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
 
 void PuckPaths::setPath(const PathRow* path) {
     path_ = path;
+    if (path)
+        frameJobs_.hold(FrameJob::pathFrames);
+    else
+        frameJobs_.letGo(FrameJob::pathFrames);
     const bool flying = path && (isFlightFamily(familyOf(path->family)) ||
                                  familyOf(path->family).motion == Motion::framesThenFlight);
     if (flying)
@@ -499,15 +505,16 @@ void PuckPaths::showFrame(int step) {
 }
 
 void PuckPaths::frameTick() {
-    RinkState& r = ctx_.rink;
-    if (flashing_) {
-        penaltyShotTick();
-        return;
-    }
-    if (!path_) {
+    // With neither the flash nor a path there is nothing to show.
+    if (frameJobs_.idle()) {
         frames_.stop();
         return;
     }
+    frameJobs_.tick();
+}
+
+AfterStep PuckPaths::pathFrameStep() {
+    RinkState& r = ctx_.rink;
     const FamilyRow& family = familyOf(path_->family);
     r.pathStep += 1;
     const int step = r.pathStep;
@@ -520,7 +527,7 @@ void PuckPaths::frameTick() {
         ctx_.c(ImgNETvrai).setPicture(art::netKey(!path_->towardsRight, art::firstNetFrame + k));
     }
     playCue(family, step);
-    if (step < last) return;
+    if (step < last) return AfterStep::goOn;
     frames_.stop();
     Control& puck = ctx_.c(ShpePuckXample2);
     if (family.motion == Motion::framesThenFlight && !fliesAtOnce(path_->name)) {
@@ -528,7 +535,7 @@ void PuckPaths::frameTick() {
         from_ = {puck.left(), puck.top()};
         puck.setWidth(puckSize).setHeight(puckSize);
         setUpFlight(*path_, family);
-        return;
+        return AfterStep::goOn;
     }
     // The mark the settle shows lies under the puck's last place.
     if (!puckFrames_.empty()) {
@@ -538,6 +545,7 @@ void PuckPaths::frameTick() {
                std::clamp(end.top - half, lowestTop, highestTop)};
     }
     arrive();
+    return AfterStep::goOn;
 }
 
 // ---- the end of a motion and the settle ----------------------------------------------------
@@ -690,27 +698,28 @@ void PuckPaths::stop() {
     if (path_ && flight_.enabled()) flight_.stop();
     frames_.stop();
     settle_.stop();
-    flashing_ = false;
+    frameJobs_.letGo(FrameJob::penaltyShotFlash);
     setPath(nullptr);
 }
 
 void PuckPaths::flashPenaltyShot() {
-    flashing_ = true;
+    frameJobs_.hold(FrameJob::penaltyShotFlash);
     ctx_.rink.pathStep = 0;
     frames_.start(durations::puck::penaltyShotFlashMs);
 }
 
-void PuckPaths::penaltyShotTick() {
+AfterStep PuckPaths::penaltyShotStep() {
     RinkState& r = ctx_.rink;
     r.pathStep += 1;
     const int step = r.pathStep;
     Control& highlight = ctx_.c(ImgHiYlw);
     highlight.setPicture(step % 2 == 1 ? art::iconKey(31) : art::iconBlinkKey(31)).setVisible(true);
     ctx_.play(cues::VskPSTxxx);
-    if (step < durations::paths::penaltyShotFlashes) return;
+    if (step < durations::paths::penaltyShotFlashes) return AfterStep::stopHere;
     frames_.stop();
-    flashing_ = false;
+    frameJobs_.finish(FrameJob::penaltyShotFlash);
     timing_.penaltyShotFlashed();
+    return AfterStep::stopHere;
 }
 
 } // namespace rondor

@@ -28,6 +28,9 @@ class PuckTiming;
 // The shows of the puck's timer: the goal lamp (the goal borrows the timer),
 // then the flight of the path under way.
 enum class FlightJob { goalLamp, puckFlight };
+// The shows of the frame timer: the computer's penalty-shot flash, which
+// holds the frames of a path back while it runs, then the path's frames.
+enum class FrameJob { penaltyShotFlash, pathFrames };
 
 class PuckPaths final : public PuckPathRunner {
   public:
@@ -71,11 +74,12 @@ class PuckPaths final : public PuckPathRunner {
     int frameVariant(const paths::PathRow& path);
     void showFrame(int step);
     void refereeCall(const paths::PathRow& path);
-    // The path under way, and the flight job while it is a flying one.
+    // The path under way, its frame job, and the flight job while it is a flying one.
     void setPath(const paths::PathRow* path);
     AfterStep goalLampStep();
     AfterStep puckFlightStep();
-    void penaltyShotTick();
+    AfterStep pathFrameStep();
+    AfterStep penaltyShotStep();
     int frameMs(const paths::FamilyRow& family) const;
     int draw(int n);
 
@@ -94,9 +98,9 @@ class PuckPaths final : public PuckPathRunner {
     std::vector<paths::PuckFrame> puckFrames_;
     std::vector<paths::CarrierFrame> carrierFrames_;
     int flightTicks_ = 0;
-    bool flashing_ = false; // the frame timer flashes the penalty shot
     int lampFrame_ = 0;
     TimerJobs<FlightJob, 2> flightJobs_;
+    TimerJobs<FrameJob, 2> frameJobs_;
 };
 
 } // namespace rondor
