@@ -56,7 +56,7 @@ void PuckDrop::DropTick() {
     Control& circle = ctx_.c(ShapeFOff);
     const FaceOffSpot spot = r.faceOffSpot;
     const bool dot = isTopDot(spot) || isBottomDot(spot);
-    // 1. On a coloured ice the circle at centre ice or an end circle turns unseen.
+    // On a coloured ice the circle at centre ice or an end circle turns unseen.
     if (ctx_.program.iceStyle == IceStyle::coloured && !dot) {
         setFaceOffRing(w, r, FaceOffRingLook::hidden);
         ctx_.puck().startFaceOffCircle();
@@ -65,13 +65,13 @@ void PuckDrop::DropTick() {
         ctx_.puck().stopFaceOffCircle();
         setVisible(w, ShapeCircumFO, false);
     }
-    // 2.
+    // The circle at centre ice is the wide one.
     if (spot == FaceOffSpot::centreIce) {
         circle.move(centreCircleLeft, centreCircleTop).setBorderWidth(14);
     } else {
         circle.setBorderWidth(12);
     }
-    // 4. Any other card than a face-off in progress: the drop is over.
+    // Any other card than a face-off in progress: the drop is over.
     if (r.playedCardNumber != faceOffNumber || !faceOffInProgress(ctx_.rink)) {
         setFaceOffRing(w, r, FaceOffRingLook::hidden).setVisible(false);
         timer_.stop();
@@ -83,7 +83,7 @@ void PuckDrop::DropTick() {
         FaceOffDropDone();
         return;
     }
-    // 3. The circle blinks while the puck is high; the puck falls.
+    // The circle blinks while the puck is high; the puck falls.
     Control& puck = ctx_.c(ShpePuckMid);
     circle.setBorderColor(colours::yellow);
     const double top = puck.top();
@@ -117,7 +117,7 @@ void PuckDrop::FaceOffDropDone() {
         r.playedCardNumber == faceOffNumber && faceOffInProgress(ctx_.rink) && computerTurn && tagsClear;
     if (computerFaceOff) r.computerPathRuns += 1;
     if (!computerFaceOff || r.computerPathRuns < r.faceOffDropTarget) {
-        // 1. Again: the puck goes back up and falls once more.
+        // Again: the puck goes back up and falls once more.
         Control& puck = ctx_.c(ShpePuckMid);
         if (spot == FaceOffSpot::centreIce && puck.top() >= centreRestTop && !r.faceOffZoomPending) {
             puck.move(centreStartLeft, centreStartTop).setVisible(true);
@@ -130,7 +130,7 @@ void PuckDrop::FaceOffDropDone() {
         timer_.start();
         return;
     }
-    // 2. The face-off is over: the computer's step ends and the turn goes on.
+    // The face-off is over: the computer's step ends and the turn goes on.
     timer_.stop();
     if (spot == FaceOffSpot::centreIce || isTopDot(spot) || isBottomDot(spot))
         setFaceOffRing(w, r, FaceOffRingLook::hidden).setVisible(false);

@@ -114,7 +114,7 @@ void PuckFlashes::blinkTick(bool first) {
     (first ? blink2_ : blink_).stop();
     bool again = false;
 
-    // 1. The new-cards label and the deck.
+    // The new-cards label and the deck.
     Control& newCards = ctx_.c(LblNewCards);
     if (newCards.visible()) {
         const bool yellow = newCards.foreColor() == newCardsYellow;
@@ -123,9 +123,9 @@ void PuckFlashes::blinkTick(bool first) {
         ctx_.c(imgPack).setBorderStyle(yellow ? 1 : 0);
         again = true;
     }
-    // 2. The penalty shot's cue.
+    // The penalty shot's cue.
     if (r.puckCarrierIcon == 31) ctx_.play(cues::VskPSTxxx);
-    // 3. The carrier's icon swaps with its other look.
+    // The carrier's icon swaps with its other look.
     Control& carrier = ctx_.c(ImgJoueur);
     if (r.puckCarrierIcon != 100 && r.smallPictureFlag && carrier.visible() && ctx_.c(PicBxPUCK).visible()) {
         carrierAlternate_ = !carrierAlternate_;
@@ -139,7 +139,7 @@ void PuckFlashes::blinkTick(bool first) {
         }
         again = true;
     }
-    // 4. The border of the puck when the player played last.
+    // The border of the puck when the player played last.
     if (r.playedCardSide == PlaySide::player) {
         const Colour border = first ? colours::yellow : markGrey;
         const char* mark = r.puckPlace == PuckPlace::left   ? ShpePuckLeft

@@ -94,11 +94,11 @@ bool PuckPaths::pathRunning() const {
 
 void PuckPaths::DispatchPuckPath() {
     RinkState& r = ctx_.rink;
-    // 1.
+    // What the last path was showing stops.
     settle_.stop();
     if (!frameJobs_.holds(FrameJob::penaltyShotFlash)) frames_.stop();
     ctx_.shuffle().stopBoards();
-    // 2.
+    // A computer's path counts its runs (a goal's does not).
     const bool computerTurn = r.turnSide == PlaySide::computer;
     const int card = r.playedCardNumber;
     if (computerTurn && card != cards::SCRS && card != cards::DS) r.computerPathRuns += 1;
@@ -116,7 +116,7 @@ void PuckPaths::DispatchPuckPath() {
             allowed = runs <= 1;
             break;
         case Replay::goal:
-            // 5. The goal's path plays once; then the post-goal show.
+            // The goal's path plays once; then the post-goal show.
             if (runs == 0) {
                 for (const char* m : {ShpePuckLeft, ShpePuckRight, ShpePuckXample2})
                     ctx_.c(m).setVisible(false);
@@ -128,10 +128,10 @@ void PuckPaths::DispatchPuckPath() {
             timing_.puckPathEnded();
             return;
         }
-        // 3., 4., 6.
+        // A path allowed another run plays from its set-up.
         if (allowed && startPath(*path)) return;
     }
-    // 7. Nothing was played: on the player's turn the puck rests; otherwise the
+    // Nothing was played: on the player's turn the puck rests; otherwise the
     // computer's step is over (also when a path would replay without its
     // set-up, or when no path of that name exists).
     setPath(nullptr);
@@ -655,7 +655,7 @@ void PuckPaths::showEnd() {
 void PuckPaths::settleTick() {
     RinkState& r = ctx_.rink;
     settle_.stop();
-    // 1. The computer's wrap-around was held on the rink.
+    // The computer's wrap-around was held on the rink.
     if (r.playedCardNumber == cards::WA && r.turnSide == PlaySide::computer && !path_) {
         ctx_.play(cues::VskWA);
         r.computerStepStarted = false;
@@ -663,14 +663,14 @@ void PuckPaths::settleTick() {
         ctx_.turn().HandOverTurn();
         return;
     }
-    // 2. A face-off zoom settles into its drop.
+    // A face-off zoom settles into its drop.
     if (r.playedCardNumber == cards::FO && r.faceOffZoomPending) {
         timing_.faceOffDropDone();
         return;
     }
     if (!path_) return;
     const FamilyRow& family = familyOf(path_->family);
-    // 3., 4. Where the puck ended; a frame path is set up to play again.
+    // Where the puck ended; a frame path is set up to play again.
     if (family.settleReplays) {
         showEnd();
         r.pathStartPending = true;
@@ -685,10 +685,10 @@ void PuckPaths::settleTick() {
             placeMark(path_->end, to_);
         }
     }
-    // 5.
+    // An interception forgets the card before; the whistle's referee goes.
     if (path_->name == "ItceptLeft" || path_->name == "ItceptRight") r.previousCardCode = std::string(tokens::na);
     if (path_->family == Family::outOfRinkSlap) ctx_.c(ImgJoueurREF).setTag("");
-    // 6.
+    // The path plays on, again or to its end.
     DispatchPuckPath();
 }
 

@@ -154,11 +154,11 @@ void Referee::holdStill() { frames_.stop(); }
 void Referee::tick() {
     RinkState& r = ctx_.rink;
     Control& referee = ctx_.c(ImgREFLR);
-    // 1, 2. The frame read now is shown; the next one is stored.
+    // The frame read now is shown; the next one is stored.
     const int frame = refereeStartFrame(r.puckZone, r.pieces.refereeLook, r.refereeFrame);
     referee.setPicture(ctx_.c(ImgREFwho, frame).picture());
     r.refereeFrame = nextRefereeFrame(r.puckZone, r.pieces.refereeLook, frame);
-    // 3. In front, hidden while the rink's banner or the penalty-shot banner shows.
+    // In front, hidden while the rink's banner or the penalty-shot banner shows.
     referee.setTop(refereeTop);
     referee.bringToFront();
     referee.setVisible(!ctx_.message().shown() && !ctx_.c(LblIceAdv).visible());

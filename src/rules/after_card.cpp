@@ -86,36 +86,36 @@ void AfterCard::AfterCardPlayed() {
     // The resolution put the puck in the net.
     const bool scored = r.puckOutcome == PuckOutcome::scores;
 
-    showCardTooltips(card);                                          // 1.
-    recordZones();                                                   // 2.
-    placeReferee(card);                                              // 3.
-    leaveOnlyFaceOffAfterStoppage(card);                             // 4.
-    r.lastPlaySide = r.turnSide;                                     // 5.
-    if (r.previousCardCode == card_codes::PST) clearPenaltyShot();   // 6.
-    if (scored) endShowsAfterGoal();                                 // 7.
-    clearCardPictures(card);                                         // 8.
-    showShotsOnGoal();                                               // 9.
-    placePuckMarks(card);                                            // 10.
-    letPlayerGoOn(playerTurn, scored);                               // 11.
-    followPuckWithRimLights(card, playerTurn, computerTurn, scored); // 12.
-    clearUnusedPath();                                               // 13.
-    blinkCarrierIcon(playerTurn);                                    // 14.
-    if (scoreGoal(card, scored)) return;                             // 15.
-    drawFaceOffDrop(card);                                           // 16.
-    ctx_.puck().showFaceOffCircle();                                 // 17.
+    showCardTooltips(card);
+    recordZones();
+    placeReferee(card);
+    leaveOnlyFaceOffAfterStoppage(card);
+    r.lastPlaySide = r.turnSide;
+    if (r.previousCardCode == card_codes::PST) clearPenaltyShot();
+    if (scored) endShowsAfterGoal();
+    clearCardPictures(card);
+    showShotsOnGoal();
+    placePuckMarks(card);
+    letPlayerGoOn(playerTurn, scored);
+    followPuckWithRimLights(card, playerTurn, computerTurn, scored);
+    clearUnusedPath();
+    blinkCarrierIcon(playerTurn);
+    if (scoreGoal(card, scored)) return;
+    drawFaceOffDrop(card);
+    ctx_.puck().showFaceOffCircle();
 
-    // 18. A goal card that did not score ends the turn like any other,
+    // A goal card that did not score ends the turn like any other,
     // instead of leaving the player with three cards played and nothing to do.
     const bool notScoring = card != SCRS || !scored;
     if (endPlayerTurn(playerTurn, notScoring)) return;
 
-    // 19.
+    // The message timer stops unless a message shows.
     if (!ctx_.message().shown()) ctx_.message().stopTimer();
 
-    whatFollows(card, notScoring); // 20.
+    whatFollows(card, notScoring);
 }
 
-// 1. Tooltips on the rink.
+// Tooltips on the rink.
 void AfterCard::showCardTooltips(int card) {
     const RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
@@ -131,7 +131,6 @@ void AfterCard::showCardTooltips(int card) {
     }
 }
 
-// 2.
 void AfterCard::recordZones() {
     RinkState& r = ctx_.rink;
     ctx_.options().hide();
@@ -142,12 +141,12 @@ void AfterCard::recordZones() {
     r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
 }
 
-// 3. The referee stays on the ice unless play stopped.
+// The referee stays on the ice unless play stopped.
 void AfterCard::placeReferee(int card) {
     ctx_.referee().setOnIce(!takesRefereeOff(card));
 }
 
-// 4. A card that stops play leaves only the face-off.
+// A card that stops play leaves only the face-off.
 void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
     if (stopsPlay(card)) {
         ctx_.program.faceOffMarker = std::string(FaceOffAfterStop);
@@ -158,7 +157,7 @@ void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
     }
 }
 
-// 6. After a penalty shot.
+// After a penalty shot.
 void AfterCard::clearPenaltyShot() {
     Window& w = ctx_.window;
     setPenaltyShotFaceOff(w, ctx_.rink, true);
@@ -170,7 +169,7 @@ void AfterCard::clearPenaltyShot() {
         banner.setVisible(false);
 }
 
-// 7. A goal ends the rink's shows.
+// A goal ends the rink's shows.
 void AfterCard::endShowsAfterGoal() {
     ctx_.rink.rinkShowPhase = std::string(tokens::na);
     ctx_.shuffle().stopPass();
@@ -178,7 +177,6 @@ void AfterCard::endShowsAfterGoal() {
     ctx_.puck().stopFlash();
 }
 
-// 8.
 void AfterCard::clearCardPictures(int card) {
     Window& w = ctx_.window;
     if (card != FO) {
@@ -194,14 +192,14 @@ void AfterCard::clearCardPictures(int card) {
     }
 }
 
-// 9. Shots on goal on the scoreboard.
+// Shots on goal on the scoreboard.
 void AfterCard::showShotsOnGoal() {
     const ProgramState& p = ctx_.program;
     ctx_.c(LblVisSOG).setCaption(std::to_string(p.visitorShots.value()));
     ctx_.c(LblHomeSOG).setCaption(std::to_string(p.homeShots.value()));
 }
 
-// 10. The puck marks: yellow for the player's card, grey for the computer's.
+// The puck marks: yellow for the player's card, grey for the computer's.
 void AfterCard::placePuckMarks(int card) {
     const RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
@@ -223,7 +221,7 @@ void AfterCard::placePuckMarks(int card) {
             setVisible(w, ShpeLargPuck, false, i);
 }
 
-// 11. The player may go on.
+// The player may go on.
 void AfterCard::letPlayerGoOn(bool playerTurn, bool scored) {
     const RinkState& r = ctx_.rink;
     if (!r.teammateUsed && playerTurn && r.cardsPlayedThisTurn < 3 && !scored) {
@@ -234,7 +232,7 @@ void AfterCard::letPlayerGoOn(bool playerTurn, bool scored) {
     }
 }
 
-// 12. The run of light round the boards follows the puck into the end zones.
+// The run of light round the boards follows the puck into the end zones.
 void AfterCard::followPuckWithRimLights(int card, bool playerTurn, bool computerTurn, bool scored) {
     const RinkState& r = ctx_.rink;
     PuckPort& puck = ctx_.puck();
@@ -254,7 +252,6 @@ void AfterCard::followPuckWithRimLights(int card, bool playerTurn, bool computer
     if (stopsRimShow(card)) puck.stopRimShow();
 }
 
-// 13.
 void AfterCard::clearUnusedPath() {
     RinkState& r = ctx_.rink;
     if (pathPending(r)) return;
@@ -264,7 +261,7 @@ void AfterCard::clearUnusedPath() {
     r.replayMode = ReplayMode::none;
 }
 
-// 14. The puck carrier's icon blinks on the player's turn.
+// The puck carrier's icon blinks on the player's turn.
 void AfterCard::blinkCarrierIcon(bool playerTurn) {
     RinkState& r = ctx_.rink;
     if (r.puckCarrierIcon == 100) r.smallPictureFlag = false;
@@ -274,7 +271,7 @@ void AfterCard::blinkCarrierIcon(bool playerTurn) {
     }
 }
 
-// 15. A goal: a scoring card whose resolution put the puck in the net (a
+// A goal: a scoring card whose resolution put the puck in the net (a
 // scoring card that reached a case without a branch in it counts and goes on
 // like any card without a path), still on the scorer's turn.
 bool AfterCard::scoreGoal(int card, bool scored) {
@@ -288,7 +285,7 @@ bool AfterCard::scoreGoal(int card, bool scored) {
     return false;
 }
 
-// 16. How the rim show goes with a face-off.
+// How the rim show goes with a face-off.
 void AfterCard::drawFaceOffDrop(int card) {
     if (card != FO) return;
     const int draw = ctx_.Int(7);
@@ -297,7 +294,7 @@ void AfterCard::drawFaceOffDrop(int card) {
     setFaceOffDropOver(ctx_.window, ctx_.rink, false);
 }
 
-// 18. The end of the player's turn: after the third card (unless it scored)
+// The end of the player's turn: after the third card (unless it scored)
 // or after the teammates played. True when the turn was handed over.
 bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
     RinkState& r = ctx_.rink;
@@ -322,7 +319,7 @@ bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
     return false;
 }
 
-// 20. What follows: the face-off zoom, the puck's path, or the next card.
+// What follows: the face-off zoom, the puck's path, or the next card.
 void AfterCard::whatFollows(int card, bool notScoring) {
     RinkState& r = ctx_.rink;
     PuckPort& puck = ctx_.puck();

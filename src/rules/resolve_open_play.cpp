@@ -247,11 +247,11 @@ CardOutcome neutralZoneDump(Branch b, Draws& random) {
 CardOutcome offensiveZoneDump(Branch b, Draws& random) {
     PuckState& puck = b.puck();
     b.count(DOZ);
-    // 1.
+    // No flag until the dump lands; the dumping side is remembered.
     b.flags(noFlag);
     puck.dumpSide = b.played.computerActs ? PlaySide::computer : PlaySide::player;
     puck.wentOutAfterDump = false;
-    // 2. Where the dump starts.
+    // Where the dump starts.
     if (puck.zone == PuckZone::neutral) {
         // Rimmed round the boards into the attack end.
         b.path(b.dir.pick("DOZciRght", "DOZciLeft"))
@@ -266,9 +266,9 @@ CardOutcome offensiveZoneDump(Branch b, Draws& random) {
         b.path(random.Int(4) <= 2 ? "DOZTop10to0" : "DOZBtm10to0").place(PuckPlace::right).icon(9);
         b.flags({true, false, false});
     }
-    // 3.
+    // The dump is the saved path.
     puck.savePath(b.out.path);
-    // 4. The puck shows at its new end only when the animation ends; the flags
+    // The puck shows at its new end only when the animation ends; the flags
     // already name the end where the next card is played.
     b.zone(isDefensive(b.played.resolutionCase) ? b.dir.defendedZone() : PuckZone::neutral);
     return b.done();
