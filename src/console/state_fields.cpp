@@ -524,7 +524,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, computerCardChosen, asFlag),
         FIELD(rink, computerDeclineToken, asToken),
         // rink: the puck animation as the hand-over drives it
-        FIELD(rink, carrierDirection, asText),
+        FIELD(rink, carrierDirection, asToken),
         FIELD(rink, flightStepX, asInt),
         FIELD(rink, flightStepY, asInt),
         FIELD(rink, pathStep, asInt),

@@ -391,7 +391,7 @@ struct RinkState {
     ComputerDecline computerDeclineToken = ComputerDecline::none;
 
     // --- the puck animation as the hand-over drives it ------------------------------------
-    std::string carrierDirection{tokens::NA};
+    CarrierDirection carrierDirection = CarrierDirection::none;
     int flightStepX = 0; // twips a flight tick on each axis (the direction gives the sign)
     int flightStepY = 0;
     int pathStep = 0;

@@ -262,4 +262,53 @@ template <> struct TokenWords<RefereeLook> {
 };
 static_assert(tokenWordsAreOneToOne<RefereeLook>());
 
+// --- `carrierDirection`: the way the puck and its carrier go -------------------------
+// Straight along the ice, or on a slant: "LeftP"/"LeftM" the way left goes
+// (plus: to the right), "TopP"/"TopM" the way top goes (plus: down). A frame
+// path at the net names its variant, top or bottom, and the net.
+enum class CarrierDirection : std::uint8_t {
+    none,
+    leftToRight,
+    rightToLeft,
+    rightAndDown,
+    rightAndUp,
+    leftAndDown,
+    leftAndUp,
+    topAtRightNet,
+    topAtLeftNet,
+    bottomAtRightNet,
+    bottomAtLeftNet,
+};
+template <> struct TokenWords<CarrierDirection> {
+    static constexpr std::string_view what = "a carrier direction";
+    static constexpr std::array<std::pair<CarrierDirection, std::string_view>, 11> words{{
+        {CarrierDirection::none, "NA"},
+        {CarrierDirection::leftToRight, "LRght"},
+        {CarrierDirection::rightToLeft, "RLeft"},
+        {CarrierDirection::rightAndDown, "LeftPTopP"},
+        {CarrierDirection::rightAndUp, "LeftPTopM"},
+        {CarrierDirection::leftAndDown, "LeftMTopP"},
+        {CarrierDirection::leftAndUp, "LeftMTopM"},
+        {CarrierDirection::topAtRightNet, "Top2RghtNet"},
+        {CarrierDirection::topAtLeftNet, "Top2LeftNet"},
+        {CarrierDirection::bottomAtRightNet, "Bot2RghtNet"},
+        {CarrierDirection::bottomAtLeftNet, "Bot2LeftNet"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<CarrierDirection>());
+
+// A slant: the way it goes across (+1 to the right) and down (+1 down); any
+// other direction counts as left and up.
+constexpr int acrossSign(CarrierDirection d) {
+    return d == CarrierDirection::rightAndDown || d == CarrierDirection::rightAndUp ? 1 : -1;
+}
+constexpr int downSign(CarrierDirection d) {
+    return d == CarrierDirection::rightAndDown || d == CarrierDirection::leftAndDown ? 1 : -1;
+}
+// The slant from one point to another.
+constexpr CarrierDirection slantTowards(bool right, bool down) {
+    if (right) return down ? CarrierDirection::rightAndDown : CarrierDirection::rightAndUp;
+    return down ? CarrierDirection::leftAndDown : CarrierDirection::leftAndUp;
+}
+
 } // namespace rondor

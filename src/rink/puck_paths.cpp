@@ -293,9 +293,9 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
     }
     const Point a = path.family == Family::check ? carrierFrom_ : from_;
     if (to_.top == a.top)
-        r.carrierDirection = to_.left >= a.left ? "LRght" : "RLeft";
+        r.carrierDirection = to_.left >= a.left ? CarrierDirection::leftToRight : CarrierDirection::rightToLeft;
     else
-        r.carrierDirection = std::string(to_.left >= a.left ? "LeftP" : "LeftM") + (to_.top >= a.top ? "TopP" : "TopM");
+        r.carrierDirection = slantTowards(to_.left >= a.left, to_.top >= a.top);
 
     puck.setWidth(puckSize).setHeight(puckSize).move(from_.left, from_.top).setVisible(true);
     puck.bringToFront();
@@ -353,17 +353,17 @@ AfterStep PuckPaths::puckFlightStep() {
     }
     Control& puck = ctx_.c(ShpePuckXample2);
     Control& carrier = ctx_.c(ImgJoueur);
-    const std::string& dir = r.carrierDirection;
+    const CarrierDirection dir = r.carrierDirection;
     double left = puck.left(), top = puck.top();
     const bool paced = r.pathPace > 0 && (path_->family == Family::outOfRinkSlap ||
                                           path_->name == "WSRghtTop" || path_->name == "WSLftTop");
-    if (dir == "LRght") {
+    if (dir == CarrierDirection::leftToRight) {
         left += paced ? r.pathPace : r.flightStepX;
-    } else if (dir == "RLeft") {
+    } else if (dir == CarrierDirection::rightToLeft) {
         left -= paced ? r.pathPace : r.flightStepX;
     } else {
-        left += (dir.rfind("LeftP", 0) == 0 ? 1 : -1) * r.flightStepX;
-        top += (dir.size() >= 4 && dir.compare(dir.size() - 4, 4, "TopP") == 0 ? 1 : -1) * r.flightStepY;
+        left += acrossSign(dir) * r.flightStepX;
+        top += downSign(dir) * r.flightStepY;
     }
     puck.move(left, top);
     // The interceptor and the recovering skater close in.
@@ -441,7 +441,10 @@ int PuckPaths::frameVariant(const PathRow& path) {
                      last.find("tp") != std::string::npos;
     const bool bottom = last.find("Btm") != std::string::npos;
     const int variant = top ? 1 : bottom ? 2 : (r.playVariant == 2 ? 2 : 1);
-    r.carrierDirection = std::string(variant == 1 ? "Top2" : "Bot2") + (path.towardsRight ? "RghtNet" : "LeftNet");
+    if (variant == 1)
+        r.carrierDirection = path.towardsRight ? CarrierDirection::topAtRightNet : CarrierDirection::topAtLeftNet;
+    else
+        r.carrierDirection = path.towardsRight ? CarrierDirection::bottomAtRightNet : CarrierDirection::bottomAtLeftNet;
     return variant;
 }
 

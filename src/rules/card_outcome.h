@@ -50,7 +50,7 @@ struct PuckState {
     OutOfRinkCause outOfRinkCause = OutOfRinkCause::none;
     std::string previousCardCode;
     PuckZone previousPuckZone = PuckZone::neutral;
-    std::string carrierDirection;
+    CarrierDirection carrierDirection = CarrierDirection::none;
     PuckOutcome puckNow = PuckOutcome::none; // `puckOutcome`: a goal, an off-side
     bool slapDeflected = false;
     bool stallPenaltyCalled = false;

@@ -92,7 +92,7 @@ void Resolution::ResolvePlayedCard() {
     if (r.lastPlaySide == PlaySide::none) r.lastPlaySide = r.turnSide;
 
     // A new card: no path yet.
-    if (pathPending(r)) r.carrierDirection = std::string(tokens::NA);
+    if (pathPending(r)) r.carrierDirection = CarrierDirection::none;
     r.puckPathName = std::string(tokens::NoPuckMove);
     r.pathStep = 0;
     r.pathStartPending = false;

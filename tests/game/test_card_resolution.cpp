@@ -703,9 +703,10 @@ TEST(CardResolution, DeflectionsSetTheirFlightAndTheSlapItsFlag) {
     ScriptedDraws slap({5, 8, 1});
     const CardOutcome s = resolveCard({SLP, typed<ResolutionCase>("OffZoneC"), false, false}, PuckState{}, slap);
     EXPECT_TRUE(s.puck.slapDeflected);
-    EXPECT_EQ(s.puck.carrierDirection, "LeftMTopP"); // the left end, spot 8
+    EXPECT_EQ(tokenText(s.puck.carrierDirection), "LeftMTopP"); // the left end, spot 8
     ScriptedDraws wrist({1, 2});
-    EXPECT_EQ(resolveCard({WS, typed<ResolutionCase>("OffZoneC"), true, false}, PuckState{}, wrist).puck.carrierDirection,
+    EXPECT_EQ(tokenText(resolveCard({WS, typed<ResolutionCase>("OffZoneC"), true, false}, PuckState{}, wrist)
+                            .puck.carrierDirection),
               "LeftPTopM");
     ScriptedDraws top({4});
     EXPECT_TRUE(resolveCard({WS, typed<ResolutionCase>("OffZoneC"), true, false}, PuckState{}, top).effects.stopSettle);

@@ -420,6 +420,12 @@ TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
          "newfo",
          "not a resolution case: \"newfo\" (na, NewFO, DefZoneC, OffZoneC, DefZoneB, OffZoneB, NtrZoneC, "
          "NtrZoneB)"},
+        {"carrierDirection",
+         {"LRght", "RLeft", "LeftPTopP", "LeftPTopM", "LeftMTopP", "LeftMTopM", "Top2RghtNet", "Top2LeftNet",
+          "Bot2RghtNet", "Bot2LeftNet", "NA"},
+         "LeftP",
+         "not a carrier direction: \"LeftP\" (NA, LRght, RLeft, LeftPTopP, LeftPTopM, LeftMTopP, LeftMTopM, "
+         "Top2RghtNet, Top2LeftNet, Bot2RghtNet, Bot2LeftNet)"},
         {"outOfRinkSide",
          {"PlyrTurn", "Finis", "CompTurn", "na"},
          "GoalPlyr",
