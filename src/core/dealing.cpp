@@ -152,6 +152,7 @@ void Dealing::DealPeriod() {
 
     // 2.
     Control& banner = ctx_.c(LblIceAdv);
+    r.pieces.iceBanner = IceBanner::homeStartsFirst;
     banner.setCaption(std::string(tokens::homeStartsFirst))
         .setBackTransparent(false)
         .setBackColor(homeBannerBack)
@@ -603,6 +604,7 @@ void Dealing::endPeriodAtDeckEnd() {
     r.playedFlags.fill(false);
     r.refillDue = false;
     // The banner over the rink says why; the message label then tells the match is over.
+    ctx_.rink.pieces.iceBanner = IceBanner::periodFinished;
     ctx_.c(LblIceAdv)
         .setCaption(std::string(tokens::periodFinished))
         .setFontSize(14)

@@ -204,12 +204,18 @@ struct ProgramState {
     void clearMatchCounters();
 };
 
+// What the banner over the rink (`LblIceAdv`) says: the penalty shot (as the
+// rink is laid out), who starts at home, the end of the period, or the home
+// team's announcement.
+enum class IceBanner : std::uint8_t { penaltyShot, homeStartsFirst, periodFinished, homeTeam };
+
 // What some pieces on the rink show, as the rules decide on it. The pieces
 // keep their tags for the console; nobody decides on the tags. Like the
 // pictures they follow, these stay as they are through the period reset.
 struct RinkPieces {
     bool faceOffUnderWay = false;    // from the face-off card to the puck's drop (`ShpePuckMid`: "FOison")
     bool penaltyShotFaceOff = false; // after a penalty shot: the next face-off is at centre ice (`LblIceAdv`: "PSHOT")
+    IceBanner iceBanner = IceBanner::penaltyShot; // what `LblIceAdv` says
     FaceOffRingLook faceOffRing = FaceOffRingLook::hidden; // `ShapeFOff`, hidden as the rink is laid out
     bool faceOffDropOver = false;    // the drop's loop is over (`Lbl123comptz`: "LoopEstOver")
     ZoneMarker carrierZone = ZoneMarker::none; // `ImgJoueur`'s tag

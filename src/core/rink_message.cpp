@@ -104,7 +104,7 @@ void RinkMessage::TimerPeriodTick() {
     // 2.
     text.setVisible(false);
     Control& penaltyShot = ctx_.c("LblIceAdv");
-    if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner)
+    if (penaltyShot.visible() && ctx_.rink.pieces.iceBanner == IceBanner::penaltyShot)
         penaltyShot.setVisible(false);
 
     // 3. The next-options panel comes down with the message. The tick goes on:

@@ -214,6 +214,7 @@ void ShuffleShow::showIceAdvantageBanner() {
                                               std::string(tokens::playerHomeSuffix)
                                         : std::string(tokens::computerHomePrefix) + p.homeTeamName +
                                               std::string(tokens::computerHomeSuffix);
+    ctx_.rink.pieces.iceBanner = IceBanner::homeTeam;
     ctx_.c(LblIceAdv)
         .setCaption(text)
         .setForeColor(colours::yellow)

@@ -165,7 +165,7 @@ void AfterCard::clearPenaltyShot() {
     setVisible(w, imgCrdzRnk, false);
     setVisible(w, PicBxPUCK, true);
     if (Control& banner = ctx_.c(LblIceAdv);
-        banner.visible() && banner.caption() == tokens::penaltyShotBanner)
+        banner.visible() && ctx_.rink.pieces.iceBanner == IceBanner::penaltyShot)
         banner.setVisible(false);
 }
 

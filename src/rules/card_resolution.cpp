@@ -177,6 +177,7 @@ void CardResolution::resolvePenaltyShot() {
     ctx_.penalties().endPenalty();
     // The banner.
     Control& banner = ctx_.c(LblIceAdv);
+    r.pieces.iceBanner = IceBanner::penaltyShot;
     banner.setCaption(std::string(tokens::penaltyShotBanner)).setLeft(4000).setTop(4840);
     banner.setBackTransparent(false).setBackColor(colours::black);
     setPenaltyShotFaceOff(ctx_.window, ctx_.rink, true);
