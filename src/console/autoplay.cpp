@@ -339,7 +339,7 @@ std::string AutoPlayer::describeStuck() const {
       << " computerDiscardShow=" << tokenText(r.computerDiscardShow)
       << " faceOffSpot=" << tokenText(r.faceOffSpot)
       << " faceOffZoomPending=" << (r.faceOffZoomPending ? "True" : "False")
-      << " resolutionCase=" << r.resolutionCase;
+      << " resolutionCase=" << tokenText(r.resolutionCase);
     int legal = 0;
     for (int k = 1; k <= 8; ++k)
         legal += r.validSlot[static_cast<std::size_t>(k)] ? 1 : 0;

@@ -284,6 +284,53 @@ StateField field(std::string_view name, Access access, Codec codec) {
     }
 }
 
+// Two rink fields the console has always shown as one.
+// `savedPathName`: the saved path, or the side of the last scoring card.
+StateField savedPathField() {
+    return {"savedPathName", 0,
+            [](const MatchState& s, std::size_t) {
+                const RinkState& r = s.rink;
+                return r.scoringCardSide ? std::string(playSideText(*r.scoringCardSide)) : r.savedPathName;
+            },
+            [](MatchState& s, std::size_t, std::string_view text, std::string*) {
+                RinkState& r = s.rink;
+                if (const std::optional<PlaySide> side = playSideFromText(trimBlanks(text))) {
+                    r.savedPathName.clear();
+                    r.scoringCardSide = *side;
+                } else {
+                    r.savedPathName.assign(text);
+                    r.scoringCardSide.reset();
+                }
+                return true;
+            }};
+}
+
+// `outOfRinkSide`: the side that last dumped the puck in, or "Finis" once the
+// puck has left the rink since.
+StateField outOfRinkSideField() {
+    return {"outOfRinkSide", 0,
+            [](const MatchState& s, std::size_t) {
+                const RinkState& r = s.rink;
+                return r.wentOutAfterDump ? std::string("Finis") : std::string(playSideText(r.dumpSide));
+            },
+            [](MatchState& s, std::size_t, std::string_view text, std::string* error) {
+                RinkState& r = s.rink;
+                const std::string_view t = trimBlanks(text);
+                if (t == "Finis") {
+                    r.wentOutAfterDump = true;
+                    return true;
+                }
+                const std::optional<PlaySide> side = playSideFromText(t);
+                if (!side || *side == PlaySide::playerScored || *side == PlaySide::computerScored) {
+                    fail(error, "not an out-of-rink side: \"" + std::string(text) + "\" (PlyrTurn, CompTurn, Finis, na)");
+                    return false;
+                }
+                r.dumpSide = *side;
+                r.wentOutAfterDump = false;
+                return true;
+            }};
+}
+
 // One line per field: FIELD(part, name, codec). The console name is the member's
 // own name, so the two can never drift apart.
 #define FIELD(part, member, codec)                                                                           \
@@ -387,7 +434,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, puckPlace, asToken),
         FIELD(rink, faceOffSpot, asToken),
         FIELD(rink, puckPathName, asText),
-        FIELD(rink, savedPathName, asText),
+        savedPathField(),
         FIELD(rink, periodGoals, asReal),
         FIELD(rink, periodShots, asReal),
         FIELD(rink, periodPenalties, asReal),
@@ -475,13 +522,13 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, flyStepsLeft, asByte),
         FIELD(rink, flyTargetLeft, asInt),
         FIELD(rink, flyTargetTop, asInt),
-        FIELD(rink, resolutionCase, asText),
-        FIELD(rink, faceOffPhase, asText),
+        FIELD(rink, resolutionCase, asToken),
+        FIELD(rink, faceOffPhase, asToken),
         FIELD(rink, faceOffLeft, asFlag),
         FIELD(rink, faceOffCentre, asFlag),
         FIELD(rink, faceOffRight, asFlag),
         FIELD(rink, outOfRinkCause, asToken),
-        FIELD(rink, outOfRinkSide, asText),
+        outOfRinkSideField(),
         FIELD(rink, slapDeflected, asFlag),
         FIELD(rink, playVariant, asByte),
         FIELD(rink, faceOffZoomPending, asFlag),
@@ -502,7 +549,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, computerCardChosen, asFlag),
         FIELD(rink, computerDeclineToken, asToken),
         // rink: the puck animation as the hand-over drives it
-        FIELD(rink, carrierDirection, asText),
+        FIELD(rink, carrierDirection, asToken),
         FIELD(rink, flightStepX, asInt),
         FIELD(rink, flightStepY, asInt),
         FIELD(rink, pathStep, asInt),

@@ -151,6 +151,7 @@ void Dealing::DealPeriod() {
 
     // The banner says the home team starts.
     Control& banner = ctx_.c(LblIceAdv);
+    r.pieces.iceBanner = IceBanner::homeStartsFirst;
     banner.setCaption(std::string(tokens::homeStartsFirst))
         .setBackTransparent(false)
         .setBackColor(homeBannerBack)
@@ -601,6 +602,7 @@ void Dealing::endPeriodAtDeckEnd() {
     r.playedFlags.fill(false);
     r.refillDue = false;
     // The banner over the rink says why; the message label then tells the match is over.
+    ctx_.rink.pieces.iceBanner = IceBanner::periodFinished;
     ctx_.c(LblIceAdv)
         .setCaption(std::string(tokens::periodFinished))
         .setFontSize(14)

@@ -303,7 +303,7 @@ void Discards::handTurnOn(bool computerDiscarded, bool runHandOver) {
     if (!runHandOver) return;
     // A running puck animation or a face-off hands over when it ends.
     const bool animating = pathPending(r) && ctx_.puck().pathAnimating();
-    const bool centreFree = ctx_.c(ShpePuckMid).tag().empty() ||
+    const bool centreFree = !faceOffInProgress(r) ||
                             (r.faceOffSpot == FaceOffSpot::centreIce && r.puckOutcome != PuckOutcome::faceOffDone);
     if (animating) return;
     // The face-off's drop ends it and hands over; a face-off left without its

@@ -108,7 +108,7 @@ void Goals::ScoreGoal() {
         const int corner = rightGoal ? rightCornerFrame : leftCornerFrame;
         ctx_.c(ImgPCards, corner).setVisible(false);
         ctx_.c(imgIPyrCard, corner).setVisible(false);
-        ctx_.puck().startPuckFlight(durations::goals::goalLampMs);
+        ctx_.puck().startGoalLamp(durations::goals::goalLampMs);
         r.lineupPresent[goalLampFlag] = true;
     }
 
@@ -146,7 +146,7 @@ void Goals::ScoreGoal() {
     ctx_.c(ShpePuckLeft).setVisible(false);
     ctx_.c(ShpePuckRight).setVisible(false);
     ring.setVisible(true).bringToFront();
-    ctx_.puck().startFlash(durations::goals::scorerRingMs);
+    ctx_.puck().startScorerRing(durations::goals::scorerRingMs);
 
     // The referee signals the goal from the left-bottom face-off spot mark.
     Control& signal = ctx_.c(ImgSBLftB);
@@ -236,6 +236,7 @@ void Goals::endShow() {
     RinkState& r = ctx_.rink;
     ShuffleShow& shuffle = ctx_.shuffle();
     ctx_.c(ImgGoalLight, 0).setVisible(false);
+    ctx_.puck().endGoalLamp();
     ctx_.puck().stopPuckFlight();
     ctx_.c(ShapeCompte).setVisible(false);
     ctx_.puck().stopFlash();
@@ -269,6 +270,7 @@ void Goals::pauseTickAfterGoal() {
         if (!r.playedFlags[static_cast<std::size_t>(k)]) ctx_.c(imgIPyrCard, k).setVisible(true);
     }
     ctx_.c(ImgGoalLight, 0).setVisible(false);
+    ctx_.puck().endGoalLamp();
 
     if (r.puckOutcome != PuckOutcome::scores) return;
     r.computerPathRuns += 1;

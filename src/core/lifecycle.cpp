@@ -607,7 +607,7 @@ void Lifecycle::ResumePlay() {
     // A face-off whose ring was showing turns again: clockwise for the side
     // that attacks the right-hand goal.
     Control& ring = ctx.c(ShapeFOff);
-    if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && ring.tag() == tokens::showME) {
+    if (r.playedCardCode == codeOfCardNumber(faceOffNumber) && r.pieces.faceOffRing == FaceOffRingLook::shown) {
         if (p.iceStyle != IceStyle::coloured) ring.setVisible(true);
         r.faceOffRingDirection = attackingEnd(r.playedCardSide, p.periodParity) == rightEnd
                                      ? RingDirection::clockwise

@@ -35,6 +35,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -203,6 +204,24 @@ struct ProgramState {
     void clearMatchCounters();
 };
 
+// What the banner over the rink (`LblIceAdv`) says: the penalty shot (as the
+// rink is laid out), who starts at home, the end of the period, or the home
+// team's announcement.
+enum class IceBanner : std::uint8_t { penaltyShot, homeStartsFirst, periodFinished, homeTeam };
+
+// What some pieces on the rink show, as the rules decide on it. The pieces
+// keep their tags for the console; nobody decides on the tags. Like the
+// pictures they follow, these stay as they are through the period reset.
+struct RinkPieces {
+    bool faceOffUnderWay = false;    // from the face-off card to the puck's drop (`ShpePuckMid`: "FOison")
+    bool penaltyShotFaceOff = false; // after a penalty shot: the next face-off is at centre ice (`LblIceAdv`: "PSHOT")
+    IceBanner iceBanner = IceBanner::penaltyShot; // what `LblIceAdv` says
+    FaceOffRingLook faceOffRing = FaceOffRingLook::hidden; // `ShapeFOff`, hidden as the rink is laid out
+    bool faceOffDropOver = false;    // the drop's loop is over (`Lbl123comptz`: "LoopEstOver")
+    ZoneMarker carrierZone = ZoneMarker::none; // `ImgJoueur`'s tag
+    RefereeLook refereeLook = RefereeLook::none; // `ImgREFLR`'s tag
+};
+
 // The hidden labels that mirror the card in play. Nothing outside the rink
 // window reads them and no rule decides on them; they are kept so that the
 // console can show them.
@@ -234,6 +253,10 @@ struct RinkState {
     FaceOffSpot faceOffSpot = FaceOffSpot::centreIce;
     std::string puckPathName{tokens::NoPuckMove};
     std::string savedPathName; // the last pass or clearing path; "" for none
+    // The side that played the last scoring card (DS, SCRS) while no path was
+    // saved after it: the goal that follows is that side's. The console shows
+    // it in `savedPathName`, as the game always wrote it there.
+    std::optional<PlaySide> scoringCardSide;
 
     // --- both teams together in the period; they word the intermission summary --
     double periodGoals = 0;
@@ -349,13 +372,15 @@ struct RinkState {
     ByteCounter flyStepsLeft; // the played card shrinking into its frame: 8 down to 2
     int flyTargetLeft = 0;    // the frame it shrinks into
     int flyTargetTop = 0;
-    std::string resolutionCase{tokens::na}; // "DefZoneC" … "NtrZoneB": which resolution the card goes to
-    std::string faceOffPhase{tokens::na};   // "NewFO" until the first card, then the last resolution case
+    ResolutionCase resolutionCase = ResolutionCase::none; // which resolution the card goes to
+    ResolutionCase faceOffPhase = ResolutionCase::none;   // a new face-off until the first card, then the last case
     bool faceOffLeft = false;               // where the puck is for the next card: the left end…
     bool faceOffCentre = false;             // …the neutral zone…
     bool faceOffRight = false;              // …or the right end
     OutOfRinkCause outOfRinkCause = OutOfRinkCause::none; // the card that sent the puck out of the rink
-    std::string outOfRinkSide{tokens::na}; // the side that dumped the puck in; "Finis" once it left the rink
+    PlaySide dumpSide = PlaySide::none; // the side that last dumped the puck in
+    bool wentOutAfterDump = false;      // the puck has left the rink since the last dump-in
+                                        // (the console shows both as `outOfRinkSide`: a side or "Finis")
     bool slapDeflected = false;            // the last slap shot was deflected
     ByteCounter playVariant = 1;           // 1 or 2, drawn before each puck animation
     bool faceOffZoomPending = false;       // an end-zone face-off is to be zoomed
@@ -383,7 +408,7 @@ struct RinkState {
     ComputerDecline computerDeclineToken = ComputerDecline::none;
 
     // --- the puck animation as the hand-over drives it ------------------------------------
-    std::string carrierDirection{tokens::NA};
+    CarrierDirection carrierDirection = CarrierDirection::none;
     int flightStepX = 0; // twips a flight tick on each axis (the direction gives the sign)
     int flightStepY = 0;
     int pathStep = 0;
@@ -414,11 +439,16 @@ struct RinkState {
     // with setPuckOutcome, which writes the label too.
     PuckOutcome puckOutcome = PuckOutcome::none;
     RinkMirror mirror;
+    RinkPieces pieces;
 
     // The period-start values. Call it first in the period reset, before the
     // draws of that reset (`stallLimit`, `computerStyleDraw`, `rinkShowPhase`,
     // `turnSide`) are stored.
-    void reset() { *this = RinkState{}; }
+    void reset() {
+        const RinkPieces kept = pieces;
+        *this = RinkState{};
+        pieces = kept;
+    }
 };
 
 struct MatchState {

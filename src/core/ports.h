@@ -124,10 +124,13 @@ class PuckPort {
     // The puck carrier's icon (and " CARTES NEUVES") blinks, or stops blinking.
     virtual void startBlink(int ms) = 0;
     virtual void stopCarrierBlink() = 0;
-    // The puck's timer at this pace after a goal (the goal lamp flashes with its ticks).
-    virtual void startPuckFlight(int ms) = 0;
-    // The flash timer at this pace after a goal (the scorer's ring shrinks with its ticks).
-    virtual void startFlash(int ms) = 0;
+    // The goal borrows the puck's timer at this pace: the goal lamp flashes
+    // with its ticks until the goal puts the lamp out (`endGoalLamp`).
+    virtual void startGoalLamp(int ms) = 0;
+    virtual void endGoalLamp() = 0;
+    // The goal borrows the flash timer at this pace: the scorer's ring shrinks
+    // with its ticks until the flash stops.
+    virtual void startScorerRing(int ms) = 0;
     // The goal's path is shown; when it has been, the post-goal show starts.
     virtual void runGoalPath() = 0;
 };

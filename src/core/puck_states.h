@@ -175,4 +175,140 @@ template <> struct TokenWords<OutOfRinkCause> {
 };
 static_assert(tokenWordsAreOneToOne<OutOfRinkCause>());
 
+// --- `resolutionCase`, `faceOffPhase`: which resolution a card goes to -----------------
+// The zone the puck is in, seen from the side to play (its defensive, offensive
+// or the neutral zone), and whether that side continues its own play (a
+// follow-up, "C") or answers the other side ("B"). `faceOffPhase` is a new
+// face-off from the shuffle until the first card, then the last case.
+enum class ResolutionCase : std::uint8_t {
+    none,
+    newFaceOff,
+    defZoneFollowUp,
+    offZoneFollowUp,
+    defZoneAnswer,
+    offZoneAnswer,
+    neutralFollowUp,
+    neutralAnswer,
+};
+template <> struct TokenWords<ResolutionCase> {
+    static constexpr std::string_view what = "a resolution case";
+    static constexpr std::array<std::pair<ResolutionCase, std::string_view>, 8> words{{
+        {ResolutionCase::none, "na"},
+        {ResolutionCase::newFaceOff, "NewFO"},
+        {ResolutionCase::defZoneFollowUp, "DefZoneC"},
+        {ResolutionCase::offZoneFollowUp, "OffZoneC"},
+        {ResolutionCase::defZoneAnswer, "DefZoneB"},
+        {ResolutionCase::offZoneAnswer, "OffZoneB"},
+        {ResolutionCase::neutralFollowUp, "NtrZoneC"},
+        {ResolutionCase::neutralAnswer, "NtrZoneB"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<ResolutionCase>());
+
+// --- the rink's pieces the rules decide on (`RinkPieces`) ------------------------------
+// The face-off ring `ShapeFOff`: shown for a face-off on white ice, hidden
+// otherwise ("" before the rink is laid out).
+enum class FaceOffRingLook : std::uint8_t { none, hidden, shown };
+template <> struct TokenWords<FaceOffRingLook> {
+    static constexpr std::string_view what = "a face-off ring look";
+    static constexpr std::array<std::pair<FaceOffRingLook, std::string_view>, 3> words{{
+        {FaceOffRingLook::none, ""},
+        {FaceOffRingLook::hidden, "invisible"},
+        {FaceOffRingLook::shown, "show ME"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<FaceOffRingLook>());
+
+// The zone the puck carrier is in, seen by the side to play, as the last
+// next-options step marked it on `ImgJoueur`.
+enum class ZoneMarker : std::uint8_t { none, offensive, defensive, neutral };
+template <> struct TokenWords<ZoneMarker> {
+    static constexpr std::string_view what = "a zone marker";
+    static constexpr std::array<std::pair<ZoneMarker, std::string_view>, 4> words{{
+        {ZoneMarker::none, ""},
+        {ZoneMarker::offensive, "OZ"},
+        {ZoneMarker::defensive, "DZ"},
+        {ZoneMarker::neutral, "NZ"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<ZoneMarker>());
+
+// The way the referee looks while he skates: one way in the neutral zone, one
+// of three turnings in an end.
+enum class RefereeLook : std::uint8_t {
+    none,
+    lookRight,
+    lookLeft,
+    leftA,
+    leftB,
+    leftC,
+    rightA,
+    rightB,
+    rightC,
+};
+template <> struct TokenWords<RefereeLook> {
+    static constexpr std::string_view what = "a referee look";
+    static constexpr std::array<std::pair<RefereeLook, std::string_view>, 9> words{{
+        {RefereeLook::none, ""},
+        {RefereeLook::lookRight, "LookRight"},
+        {RefereeLook::lookLeft, "LookLeft"},
+        {RefereeLook::leftA, "LeftAAA"},
+        {RefereeLook::leftB, "LeftBBB"},
+        {RefereeLook::leftC, "LeftCCC"},
+        {RefereeLook::rightA, "RightAAA"},
+        {RefereeLook::rightB, "RightBBB"},
+        {RefereeLook::rightC, "RightCCC"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<RefereeLook>());
+
+// --- `carrierDirection`: the way the puck and its carrier go -------------------------
+// Straight along the ice, or on a slant: "LeftP"/"LeftM" the way left goes
+// (plus: to the right), "TopP"/"TopM" the way top goes (plus: down). A frame
+// path at the net names its variant, top or bottom, and the net.
+enum class CarrierDirection : std::uint8_t {
+    none,
+    leftToRight,
+    rightToLeft,
+    rightAndDown,
+    rightAndUp,
+    leftAndDown,
+    leftAndUp,
+    topAtRightNet,
+    topAtLeftNet,
+    bottomAtRightNet,
+    bottomAtLeftNet,
+};
+template <> struct TokenWords<CarrierDirection> {
+    static constexpr std::string_view what = "a carrier direction";
+    static constexpr std::array<std::pair<CarrierDirection, std::string_view>, 11> words{{
+        {CarrierDirection::none, "NA"},
+        {CarrierDirection::leftToRight, "LRght"},
+        {CarrierDirection::rightToLeft, "RLeft"},
+        {CarrierDirection::rightAndDown, "LeftPTopP"},
+        {CarrierDirection::rightAndUp, "LeftPTopM"},
+        {CarrierDirection::leftAndDown, "LeftMTopP"},
+        {CarrierDirection::leftAndUp, "LeftMTopM"},
+        {CarrierDirection::topAtRightNet, "Top2RghtNet"},
+        {CarrierDirection::topAtLeftNet, "Top2LeftNet"},
+        {CarrierDirection::bottomAtRightNet, "Bot2RghtNet"},
+        {CarrierDirection::bottomAtLeftNet, "Bot2LeftNet"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<CarrierDirection>());
+
+// A slant: the way it goes across (+1 to the right) and down (+1 down); any
+// other direction counts as left and up.
+constexpr int acrossSign(CarrierDirection d) {
+    return d == CarrierDirection::rightAndDown || d == CarrierDirection::rightAndUp ? 1 : -1;
+}
+constexpr int downSign(CarrierDirection d) {
+    return d == CarrierDirection::rightAndDown || d == CarrierDirection::leftAndDown ? 1 : -1;
+}
+// The slant from one point to another.
+constexpr CarrierDirection slantTowards(bool right, bool down) {
+    if (right) return down ? CarrierDirection::rightAndDown : CarrierDirection::rightAndUp;
+    return down ? CarrierDirection::leftAndDown : CarrierDirection::leftAndUp;
+}
+
 } // namespace rondor

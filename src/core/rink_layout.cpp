@@ -432,8 +432,29 @@ void showRinkMessage(Window& w, std::string_view text, double top) {
     banner.setVisible(true);
 }
 
-bool faceOffInProgress(const Window& w) {
-    return w.control(ShpePuckMid).tag() == turn_text::FOison;
+Control& setFaceOffRing(Window& w, RinkState& r, FaceOffRingLook look) {
+    r.pieces.faceOffRing = look;
+    return w.control(ShapeFOff).setTag(std::string(tokenText(look)));
+}
+
+void setFaceOffDropOver(Window& w, RinkState& r, bool over) {
+    r.pieces.faceOffDropOver = over;
+    w.control(Lbl123comptz).setTag(over ? std::string(turn_text::LoopEstOver) : std::string());
+}
+
+void setPenaltyShotFaceOff(Window& w, RinkState& r, bool pending) {
+    r.pieces.penaltyShotFaceOff = pending;
+    w.control(LblIceAdv).setTag(pending ? std::string(turn_text::PSHOT) : std::string());
+}
+
+void setCarrierZone(Window& w, RinkState& r, ZoneMarker zone) {
+    r.pieces.carrierZone = zone;
+    w.control(ImgJoueur).setTag(std::string(tokenText(zone)));
+}
+
+void setFaceOffUnderWay(Window& w, RinkState& r, bool underWay) {
+    r.pieces.faceOffUnderWay = underWay;
+    w.control(ShpePuckMid).setTag(underWay ? std::string(turn_text::FOison) : std::string());
 }
 
 } // namespace rondor

@@ -10,6 +10,7 @@
 // gives a place it is used as given; the others are our own choices, marked
 // "our place" below, chosen so that nothing the player clicks hides another.
 
+#include "core/match_state.h"
 #include "platform/colour.h"
 #include "platform/window.h"
 
@@ -270,8 +271,22 @@ inline void setTag(Window& w, const char* name, std::string_view tag) {
     w.control(name).setTag(std::string(tag));
 }
 
-// A face-off is under way: the centre puck mark carries "FOison" from the
-// face-off card until the puck is dropped.
-bool faceOffInProgress(const Window& rink);
+// A face-off is under way, from the face-off card until the puck is dropped
+// (the centre puck mark carries "FOison" meanwhile).
+inline bool faceOffInProgress(const RinkState& r) {
+    return r.pieces.faceOffUnderWay;
+}
+// The face-off begins or ends: the flag and the centre puck mark's tag.
+void setFaceOffUnderWay(Window& rink, RinkState& r, bool underWay);
+// The face-off ring's look, and its tag.
+Control& setFaceOffRing(Window& rink, RinkState& r, FaceOffRingLook look);
+// The face-off drop's loop is over, or a new turn clears it: the flag and the
+// tag of the turn's card count (`Lbl123comptz`: "LoopEstOver").
+void setFaceOffDropOver(Window& rink, RinkState& r, bool over);
+// After a penalty shot the next face-off is at centre ice: the flag and the
+// penalty-shot banner's tag ("PSHOT").
+void setPenaltyShotFaceOff(Window& rink, RinkState& r, bool pending);
+// The carrier's zone as the next options marked it, and `ImgJoueur`'s tag.
+void setCarrierZone(Window& rink, RinkState& r, ZoneMarker zone);
 
 } // namespace rondor

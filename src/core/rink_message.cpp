@@ -103,7 +103,7 @@ void RinkMessage::TimerPeriodTick() {
 
     text.setVisible(false);
     Control& penaltyShot = ctx_.c("LblIceAdv");
-    if (penaltyShot.visible() && penaltyShot.caption() == tokens::penaltyShotBanner)
+    if (penaltyShot.visible() && ctx_.rink.pieces.iceBanner == IceBanner::penaltyShot)
         penaltyShot.setVisible(false);
 
     // The next-options panel comes down with the message. The tick goes on:

@@ -227,6 +227,7 @@ void ShuffleShow::showIceAdvantageBanner() {
                                               std::string(tokens::playerHomeSuffix)
                                         : std::string(tokens::computerHomePrefix) + p.homeTeamName +
                                               std::string(tokens::computerHomeSuffix);
+    ctx_.rink.pieces.iceBanner = IceBanner::homeTeam;
     ctx_.c(LblIceAdv)
         .setCaption(text)
         .setForeColor(colours::yellow)
@@ -306,7 +307,7 @@ void ShuffleShow::ShuffleClick() {
     r.refillDue = false;
     r.computerRefillDue = false;
     r.lastDiscardCode = std::string(tokens::none);
-    r.faceOffPhase = std::string(st::NewFO);
+    r.faceOffPhase = ResolutionCase::newFaceOff;
 
     ShuffleDeck();
 }

@@ -249,7 +249,7 @@ bool ComputerTeam::answerRow(Row which) {
             PeriodCardInput in;
             in.holdsPeriodCard = highestPosition(cards, PRD) != 0;
             in.playerPenalised = r.penaltyState == PenaltyState::player;
-            in.zoneMarker = ctx_.c(ImgJoueur).tag();
+            in.zoneMarker = tokenText(ctx_.rink.pieces.carrierZone);
             in.periodNumber = p.periodNumber;
             in.home = isHomeSide(p, PlaySide::computer);
             in.computerDiscards = p.computerDiscards;
@@ -433,7 +433,7 @@ void ComputerTeam::ComputerTurnStep() {
         ctx_.play(cues::VskWA);
     }
     // Face-off only.
-    const bool freshFaceOff = r.faceOffPhase == shuffle_text::NewFO;
+    const bool freshFaceOff = r.faceOffPhase == ResolutionCase::newFaceOff;
     const int played = r.playedCardNumber;
     if (r.optionsReady == 0 && (freshFaceOff || played == DS || played == SCRS || isPenaltyCard(played))) {
         for (int i = 1; i <= 16; ++i)
@@ -480,7 +480,7 @@ void ComputerTeam::ComputerRefill() {
     }
     // The label shows the card's case; the outcome is over.
     r.puckOutcome = PuckOutcome::none;
-    r.mirror.LblPuckNow = r.resolutionCase;
+    r.mirror.LblPuckNow = std::string(tokenText(r.resolutionCase));
     ctx_.message().stopTimer();
     // Never a card past the deck's last.
     if (r.dealtCount < deckSize && r.computerRefillDue && r.computerTurnArmed) {

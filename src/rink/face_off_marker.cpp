@@ -139,34 +139,33 @@ void FaceOffMarker::tick() {
     Control& marker = ctx_.c(ShapeCircumFO);
     const FaceOffSpot spot = r.faceOffSpot;
     const bool centre = spot == FaceOffSpot::centreIce;
-    const bool faceOff = faceOffInProgress(ctx_.window);
+    const bool faceOff = faceOffInProgress(ctx_.rink);
     // The marker laps an end-zone circle only while the face-off zoom is on.
     const bool lapping = isEndZoneFaceOffSpot(spot) && faceOff && r.faceOffZoomPending;
 
-    // 1.
-    if (ring.tag() == turn_text::invisible) ring.setVisible(false);
+    // A hidden ring goes; the marker goes faster round the centre and a zoomed dot.
+    if (r.pieces.faceOffRing == FaceOffRingLook::hidden) ring.setVisible(false);
     if (centre || r.faceOffZoomPending) timer_.setInterval(durations::puck::markerQuickMs);
-    // 2.
+    // The marker steps on.
     if (centre)
         r.faceOffMarkerStep += 2;
     else if (lapping)
         r.faceOffMarkerStep += 1;
-    // 3.
+    // Where the step puts it.
     const bool coloured = ctx_.program.iceStyle == IceStyle::coloured;
     if (const auto at = faceOffMarkerPosition(spot, r.faceOffMarkerStep, coloured, r.faceOffRingDirection))
         marker.move(at->left, at->top);
-    // 4. A lap is done (a step that ran past the lap's end starts again too).
+    // A lap is done (a step that ran past the lap's end starts again too).
     if ((lapping && r.faceOffMarkerStep >= endZoneMarkerSteps) ||
         (centre && faceOff && r.faceOffMarkerStep >= centreMarkerSteps))
         r.faceOffMarkerStep = 0;
-    // 5. Once a lap, the pulse.
+    // Once a lap, the pulse.
     if (faceOff && ((lapping && r.faceOffMarkerStep == 1) || (centre && r.faceOffMarkerStep == 2))) {
         const MarkerPulse pulse = pulseFaceOffMarker(r.faceOffMarkerPulse, marker.tag(), centre);
         r.faceOffMarkerPulse = pulse.counter;
         marker.setTag(std::string(pulse.token));
         if (pulse.fill) marker.setFillColor(*pulse.fill);
     }
-    // 6.
     marker.setVisible(true);
 }
 

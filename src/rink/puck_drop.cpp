@@ -56,24 +56,24 @@ void PuckDrop::DropTick() {
     Control& circle = ctx_.c(ShapeFOff);
     const FaceOffSpot spot = r.faceOffSpot;
     const bool dot = isTopDot(spot) || isBottomDot(spot);
-    // 1. On a coloured ice the circle at centre ice or an end circle turns unseen.
+    // On a coloured ice the circle at centre ice or an end circle turns unseen.
     if (ctx_.program.iceStyle == IceStyle::coloured && !dot) {
-        circle.setTag(std::string(invisible));
+        setFaceOffRing(w, r, FaceOffRingLook::hidden);
         ctx_.puck().startFaceOffCircle();
     }
-    if (circle.tag() == showME) {
+    if (r.pieces.faceOffRing == FaceOffRingLook::shown) {
         ctx_.puck().stopFaceOffCircle();
         setVisible(w, ShapeCircumFO, false);
     }
-    // 2.
+    // The circle at centre ice is the wide one.
     if (spot == FaceOffSpot::centreIce) {
         circle.move(centreCircleLeft, centreCircleTop).setBorderWidth(14);
     } else {
         circle.setBorderWidth(12);
     }
-    // 4. Any other card than a face-off in progress: the drop is over.
-    if (r.playedCardNumber != faceOffNumber || !faceOffInProgress(w)) {
-        circle.setVisible(false).setTag(std::string(invisible));
+    // Any other card than a face-off in progress: the drop is over.
+    if (r.playedCardNumber != faceOffNumber || !faceOffInProgress(ctx_.rink)) {
+        setFaceOffRing(w, r, FaceOffRingLook::hidden).setVisible(false);
         timer_.stop();
         return;
     }
@@ -83,7 +83,7 @@ void PuckDrop::DropTick() {
         FaceOffDropDone();
         return;
     }
-    // 3. The circle blinks while the puck is high; the puck falls.
+    // The circle blinks while the puck is high; the puck falls.
     Control& puck = ctx_.c(ShpePuckMid);
     circle.setBorderColor(colours::yellow);
     const double top = puck.top();
@@ -110,14 +110,14 @@ void PuckDrop::FaceOffDropDone() {
     Window& w = ctx_.window;
     const FaceOffSpot spot = r.faceOffSpot;
     const bool computerTurn = r.turnSide == PlaySide::computer;
-    const bool tagsClear = r.boxTurnMark == BoxTurnMark::none && ctx_.c(Lbl123comptz).tag().empty();
+    const bool tagsClear = r.boxTurnMark == BoxTurnMark::none && !r.pieces.faceOffDropOver;
     // The computer's face-off counts each drop shown; it is over once the
     // drops reach the target drawn for it (never fewer than one).
     const bool computerFaceOff =
-        r.playedCardNumber == faceOffNumber && faceOffInProgress(w) && computerTurn && tagsClear;
+        r.playedCardNumber == faceOffNumber && faceOffInProgress(ctx_.rink) && computerTurn && tagsClear;
     if (computerFaceOff) r.computerPathRuns += 1;
     if (!computerFaceOff || r.computerPathRuns < r.faceOffDropTarget) {
-        // 1. Again: the puck goes back up and falls once more.
+        // Again: the puck goes back up and falls once more.
         Control& puck = ctx_.c(ShpePuckMid);
         if (spot == FaceOffSpot::centreIce && puck.top() >= centreRestTop && !r.faceOffZoomPending) {
             puck.move(centreStartLeft, centreStartTop).setVisible(true);
@@ -130,10 +130,10 @@ void PuckDrop::FaceOffDropDone() {
         timer_.start();
         return;
     }
-    // 2. The face-off is over: the computer's step ends and the turn goes on.
+    // The face-off is over: the computer's step ends and the turn goes on.
     timer_.stop();
     if (spot == FaceOffSpot::centreIce || isTopDot(spot) || isBottomDot(spot))
-        ctx_.c(ShapeFOff).setVisible(false).setTag(std::string(invisible));
+        setFaceOffRing(w, r, FaceOffRingLook::hidden).setVisible(false);
     if (spot == FaceOffSpot::centreIce) ctx_.c(ShpePuckMid).setTop(centreRestTop);
     if (r.faceOffZoomPending) {
         ctx_.puck().stopSettle();
@@ -143,7 +143,7 @@ void PuckDrop::FaceOffDropDone() {
         const bool left = r.puckZone == PuckZone::left;
         setVisible(w, left ? ShpePuckLeft : ShpePuckRight, true);
     }
-    setTag(w, Lbl123comptz, LoopEstOver);
+    setFaceOffDropOver(w, r, true);
     r.computerStepStarted = false;
     r.computerPlayState = ComputerPlayState::waiting;
     ctx_.turn().HandOverTurn();

@@ -39,6 +39,8 @@ PuckFlashes::PuckFlashes(RinkContext& ctx, TimerHandle& flash, TimerHandle& blin
 
 void PuckFlashes::build() {
     flash_.setHandler([this] { flashTick(); });
+    flashJobs_.define(FlashJob::scorerRing, [this] { return scorerRingStep(); });
+    flashJobs_.define(FlashJob::faceOffZoom, [this] { return zoomStep(); });
     blink_.setHandler([this] { blinkTick(true); });
     blink2_.setHandler([this] { blinkTick(false); });
 }
@@ -47,24 +49,39 @@ void PuckFlashes::restartZoom() {
     zoomRingStep_ = zoomRings;
 }
 
+void PuckFlashes::startScorerRing(int ms) {
+    flashJobs_.hold(FlashJob::scorerRing);
+    flash_.start(ms);
+}
+
+void PuckFlashes::startZoom() {
+    flashJobs_.hold(FlashJob::faceOffZoom);
+    flash_.start();
+}
+
+void PuckFlashes::stopFlash() {
+    flash_.stop();
+    flashJobs_.letGoAll();
+}
+
 // ---- the flash timer -----------------------------------------------------------------------
 
 void PuckFlashes::flashTick() {
-    const int card = ctx_.rink.playedCardNumber;
-    if (card == cards::DS || card == cards::SCRS) {
-        scorerRingStep();
+    if (flashJobs_.idle()) {
+        flash_.stop();
         return;
     }
-    if (faceOffInProgress(ctx_.window) && isEndZoneFaceOffSpot(ctx_.rink.faceOffSpot)) {
-        zoomStep();
-        return;
-    }
-    flash_.stop();
+    flashJobs_.tick();
 }
 
 // One ring of the zoom goes out, from the largest; when the smallest is
 // reached the zoom settles (its settle ends the face-off's drop).
-void PuckFlashes::zoomStep() {
+AfterStep PuckFlashes::zoomStep() {
+    // A face-off that is over (or was never at an end-zone dot) has no zoom.
+    if (!faceOffInProgress(ctx_.rink) || !isEndZoneFaceOffSpot(ctx_.rink.faceOffSpot)) {
+        stopFlash();
+        return AfterStep::stopHere;
+    }
     if (zoomRingStep_ > zoomRings) zoomRingStep_ = zoomRings;
     if (zoomRingStep_ >= 1) {
         Control& ring = ctx_.c(ShpeLargPuck, zoomRingStep_);
@@ -72,12 +89,14 @@ void PuckFlashes::zoomStep() {
     }
     // The puck flash proper.
     zoomRingStep_ -= 1;
-    if (zoomRingStep_ > 1) return;
+    if (zoomRingStep_ > 1) return AfterStep::goOn;
     flash_.stop();
+    flashJobs_.finish(FlashJob::faceOffZoom);
     settle_.start(durations::paths::zoomSettleMs);
+    return AfterStep::goOn;
 }
 
-void PuckFlashes::scorerRingStep() {
+AfterStep PuckFlashes::scorerRingStep() {
     Control& ring = ctx_.c(ShapeCompte);
     double size = ring.width() - ringShrink;
     if (ring.width() <= ringSmallest || size < ringSmallest) size = ringLargest;
@@ -85,6 +104,7 @@ void PuckFlashes::scorerRingStep() {
     const std::size_t at = i < ringTops.size() ? i : ringTops.size() - 1;
     const bool rightSide = ring.left() >= boardMiddle;
     ring.move(rightSide ? ringLeftsRightSide[at] : ringLeftsLeftSide[at], ringTops[at], size, size);
+    return AfterStep::stopHere;
 }
 
 // ---- the blink -----------------------------------------------------------------------------
@@ -94,7 +114,7 @@ void PuckFlashes::blinkTick(bool first) {
     (first ? blink2_ : blink_).stop();
     bool again = false;
 
-    // 1. The new-cards label and the deck.
+    // The new-cards label and the deck.
     Control& newCards = ctx_.c(LblNewCards);
     if (newCards.visible()) {
         const bool yellow = newCards.foreColor() == newCardsYellow;
@@ -103,9 +123,9 @@ void PuckFlashes::blinkTick(bool first) {
         ctx_.c(imgPack).setBorderStyle(yellow ? 1 : 0);
         again = true;
     }
-    // 2. The penalty shot's cue.
+    // The penalty shot's cue.
     if (r.puckCarrierIcon == 31) ctx_.play(cues::VskPSTxxx);
-    // 3. The carrier's icon swaps with its other look.
+    // The carrier's icon swaps with its other look.
     Control& carrier = ctx_.c(ImgJoueur);
     if (r.puckCarrierIcon != 100 && r.smallPictureFlag && carrier.visible() && ctx_.c(PicBxPUCK).visible()) {
         carrierAlternate_ = !carrierAlternate_;
@@ -119,7 +139,7 @@ void PuckFlashes::blinkTick(bool first) {
         }
         again = true;
     }
-    // 4. The border of the puck when the player played last.
+    // The border of the puck when the player played last.
     if (r.playedCardSide == PlaySide::player) {
         const Colour border = first ? colours::yellow : markGrey;
         const char* mark = r.puckPlace == PuckPlace::left   ? ShpePuckLeft

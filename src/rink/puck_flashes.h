@@ -7,8 +7,13 @@
 
 #include "core/rink_context.h"
 #include "core/rink_timers.h"
+#include "core/timer_jobs.h"
 
 namespace rondor {
+
+// The shows of the flash timer: the goal's scorer ring first (the goal
+// borrows the timer), then the face-off zoom.
+enum class FlashJob { scorerRing, faceOffZoom };
 
 class PuckFlashes {
   public:
@@ -19,19 +24,26 @@ class PuckFlashes {
     void build();
     // The zoom starts again from its largest ring.
     void restartZoom();
+    // The goal's scorer ring shrinks with the flash timer's ticks at this pace.
+    void startScorerRing(int ms);
+    // The zoom's rings go, one a tick of the flash timer at its pace.
+    void startZoom();
+    // The flash stops, with whatever show it carried.
+    void stopFlash();
 
     void flashTick();
     void blinkTick(bool first);
 
   private:
-    void zoomStep();
-    void scorerRingStep();
+    AfterStep zoomStep();
+    AfterStep scorerRingStep();
 
     RinkContext& ctx_;
     TimerHandle& flash_;
     TimerHandle& blink_;
     TimerHandle& blink2_;
     TimerHandle& settle_;
+    TimerJobs<FlashJob, 2> flashJobs_;
     int zoomRingStep_ = 13;
     bool carrierAlternate_ = false;
 };

@@ -72,6 +72,10 @@ PuckPaths::PuckPaths(RinkContext& ctx, PuckTiming& timing, TimerHandle& flight, 
 
 void PuckPaths::build() {
     flight_.setHandler([this] { flightTick(); });
+    flightJobs_.define(FlightJob::goalLamp, [this] { return goalLampStep(); });
+    flightJobs_.define(FlightJob::puckFlight, [this] { return puckFlightStep(); });
+    frameJobs_.define(FrameJob::penaltyShotFlash, [this] { return penaltyShotStep(); });
+    frameJobs_.define(FrameJob::pathFrames, [this] { return pathFrameStep(); });
     frames_.setHandler([this] { frameTick(); });
     settle_.setHandler([this] { settleTick(); });
 }
@@ -82,7 +86,7 @@ int PuckPaths::draw(int n) {
 
 bool PuckPaths::pathRunning() const {
     // A motion, or the settle after it: the path's end will carry the game on.
-    if (flashing_) return true;
+    if (frameJobs_.holds(FrameJob::penaltyShotFlash)) return true;
     return path_ != nullptr && (flight_.enabled() || frames_.enabled() || settle_.enabled());
 }
 
@@ -90,11 +94,11 @@ bool PuckPaths::pathRunning() const {
 
 void PuckPaths::DispatchPuckPath() {
     RinkState& r = ctx_.rink;
-    // 1.
+    // What the last path was showing stops.
     settle_.stop();
-    if (!flashing_) frames_.stop();
+    if (!frameJobs_.holds(FrameJob::penaltyShotFlash)) frames_.stop();
     ctx_.shuffle().stopBoards();
-    // 2.
+    // A computer's path counts its runs (a goal's does not).
     const bool computerTurn = r.turnSide == PlaySide::computer;
     const int card = r.playedCardNumber;
     if (computerTurn && card != cards::SCRS && card != cards::DS) r.computerPathRuns += 1;
@@ -112,25 +116,25 @@ void PuckPaths::DispatchPuckPath() {
             allowed = runs <= 1;
             break;
         case Replay::goal:
-            // 5. The goal's path plays once; then the post-goal show.
+            // The goal's path plays once; then the post-goal show.
             if (runs == 0) {
                 for (const char* m : {ShpePuckLeft, ShpePuckRight, ShpePuckXample2})
                     ctx_.c(m).setVisible(false);
                 r.computerPathRuns = 1;
                 if (startPath(*path)) return;
             }
-            path_ = nullptr;
+            setPath(nullptr);
             r.pathStartPending = false;
             timing_.puckPathEnded();
             return;
         }
-        // 3., 4., 6.
+        // A path allowed another run plays from its set-up.
         if (allowed && startPath(*path)) return;
     }
-    // 7. Nothing was played: on the player's turn the puck rests; otherwise the
+    // Nothing was played: on the player's turn the puck rests; otherwise the
     // computer's step is over (also when a path would replay without its
     // set-up, or when no path of that name exists).
-    path_ = nullptr;
+    setPath(nullptr);
     if (r.computerPathRuns == 0 && r.turnSide == PlaySide::player) return;
     r.pathStartPending = false;
     ctx_.c(ShpePuckXample2).setVisible(false);
@@ -146,7 +150,7 @@ bool PuckPaths::startPath(const PathRow& path) {
     RinkState& r = ctx_.rink;
     if (!r.pathStartPending) return false; // no set-up: nothing would move
     const FamilyRow& family = familyOf(path.family);
-    path_ = &path;
+    setPath(&path);
     flightTicks_ = 0;
     r.pathStartPending = false;
     from_ = startPoint();
@@ -289,54 +293,77 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
     }
     const Point a = path.family == Family::check ? carrierFrom_ : from_;
     if (to_.top == a.top)
-        r.carrierDirection = to_.left >= a.left ? "LRght" : "RLeft";
+        r.carrierDirection = to_.left >= a.left ? CarrierDirection::leftToRight : CarrierDirection::rightToLeft;
     else
-        r.carrierDirection = std::string(to_.left >= a.left ? "LeftP" : "LeftM") + (to_.top >= a.top ? "TopP" : "TopM");
+        r.carrierDirection = slantTowards(to_.left >= a.left, to_.top >= a.top);
 
     puck.setWidth(puckSize).setHeight(puckSize).move(from_.left, from_.top).setVisible(true);
     puck.bringToFront();
     flight_.start(family.fixedMs > 0 ? family.fixedMs : durations::paths::flightMs);
 }
 
-void PuckPaths::goalLampTick() {
+void PuckPaths::setPath(const PathRow* path) {
+    path_ = path;
+    if (path)
+        frameJobs_.hold(FrameJob::pathFrames);
+    else
+        frameJobs_.letGo(FrameJob::pathFrames);
+    const bool flying = path && (isFlightFamily(familyOf(path->family)) ||
+                                 familyOf(path->family).motion == Motion::framesThenFlight);
+    if (flying)
+        flightJobs_.hold(FlightJob::puckFlight);
+    else
+        flightJobs_.letGo(FlightJob::puckFlight);
+}
+
+void PuckPaths::startGoalLamp(int ms) {
+    flightJobs_.hold(FlightJob::goalLamp);
+    flight_.start(ms);
+}
+
+void PuckPaths::endGoalLamp() {
+    flightJobs_.letGo(FlightJob::goalLamp);
+}
+
+AfterStep PuckPaths::goalLampStep() {
     const int card = ctx_.rink.playedCardNumber;
-    if (card != cards::DS && card != cards::SCRS) return;
-    Control& lamp = ctx_.c(ImgGoalLight, 0);
-    if (!lamp.visible()) return;
+    if (card != cards::DS && card != cards::SCRS) return AfterStep::goOn;
     lampFrame_ = lampFrame_ % 6 + 1;
-    lamp.setPicture(art::lampKey(lampFrame_));
+    ctx_.c(ImgGoalLight, 0).setPicture(art::lampKey(lampFrame_));
+    return AfterStep::goOn;
 }
 
 void PuckPaths::flightTick() {
-    RinkState& r = ctx_.rink;
-    goalLampTick();
-    const bool flying = path_ && (isFlightFamily(familyOf(path_->family)) ||
-                                  familyOf(path_->family).motion == Motion::framesThenFlight);
-    if (!flying) {
-        // The lamp alone keeps the timer; with no lamp there is nothing to move.
-        if (!ctx_.c(ImgGoalLight, 0).visible()) flight_.stop();
+    // With neither the lamp nor a flying path there is nothing to move.
+    if (flightJobs_.idle()) {
+        flight_.stop();
         return;
     }
+    flightJobs_.tick();
+}
+
+AfterStep PuckPaths::puckFlightStep() {
+    RinkState& r = ctx_.rink;
     ++flightTicks_;
     // The card's sound goes with the puck's first move.
     if (flightTicks_ == 1) playCue(familyOf(path_->family), 0);
     if (path_->family == Family::check) {
         checkerTick();
-        return;
+        return AfterStep::goOn;
     }
     Control& puck = ctx_.c(ShpePuckXample2);
     Control& carrier = ctx_.c(ImgJoueur);
-    const std::string& dir = r.carrierDirection;
+    const CarrierDirection dir = r.carrierDirection;
     double left = puck.left(), top = puck.top();
     const bool paced = r.pathPace > 0 && (path_->family == Family::outOfRinkSlap ||
                                           path_->name == "WSRghtTop" || path_->name == "WSLftTop");
-    if (dir == "LRght") {
+    if (dir == CarrierDirection::leftToRight) {
         left += paced ? r.pathPace : r.flightStepX;
-    } else if (dir == "RLeft") {
+    } else if (dir == CarrierDirection::rightToLeft) {
         left -= paced ? r.pathPace : r.flightStepX;
     } else {
-        left += (dir.rfind("LeftP", 0) == 0 ? 1 : -1) * r.flightStepX;
-        top += (dir.size() >= 4 && dir.compare(dir.size() - 4, 4, "TopP") == 0 ? 1 : -1) * r.flightStepY;
+        left += acrossSign(dir) * r.flightStepX;
+        top += downSign(dir) * r.flightStepY;
     }
     puck.move(left, top);
     // The interceptor and the recovering skater close in.
@@ -366,6 +393,7 @@ void PuckPaths::flightTick() {
         break;
     }
     if (arrived || flightTicks_ >= longestFlight) arrive();
+    return AfterStep::goOn;
 }
 
 void PuckPaths::checkerTick() {
@@ -413,7 +441,10 @@ int PuckPaths::frameVariant(const PathRow& path) {
                      last.find("tp") != std::string::npos;
     const bool bottom = last.find("Btm") != std::string::npos;
     const int variant = top ? 1 : bottom ? 2 : (r.playVariant == 2 ? 2 : 1);
-    r.carrierDirection = std::string(variant == 1 ? "Top2" : "Bot2") + (path.towardsRight ? "RghtNet" : "LeftNet");
+    if (variant == 1)
+        r.carrierDirection = path.towardsRight ? CarrierDirection::topAtRightNet : CarrierDirection::topAtLeftNet;
+    else
+        r.carrierDirection = path.towardsRight ? CarrierDirection::bottomAtRightNet : CarrierDirection::bottomAtLeftNet;
     return variant;
 }
 
@@ -477,15 +508,16 @@ void PuckPaths::showFrame(int step) {
 }
 
 void PuckPaths::frameTick() {
-    RinkState& r = ctx_.rink;
-    if (flashing_) {
-        penaltyShotTick();
-        return;
-    }
-    if (!path_) {
+    // With neither the flash nor a path there is nothing to show.
+    if (frameJobs_.idle()) {
         frames_.stop();
         return;
     }
+    frameJobs_.tick();
+}
+
+AfterStep PuckPaths::pathFrameStep() {
+    RinkState& r = ctx_.rink;
     const FamilyRow& family = familyOf(path_->family);
     r.pathStep += 1;
     const int step = r.pathStep;
@@ -498,7 +530,7 @@ void PuckPaths::frameTick() {
         ctx_.c(ImgNETvrai).setPicture(art::netKey(!path_->towardsRight, art::firstNetFrame + k));
     }
     playCue(family, step);
-    if (step < last) return;
+    if (step < last) return AfterStep::goOn;
     frames_.stop();
     Control& puck = ctx_.c(ShpePuckXample2);
     if (family.motion == Motion::framesThenFlight && !fliesAtOnce(path_->name)) {
@@ -506,7 +538,7 @@ void PuckPaths::frameTick() {
         from_ = {puck.left(), puck.top()};
         puck.setWidth(puckSize).setHeight(puckSize);
         setUpFlight(*path_, family);
-        return;
+        return AfterStep::goOn;
     }
     // The mark the settle shows lies under the puck's last place.
     if (!puckFrames_.empty()) {
@@ -516,6 +548,7 @@ void PuckPaths::frameTick() {
                std::clamp(end.top - half, lowestTop, highestTop)};
     }
     arrive();
+    return AfterStep::goOn;
 }
 
 // ---- the end of a motion and the settle ----------------------------------------------------
@@ -625,7 +658,7 @@ void PuckPaths::showEnd() {
 void PuckPaths::settleTick() {
     RinkState& r = ctx_.rink;
     settle_.stop();
-    // 1. The computer's wrap-around was held on the rink.
+    // The computer's wrap-around was held on the rink.
     if (r.playedCardNumber == cards::WA && r.turnSide == PlaySide::computer && !path_) {
         ctx_.play(cues::VskWA);
         r.computerStepStarted = false;
@@ -633,14 +666,14 @@ void PuckPaths::settleTick() {
         ctx_.turn().HandOverTurn();
         return;
     }
-    // 2. A face-off zoom settles into its drop.
+    // A face-off zoom settles into its drop.
     if (r.playedCardNumber == cards::FO && r.faceOffZoomPending) {
         timing_.faceOffDropDone();
         return;
     }
     if (!path_) return;
     const FamilyRow& family = familyOf(path_->family);
-    // 3., 4. Where the puck ended; a frame path is set up to play again.
+    // Where the puck ended; a frame path is set up to play again.
     if (family.settleReplays) {
         showEnd();
         r.pathStartPending = true;
@@ -655,10 +688,10 @@ void PuckPaths::settleTick() {
             placeMark(path_->end, to_);
         }
     }
-    // 5.
+    // An interception forgets the card before; the whistle's referee goes.
     if (path_->name == "ItceptLeft" || path_->name == "ItceptRight") r.previousCardCode = std::string(tokens::na);
     if (path_->family == Family::outOfRinkSlap) ctx_.c(ImgJoueurREF).setTag("");
-    // 6.
+    // The path plays on, again or to its end.
     DispatchPuckPath();
 }
 
@@ -668,27 +701,28 @@ void PuckPaths::stop() {
     if (path_ && flight_.enabled()) flight_.stop();
     frames_.stop();
     settle_.stop();
-    flashing_ = false;
-    path_ = nullptr;
+    frameJobs_.letGo(FrameJob::penaltyShotFlash);
+    setPath(nullptr);
 }
 
 void PuckPaths::flashPenaltyShot() {
-    flashing_ = true;
+    frameJobs_.hold(FrameJob::penaltyShotFlash);
     ctx_.rink.pathStep = 0;
     frames_.start(durations::puck::penaltyShotFlashMs);
 }
 
-void PuckPaths::penaltyShotTick() {
+AfterStep PuckPaths::penaltyShotStep() {
     RinkState& r = ctx_.rink;
     r.pathStep += 1;
     const int step = r.pathStep;
     Control& highlight = ctx_.c(ImgHiYlw);
     highlight.setPicture(step % 2 == 1 ? art::iconKey(31) : art::iconBlinkKey(31)).setVisible(true);
     ctx_.play(cues::VskPSTxxx);
-    if (step < durations::paths::penaltyShotFlashes) return;
+    if (step < durations::paths::penaltyShotFlashes) return AfterStep::stopHere;
     frames_.stop();
-    flashing_ = false;
+    frameJobs_.finish(FrameJob::penaltyShotFlash);
     timing_.penaltyShotFlashed();
+    return AfterStep::stopHere;
 }
 
 } // namespace rondor

@@ -14,6 +14,7 @@
 
 #include "core/rink_context.h"
 #include "core/rink_timers.h"
+#include "core/timer_jobs.h"
 #include "rink/path_runner.h"
 #include "rink/path_frames.h"
 #include "rink/path_table.h"
@@ -23,6 +24,13 @@
 namespace rondor {
 
 class PuckTiming;
+
+// The shows of the puck's timer: the goal lamp (the goal borrows the timer),
+// then the flight of the path under way.
+enum class FlightJob { goalLamp, puckFlight };
+// The shows of the frame timer: the computer's penalty-shot flash, which
+// holds the frames of a path back while it runs, then the path's frames.
+enum class FrameJob { penaltyShotFlash, pathFrames };
 
 class PuckPaths final : public PuckPathRunner {
   public:
@@ -36,6 +44,10 @@ class PuckPaths final : public PuckPathRunner {
     void flashPenaltyShot() override;
     // A new card: whatever the last path was doing stops and is forgotten.
     void stop();
+    // The goal's lamp flashes with the puck's timer at this pace, until the
+    // goal puts it out.
+    void startGoalLamp(int ms);
+    void endGoalLamp();
 
     // The ticks (public for the timers and the tests).
     void flightTick();
@@ -62,8 +74,12 @@ class PuckPaths final : public PuckPathRunner {
     int frameVariant(const paths::PathRow& path);
     void showFrame(int step);
     void refereeCall(const paths::PathRow& path);
-    void goalLampTick();
-    void penaltyShotTick();
+    // The path under way, its frame job, and the flight job while it is a flying one.
+    void setPath(const paths::PathRow* path);
+    AfterStep goalLampStep();
+    AfterStep puckFlightStep();
+    AfterStep pathFrameStep();
+    AfterStep penaltyShotStep();
     int frameMs(const paths::FamilyRow& family) const;
     int draw(int n);
 
@@ -82,8 +98,9 @@ class PuckPaths final : public PuckPathRunner {
     std::vector<paths::PuckFrame> puckFrames_;
     std::vector<paths::CarrierFrame> carrierFrames_;
     int flightTicks_ = 0;
-    bool flashing_ = false; // the frame timer flashes the penalty shot
     int lampFrame_ = 0;
+    TimerJobs<FlightJob, 2> flightJobs_;
+    TimerJobs<FrameJob, 2> frameJobs_;
 };
 
 } // namespace rondor

@@ -144,11 +144,11 @@ void PuckTiming::StartPuckMoveTiming() {
 void PuckTiming::PlaceFaceOffZoom() {
     Window& w = ctx_.window;
     const RinkState& r = ctx_.rink;
-    flash_.stop();
+    flashes_.stopFlash();
     flash_.setInterval(zoomFlashMs);
     setVisible(w, ShpePuckRight, false);
     setVisible(w, ShpePuckLeft, false);
-    if (!faceOffInProgress(w) || !isEndZoneFaceOffSpot(r.faceOffSpot)) return;
+    if (!faceOffInProgress(ctx_.rink) || !isEndZoneFaceOffSpot(r.faceOffSpot)) return;
     const bool leftEnd = r.faceOffSpot == FaceOffSpot::leftTop || r.faceOffSpot == FaceOffSpot::leftBottom;
     const bool bottom = r.faceOffSpot == FaceOffSpot::rightBottom || r.faceOffSpot == FaceOffSpot::leftBottom;
     for (int n = 0; n < zoomRings; ++n) {
@@ -165,7 +165,7 @@ void PuckTiming::PlaceFaceOffZoom() {
         ring.bringToFront();
     }
     flashes_.restartZoom();
-    flash_.start();
+    flashes_.startZoom();
 }
 
 void PuckTiming::flashPenaltyShot() {
@@ -177,7 +177,7 @@ void PuckTiming::holdWrapAround() {
 }
 
 void PuckTiming::stopPathTimers() {
-    flash_.stop();
+    flashes_.stopFlash();
     engine_.stop();
 }
 
@@ -213,7 +213,7 @@ void PuckTiming::showFaceOffCircle() {
     const ProgramState& p = ctx_.program;
     Window& w = ctx_.window;
     const int card = r.playedCardNumber;
-    if (!faceOffInProgress(w)) return;
+    if (!faceOffInProgress(ctx_.rink)) return;
     const bool colouredIce = p.iceStyle == IceStyle::coloured;
     Control& ring = ctx_.c(ShapeFOff);
     if (r.faceOffZoomPending && card == faceOffNumber && isEndZoneFaceOffSpot(r.faceOffSpot)) {
@@ -228,7 +228,7 @@ void PuckTiming::showFaceOffCircle() {
             ring.move(dot.circleLeft, dot.circleTop, dotCircleSize, dotCircleSize);
             ctx_.c(ImgJoueur).move(dot.carrierLeft, dot.carrierTop);
             ctx_.c(ShpePuckMid).move(dot.puckLeft, dot.puckTop);
-            ring.setTag(std::string(colouredIce ? invisible : showME)).setVisible(!colouredIce);
+            setFaceOffRing(w, r, colouredIce ? FaceOffRingLook::hidden : FaceOffRingLook::shown).setVisible(!colouredIce);
             drop_.start();
         }
     }
@@ -258,7 +258,7 @@ bool PuckTiming::runFaceOffDrop() {
     return true;
 }
 void PuckTiming::stopFlash() {
-    flash_.stop();
+    flashes_.stopFlash();
 }
 void PuckTiming::stopSettle() {
     settle_.stop();
@@ -269,11 +269,14 @@ void PuckTiming::stopPuckFlight() {
 void PuckTiming::setPuckFlightInterval(int ms) {
     flight_.setInterval(ms);
 }
-void PuckTiming::startPuckFlight(int ms) {
-    flight_.start(ms);
+void PuckTiming::startGoalLamp(int ms) {
+    engine_.startGoalLamp(ms);
 }
-void PuckTiming::startFlash(int ms) {
-    flash_.start(ms);
+void PuckTiming::endGoalLamp() {
+    engine_.endGoalLamp();
+}
+void PuckTiming::startScorerRing(int ms) {
+    flashes_.startScorerRing(ms);
 }
 void PuckTiming::runGoalPath() {
     // The scoring card's own steps stop at the goal, before they would set a

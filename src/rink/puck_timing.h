@@ -80,8 +80,9 @@ class PuckTiming final : public PuckPort {
     void setPuckFlightInterval(int ms) override;
     void startBlink(int ms) override;
     void stopCarrierBlink() override;
-    void startPuckFlight(int ms) override;
-    void startFlash(int ms) override;
+    void startGoalLamp(int ms) override;
+    void endGoalLamp() override;
+    void startScorerRing(int ms) override;
     void runGoalPath() override;
 
   private:

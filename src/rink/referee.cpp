@@ -49,7 +49,7 @@ int neutralLook(const RefereeView& v, int pace) {
 // goes (on as the cycle's first frame does).
 struct FrameCycle {
     PuckZone zone;
-    std::string_view look;
+    RefereeLook look;
     std::array<int, 6> frames; // 0 ends a shorter cycle
 };
 constexpr std::array<FrameCycle, 8> frameCycles{{
@@ -99,7 +99,7 @@ RefereePlacing placeReferee(const RefereeView& v, const std::function<int(int)>&
     return out;
 }
 
-int refereeStartFrame(std::optional<PuckZone> zone, std::string_view look, int frame) {
+int refereeStartFrame(std::optional<PuckZone> zone, RefereeLook look, int frame) {
     if (zone == PuckZone::neutral && look == LookRight && (frame < refereeFirstRightFrame || !isFrame(frame)))
         return refereeFirstRightFrame;
     if (zone == PuckZone::neutral && look == LookLeft && !(frame >= refereeFirstFrame && frame < 38))
@@ -108,7 +108,7 @@ int refereeStartFrame(std::optional<PuckZone> zone, std::string_view look, int f
     return frame;
 }
 
-int nextRefereeFrame(std::optional<PuckZone> zone, std::string_view look, int frame) {
+int nextRefereeFrame(std::optional<PuckZone> zone, RefereeLook look, int frame) {
     for (const FrameCycle& cycle : frameCycles) {
         if (cycle.zone != zone || cycle.look != look) continue;
         const auto end = std::find(cycle.frames.begin(), cycle.frames.end(), 0);
@@ -130,13 +130,16 @@ void Referee::build() {
 }
 
 void Referee::PlaceReferee() {
-    const RinkState& r = ctx_.rink;
+    RinkState& r = ctx_.rink;
     const RefereeView view{r.puckZone, r.playedCardNumber, r.faceOffSpot, r.puckPathName,
                            ctx_.c(ImgJoueur).left()};
     const RefereePlacing placing = placeReferee(view, [this](int n) { return ctx_.Int(n); });
     Control& referee = ctx_.c(ImgREFLR);
     if (placing.paceMs) frames_.setInterval(*placing.paceMs);
-    if (!placing.look.empty()) referee.setTag(placing.look);
+    if (placing.look != RefereeLook::none) {
+        r.pieces.refereeLook = placing.look;
+        referee.setTag(std::string(tokenText(placing.look)));
+    }
     if (placing.left) referee.setLeft(*placing.left);
     referee.setTop(refereeTop);
 }
@@ -151,11 +154,11 @@ void Referee::holdStill() { frames_.stop(); }
 void Referee::tick() {
     RinkState& r = ctx_.rink;
     Control& referee = ctx_.c(ImgREFLR);
-    // 1, 2. The frame read now is shown; the next one is stored.
-    const int frame = refereeStartFrame(r.puckZone, referee.tag(), r.refereeFrame);
+    // The frame read now is shown; the next one is stored.
+    const int frame = refereeStartFrame(r.puckZone, r.pieces.refereeLook, r.refereeFrame);
     referee.setPicture(ctx_.c(ImgREFwho, frame).picture());
-    r.refereeFrame = nextRefereeFrame(r.puckZone, referee.tag(), frame);
-    // 3. In front, hidden while the rink's banner or the penalty-shot banner shows.
+    r.refereeFrame = nextRefereeFrame(r.puckZone, r.pieces.refereeLook, frame);
+    // In front, hidden while the rink's banner or the penalty-shot banner shows.
     referee.setTop(refereeTop);
     referee.bringToFront();
     referee.setVisible(!ctx_.message().shown() && !ctx_.c(LblIceAdv).visible());

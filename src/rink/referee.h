@@ -21,14 +21,14 @@
 namespace rondor {
 
 namespace referee_looks {
-inline constexpr std::string_view LookRight = "LookRight";
-inline constexpr std::string_view LookLeft = "LookLeft";
-inline constexpr std::string_view LeftAAA = "LeftAAA";
-inline constexpr std::string_view LeftBBB = "LeftBBB";
-inline constexpr std::string_view LeftCCC = "LeftCCC";
-inline constexpr std::string_view RightAAA = "RightAAA";
-inline constexpr std::string_view RightBBB = "RightBBB";
-inline constexpr std::string_view RightCCC = "RightCCC";
+inline constexpr RefereeLook LookRight = RefereeLook::lookRight;
+inline constexpr RefereeLook LookLeft = RefereeLook::lookLeft;
+inline constexpr RefereeLook LeftAAA = RefereeLook::leftA;
+inline constexpr RefereeLook LeftBBB = RefereeLook::leftB;
+inline constexpr RefereeLook LeftCCC = RefereeLook::leftC;
+inline constexpr RefereeLook RightAAA = RefereeLook::rightA;
+inline constexpr RefereeLook RightBBB = RefereeLook::rightB;
+inline constexpr RefereeLook RightCCC = RefereeLook::rightC;
 } // namespace referee_looks
 
 // The referee's pictures: 34–37 face left, 38–41 face right.
@@ -47,7 +47,7 @@ struct RefereeView {
 // Where he goes: nothing changes outside the three zones (only the pace is drawn).
 struct RefereePlacing {
     std::optional<int> paceMs; // the interval of his skating frames
-    std::string look;          // his look token ("" : unchanged)
+    RefereeLook look = RefereeLook::none; // none: unchanged
     std::optional<double> left;
 };
 
@@ -56,10 +56,10 @@ RefereePlacing placeReferee(const RefereeView& view, const std::function<int(int
 
 // The frame a tick starts from: a frame outside the look's frames becomes the
 // first of them (34 or 38).
-int refereeStartFrame(std::optional<PuckZone> zone, std::string_view look, int frame);
+int refereeStartFrame(std::optional<PuckZone> zone, RefereeLook look, int frame);
 // The frame after `frame` for this zone and look (the frame itself when the
 // look does not belong to the zone).
-int nextRefereeFrame(std::optional<PuckZone> zone, std::string_view look, int frame);
+int nextRefereeFrame(std::optional<PuckZone> zone, RefereeLook look, int frame);
 
 class Referee final : public RefereePort {
   public:

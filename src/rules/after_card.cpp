@@ -82,36 +82,36 @@ void AfterCard::AfterCardPlayed() {
     // The resolution put the puck in the net.
     const bool scored = r.puckOutcome == PuckOutcome::scores;
 
-    showCardTooltips(card);                                          // 1.
-    recordZones();                                                   // 2.
-    placeReferee(card);                                              // 3.
-    leaveOnlyFaceOffAfterStoppage(card);                             // 4.
-    r.lastPlaySide = r.turnSide;                                     // 5.
-    if (r.previousCardCode == card_codes::PST) clearPenaltyShot();   // 6.
-    if (scored) endShowsAfterGoal();                                 // 7.
-    clearCardPictures(card);                                         // 8.
-    showShotsOnGoal();                                               // 9.
-    placePuckMarks(card);                                            // 10.
-    letPlayerGoOn(playerTurn, scored);                               // 11.
-    followPuckWithRimLights(card, playerTurn, computerTurn, scored); // 12.
-    clearUnusedPath();                                               // 13.
-    blinkCarrierIcon(playerTurn);                                    // 14.
-    if (scoreGoal(card, scored)) return;                             // 15.
-    drawFaceOffDrop(card);                                           // 16.
-    ctx_.puck().showFaceOffCircle();                                 // 17.
+    showCardTooltips(card);
+    recordZones();
+    placeReferee(card);
+    leaveOnlyFaceOffAfterStoppage(card);
+    r.lastPlaySide = r.turnSide;
+    if (r.previousCardCode == card_codes::PST) clearPenaltyShot();
+    if (scored) endShowsAfterGoal();
+    clearCardPictures(card);
+    showShotsOnGoal();
+    placePuckMarks(card);
+    letPlayerGoOn(playerTurn, scored);
+    followPuckWithRimLights(card, playerTurn, computerTurn, scored);
+    clearUnusedPath();
+    blinkCarrierIcon(playerTurn);
+    if (scoreGoal(card, scored)) return;
+    drawFaceOffDrop(card);
+    ctx_.puck().showFaceOffCircle();
 
-    // 18. A goal card that did not score ends the turn like any other,
+    // A goal card that did not score ends the turn like any other,
     // instead of leaving the player with three cards played and nothing to do.
     const bool notScoring = card != SCRS || !scored;
     if (endPlayerTurn(playerTurn, notScoring)) return;
 
-    // 19.
+    // The message timer stops unless a message shows.
     if (!ctx_.message().shown()) ctx_.message().stopTimer();
 
-    whatFollows(card, notScoring); // 20.
+    whatFollows(card, notScoring);
 }
 
-// 1. Tooltips on the rink.
+// Tooltips on the rink.
 void AfterCard::showCardTooltips(int card) {
     const RinkState& r = ctx_.rink;
     const ProgramState& p = ctx_.program;
@@ -127,7 +127,6 @@ void AfterCard::showCardTooltips(int card) {
     }
 }
 
-// 2.
 void AfterCard::recordZones() {
     RinkState& r = ctx_.rink;
     ctx_.options().hide();
@@ -138,12 +137,12 @@ void AfterCard::recordZones() {
     r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
 }
 
-// 3. The referee stays on the ice unless play stopped.
+// The referee stays on the ice unless play stopped.
 void AfterCard::placeReferee(int card) {
     ctx_.referee().setOnIce(!takesRefereeOff(card));
 }
 
-// 4. A card that stops play leaves only the face-off.
+// A card that stops play leaves only the face-off.
 void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
     if (stopsPlay(card)) {
         ctx_.program.faceOffMarker = FaceOffMark::afterStoppage;
@@ -154,19 +153,19 @@ void AfterCard::leaveOnlyFaceOffAfterStoppage(int card) {
     }
 }
 
-// 6. After a penalty shot.
+// After a penalty shot.
 void AfterCard::clearPenaltyShot() {
     Window& w = ctx_.window;
-    setTag(w, LblIceAdv, PSHOT);
+    setPenaltyShotFaceOff(w, ctx_.rink, true);
     setVisible(w, ImgHiYlw, false);
     setVisible(w, imgCrdzRnk, false);
     setVisible(w, PicBxPUCK, true);
     if (Control& banner = ctx_.c(LblIceAdv);
-        banner.visible() && banner.caption() == tokens::penaltyShotBanner)
+        banner.visible() && ctx_.rink.pieces.iceBanner == IceBanner::penaltyShot)
         banner.setVisible(false);
 }
 
-// 7. A goal ends the rink's shows.
+// A goal ends the rink's shows.
 void AfterCard::endShowsAfterGoal() {
     ctx_.rink.rinkShowPhase = RinkShowPhase::none;
     ctx_.shuffle().stopPass();
@@ -174,11 +173,10 @@ void AfterCard::endShowsAfterGoal() {
     ctx_.puck().stopFlash();
 }
 
-// 8.
 void AfterCard::clearCardPictures(int card) {
     Window& w = ctx_.window;
     if (card != FO) {
-        ctx_.c(ShapeFOff).setVisible(false).setTag(std::string(invisible));
+        setFaceOffRing(w, ctx_.rink, FaceOffRingLook::hidden).setVisible(false);
         ctx_.puck().stopFaceOffRing();
     }
     if (lineupDisplayOn(ctx_.rink)) ctx_.shuffle().switchLineupDisplayOff();
@@ -190,14 +188,14 @@ void AfterCard::clearCardPictures(int card) {
     }
 }
 
-// 9. Shots on goal on the scoreboard.
+// Shots on goal on the scoreboard.
 void AfterCard::showShotsOnGoal() {
     const ProgramState& p = ctx_.program;
     ctx_.c(LblVisSOG).setCaption(std::to_string(p.visitorShots.value()));
     ctx_.c(LblHomeSOG).setCaption(std::to_string(p.homeShots.value()));
 }
 
-// 10. The puck marks: yellow for the player's card, grey for the computer's.
+// The puck marks: yellow for the player's card, grey for the computer's.
 void AfterCard::placePuckMarks(int card) {
     const RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
@@ -214,12 +212,12 @@ void AfterCard::placePuckMarks(int card) {
             .setWidth(ctx_.c(ShpePuckLeft).width())
             .setHeight(ctx_.c(ShpePuckLeft).height());
     setVisible(w, ImgJoueur, true);
-    if (!faceOffInProgress(w) && !r.faceOffZoomPending)
+    if (!faceOffInProgress(ctx_.rink) && !r.faceOffZoomPending)
         for (int i = 1; i <= zoomRings; ++i)
             setVisible(w, ShpeLargPuck, false, i);
 }
 
-// 11. The player may go on.
+// The player may go on.
 void AfterCard::letPlayerGoOn(bool playerTurn, bool scored) {
     const RinkState& r = ctx_.rink;
     if (!r.teammateUsed && playerTurn && r.cardsPlayedThisTurn < 3 && !scored) {
@@ -230,7 +228,7 @@ void AfterCard::letPlayerGoOn(bool playerTurn, bool scored) {
     }
 }
 
-// 12. The run of light round the boards follows the puck into the end zones.
+// The run of light round the boards follows the puck into the end zones.
 void AfterCard::followPuckWithRimLights(int card, bool playerTurn, bool computerTurn, bool scored) {
     const RinkState& r = ctx_.rink;
     PuckPort& puck = ctx_.puck();
@@ -250,7 +248,6 @@ void AfterCard::followPuckWithRimLights(int card, bool playerTurn, bool computer
     if (stopsRimShow(card)) puck.stopRimShow();
 }
 
-// 13.
 void AfterCard::clearUnusedPath() {
     RinkState& r = ctx_.rink;
     if (pathPending(r)) return;
@@ -260,7 +257,7 @@ void AfterCard::clearUnusedPath() {
     r.replayMode = ReplayMode::none;
 }
 
-// 14. The puck carrier's icon blinks on the player's turn.
+// The puck carrier's icon blinks on the player's turn.
 void AfterCard::blinkCarrierIcon(bool playerTurn) {
     RinkState& r = ctx_.rink;
     if (r.puckCarrierIcon == 100) r.smallPictureFlag = false;
@@ -270,13 +267,13 @@ void AfterCard::blinkCarrierIcon(bool playerTurn) {
     }
 }
 
-// 15. A goal: a scoring card whose resolution put the puck in the net (a
+// A goal: a scoring card whose resolution put the puck in the net (a
 // scoring card that reached a case without a branch in it counts and goes on
 // like any card without a path), still on the scorer's turn.
 bool AfterCard::scoreGoal(int card, bool scored) {
     RinkState& r = ctx_.rink;
     GoalPort& goals = ctx_.goals();
-    if ((card == DS || card == SCRS) && scored && r.savedPathName == playSideText(r.turnSide)) {
+    if ((card == DS || card == SCRS) && scored && r.scoringCardSide == PlaySide(r.turnSide)) {
         ctx_.turn().goalScoredBy(r.playedCardSide == PlaySide::player ? PlaySide::player : PlaySide::computer);
         goals.ScoreGoal();
         return true;
@@ -284,16 +281,16 @@ bool AfterCard::scoreGoal(int card, bool scored) {
     return false;
 }
 
-// 16. How the rim show goes with a face-off.
+// How the rim show goes with a face-off.
 void AfterCard::drawFaceOffDrop(int card) {
     if (card != FO) return;
     const int draw = ctx_.Int(7);
     ctx_.rink.faceOffDropTarget =
         ctx_.program.fastGame ? pick(dropTargetsFast, draw) : pick(dropTargetsNormal, draw);
-    setTag(ctx_.window, Lbl123comptz, "");
+    setFaceOffDropOver(ctx_.window, ctx_.rink, false);
 }
 
-// 18. The end of the player's turn: after the third card (unless it scored)
+// The end of the player's turn: after the third card (unless it scored)
 // or after the teammates played. True when the turn was handed over.
 bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
     RinkState& r = ctx_.rink;
@@ -305,7 +302,7 @@ bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
     turn.hideTeammateButton();
     turn.startButtonAnimation(false);
     turn.passTurnTo(PlaySide::computer);
-    if (!pathPending(r) && !faceOffInProgress(ctx_.window)) {
+    if (!pathPending(r) && !faceOffInProgress(ctx_.rink)) {
         turn.HandOverTurn();
         return true;
     }
@@ -318,7 +315,7 @@ bool AfterCard::endPlayerTurn(bool playerTurn, bool notScoring) {
     return false;
 }
 
-// 20. What follows: the face-off zoom, the puck's path, or the next card.
+// What follows: the face-off zoom, the puck's path, or the next card.
 void AfterCard::whatFollows(int card, bool notScoring) {
     RinkState& r = ctx_.rink;
     PuckPort& puck = ctx_.puck();
@@ -342,7 +339,7 @@ void AfterCard::whatFollows(int card, bool notScoring) {
             resetComputerFlags(r);
             r.cardsPlayedThisTurn = 0;
             ctx_.turn().HandOverTurn();
-        } else if (!faceOffInProgress(ctx_.window) && computerTurnNow &&
+        } else if (!faceOffInProgress(ctx_.rink) && computerTurnNow &&
                    (r.cardsPlayedThisTurn == 1 || r.cardsPlayedThisTurn == 2) && r.computerStepStarted &&
                    r.computerTurnArmed) {
             r.computerStepStarted = false;

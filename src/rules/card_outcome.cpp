@@ -133,7 +133,7 @@ constexpr bool tableFollowsTheCatalogue() {
 }
 static_assert(tableFollowsTheCatalogue(), "one row a card, in card-number order, six cases each");
 
-constexpr std::array<std::string_view, 6> caseOrder{resolution_cases::OffZoneB, resolution_cases::OffZoneC,
+constexpr std::array<ResolutionCase, 6> caseOrder{resolution_cases::OffZoneB, resolution_cases::OffZoneC,
                                                     resolution_cases::DefZoneB, resolution_cases::DefZoneC,
                                                     resolution_cases::NtrZoneB, resolution_cases::NtrZoneC};
 
@@ -142,7 +142,7 @@ const CaseRow* rowOf(int card) {
     return &caseTable[static_cast<std::size_t>(card - firstCardNumber)];
 }
 
-int caseIndex(std::string_view resolutionCase) {
+int caseIndex(ResolutionCase resolutionCase) {
     for (std::size_t i = 0; i < caseOrder.size(); ++i)
         if (caseOrder[i] == resolutionCase) return static_cast<int>(i);
     return -1;
@@ -150,7 +150,7 @@ int caseIndex(std::string_view resolutionCase) {
 
 } // namespace
 
-bool hasBranch(int card, std::string_view resolutionCase) {
+bool hasBranch(int card, ResolutionCase resolutionCase) {
     const CaseRow* row = rowOf(card);
     const int c = caseIndex(resolutionCase);
     return row && c >= 0 && row->cases[static_cast<std::size_t>(c)] == 'x';

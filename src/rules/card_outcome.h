@@ -44,15 +44,23 @@ struct PuckState {
     FaceOffFlags flags;
     FaceOffSpot faceOffSpot = FaceOffSpot::none;
     std::string savedPathName;
-    std::string outOfRinkSide;
+    std::optional<PlaySide> scoringCardSide; // `savedPathName` holds a path or this side, never both
+    PlaySide dumpSide = PlaySide::none;
+    bool wentOutAfterDump = false;
     OutOfRinkCause outOfRinkCause = OutOfRinkCause::none;
     std::string previousCardCode;
     PuckZone previousPuckZone = PuckZone::neutral;
-    std::string carrierDirection;
+    CarrierDirection carrierDirection = CarrierDirection::none;
     PuckOutcome puckNow = PuckOutcome::none; // `puckOutcome`: a goal, an off-side
     bool slapDeflected = false;
     bool stallPenaltyCalled = false;
     bool faceOffZoomPending = false;
+
+    // A path saved forgets the scoring card's side.
+    void savePath(std::string_view path) {
+        savedPathName = path;
+        scoringCardSide.reset();
+    }
 };
 
 // What else a resolution asks of the rink, besides the state.
@@ -80,7 +88,7 @@ struct CardOutcome {
 // What was played.
 struct PlayedCard {
     int card = 0;
-    std::string_view resolutionCase;
+    ResolutionCase resolutionCase = ResolutionCase::none;
     bool attacksRight = true; // the acting side attacks the right end
     bool computerActs = false;
 };
@@ -184,7 +192,7 @@ CardOutcome resolveFaceOff(const PlayedCard& played, const PuckState& puck, Draw
 CardOutcome resolveShot(const PlayedCard& played, const PuckState& puck, Draws& random);
 
 // Whether the case table gives the card a branch in this case.
-bool hasBranch(int card, std::string_view resolutionCase);
+bool hasBranch(int card, ResolutionCase resolutionCase);
 // The penalty cards and the penalty shot: the penalties resolve them.
 bool isPenaltyFamily(int card);
 

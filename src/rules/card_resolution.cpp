@@ -21,7 +21,7 @@ using namespace rink_controls;
 constexpr int penaltyShotIcon = 31;
 
 // The tallies: the player's defensive, neutral and offensive families, then the computer's.
-int tallyIndex(bool computer, std::string_view resolutionCase) {
+int tallyIndex(bool computer, ResolutionCase resolutionCase) {
     const int family = isDefensive(resolutionCase) ? 1 : isOffensive(resolutionCase) ? 3 : 2;
     return (computer ? 3 : 0) + family;
 }
@@ -63,7 +63,7 @@ void CardResolution::resolveWithoutCase() {
     FinishResolution();
 }
 
-PlayedCard CardResolution::played(std::string_view resolutionCase) const {
+PlayedCard CardResolution::played(ResolutionCase resolutionCase) const {
     const RinkState& r = ctx_.rink;
     const bool computer = r.playedCardSide == PlaySide::computer;
     return {r.playedCardNumber, resolutionCase,
@@ -78,7 +78,9 @@ PuckState CardResolution::puckNow() const {
     p.flags = {r.faceOffLeft, r.faceOffCentre, r.faceOffRight};
     p.faceOffSpot = r.faceOffSpot;
     p.savedPathName = r.savedPathName;
-    p.outOfRinkSide = r.outOfRinkSide;
+    p.scoringCardSide = r.scoringCardSide;
+    p.dumpSide = r.dumpSide;
+    p.wentOutAfterDump = r.wentOutAfterDump;
     p.outOfRinkCause = r.outOfRinkCause;
     p.previousCardCode = r.previousCardCode;
     p.previousPuckZone = r.previousPuckZone;
@@ -90,7 +92,7 @@ PuckState CardResolution::puckNow() const {
     return p;
 }
 
-void CardResolution::addTally(std::string_view resolutionCase, int times) {
+void CardResolution::addTally(ResolutionCase resolutionCase, int times) {
     const bool computer = ctx_.rink.playedCardSide == PlaySide::computer;
     ctx_.program.resolutionTallies[static_cast<std::size_t>(tallyIndex(computer, resolutionCase))] += times;
 }
@@ -99,27 +101,27 @@ void CardResolution::countCard(int card) {
     if (const int entry = kindCountEntry(card)) ctx_.rink.kindCounts[static_cast<std::size_t>(entry)] += 1;
 }
 
-void CardResolution::preamble(std::string_view resolutionCase) {
+void CardResolution::preamble(ResolutionCase resolutionCase) {
     RinkState& r = ctx_.rink;
-    // 1. The next-options display is cleared.
+    // The next-options display is cleared.
     ctx_.options().clearRows();
-    // 2.
+    // The face-off flags, the zoom and the zone picture start clear.
     r.faceOffZoomPending = false;
     r.faceOffLeft = r.faceOffCentre = r.faceOffRight = false;
     r.smallPictureFlag = false;
     ctx_.c(ImgRnkZNZ).setVisible(false);
     r.puckCarrierIcon = 100;
-    // 3. A deflected slap is forgotten unless the puck now leaves the rink.
+    // A deflected slap is forgotten unless the puck now leaves the rink.
     if (r.previousCardCode == card_codes::SLP && r.playedCardNumber != OOR) r.slapDeflected = false;
-    // 4.
+    // The case is counted.
     addTally(resolutionCase, 1);
-    // 5. The flag of the case's end.
+    // The flag of the case's end.
     const bool attacksRight = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
     if (isOffensive(resolutionCase)) (attacksRight ? r.faceOffRight : r.faceOffLeft) = true;
     if (isDefensive(resolutionCase)) (attacksRight ? r.faceOffLeft : r.faceOffRight) = true;
 }
 
-void CardResolution::resolveIn(std::string_view resolutionCase) {
+void CardResolution::resolveIn(ResolutionCase resolutionCase) {
     RinkState& r = ctx_.rink;
     preamble(resolutionCase);
     const int card = r.playedCardNumber;
@@ -156,30 +158,32 @@ void CardResolution::resolveIn(std::string_view resolutionCase) {
 void CardResolution::resolvePenaltyShot() {
     RinkState& r = ctx_.rink;
     Window& w = ctx_.window;
-    // 1.
+    // The card counts, and the shot.
     countCard(penaltyShotNumber);
     CreditShot(ctx_.state, r.playedCardSide);
-    // 2. The zone picture stands in for the rink.
+    // The zone picture stands in for the rink.
     setVisible(w, ImgSpotzRink, false);
     Control& zone = ctx_.c(imgCrdzRnk);
     zone.setPicture(ctx_.c(ImgRnkZNZ).picture()).setLeft(4120).setTop(2380).setBorderStyle(1);
     zone.setVisible(true).bringToFront();
     setVisible(w, PicBxPUCK, false);
-    // 3. The shooter carries the puck towards the acting side's attack end.
+    // The shooter carries the puck towards the acting side's attack end.
     r.puckCarrierIcon = penaltyShotIcon;
     const bool attacksRight = attackingEnd(r.playedCardSide, ctx_.program.periodParity) == rightEnd;
     r.faceOffLeft = !attacksRight;
     r.faceOffCentre = false;
     r.faceOffRight = attacksRight;
-    // 4. Any penalty ends, its time marker and pictures with it.
+    // Any penalty ends, its time marker and pictures with it.
     ctx_.penalties().endPenalty();
-    // 5. The banner.
+    // The banner.
     Control& banner = ctx_.c(LblIceAdv);
+    r.pieces.iceBanner = IceBanner::penaltyShot;
     banner.setCaption(std::string(tokens::penaltyShotBanner)).setLeft(4000).setTop(4840);
-    banner.setBackTransparent(false).setBackColor(colours::black).setTag(std::string(turn_text::PSHOT));
+    banner.setBackTransparent(false).setBackColor(colours::black);
+    setPenaltyShotFaceOff(ctx_.window, ctx_.rink, true);
     banner.setVisible(true);
     ctx_.c(ImgHiYlw).setPicture(art::iconKey(penaltyShotIcon)).setLeft(5540).setTop(2500).setVisible(true);
-    // 6.
+    // The puck is back in the neutral zone.
     r.puckZone = PuckZone::neutral;
     FinishResolution();
 }
@@ -198,7 +202,9 @@ void CardResolution::apply(const CardOutcome& out) {
     r.faceOffRight = p.flags.right;
     r.faceOffSpot = p.faceOffSpot;
     r.savedPathName = p.savedPathName;
-    r.outOfRinkSide = p.outOfRinkSide;
+    r.scoringCardSide = p.scoringCardSide;
+    r.dumpSide = p.dumpSide;
+    r.wentOutAfterDump = p.wentOutAfterDump;
     r.outOfRinkCause = p.outOfRinkCause;
     r.previousCardCode = p.previousCardCode;
     r.previousPuckZone = p.previousPuckZone;
@@ -230,11 +236,11 @@ void CardResolution::apply(const CardOutcome& out) {
 }
 
 void CardResolution::FinishResolution() {
-    // 1. The clock's step of the card (the discard's step is not run here).
+    // The clock's step of the card (the discard's step is not run here).
     ctx_.clock().stepForCard();
-    // 2. The referee takes his place for where the puck is now.
+    // The referee takes his place for where the puck is now.
     ctx_.referee().PlaceReferee();
-    // 3, 4. The zone mirror, and the game handed on.
+    // The zone mirror, and the game handed on.
     resolution_.FinishResolutionHandOn();
 }
 

@@ -32,13 +32,13 @@ class CardResolution final : public CaseResolver {
     void FinishResolution();
 
   private:
-    void resolveIn(std::string_view resolutionCase);
+    void resolveIn(ResolutionCase resolutionCase);
     void resolvePenaltyShot();
-    void preamble(std::string_view resolutionCase);
-    PlayedCard played(std::string_view resolutionCase) const;
+    void preamble(ResolutionCase resolutionCase);
+    PlayedCard played(ResolutionCase resolutionCase) const;
     PuckState puckNow() const;
     void apply(const CardOutcome& outcome);
-    void addTally(std::string_view resolutionCase, int times);
+    void addTally(ResolutionCase resolutionCase, int times);
     void countCard(int card);
 
     RinkContext& ctx_;

@@ -131,7 +131,7 @@ void TurnFlow::HandOverTurn() {
     }
     // The banner's timer stops; the player's turn clears the computer's drop mark.
     ctx_.message().stopTimer();
-    if (playerTurn()) setTag(w, Lbl123comptz, "");
+    if (playerTurn()) setFaceOffDropOver(w, r, false);
 
     // After a goal the side that conceded faces off at centre ice.
     if (r.puckOutcome == PuckOutcome::afterGoal && scoringCard) {
@@ -179,7 +179,7 @@ void TurnFlow::HandOverTurn() {
         // is over, or its next turn could never start.
         resetComputerFlags(r);
         r.computerRefill.clearAsked();
-        setTag(w, Lbl123comptz, "");
+        setFaceOffDropOver(w, r, false);
         r.computerUsesMates = false;
         r.teammateUsed = false;
         if (!r.refillDue && r.optionsReady == 0)
@@ -223,7 +223,7 @@ void TurnFlow::PromptPlayerTurn() {
     const bool noCardYetInPeriod = r.playedCardSide == PlaySide::none;
 
     // The computer's drop mark and the last legal cards are cleared.
-    setTag(w, Lbl123comptz, "");
+    setFaceOffDropOver(w, r, false);
     r.validSlot = {};
 
     // The legal cards glow; the period card always may be played.
@@ -279,11 +279,11 @@ void TurnFlow::PromptPlayerTurn() {
             ctx_.puck().StartPuckMoveTiming();
             return;
         }
-        const bool faceOff = r.playedCardCode == card_codes::FO && faceOffInProgress(w);
+        const bool faceOff = r.playedCardCode == card_codes::FO && faceOffInProgress(ctx_.rink);
         if (faceOff && !r.faceOffZoomPending) {
             Control& ring = ctx_.c(ShapeFOff);
             const bool colouredIce = ctx_.program.iceStyle == IceStyle::coloured;
-            ring.setTag(std::string(colouredIce ? invisible : showME));
+            setFaceOffRing(ctx_.window, r, colouredIce ? FaceOffRingLook::hidden : FaceOffRingLook::shown);
             if (!colouredIce) ring.setVisible(true);
             ctx_.puck().startFaceOffRing();
         } else if (faceOff) {

@@ -330,7 +330,7 @@ bool computerServesPenalty(const NextOptionsInput& in) {
 
 NextOptions unchanged(const NextOptionsInput& in) {
     NextOptions out = in.current;
-    out.zoneMarker = {};
+    out.zoneMarker = ZoneMarker::none;
     out.handOver = HandOver::None;
     out.faceOffToCentre = false;
     out.mirroredEntries = 0;
@@ -338,7 +338,7 @@ NextOptions unchanged(const NextOptionsInput& in) {
 }
 
 NextOptions runZoneStep(const NextOptionsInput& in, NextOptions out, std::span<const ZoneRow> table,
-                        ZoneStep step, std::string_view marker, int mirrored) {
+                        ZoneStep step, ZoneMarker marker, int mirrored) {
     out.zoneMarker = marker;
     if (const TableRow* row = findZoneRow(table, step, in)) store(out, *row);
     applyFillRule(out.entries);
@@ -400,23 +400,23 @@ ZoneStep chooseZoneStep(const NextOptionsInput& in) {
 }
 
 NextOptions AnswerOptionsOffZone(const NextOptionsInput& in, NextOptions fromTable) {
-    return runZoneStep(in, fromTable, answerZoneTable, ZoneStep::Offensive, zoneMarkerOZ, 10);
+    return runZoneStep(in, fromTable, answerZoneTable, ZoneStep::Offensive, ZoneMarker::offensive, 10);
 }
 NextOptions AnswerOptionsDefZone(const NextOptionsInput& in, NextOptions fromTable) {
-    return runZoneStep(in, fromTable, answerZoneTable, ZoneStep::Defensive, zoneMarkerDZ, 10);
+    return runZoneStep(in, fromTable, answerZoneTable, ZoneStep::Defensive, ZoneMarker::defensive, 10);
 }
 NextOptions AnswerOptionsNeutZone(const NextOptionsInput& in, NextOptions fromTable) {
-    return runZoneStep(in, fromTable, answerZoneTable, ZoneStep::Neutral, zoneMarkerNZ, 10);
+    return runZoneStep(in, fromTable, answerZoneTable, ZoneStep::Neutral, ZoneMarker::neutral, 10);
 }
 NextOptions FollowUpOptionsOffZone(const NextOptionsInput& in, NextOptions fromTable) {
-    return runZoneStep(in, fromTable, followUpZoneTable, ZoneStep::Offensive, zoneMarkerOZ, 10);
+    return runZoneStep(in, fromTable, followUpZoneTable, ZoneStep::Offensive, ZoneMarker::offensive, 10);
 }
 NextOptions FollowUpOptionsDefZone(const NextOptionsInput& in, NextOptions fromTable) {
-    return runZoneStep(in, fromTable, followUpZoneTable, ZoneStep::Defensive, zoneMarkerDZ, 10);
+    return runZoneStep(in, fromTable, followUpZoneTable, ZoneStep::Defensive, ZoneMarker::defensive, 10);
 }
 NextOptions FollowUpOptionsNeutZone(const NextOptionsInput& in, NextOptions fromTable) {
     // The neutral-zone follow-up copies only its first five entries to the hidden labels.
-    return runZoneStep(in, fromTable, followUpZoneTable, ZoneStep::Neutral, zoneMarkerNZ, 5);
+    return runZoneStep(in, fromTable, followUpZoneTable, ZoneStep::Neutral, ZoneMarker::neutral, 5);
 }
 
 NextOptions BuildAnswerOptions(const NextOptionsInput& in) {

@@ -20,9 +20,6 @@ namespace rondor {
 // The zone marker each zone step writes into the tag of the puck carrier
 // `ImgJoueur`: the puck is in the offensive, defensive or neutral zone of the side
 // to play. The clock and the computer read it.
-inline constexpr std::string_view zoneMarkerOZ = "OZ";
-inline constexpr std::string_view zoneMarkerDZ = "DZ";
-inline constexpr std::string_view zoneMarkerNZ = "NZ";
 
 // `optionsReady` values.
 inline constexpr std::uint8_t optionsNotBuilt = 0;
@@ -60,7 +57,7 @@ struct NextOptions {
     int rowCount = 0;
 
     // What the build asks of the match besides the list itself.
-    std::string_view zoneMarker; // "OZ", "DZ" or "NZ" for the tag of `ImgJoueur`; empty: left as it was
+    ZoneMarker zoneMarker = ZoneMarker::none; // the carrier's zone to mark; none: left as it was
     HandOver handOver = HandOver::None;
     bool faceOffToCentre = false; // a save (or post) on a penalty shot: next face-off at centre ice
     int mirroredEntries = 0;      // how many entries go to the hidden labels `LblNextOps(1..)`

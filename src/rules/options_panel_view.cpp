@@ -114,7 +114,7 @@ NextOptions NextOptionsPanel::current() const {
     for (int i = 1; i <= 16; ++i)
         now.entries[static_cast<std::size_t>(i)] = ctx_.rink.nextOptions[static_cast<std::size_t>(i)];
     now.optionsReady = static_cast<std::uint8_t>(ctx_.rink.optionsReady.value());
-    now.zoneMarker = {};
+    now.zoneMarker = ZoneMarker::none;
     now.handOver = HandOver::None;
     now.faceOffToCentre = false;
     now.mirroredEntries = 0;
@@ -139,7 +139,7 @@ void NextOptionsPanel::build(NextOptions (*table)(const NextOptionsInput&)) {
     // they are, even where someone else wrote the rows on the panel.
     const bool unchanged = built.entries == in.current.entries &&
                            built.optionsReady == in.current.optionsReady && built.rows == in.current.rows &&
-                           built.rowCount == in.current.rowCount && built.zoneMarker.empty() &&
+                           built.rowCount == in.current.rowCount && built.zoneMarker == ZoneMarker::none &&
                            !built.faceOffToCentre && built.mirroredEntries == 0;
     if (!unchanged) apply(built);
     handOver(built.handOver);
@@ -151,7 +151,7 @@ void NextOptionsPanel::apply(const NextOptions& options) {
         r.nextOptions[static_cast<std::size_t>(i)] =
             static_cast<std::int16_t>(options.entries[static_cast<std::size_t>(i)]);
     r.optionsReady = options.optionsReady;
-    if (!options.zoneMarker.empty()) ctx_.c(carrierName).setTag(std::string(options.zoneMarker));
+    if (options.zoneMarker != ZoneMarker::none) setCarrierZone(ctx_.window, ctx_.rink, options.zoneMarker);
     if (options.faceOffToCentre) {
         // A penalty shot saved: the next face-off is at centre ice.
         r.faceOffCentre = true;

@@ -546,7 +546,7 @@ void PlayerPlay::EndPlayerTurn() {
     r.cardsPlayedThisTurn = 0;
     ctx_.turn().passTurnTo(PlaySide::computer);
     // The running animation hands the turn on when it ends.
-    const bool moving = (pathPending(r) && ctx_.puck().pathAnimating()) || faceOffInProgress(w);
+    const bool moving = (pathPending(r) && ctx_.puck().pathAnimating()) || faceOffInProgress(ctx_.rink);
     if (!moving) r.pathStartPending = false;
     // The computer's turn is announced; first it takes its cards.
     if (!penaltyInForce(r)) {

@@ -71,67 +71,70 @@ void Resolution::ResolvePlayedCard() {
     Window& w = ctx_.window;
     const int card = r.playedCardNumber;
 
-    // 1. The referee's remark, in the tooltip of his picture.
+    // The referee's remark, in the tooltip of his picture.
     RefereeRemark();
 
-    // 2. A scoring card remembers who scored, for the goal after the resolution.
-    if (card == DS || card == SCRS) r.savedPathName = std::string(playSideText(r.turnSide));
+    // A scoring card remembers who scored, for the goal after the resolution.
+    if (card == DS || card == SCRS) {
+        r.savedPathName.clear();
+        r.scoringCardSide = r.turnSide;
+    }
 
-    // 3.
+    // The valid marks and the referee's picture go; the turn's card count shows.
     ctx_.turn().hideValidMarks();
     setTag(w, ImgJoueurREF, "");
     ctx_.c(Lbl123comptz).setCaption(std::to_string(r.cardsPlayedThisTurn.value()));
 
-    // 4. The first card of the period.
+    // The first card of the period.
     if (r.lastPlaySide == PlaySide::none) r.lastPlaySide = r.turnSide;
 
-    // 5. A new card: no path yet.
-    if (pathPending(r)) r.carrierDirection = std::string(tokens::NA);
+    // A new card: no path yet.
+    if (pathPending(r)) r.carrierDirection = CarrierDirection::none;
     r.puckPathName = std::string(tokens::NoPuckMove);
     r.pathStep = 0;
     r.pathStartPending = false;
 
-    // 6. Only a face-off keeps a face-off spot.
+    // Only a face-off keeps a face-off spot.
     if (card != FO) {
         r.faceOffSpot = FaceOffSpot::none;
-        setTag(w, ShpePuckMid, "");
+        setFaceOffUnderWay(w, r, false);
         ctx_.puck().stopFaceOffCircle();
         setVisible(w, ShapeCircumFO, false);
     }
 
-    // 7.
+    // The next options are to be drawn again.
     r.optionsReady = 0;
 
-    // 8. A face-off is in progress; after a penalty shot it is at centre ice.
+    // A face-off is in progress; after a penalty shot it is at centre ice.
     if (card == FO) {
-        setTag(w, ShpePuckMid, FOison);
-        if (Control& shot = ctx_.c(LblIceAdv); shot.tag() == PSHOT) {
+        setFaceOffUnderWay(w, r, true);
+        if (r.pieces.penaltyShotFaceOff) {
             r.faceOffSpot = FaceOffSpot::centreIce;
-            shot.setTag("");
+            setPenaltyShotFaceOff(w, r, false);
         }
     }
 
-    // 9. Where the puck is for this card.
+    // Where the puck is for this card.
     setFaceOffPlaceFlags(card);
 
-    // 10. The resolution case.
+    // The resolution case.
     const FaceOffFlags flags{r.faceOffLeft, r.faceOffCentre, r.faceOffRight};
-    r.resolutionCase = std::string(
-        resolutionCaseFor(flags, r.turnSide, r.lastPlaySide, ctx_.program.periodParity, r.resolutionCase));
+    r.resolutionCase =
+        resolutionCaseFor(flags, r.turnSide, r.lastPlaySide, ctx_.program.periodParity, r.resolutionCase);
     r.faceOffPhase = r.resolutionCase;
 
-    // 11. A puck out of the rink comes back where the flags say.
+    // A puck out of the rink comes back where the flags say.
     r.outOfRinkCause = OutOfRinkCause::stayedInPlay;
     if (r.puckPlace == PuckPlace::outOfRink) r.puckPlace = outOfRinkReturnPlace(flags, r.puckPlace);
 
-    // 12.
+    // The puck's zone shows.
     r.mirror.LblZonePuck = std::string(tokenText(r.puckZone));
     ctx_.c(LblZonePuck).setCaption(std::string(tokenText(r.puckZone)));
 
-    // 13. The resolution of the case.
+    // The resolution of the case.
     using namespace resolution_cases;
     using Procedure = void (CaseResolver::*)();
-    const std::array<std::pair<std::string_view, Procedure>, 6> procedures{{
+    const std::array<std::pair<ResolutionCase, Procedure>, 6> procedures{{
         {DefZoneC, &CaseResolver::ResolveDefZoneFollowUp},
         {OffZoneC, &CaseResolver::ResolveOffZoneFollowUp},
         {DefZoneB, &CaseResolver::ResolveDefZoneAnswer},
@@ -140,8 +143,8 @@ void Resolution::ResolvePlayedCard() {
         {NtrZoneB, &CaseResolver::ResolveNeutZoneAnswer},
     }};
     CaseResolver& resolver = *resolver_;
-    for (const auto& [token, procedure] : procedures) {
-        if (r.resolutionCase != token) continue;
+    for (const auto& [resolutionCase, procedure] : procedures) {
+        if (r.resolutionCase != resolutionCase) continue;
         (resolver.*procedure)();
         return;
     }

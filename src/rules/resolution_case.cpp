@@ -27,7 +27,7 @@ constexpr std::array<CaseRow, 5> caseRows{{
     {Flag::Right, Side::Computer, Zone::Def, Zone::Off},
 }};
 
-std::string_view caseToken(Zone zone, bool continues) {
+ResolutionCase caseOf(Zone zone, bool continues) {
     using namespace resolution_cases;
     switch (zone) {
     case Zone::Def:
@@ -66,18 +66,18 @@ bool plays(Side side, PlaySide turnSide) {
 
 } // namespace
 
-std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
-                                   PlaySide lastPlaySide, PeriodParity parity,
-                                   std::string_view previousCase) {
+ResolutionCase resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
+                                 PlaySide lastPlaySide, PeriodParity parity,
+                                 ResolutionCase previousCase) {
     const bool continues = turnSide == lastPlaySide;
-    std::string_view result = previousCase;
+    ResolutionCase result = previousCase;
     // Rows run left, centre, right: a later flag overwrites an earlier one.
     for (const CaseRow& row : caseRows) {
         if (!isSet(flags, row.flag) || !plays(row.side, turnSide)) continue;
         if (parity == PeriodParity::odd)
-            result = caseToken(row.odd, continues);
+            result = caseOf(row.odd, continues);
         else if (parity == PeriodParity::even)
-            result = caseToken(row.even, continues);
+            result = caseOf(row.even, continues);
     }
     return result;
 }

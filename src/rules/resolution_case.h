@@ -11,35 +11,30 @@
 #include "core/puck_states.h"
 
 #include <array>
-#include <string_view>
 
 namespace rondor {
 
+// The six cases under their short names.
 namespace resolution_cases {
-inline constexpr std::string_view DefZoneC = "DefZoneC";
-inline constexpr std::string_view OffZoneC = "OffZoneC";
-inline constexpr std::string_view DefZoneB = "DefZoneB";
-inline constexpr std::string_view OffZoneB = "OffZoneB";
-inline constexpr std::string_view NtrZoneC = "NtrZoneC";
-inline constexpr std::string_view NtrZoneB = "NtrZoneB";
-inline constexpr std::array<std::string_view, 6> all{DefZoneC, OffZoneC, DefZoneB,
-                                                     OffZoneB, NtrZoneC, NtrZoneB};
+inline constexpr ResolutionCase DefZoneC = ResolutionCase::defZoneFollowUp;
+inline constexpr ResolutionCase OffZoneC = ResolutionCase::offZoneFollowUp;
+inline constexpr ResolutionCase DefZoneB = ResolutionCase::defZoneAnswer;
+inline constexpr ResolutionCase OffZoneB = ResolutionCase::offZoneAnswer;
+inline constexpr ResolutionCase NtrZoneC = ResolutionCase::neutralFollowUp;
+inline constexpr ResolutionCase NtrZoneB = ResolutionCase::neutralAnswer;
+inline constexpr std::array<ResolutionCase, 6> all{DefZoneC, OffZoneC, DefZoneB,
+                                                   OffZoneB, NtrZoneC, NtrZoneB};
 
-constexpr bool isOffensive(std::string_view c) {
+constexpr bool isOffensive(ResolutionCase c) {
     return c == OffZoneB || c == OffZoneC;
 }
-constexpr bool isDefensive(std::string_view c) {
+constexpr bool isDefensive(ResolutionCase c) {
     return c == DefZoneB || c == DefZoneC;
 }
-constexpr bool isNeutral(std::string_view c) {
+constexpr bool isNeutral(ResolutionCase c) {
     return c == NtrZoneB || c == NtrZoneC;
 }
 } // namespace resolution_cases
-
-// `outOfRinkCause` when the puck did not leave the rink through a dump or a shot.
-inline constexpr std::string_view Finis = "Finis";
-// `faceOffSpot` for any card but a face-off: no spot applies.
-inline constexpr std::string_view NonApp = "NonApp";
 
 struct FaceOffFlags {
     bool left = false;
@@ -49,9 +44,9 @@ struct FaceOffFlags {
 
 // The case for the side to play (`turnSide`) after the last side to play
 // (`lastPlaySide`), in a period of `parity`; `previousCase` when no flag applies.
-std::string_view resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
-                                   PlaySide lastPlaySide, PeriodParity parity,
-                                   std::string_view previousCase);
+ResolutionCase resolutionCaseFor(const FaceOffFlags& flags, PlaySide turnSide,
+                                 PlaySide lastPlaySide, PeriodParity parity,
+                                 ResolutionCase previousCase);
 
 // Where a puck that left the rink comes back: the place of the last flag set in
 // the order left, centre, right; `current` when none is set.

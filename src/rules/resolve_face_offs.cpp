@@ -38,7 +38,7 @@ void placeAt(Branch& b, End end, bool withFlag) {
 
 // A face-off in an end zone: zoomed at its circle.
 CardOutcome endZoneFaceOff(Branch b, Draws& random) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     const PuckState was = b.out.puck;
     PuckState& puck = b.puck();
     b.count(FO).icon(11);
@@ -46,7 +46,7 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
     const bool offensiveCase = c == OffZoneB || c == OffZoneC;
     const End caseEnd = offensiveCase ? End::attack : End::defended;
 
-    // 1. Place and flag by the card before: after a save at the end the last
+    // Place and flag by the card before: after a save at the end the last
     // side defends, after a two-line pass at the end it attacks, after an
     // out-of-rink card where the puck went out.
     const std::string_view previous = was.previousCardCode;
@@ -62,7 +62,7 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
         placeAt(b, caseEnd, true);
     }
 
-    // 2. A bench penalty for stalling moves the face-off to the case's end.
+    // A bench penalty for stalling moves the face-off to the case's end.
     if (was.stallPenaltyCalled) {
         FaceOffFlags flags = puck.flags;
         placeAt(b, caseEnd, true);
@@ -70,7 +70,7 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
         puck.flags = {flags.left || end.left, flags.centre, flags.right || end.right};
     }
 
-    // 3. The spot: kept as the stoppage set it, or drawn at the flagged end.
+    // The spot: kept as the stoppage set it, or drawn at the flagged end.
     // A spot that is none of the nine is not kept: it is drawn like any other.
     const bool keep = (previous == card_codes::TLP || previous == card_codes::OOR) &&
                       !was.stallPenaltyCalled && isSpot(was.faceOffSpot);
@@ -83,14 +83,14 @@ CardOutcome endZoneFaceOff(Branch b, Draws& random) {
         if (puck.flags.left) b.spot(d <= 2 ? FaceOffSpot::leftTop : FaceOffSpot::leftBottom).zone(PuckZone::left);
     }
 
-    // 4.
+    // A face-off forgives the delays of game.
     puck.stallPenaltyCalled = false;
     return b.done();
 }
 
 // A face-off in the neutral zone: at centre ice or at a dot.
 CardOutcome neutralFaceOff(Branch b, Draws& random) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     const PuckState was = b.out.puck;
     PuckState& puck = b.puck();
     b.count(FO).icon(11).place(PuckPlace::neutral).flags(centreFlag);
@@ -98,14 +98,14 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
         b.spot(top ? b.dir.pick(FaceOffSpot::neutralTopRight, FaceOffSpot::neutralTopLeft) : b.dir.pick(FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralBottomLeft));
     };
 
-    // 1. The spot is kept at centre ice and after a stoppage, a goal, a save or a post.
+    // The spot is kept at centre ice and after a stoppage, a goal, a save or a post.
     const std::string_view previous = was.previousCardCode;
     const bool kept =
         isSpot(was.faceOffSpot) &&
         (was.faceOffSpot == FaceOffSpot::centreIce || previous == card_codes::OS || previous == card_codes::OOR ||
          previous == card_codes::DS || previous == card_codes::SCRS || previous == card_codes::SVE ||
          previous == card_codes::HP);
-    // 2. Otherwise a dot: on the defended half when answering, on the attack half when continuing.
+    // Otherwise a dot: on the defended half when answering, on the attack half when continuing.
     if (!kept) {
         if (c == NtrZoneB) {
             const bool top = random.Int(6) <= 3;
@@ -114,7 +114,7 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
             attackSideDot(random.Int(2) == 1);
         }
     }
-    // 3. A bench penalty for stalling moves it to the attack half.
+    // A bench penalty for stalling moves it to the attack half.
     if (was.stallPenaltyCalled) {
         if (c == NtrZoneB) {
             const int e = random.Int(6);
@@ -127,7 +127,6 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
         }
         puck.stallPenaltyCalled = false;
     }
-    // 4.
     // The spot is one of the nine by now: kept only when it is one, or drawn.
     b.zone(zoneOfSpot(puck.faceOffSpot).value());
     return b.done();
@@ -137,7 +136,7 @@ CardOutcome neutralFaceOff(Branch b, Draws& random) {
 
 CardOutcome resolveFaceOff(const PlayedCard& played, const PuckState& puck, Draws& random) {
     Branch b(played, puck);
-    const std::string_view c = played.resolutionCase;
+    const ResolutionCase c = played.resolutionCase;
     if (c == NtrZoneB || c == NtrZoneC) return neutralFaceOff(b, random);
     return endZoneFaceOff(b, random);
 }

@@ -38,7 +38,7 @@ constexpr std::array<RushRow, 2> rushRows{{
 }};
 
 CardOutcome rush(Branch b, const RushRow& row) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     b.count(row.card).icon(row.iconRight, row.iconLeft);
     if (isOffensive(c)) b.path(b.dir.pick(row.offRight, row.offLeft)).to(End::attack);
     if (isDefensive(c)) b.path(b.dir.pick(row.defRight, row.defLeft)).to(End::defended);
@@ -67,7 +67,7 @@ CardOutcome offensiveZoneRush(Branch b) {
 // ---- interception --------------------------------------------------------------------------
 
 CardOutcome interception(Branch b) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     const PuckState& was = b.out.puck;
     const bool afterDump = was.previousCardCode == card_codes::DOZ && among(endToEndDumps, was.savedPathName);
     const bool fromAttackZone = was.previousPuckZone == b.dir.attackZone();
@@ -115,7 +115,7 @@ constexpr std::array<MissRow, 3> missRows{{
 // Resolved by the answer procedure of the zone; a follow-up hands it there,
 // which runs a second preamble.
 CardOutcome missPass(Branch b, Draws& random) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     if (c == OffZoneC || c == DefZoneC || c == NtrZoneC) b.out.preambles = 2;
     b.count(MP).icon(17);
     // The place stays with the flag of the case.
@@ -175,7 +175,7 @@ PassKind neutralFollowUpKind(const PuckState& was, Draws& random) {
 }
 
 CardOutcome pass(Branch b, Draws& random) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     const PuckState was = b.out.puck;
     b.count(PSS).icon(27, 26);
     if (c == OffZoneB) {
@@ -229,7 +229,7 @@ CardOutcome pass(Branch b, Draws& random) {
         }
     }
     // Every pass remembers where it sent the puck ("NoPuckMove" when it named no path).
-    b.puck().savedPathName = b.out.path;
+    b.puck().savePath(b.out.path);
     return b.done();
 }
 
@@ -240,17 +240,18 @@ CardOutcome neutralZoneDump(Branch b, Draws& random) {
     b.count(DNZ);
     b.path(d <= 4 ? b.dir.pick("DNZLftMid", "DNZRghtMid") : b.dir.pick("DNZLftTop", "DNZRghtBtm"));
     b.place(b.dir.defendedPlace()).zone(PuckZone::neutral).flags(centreFlag).icon(7, 8);
-    b.puck().savedPathName.clear();
+    b.puck().savePath("");
     return b.done();
 }
 
 CardOutcome offensiveZoneDump(Branch b, Draws& random) {
     PuckState& puck = b.puck();
     b.count(DOZ);
-    // 1.
+    // No flag until the dump lands; the dumping side is remembered.
     b.flags(noFlag);
-    puck.outOfRinkSide = std::string(b.played.computerActs ? tokens::CompTurn : tokens::PlyrTurn);
-    // 2. Where the dump starts.
+    puck.dumpSide = b.played.computerActs ? PlaySide::computer : PlaySide::player;
+    puck.wentOutAfterDump = false;
+    // Where the dump starts.
     if (puck.zone == PuckZone::neutral) {
         // Rimmed round the boards into the attack end.
         b.path(b.dir.pick("DOZciRght", "DOZciLeft"))
@@ -265,9 +266,9 @@ CardOutcome offensiveZoneDump(Branch b, Draws& random) {
         b.path(random.Int(4) <= 2 ? "DOZTop10to0" : "DOZBtm10to0").place(PuckPlace::right).icon(9);
         b.flags({true, false, false});
     }
-    // 3.
-    puck.savedPathName = b.out.path;
-    // 4. The puck shows at its new end only when the animation ends; the flags
+    // The dump is the saved path.
+    puck.savePath(b.out.path);
+    // The puck shows at its new end only when the animation ends; the flags
     // already name the end where the next card is played.
     b.zone(isDefensive(b.played.resolutionCase) ? b.dir.defendedZone() : PuckZone::neutral);
     return b.done();

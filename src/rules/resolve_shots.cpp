@@ -41,8 +41,7 @@ CardOutcome setUpShotPath(Branch b, SetUp which, Draws& random) {
             .icon(57, 0)
             .shot();
         b.place(b.dir.attackPlace()).zone(b.dir.attackZone());
-        puck.carrierDirection =
-            std::string(a ? b.dir.pick("LeftPTopM", "LeftMTopM") : b.dir.pick("LeftPTopP", "LeftMTopP"));
+        puck.carrierDirection = slantTowards(b.dir.right, !a);
         if (a) {
             // The shooter's lane and speed class: they only shape the animation,
             // but they are drawn all the same.
@@ -89,24 +88,23 @@ CardOutcome deflectedSlap(Branch b, Draws& random) {
     const int s = random.Int(10); // the spot in front of the net where the puck is tipped
     (void)random.Int(3);          // one of its three pairs of flight steps
     const bool leftMTopP = s <= 4 || s == 8;
-    b.puck().carrierDirection = std::string(b.dir.right ? (s <= 5 ? "LeftPTopM" : "LeftPTopP")
-                                                        : (leftMTopP ? "LeftMTopP" : "LeftMTopM"));
+    b.puck().carrierDirection = b.dir.right ? slantTowards(true, s > 5) : slantTowards(false, leftMTopP);
     return b.done();
 }
 
 // The tip spot of a deflected wrist shot gives the flight and the icon.
 struct WristTip {
     int upTo; // spots up to this one
-    std::string_view rightDirection;
+    CarrierDirection rightDirection;
     int rightIcon;
-    std::string_view leftDirection;
+    CarrierDirection leftDirection;
     int leftIcon;
 };
 constexpr std::array<WristTip, 4> wristTips{{
-    {3, "LeftPTopM", 51, "LeftMTopP", 47},
-    {6, "LeftPTopM", 51, "LeftMTopM", 50},
-    {9, "LeftPTopP", 51, "LeftMTopM", 50},
-    {10, "LeftPTopP", 46, "LeftMTopM", 50},
+    {3, CarrierDirection::rightAndUp, 51, CarrierDirection::leftAndDown, 47},
+    {6, CarrierDirection::rightAndUp, 51, CarrierDirection::leftAndUp, 50},
+    {9, CarrierDirection::rightAndDown, 51, CarrierDirection::leftAndUp, 50},
+    {10, CarrierDirection::rightAndDown, 46, CarrierDirection::leftAndUp, 50},
 }};
 
 CardOutcome deflectedWristShot(Branch b, Draws& random) {
@@ -114,7 +112,7 @@ CardOutcome deflectedWristShot(Branch b, Draws& random) {
     const int s = random.Int(10);
     for (const WristTip& tip : wristTips) {
         if (s > tip.upTo) continue;
-        b.puck().carrierDirection = std::string(b.dir.pick(tip.rightDirection, tip.leftDirection));
+        b.puck().carrierDirection = b.dir.right ? tip.rightDirection : tip.leftDirection;
         b.icon(tip.rightIcon, tip.leftIcon);
         break;
     }

@@ -72,12 +72,12 @@ FaceOffSpot defendedCircle(const Dir& dir, int d) {
 }
 
 CardOutcome outOfRink(Branch b, Draws& random) {
-    const std::string_view c = b.played.resolutionCase;
+    const ResolutionCase c = b.played.resolutionCase;
     const PuckState was = b.out.puck;
     PuckState& puck = b.puck();
     b.count(OOR);
     puck.place = PuckPlace::outOfRink;
-    puck.outOfRinkSide = "Finis";
+    puck.wentOutAfterDump = true;
 
     const bool endCases = c == OffZoneB || c == DefZoneB || c == DefZoneC;
     const bool reboundCases = c == OffZoneC || c == DefZoneB || c == DefZoneC;

@@ -119,7 +119,7 @@ void check(const Row& row) {
         // Rows for one direction are written as they are, without mirroring.
         const auto m = [&](const std::string& t) { return right || row.only == 'L' ? t : mirrored(t); };
         ScriptedDraws draws(row.draws);
-        const PlayedCard played{row.card, row.resolutionCase, right, row.computer};
+        const PlayedCard played{row.card, typed<ResolutionCase>(row.resolutionCase), right, row.computer};
         const PuckState before = puckBefore(row, right);
         const CardOutcome out = resolveCard(played, before, draws);
         const After& a = row.after;
@@ -359,14 +359,15 @@ TEST(CardResolution, ADumpFromAnEndZoneDrawsTopOrBottom) {
         ScriptedDraws draws({c.draw});
         PuckState before;
         before.zone = typed<PuckZone>(c.zone);
-        const PlayedCard played{DOZ, "DefZoneC", c.zone == "LEFTzone", false};
+        const PlayedCard played{DOZ, typed<ResolutionCase>("DefZoneC"), c.zone == "LEFTzone", false};
         const CardOutcome out = resolveCard(played, before, draws);
         EXPECT_EQ(out.path, c.path) << c.zone << " " << c.draw;
         EXPECT_EQ(tokenText(out.puck.place), c.place);
         EXPECT_EQ(flagsText(out.puck.flags), c.flags);
         EXPECT_EQ(out.icon, c.icon);
         EXPECT_EQ(out.puck.savedPathName, c.path);
-        EXPECT_EQ(out.puck.outOfRinkSide, "PlyrTurn");
+        EXPECT_EQ(out.puck.dumpSide, PlaySide::player);
+        EXPECT_FALSE(out.puck.wentOutAfterDump);
         EXPECT_EQ(tokenText(out.puck.zone), c.zone); // the defended end's zone in a defensive case
     }
 }
@@ -375,7 +376,7 @@ TEST(CardResolution, AMissPassInAFollowUpRunsASecondPreamble) {
     ScriptedDraws draws({1});
     PuckState before;
     before.savedPathName = "PASSLft";
-    const CardOutcome out = resolveCard({MP, "NtrZoneC", true, false}, before, draws);
+    const CardOutcome out = resolveCard({MP, typed<ResolutionCase>("NtrZoneC"), true, false}, before, draws);
     EXPECT_EQ(out.preambles, 2);
     EXPECT_EQ(out.path, "MPLftTp");
     EXPECT_EQ(tokenText(out.puck.zone), "LEFTzone");
@@ -385,8 +386,8 @@ TEST(CardResolution, ABreakAwayContinuingInTheNeutralZoneBecomesThePreviousCard)
     ScriptedDraws none({});
     PuckState before;
     before.previousCardCode = "PSS";
-    EXPECT_EQ(resolveCard({BRK, "NtrZoneC", true, false}, before, none).puck.previousCardCode, "BRK");
-    EXPECT_EQ(resolveCard({BRK, "NtrZoneB", true, false}, before, none).puck.previousCardCode, "PSS");
+    EXPECT_EQ(resolveCard({BRK, typed<ResolutionCase>("NtrZoneC"), true, false}, before, none).puck.previousCardCode, "BRK");
+    EXPECT_EQ(resolveCard({BRK, typed<ResolutionCase>("NtrZoneB"), true, false}, before, none).puck.previousCardCode, "PSS");
 }
 
 // ---- stoppages -------------------------------------------------------------------------------
@@ -585,11 +586,11 @@ TEST(CardResolution, AnEndZoneFaceOffIsZoomedAndClearsTheStall) {
     PuckState before;
     before.flags.right = true;
     before.stallPenaltyCalled = true;
-    const CardOutcome out = resolveCard({FO, "OffZoneB", true, false}, before, draws);
+    const CardOutcome out = resolveCard({FO, typed<ResolutionCase>("OffZoneB"), true, false}, before, draws);
     EXPECT_TRUE(out.puck.faceOffZoomPending);
     EXPECT_FALSE(out.puck.stallPenaltyCalled);
     ScriptedDraws neutral({1});
-    EXPECT_FALSE(resolveCard({FO, "NtrZoneC", true, false}, PuckState{}, neutral).puck.faceOffZoomPending);
+    EXPECT_FALSE(resolveCard({FO, typed<ResolutionCase>("NtrZoneC"), true, false}, PuckState{}, neutral).puck.faceOffZoomPending);
 }
 
 // ---- shots, saves and goals ------------------------------------------------------------------
@@ -700,20 +701,21 @@ TEST(CardResolution, ShotsSavesAndGoals) {
 
 TEST(CardResolution, DeflectionsSetTheirFlightAndTheSlapItsFlag) {
     ScriptedDraws slap({5, 8, 1});
-    const CardOutcome s = resolveCard({SLP, "OffZoneC", false, false}, PuckState{}, slap);
+    const CardOutcome s = resolveCard({SLP, typed<ResolutionCase>("OffZoneC"), false, false}, PuckState{}, slap);
     EXPECT_TRUE(s.puck.slapDeflected);
-    EXPECT_EQ(s.puck.carrierDirection, "LeftMTopP"); // the left end, spot 8
+    EXPECT_EQ(tokenText(s.puck.carrierDirection), "LeftMTopP"); // the left end, spot 8
     ScriptedDraws wrist({1, 2});
-    EXPECT_EQ(resolveCard({WS, "OffZoneC", true, false}, PuckState{}, wrist).puck.carrierDirection,
+    EXPECT_EQ(tokenText(resolveCard({WS, typed<ResolutionCase>("OffZoneC"), true, false}, PuckState{}, wrist)
+                            .puck.carrierDirection),
               "LeftPTopM");
     ScriptedDraws top({4});
-    EXPECT_TRUE(resolveCard({WS, "OffZoneC", true, false}, PuckState{}, top).effects.stopSettle);
+    EXPECT_TRUE(resolveCard({WS, typed<ResolutionCase>("OffZoneC"), true, false}, PuckState{}, top).effects.stopSettle);
 }
 
 TEST(CardResolution, TheComputersWrapAroundHoldsThePuck) {
     ScriptedDraws none({});
-    EXPECT_TRUE(resolveCard({WA, "OffZoneC", true, true}, PuckState{}, none).effects.holdWrapAround);
-    EXPECT_FALSE(resolveCard({WA, "OffZoneC", true, false}, PuckState{}, none).effects.holdWrapAround);
+    EXPECT_TRUE(resolveCard({WA, typed<ResolutionCase>("OffZoneC"), true, true}, PuckState{}, none).effects.holdWrapAround);
+    EXPECT_FALSE(resolveCard({WA, typed<ResolutionCase>("OffZoneC"), true, false}, PuckState{}, none).effects.holdWrapAround);
 }
 
 // ---- the case table --------------------------------------------------------------------------
@@ -722,7 +724,7 @@ TEST(CardResolution, ACardWithoutABranchInItsCaseOnlyRunsThePreamble) {
     ScriptedDraws none({});
     for (const auto& [card, resolutionCase] : std::vector<std::pair<int, std::string_view>>{
              {SCRS, "DefZoneB"}, {OZ, "OffZoneC"}, {PRD, "NtrZoneC"}, {HP, "DefZoneC"}}) {
-        const CardOutcome out = resolveCard({card, resolutionCase, true, false}, PuckState{}, none);
+        const CardOutcome out = resolveCard({card, typed<ResolutionCase>(resolutionCase), true, false}, PuckState{}, none);
         EXPECT_FALSE(out.branch) << card << " " << resolutionCase;
         EXPECT_EQ(out.path, "NoPuckMove");
     }

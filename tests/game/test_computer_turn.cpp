@@ -7,6 +7,7 @@
 #include "core/window_names.h"
 #include "opponent/computer_pacing.h"
 #include "rink_play_fixture.h"
+#include "typed_words.h"
 
 namespace rondor::testing {
 namespace {
@@ -54,8 +55,8 @@ class ComputerTurn : public RinkPlay {
         r().previousCardCode = "FO";
         r().puckZone = PuckZone::neutral;
         r().puckPlace = PuckPlace::neutral;
-        r().resolutionCase = "NtrZoneB";
-        r().faceOffPhase = "NtrZoneB";
+        r().resolutionCase = typed<ResolutionCase>("NtrZoneB");
+        r().faceOffPhase = typed<ResolutionCase>("NtrZoneB");
     }
 };
 

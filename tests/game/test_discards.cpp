@@ -1,6 +1,7 @@
 // What follows a discard: the books of the discarded cards, the stall rule as
 // sequences of discards, who is penalised, and the stall penalty's draws.
 
+#include "core/rink_layout.h"
 #include "core/discards.h"
 #include "core/game_clock.h"
 #include "counting_turns.h"
@@ -177,7 +178,8 @@ TEST_F(DiscardsTest, ADiscardDuringAFaceOffStillToBeDroppedHandsTheTurnOnOnce) {
         inPlay("FO", PlaySide::computer);
         r().playedCardNumber = static_cast<std::int16_t>(c.cardInPlay);
         r().faceOffSpot = FaceOffSpot::neutralTopLeft;
-        rink->control("ShpePuckMid").setTag("FOison").setTop(840);
+        setFaceOffUnderWay(*rink, r(), true);
+        rink->control("ShpePuckMid").setTop(840);
         setTurnForSituation(r().turnSide, PlaySide::player);
         r().cardsPlayedThisTurn = 0;
         discard(false);

@@ -2,6 +2,7 @@
 // follow, the sound cue and the referee's remark of a card, the resolution
 // case, and who plays next.
 
+#include "core/rink_layout.h"
 #include "rink_play_fixture.h"
 
 #include "rink/puck_timing.h"
@@ -238,7 +239,7 @@ TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDrop
     r().puckPathName = std::string(tokens::NoPuckMove);
     r().faceOffSpot = FaceOffSpot::leftBottom;
     r().faceOffZoomPending = false;
-    rink->control("ShpePuckMid").setTag("FOison");
+    setFaceOffUnderWay(*rink, r(), true);
     play().EndPlayerTurn();
     EXPECT_EQ(r().turnSide, PlaySide::computer);
     EXPECT_TRUE(rink->timer("TimerPTY2").enabled());
@@ -475,7 +476,7 @@ struct CaseRow {
     FaceOffFlags flags;
     PlaySide turnSide, lastPlaySide;
     std::string_view parity;
-    std::string_view expected;
+    ResolutionCase expected;
 };
 
 TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
@@ -498,13 +499,13 @@ TEST(ResolutionCase, TheFlagsSideAndParityNameTheZoneOfTheSideToPlay) {
         {{true, true, false}, P, P, O, NtrZoneC},
         {{true, false, true}, P, C, O, OffZoneB},
         // No flag: the previous case stands, its letter too.
-        {{false, false, false}, C, P, O, "DefZoneC"},
+        {{false, false, false}, C, P, O, typed<ResolutionCase>("DefZoneC")},
     };
     for (const CaseRow& row : rows)
-        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, typed<PeriodParity>(row.parity), "DefZoneC"),
+        EXPECT_EQ(resolutionCaseFor(row.flags, row.turnSide, row.lastPlaySide, typed<PeriodParity>(row.parity), DefZoneC),
                   row.expected)
             << row.turnSide << " after " << row.lastPlaySide << " in " << row.parity << " -> "
-            << row.expected;
+            << tokenText(row.expected);
 }
 
 TEST(ResolutionCase, APuckOutOfTheRinkComesBackAtTheLastFlagsPlace) {
@@ -520,7 +521,7 @@ TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {
         explicit NotingResolver(RinkState& r) : r(r) {}
         RinkState& r;
         std::string resolved;
-        void note(const char* procedure) { resolved = std::string(procedure) + " " + r.resolutionCase; }
+        void note(const char* procedure) { resolved = std::string(procedure) + " " + std::string(tokenText(r.resolutionCase)); }
         void ResolveOffZoneAnswer() override { note("OffZoneAnswer"); }
         void ResolveOffZoneFollowUp() override { note("OffZoneFollowUp"); }
         void ResolveDefZoneAnswer() override { note("DefZoneAnswer"); }
@@ -535,7 +536,7 @@ TEST_F(HandOverTest, TheOpeningFaceOffIsResolvedInTheNeutralZone) {
     openingFaceOff();
     doubleClick(2);
     EXPECT_EQ(resolved, "NeutZoneFollowUp NtrZoneC");
-    EXPECT_EQ(r().faceOffPhase, "NtrZoneC");
+    EXPECT_EQ(tokenText(r().faceOffPhase), "NtrZoneC");
     EXPECT_TRUE(r().faceOffCentre);
     EXPECT_EQ(r().lastPlaySide, PlaySide::player);
     EXPECT_EQ(r().mirror.LblPuckNow, "FOdone");

@@ -1,6 +1,7 @@
 #include "console/state_fields.h"
 #include "core/match_state.h"
 #include "core/team_name.h"
+#include "rules/card_outcome.h"
 #include "typed_words.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,27 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     EXPECT_EQ(rink.puckOutcome, PuckOutcome::none);
 }
 
+// The pieces on the rink keep their pictures and tags through the period
+// reset; what the rules read of them stays with them.
+TEST(RinkState, ThePiecesOnTheRinkKeepTheirLooksThroughTheReset) {
+    RinkState rink;
+    rink.pieces.faceOffUnderWay = true;
+    rink.pieces.penaltyShotFaceOff = true;
+    rink.pieces.faceOffRing = FaceOffRingLook::shown;
+    rink.pieces.faceOffDropOver = true;
+    rink.pieces.carrierZone = ZoneMarker::offensive;
+    rink.pieces.refereeLook = RefereeLook::leftB;
+    rink.puckZone = PuckZone::left;
+    rink.reset();
+    EXPECT_EQ(rink.puckZone, PuckZone::neutral);
+    EXPECT_TRUE(rink.pieces.faceOffUnderWay);
+    EXPECT_TRUE(rink.pieces.penaltyShotFaceOff);
+    EXPECT_EQ(rink.pieces.faceOffRing, FaceOffRingLook::shown);
+    EXPECT_TRUE(rink.pieces.faceOffDropOver);
+    EXPECT_EQ(rink.pieces.carrierZone, ZoneMarker::offensive);
+    EXPECT_EQ(rink.pieces.refereeLook, RefereeLook::leftB);
+}
+
 // ---- the console's view of the state ------------------------------------------------
 
 TEST(StateFields, EveryNameIsUniqueAndReadable) {
@@ -405,6 +427,26 @@ TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
          {"DOZ", "SLP", "DNZ", "RBD", "Finis", "na"},
          "OOR",
          "not an out-of-rink cause: \"OOR\" (na, DOZ, SLP, DNZ, RBD, Finis)"},
+        {"resolutionCase",
+         {"DefZoneC", "OffZoneC", "DefZoneB", "OffZoneB", "NtrZoneC", "NtrZoneB", "NewFO", "na"},
+         "DefZone",
+         "not a resolution case: \"DefZone\" (na, NewFO, DefZoneC, OffZoneC, DefZoneB, OffZoneB, NtrZoneC, "
+         "NtrZoneB)"},
+        {"faceOffPhase",
+         {"NewFO", "NtrZoneC", "OffZoneB", "na"},
+         "newfo",
+         "not a resolution case: \"newfo\" (na, NewFO, DefZoneC, OffZoneC, DefZoneB, OffZoneB, NtrZoneC, "
+         "NtrZoneB)"},
+        {"carrierDirection",
+         {"LRght", "RLeft", "LeftPTopP", "LeftPTopM", "LeftMTopP", "LeftMTopM", "Top2RghtNet", "Top2LeftNet",
+          "Bot2RghtNet", "Bot2LeftNet", "NA"},
+         "LeftP",
+         "not a carrier direction: \"LeftP\" (NA, LRght, RLeft, LeftPTopP, LeftPTopM, LeftMTopP, LeftMTopM, "
+         "Top2RghtNet, Top2LeftNet, Bot2RghtNet, Bot2LeftNet)"},
+        {"outOfRinkSide",
+         {"PlyrTurn", "Finis", "CompTurn", "na"},
+         "GoalPlyr",
+         "not an out-of-rink side: \"GoalPlyr\" (PlyrTurn, CompTurn, Finis, na)"},
     };
     for (const Case& c : cases) {
         MatchState state;
@@ -418,6 +460,39 @@ TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
         EXPECT_EQ(error, c.refusal) << c.name;
         EXPECT_EQ(readStateField(state, c.name), before) << c.name << " changed by a refused word";
     }
+}
+
+// Two fields the console shows as one: the saved path or the scoring card's
+// side in `savedPathName`, the last dump's side or "Finis" in `outOfRinkSide`.
+TEST(StateFields, TheSplitPuckFieldsShowAsOne) {
+    MatchState state;
+    RinkState& r = state.rink;
+    std::string error;
+    ASSERT_TRUE(writeStateField(state, "savedPathName", "CompTurn", &error)) << error;
+    EXPECT_EQ(r.scoringCardSide, PlaySide::computer);
+    EXPECT_TRUE(r.savedPathName.empty());
+    EXPECT_EQ(readStateField(state, "savedPathName"), "CompTurn");
+    ASSERT_TRUE(writeStateField(state, "savedPathName", "DOZciLeft", &error)) << error;
+    EXPECT_FALSE(r.scoringCardSide.has_value());
+    EXPECT_EQ(r.savedPathName, "DOZciLeft");
+    EXPECT_EQ(readStateField(state, "savedPathName"), "DOZciLeft");
+
+    // A path saved by a resolution forgets the scoring side, as the word it
+    // overwrote did.
+    PuckState puck;
+    puck.scoringCardSide = PlaySide::player;
+    puck.savePath("PASSLft");
+    EXPECT_FALSE(puck.scoringCardSide.has_value());
+    EXPECT_EQ(puck.savedPathName, "PASSLft");
+
+    ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "CompTurn", &error)) << error;
+    ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "Finis", &error)) << error;
+    EXPECT_TRUE(r.wentOutAfterDump);
+    EXPECT_EQ(r.dumpSide, PlaySide::computer);
+    EXPECT_EQ(readStateField(state, "outOfRinkSide"), "Finis");
+    ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "PlyrTurn", &error)) << error;
+    EXPECT_FALSE(r.wentOutAfterDump);
+    EXPECT_EQ(readStateField(state, "outOfRinkSide"), "PlyrTurn");
 }
 
 // The hidden label of the last outcome takes any text, as it always has; the

@@ -272,7 +272,7 @@ TEST(NextOptions, EveryCardInEveryZoneForBothSidesAndParities) {
                         EXPECT_EQ(rowsOf(got), c.rows);
                         EXPECT_EQ(got.faceOffToCentre, c.faceOffToCentre);
                         EXPECT_EQ(got.optionsReady, 1);
-                        EXPECT_EQ(got.zoneMarker, zone == OZ ? "OZ" : zone == DZ ? "DZ" : "NZ");
+                        EXPECT_EQ(tokenText(got.zoneMarker), zone == OZ ? "OZ" : zone == DZ ? "DZ" : "NZ");
                         EXPECT_EQ(got.handOver, sp.side == PlaySide::player
                                                     ? HandOver::PromptPlayerTurn
                                                     : HandOver::ComputerAnswer);
@@ -355,7 +355,7 @@ TEST(NextOptions, ABuiltListIsNotBuiltAgain) {
         EXPECT_EQ(got.entries, in.current.entries) << int(ready);
         EXPECT_EQ(got.optionsReady, ready);
         EXPECT_EQ(got.handOver, HandOver::None);
-        EXPECT_TRUE(got.zoneMarker.empty());
+        EXPECT_EQ(got.zoneMarker, ZoneMarker::none);
     }
 }
 
@@ -368,7 +368,7 @@ TEST(NextOptions, ComputerServingAPenaltyOnItsTurnKeepsThePreviousList) {
         EXPECT_EQ(got.entries, in.current.entries);
         EXPECT_EQ(got.optionsReady, 0);
         EXPECT_EQ(got.handOver, HandOver::None);
-        EXPECT_TRUE(got.zoneMarker.empty());
+        EXPECT_EQ(got.zoneMarker, ZoneMarker::none);
     }
     // The player still gets options while the computer sits out.
     NextOptionsInput player = matchInput(A, 17, sidesAndParities[0], "NEUTzone", {}, "");
@@ -385,7 +385,7 @@ TEST(NextOptions, ComputerNotYetInAStepGetsOnlyTheTableOutsideTheNeutralZone) {
     EXPECT_EQ(got.entries, filled({18, 20, 21, 36, 38}));
     EXPECT_EQ(got.optionsReady, 0);
     EXPECT_EQ(got.handOver, HandOver::None);
-    EXPECT_TRUE(got.zoneMarker.empty());
+    EXPECT_EQ(got.zoneMarker, ZoneMarker::none);
     EXPECT_EQ(got.mirroredEntries, 0);
 
     // A check gets its answers only from the zone step, so it offers nothing here.
@@ -401,7 +401,7 @@ TEST(NextOptions, ComputerNotYetInAStepGetsOnlyTheTableOutsideTheNeutralZone) {
     in.puckZone = PuckZone::neutral;
     got = BuildNextOptions(in);
     EXPECT_EQ(got.entries, filled({13, 16, 37, 29, 30, 31, 32, 33, 34}));
-    EXPECT_EQ(got.zoneMarker, "NZ");
+    EXPECT_EQ(tokenText(got.zoneMarker), "NZ");
     EXPECT_EQ(got.handOver, HandOver::None);
     EXPECT_EQ(got.optionsReady, 0);
 }
@@ -425,7 +425,7 @@ TEST(NextOptions, ZoneStepLeavesOtherCardsToTheTable) {
     const NextOptions got = AnswerOptionsDefZone(in, table);
     EXPECT_EQ(got.entries, table.entries);
     EXPECT_EQ(rowsOf(got), rowsOf(table));
-    EXPECT_EQ(got.zoneMarker, "DZ");
+    EXPECT_EQ(tokenText(got.zoneMarker), "DZ");
     EXPECT_EQ(got.optionsReady, 1);
 }
 

@@ -109,7 +109,8 @@ class NoDeadEnd : public RinkPlay {
         std::ostringstream k;
         k << st.playedCardCode << '|' << st.previousCardCode << '|' << tokenText(st.puckZone) << '|' << tokenText(st.puckPlace)
           << '|' << st.faceOffLeft << st.faceOffCentre << st.faceOffRight << '|' << st.lastPlaySide << '|'
-          << st.turnSide << '|' << st.savedPathName << '|' << tokenText(st.faceOffSpot) << '|' << st.resolutionCase
+          << st.turnSide << '|' << (st.scoringCardSide ? playSideText(*st.scoringCardSide) : st.savedPathName) << '|'
+          << tokenText(st.faceOffSpot) << '|' << tokenText(st.resolutionCase)
           << '|' << st.cardsPlayedThisTurn.value() << '|' << tokenText(st.previousPuckZone);
         return k.str();
     }
@@ -179,7 +180,7 @@ TEST_F(NoDeadEnd, EveryOfferedCardLeavesASideToPlay) {
                         << describe(next) << ": an offered card was refused";
                 }
                 if (!hasBranch(m.card, r().resolutionCase) && !isPenaltyFamily(m.card))
-                    ++withoutBranch[std::string(codeOfCardNumber(m.card)) + " in " + r().resolutionCase +
+                    ++withoutBranch[std::string(codeOfCardNumber(m.card)) + " in " + std::string(tokenText(r().resolutionCase)) +
                                     " after " + before];
                 EXPECT_EQ(wayOn(), "") << describe(next);
                 todo.push_back(next);

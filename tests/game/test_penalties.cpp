@@ -3,6 +3,7 @@
 // penalty of the stall rule, a penalty shot, a goal). Then the two face-off
 // animations on the penalties' timers: the puck drop and the line-up display.
 
+#include "core/rink_layout.h"
 #include "rink_play_fixture.h"
 
 #include "core/lifecycle.h"
@@ -128,7 +129,7 @@ class PenaltyTest : public RinkPlay {
         r().lastPlaySide = PlaySide::computer;
         r().puckZone = PuckZone::neutral;
         r().puckPlace = PuckPlace::neutral;
-        r().resolutionCase = "NtrZoneB";
+        r().resolutionCase = typed<ResolutionCase>("NtrZoneB");
         setTurnForSituation(r().turnSide, PlaySide::player);
         offer({cardNumberOfCode(card)});
         doubleClick(1);
@@ -414,7 +415,8 @@ class PuckDropTest : public PenaltyTest {
         r().computerTurnArmed = true;
         r().faceOffSpot = typed<FaceOffSpot>(spot);
         r().faceOffDropTarget = target;
-        c("ShpePuckMid").setTag("FOison").setTop(840);
+        setFaceOffUnderWay(*rink, r(), true);
+        c("ShpePuckMid").setTop(840);
         ctx().puck().startFaceOffRing();
     }
     // The drops shown until the face-off is over: the puck goes back up

@@ -2,6 +2,7 @@
 // and ends the face-off through its settle, the scorer's ring shrinking over
 // the score, and the blink of the carrier's icon and of the new-cards label.
 
+#include "core/rink_layout.h"
 #include "art/picture_catalogue.h"
 #include "rink_play_fixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(PuckFlashesTest, TheZoomClosesOnTheDotAndItsSettleEndsTheComputersFaceOff
     r().computerStepStarted = true;
     r().computerPathRuns = 0;
     r().faceOffDropTarget = 1;
-    c("ShpePuckMid").setTag("FOison");
+    setFaceOffUnderWay(*rink, r(), true);
     ctx().puck().PlaceFaceOffZoom();
     for (int n = 1; n <= 13; ++n)
         EXPECT_TRUE(c("ShpeLargPuck", n).visible()) << "ring " << n;
@@ -52,7 +53,7 @@ TEST_F(PuckFlashesTest, TheScorersRingShrinksOverTheScoreAndStartsAgain) {
         restart();
         r().playedCardNumber = cards::SCRS;
         c("ShapeCompte").move(side.startLeft, -160, 1815, 1815).setVisible(true);
-        ctx().puck().startFlash(100);
+        ctx().puck().startScorerRing(100);
         const double tops[] = {-60, 60, 180};
         for (int i = 0; i < 3; ++i) {
             clock.advance(100);
@@ -65,6 +66,34 @@ TEST_F(PuckFlashesTest, TheScorersRingShrinksOverTheScoreAndStartsAgain) {
         clock.advance(100);
         EXPECT_EQ(c("ShapeCompte").width(), 1815) << "and round again";
     }
+}
+
+// The goal borrows the puck's timer for its lamp: the lamp flashes with its
+// ticks while no path flies, and once the goal puts the lamp out the timer,
+// with nothing left to carry, stops at its next tick.
+TEST_F(PuckFlashesTest, TheGoalLampKeepsThePucksTimerUntilTheGoalPutsItOut) {
+    r().playedCardNumber = cards::DS;
+    Timer& lampTimer = rink->timer("TimerGdPck");
+    ctx().puck().startGoalLamp(100);
+    const std::string before = c("ImgGoalLight", 0).picture();
+    clock.advance(100);
+    EXPECT_NE(c("ImgGoalLight", 0).picture(), before);
+    EXPECT_TRUE(lampTimer.enabled());
+    ctx().puck().endGoalLamp();
+    clock.advance(100);
+    EXPECT_FALSE(lampTimer.enabled());
+}
+
+// A flash the goal did not start is no scorer's ring, whatever the card.
+TEST_F(PuckFlashesTest, AFlashWithoutAShowStopsAtItsFirstTick) {
+    r().playedCardNumber = cards::SCRS;
+    c("ShapeCompte").move(0, -160, 1815, 1815).setVisible(true);
+    ctx().puck().startScorerRing(100);
+    ctx().puck().stopFlash();
+    flash().start(); // the timer runs again with no show held
+    clock.advance(100);
+    EXPECT_EQ(c("ShapeCompte").width(), 1815);
+    EXPECT_FALSE(flash().enabled());
 }
 
 TEST_F(PuckFlashesTest, TheCarriersIconAndTheNewCardsLabelBlink) {

@@ -2,6 +2,7 @@
 // his skating frames, and his remarks; the face-off marker round the circle
 // of a coming face-off: its direction, its positions, its pulse and its laps.
 
+#include "core/rink_layout.h"
 #include "art/picture_catalogue.h"
 #include "core/dealing.h"
 #include "core/rink_message.h"
@@ -189,7 +190,7 @@ TEST(RefereePlacing, ByZoneAndPlayHisPaceLookAndPlace) {
         const RefereePlacing out = placeReferee(c.view.view(), std::ref(draws));
         EXPECT_TRUE(draws.script.empty()) << "a draw was not made";
         EXPECT_EQ(out.paceMs, c.paceMs);
-        EXPECT_EQ(out.look, c.look);
+        EXPECT_EQ(tokenText(out.look), c.look);
         EXPECT_EQ(out.left, c.left);
     }
 }
@@ -197,7 +198,8 @@ TEST(RefereePlacing, ByZoneAndPlayHisPaceLookAndPlace) {
 // ---- his skating frames ---------------------------------------------------------------------
 
 struct FrameCase {
-    std::string_view zone, look;
+    std::string_view zone;
+    RefereeLook look;
     int from;
     std::vector<int> shown;
 };
@@ -217,7 +219,7 @@ TEST(RefereeFrames, EachLookRunsItsOwnCycleAndAStrayFrameJoinsIt) {
         {tokens::RIGHTzone, RightCCC, 37, {37, 39, 34, 40, 41, 35, 38}},
     };
     for (const FrameCase& c : cases) {
-        SCOPED_TRACE(std::string(c.look) + " from " + std::to_string(c.from));
+        SCOPED_TRACE(std::string(tokenText(c.look)) + " from " + std::to_string(c.from));
         std::vector<int> shown;
         int frame = c.from;
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
@@ -276,7 +278,8 @@ TEST_F(RefereeOnRink, EveryResolvedCardPlacesHim) {
 
 TEST_F(RefereeOnRink, HeSkatesThroughHisFramesAndHidesBehindTheBanners) {
     r().puckZone = PuckZone::neutral;
-    referee().setTag(std::string(LookLeft));
+    r().pieces.refereeLook = LookLeft;
+    referee().setTag(std::string(tokenText(LookLeft)));
     ctx().referee().setOnIce(true);
     ASSERT_TRUE(frames().running());
     const int ms = frames().interval();
@@ -450,7 +453,7 @@ class MarkerOnRink : public RinkPlay {
         r().playedCardCode = "FO";
         r().playedCardSide = PlaySide::player;
         r().puckZone = PuckZone::left;
-        rink->control("ShpePuckMid").setTag("FOison");
+        setFaceOffUnderWay(*rink, r(), true);
         ctx().puck().showFaceOffCircle();
     }
 };
@@ -509,7 +512,7 @@ TEST_F(MarkerOnRink, RoundCentreIceItTakesTwoStepsATickOnTheColouredIce) {
     r().playedCardCode = "FO";
     r().playedCardSide = PlaySide::player;
     r().puckZone = PuckZone::neutral;
-    rink->control("ShpePuckMid").setTag("FOison");
+    setFaceOffUnderWay(*rink, r(), true);
     ctx().puck().showFaceOffCircle();
     ASSERT_TRUE(circling().running());
     EXPECT_EQ(tokenText(r().faceOffRingDirection), tokens::CounterClock) << "the player attacks the left-hand goal";
