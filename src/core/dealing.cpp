@@ -407,12 +407,11 @@ void Dealing::OfferNewCards() {
     ctx_.message().show(std::string(dt::takeNewCards) + ctx_.program.playerTeamName);
 
     // " CARTES NEUVES" is offered.
-    ctx_.c(LblNewCards)
+    showNewCardsOffer(ctx_.window, ctx_.rink, true)
         .setCaption(std::string(dt::newCards))
         .setFontSize(12)
         .setForeColor(colours::yellow)
         .setToolTip(std::string(dt::takeCards))
-        .setVisible(true)
         .setEnabled(true)
         .bringToFront();
     ctx_.c(imgPack).setToolTip(std::string(dt::takeCards)).setEnabled(true);
@@ -494,7 +493,7 @@ void Dealing::RefillPlayerHand() {
     if (job_ != Job::none) return; // one refill at a time
 
     // The offer is taken.
-    ctx_.c(LblNewCards).setVisible(false);
+    showNewCardsOffer(ctx_.window, r, false);
 
     // The deck cannot give every flagged slot a card: the period is over.
     int flagged = 0;

@@ -118,7 +118,7 @@ void Goals::ScoreGoal() {
     endPenaltyOnGoal(playerScored);
 
     r.penaltyStep = 0;
-    ctx_.c(LblNewCards).setVisible(false);
+    showNewCardsOffer(ctx_.window, r, false);
 
     // The scorer's turn is over: the player watches.
     if (playerScored) {

@@ -271,7 +271,7 @@ void Lifecycle::IceAdvantage() {
     // dealt only puzzles the player; the deal shows it when cards are due.
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr, ImgScrCom, PixScrPlyr, PixScrCom})
         ctx.c(n).setEnabled(false);
-    ctx.c(LblNewCards).setVisible(false).setEnabled(false);
+    showNewCardsOffer(ctx.window, ctx.rink, false).setEnabled(false);
     ctx.c(imgBack).setVisible(true);
     ctx.c(imgPack).setVisible(true);
     ctx.c(ShapeValide).setVisible(false);
@@ -619,9 +619,8 @@ void Lifecycle::ResumePlay() {
     // Waiting for new cards, only that command comes back; otherwise the
     // whole hand does, a played slot's frame showing the back.
     ctx.window.setEnabled(true);
-    Control& fresh = ctx.c(LblNewCards);
-    if (fresh.visible()) {
-        fresh.setEnabled(true);
+    if (r.pieces.newCardsOffered) {
+        ctx.c(LblNewCards).setEnabled(true);
         return;
     }
     const std::string back = ctx.c(imgBack).picture();

@@ -220,6 +220,8 @@ struct RinkPieces {
     bool faceOffDropOver = false;    // the drop's loop is over (`Lbl123comptz`: "LoopEstOver")
     ZoneMarker carrierZone = ZoneMarker::none; // `ImgJoueur`'s tag
     RefereeLook refereeLook = RefereeLook::none; // `ImgREFLR`'s tag
+    bool newCardsOffered = false;   // " CARTES NEUVES" is on the rink (`LblNewCards` shown)
+    bool optionsPanelShown = false; // the next-options panel `FrameNextOps` is up
 };
 
 // The hidden labels that mirror the card in play. Nothing outside the rink

@@ -452,6 +452,16 @@ void setCarrierZone(Window& w, RinkState& r, ZoneMarker zone) {
     w.control(ImgJoueur).setTag(std::string(tokenText(zone)));
 }
 
+Control& showNewCardsOffer(Window& w, RinkState& r, bool shown) {
+    r.pieces.newCardsOffered = shown;
+    return w.control(LblNewCards).setVisible(shown);
+}
+
+Control& showOptionsPanel(Window& w, RinkState& r, bool shown) {
+    r.pieces.optionsPanelShown = shown;
+    return w.control(FrameNextOps).setVisible(shown);
+}
+
 void setFaceOffUnderWay(Window& w, RinkState& r, bool underWay) {
     r.pieces.faceOffUnderWay = underWay;
     w.control(ShpePuckMid).setTag(underWay ? std::string(turn_text::FOison) : std::string());

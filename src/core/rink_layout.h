@@ -288,5 +288,11 @@ void setFaceOffDropOver(Window& rink, RinkState& r, bool over);
 void setPenaltyShotFaceOff(Window& rink, RinkState& r, bool pending);
 // The carrier's zone as the next options marked it, and `ImgJoueur`'s tag.
 void setCarrierZone(Window& rink, RinkState& r, ZoneMarker zone);
+// " CARTES NEUVES" on the rink or off it: the label and the flag its blink,
+// the hand and the resume read.
+Control& showNewCardsOffer(Window& rink, RinkState& r, bool shown);
+// The next-options panel up or down: the frame and the flag the banner's
+// timer and the teammates' button read.
+Control& showOptionsPanel(Window& rink, RinkState& r, bool shown);
 
 } // namespace rondor

@@ -108,14 +108,14 @@ void RinkMessage::TimerPeriodTick() {
 
     // The next-options panel comes down with the message. The tick goes on:
     // stopping here would keep the deal button or the intermission away.
-    if (Control& panel = ctx_.c("FrameNextOps"); panel.visible()) {
-        panel.setVisible(false);
+    if (ctx_.rink.pieces.optionsPanelShown) {
+        showOptionsPanel(ctx_.window, ctx_.rink, false);
         timer_.stop();
     }
 
     // An accepted deck: the deal can start.
     if (then == AfterMessage::dealMayStart) {
-        ctx_.c("LblNewCards").setVisible(false);
+        showNewCardsOffer(ctx_.window, ctx_.rink, false);
         ctx_.c("lblPlayerDeal").setVisible(true);
         ctx_.rink.discardPending = false;
     }

@@ -466,7 +466,7 @@ void ShuffleShow::ShowTick() {
         for (int i = 0; i <= 1; ++i)
             ctx_.c(ImgMenuezX2, i).setEnabled(false);
         hideHands();
-        ctx_.c(LblNewCards).setVisible(false);
+        showNewCardsOffer(ctx_.window, r, false);
         r.passCount = 0;
     }
 

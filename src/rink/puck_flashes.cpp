@@ -115,8 +115,8 @@ void PuckFlashes::blinkTick(bool first) {
     bool again = false;
 
     // The new-cards label and the deck.
-    Control& newCards = ctx_.c(LblNewCards);
-    if (newCards.visible()) {
+    if (r.pieces.newCardsOffered) {
+        Control& newCards = ctx_.c(LblNewCards);
         const bool yellow = newCards.foreColor() == newCardsYellow;
         const bool darkIce = ctx_.program.cardBackToken == tokens::IceAgeBACK;
         newCards.setForeColor(yellow ? (darkIce ? colours::black : colours::white) : newCardsYellow);

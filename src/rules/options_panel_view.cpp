@@ -204,18 +204,15 @@ void NextOptionsPanel::clearRows() {
 }
 
 void NextOptionsPanel::showAt(double left, double top) {
-    Control& frame = ctx_.window.control(frameName);
-    frame.move(left, top);
-    frame.setVisible(true);
-    frame.bringToFront();
+    showOptionsPanel(ctx_.window, ctx_.rink, true).move(left, top).bringToFront();
 }
 
 void NextOptionsPanel::hide() {
-    ctx_.window.control(frameName).setVisible(false);
+    showOptionsPanel(ctx_.window, ctx_.rink, false);
 }
 
 bool NextOptionsPanel::shown() const {
-    return ctx_.window.control(frameName).visible();
+    return ctx_.rink.pieces.optionsPanelShown;
 }
 
 void NextOptionsPanel::handOver(HandOver handOver) {

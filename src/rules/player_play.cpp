@@ -218,7 +218,7 @@ void PlayerPlay::FrameMouseMove(int /*slot*/) {
     Window& w = ctx_.window;
     cardIcon_.stop();
     Control& button = ctx_.c(LblEndTurn);
-    if (ctx_.rink.turnSide == PlaySide::player && !ctx_.c(LblNewCards).visible() && !ctx_.rink.teammateUsed &&
+    if (ctx_.rink.turnSide == PlaySide::player && !ctx_.rink.pieces.newCardsOffered && !ctx_.rink.teammateUsed &&
         button.visible()) {
         // The teammate button's resting look, after the card tip.
         setVisible(w, ImgEndTurn, true);

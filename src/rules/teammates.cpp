@@ -107,8 +107,8 @@ void Teammates::EndTurnClick() {
     if (message.prompts(PlaySide::player)) message.banner().setVisible(false);
     for (const char* n : {ImgDscrd, PixDscrd, ImgScrPlyr})
         ctx_.c(n).setTag("");
-    if (ctx_.c(FrameNextOps).visible()) {
-        ctx_.c(FrameNextOps).setVisible(false);
+    if (r.pieces.optionsPanelShown) {
+        showOptionsPanel(ctx_.window, r, false);
         message.stopTimer();
     }
     // After three cards the button only ends the turn.

@@ -537,7 +537,7 @@ TEST(Lifecycle, ThePauseOffersJouerAlorsAndResumesWhereItStopped) {
         // played, slot 4 holds a card.
         rig.life().setPlayerControlsEnabled(true);
         rig.life().setHandEnabled(true);
-        rig.c("LblNewCards").setVisible(c.waitingForNewCards);
+        showNewCardsOffer(rig.rink(), rig.rinkState(), c.waitingForNewCards);
         rig.rinkState().handNumbers[3] = playedSlotMark;
         rig.rinkState().handNumbers[4] = 13;
         rig.c("ImgPCards", 3).setPicture("card/en/3");

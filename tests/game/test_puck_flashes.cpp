@@ -101,7 +101,7 @@ TEST_F(PuckFlashesTest, TheCarriersIconAndTheNewCardsLabelBlink) {
     r().smallPictureFlag = true;
     c("PicBxPUCK").setVisible(true);
     c("ImgJoueur").setPicture(art::iconKey(26)).setVisible(true);
-    c("LblNewCards").setForeColor(colours::white).setVisible(true);
+    showNewCardsOffer(*rink, r(), true).setForeColor(colours::white);
     ctx().puck().startBlink(1500);
     clock.advance(1500);
     EXPECT_EQ(c("ImgJoueur").picture(), art::iconBlinkKey(26));
