@@ -6,14 +6,14 @@
 // these tables; the pure helpers below (the speed factors, the lanes) are the
 // parts of a flight that can be checked without a rink.
 
+#include "core/path_names.h"
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "core/path_names.h"
 
 namespace rondor::paths {
 

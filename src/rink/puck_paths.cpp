@@ -465,8 +465,8 @@ void PuckPaths::setUpFrames(const PathRow& path, const FamilyRow& family) {
         carrierFrames_.clear();
     } else {
         const int variant = frameVariant(path);
-        puckFrames_ = puckFrames(tokenText(path.name), variant);
-        carrierFrames_ = carrierFrames(tokenText(path.name), variant);
+        puckFrames_ = puckFrames(path.name, variant);
+        carrierFrames_ = carrierFrames(path.name, variant);
     }
     if (path.family == Family::goal) {
         Control& net = ctx_.c(ImgNETvrai);
@@ -561,7 +561,7 @@ void PuckPaths::playCue(const FamilyRow& family, int frame) {
     for (const Cue& c : family.cues) {
         if (c.cue.empty() || c.frame != frame) continue;
         if (c.cue == causeWhistle)
-            ctx_.play(outOfRinkWhistle(path_ ? tokenText(path_->name) : std::string_view{}));
+            ctx_.play(outOfRinkWhistle(path_ ? path_->name : PathName::none));
         else if (c.cue != ownCue)
             ctx_.play(c.cue);
         else if (isCueName(r.soundCueName))

@@ -255,7 +255,7 @@ TEST(PathFrames, TheTwoVariantsAndTheTwoDirectionsDiffer) {
     };
     const auto places = [](std::string_view name, int variant) {
         std::vector<Place> out;
-        for (const PuckFrame& f : puckFrames(name, variant))
+        for (const PuckFrame& f : puckFrames(*tokenValue<PathName>(name), variant))
             out.push_back({f.frame, f.left + f.size / 2, f.top + f.size / 2, f.size, f.shown});
         return out;
     };
