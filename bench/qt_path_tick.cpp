@@ -31,7 +31,7 @@ void BM_PathTickAt1920x1080(benchmark::State& state) {
     RinkState& r = session.game.state().rink;
     Timer& flight = rink->timer("TimerGdPck");
     const auto startPass = [&] {
-        r.puckPathName = "PASSRght";
+        r.puckPathName = PathName::PASSRght;
         r.pathStartPending = true;
         setTurnForSituation(r.turnSide, PlaySide::player);
         rink->control("ShpePuckLeft").move(1200, 600).setVisible(true);

@@ -333,7 +333,7 @@ std::string AutoPlayer::describeStuck() const {
       << " computerStepStarted=" << (r.computerStepStarted ? "True" : "False")
       << " computerTurnArmed=" << (r.computerTurnArmed ? "True" : "False")
       << " computerPlayState=" << tokenText(r.computerPlayState)
-      << " discardPending=" << (r.discardPending ? "True" : "False") << " puckPathName=" << r.puckPathName
+      << " discardPending=" << (r.discardPending ? "True" : "False") << " puckPathName=" << tokenText(r.puckPathName)
       << " pacingTarget=" << (r.pacingTarget == 0 ? std::string() : std::to_string(r.pacingTarget))
       << " cardsToSlide=" << int(r.cardsToSlide) << " refillOrder=" << tokenText(r.computerRefill.order)
       << " computerDiscardShow=" << tokenText(r.computerDiscardShow)

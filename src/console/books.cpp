@@ -85,8 +85,8 @@ std::vector<std::string> MatchBooks::check(const MatchState& state) {
     lastDealt_ = r.dealtCount;
     seen_ = true;
     // Every path a resolved card names has its place on the rink.
-    if (r.puckPathName != tokens::NoPuckMove && !paths::findPath(r.puckPathName))
-        faults.push_back("no path is drawn for " + r.puckPathName);
+    if (r.puckPathName != PathName::NoPuckMove && !paths::findPath(r.puckPathName))
+        faults.push_back("no path is drawn for " + std::string(tokenText(r.puckPathName)));
     return faults;
 }
 

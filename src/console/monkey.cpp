@@ -471,7 +471,7 @@ std::string Monkey::turnState() const {
       << " playedCardCode=" << r.playedCardCode << " clockUnits=" << int(r.clockUnits)
       << " dealtCount=" << r.dealtCount << " penaltyState=" << tokenText(r.penaltyState)
       << " shuffleState=" << tokenText(r.shuffleState) << " refillDue=" << (r.refillDue ? "True" : "False")
-      << " computerPlayState=" << tokenText(r.computerPlayState) << " puckPathName=" << r.puckPathName;
+      << " computerPlayState=" << tokenText(r.computerPlayState) << " puckPathName=" << tokenText(r.puckPathName);
     if (const RinkWindow* rink = game_.rink()) {
         o << " running=";
         for (const auto& t : rink->timers())

@@ -290,16 +290,20 @@ StateField savedPathField() {
     return {"savedPathName", 0,
             [](const MatchState& s, std::size_t) {
                 const RinkState& r = s.rink;
-                return r.scoringCardSide ? std::string(playSideText(*r.scoringCardSide)) : r.savedPathName;
+                return std::string(r.scoringCardSide ? playSideText(*r.scoringCardSide) : tokenText(r.savedPathName));
             },
-            [](MatchState& s, std::size_t, std::string_view text, std::string*) {
+            [](MatchState& s, std::size_t, std::string_view text, std::string* error) {
                 RinkState& r = s.rink;
                 if (const std::optional<PlaySide> side = playSideFromText(trimBlanks(text))) {
-                    r.savedPathName.clear();
+                    r.savedPathName = PathName::none;
                     r.scoringCardSide = *side;
-                } else {
-                    r.savedPathName.assign(text);
+                } else if (const std::optional<PathName> path = tokenValue<PathName>(trimBlanks(text))) {
+                    r.savedPathName = *path;
                     r.scoringCardSide.reset();
+                } else {
+                    fail(error, "not a side nor " + std::string(TokenWords<PathName>::what) + ": \"" +
+                                    std::string(text) + "\" (PlyrTurn, CompTurn, " + tokenWordList<PathName>() + ")");
+                    return false;
                 }
                 return true;
             }};
@@ -433,7 +437,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(rink, previousPuckZone, asToken),
         FIELD(rink, puckPlace, asToken),
         FIELD(rink, faceOffSpot, asToken),
-        FIELD(rink, puckPathName, asText),
+        FIELD(rink, puckPathName, asToken),
         savedPathField(),
         FIELD(rink, periodGoals, asReal),
         FIELD(rink, periodShots, asReal),

@@ -417,7 +417,7 @@ void Dealing::OfferNewCards() {
     ctx_.c(imgPack).setToolTip(std::string(dt::takeCards)).setEnabled(true);
     ctx_.message().startTimer(durations::message::newCardsMs);
     // The blink comes quicker when no puck is still on its way.
-    ctx_.puck().startBlink(r.puckPathName == tokens::NoPuckMove ? durations::dealing::newCardsBlinkQuickMs
+    ctx_.puck().startBlink(r.puckPathName == PathName::NoPuckMove ? durations::dealing::newCardsBlinkQuickMs
                                                                 : durations::dealing::newCardsBlinkMs);
     if (!ctx_.platform.cueBusy()) ctx_.play(cues::VskFrmz);
 }

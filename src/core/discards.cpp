@@ -26,6 +26,9 @@ constexpr std::array<int, 6> penaltyCards{PTYCC, PTYELB, PTYHK, PTYINT, PTYRGH, 
 bool oneOf(std::string_view s, std::initializer_list<std::string_view> list) {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
+bool oneOf(PathName p, std::initializer_list<PathName> list) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
 
 // The list before the fill.
 std::vector<int> stallListOf(const StallSituation& s) {
@@ -81,10 +84,10 @@ std::vector<int> stallListOf(const StallSituation& s) {
     case PSS: {
         if (s.skaterZone == "DZ") return {ITCP, MP};
         if (s.skaterZone != "NZ" && s.skaterZone != "OZ") return {};
-        if (oneOf(s.pathName, {"PASSLft", "NzPSSBluLeft", "NzPSSBluRght", "PASSRght"})) return {ITCP, MP, OS};
-        if (oneOf(s.pathName, {"NZLftPssNZRght", "NZRghtPssNZLft", "NZPSSLft", "NZPSSRght"}))
+        if (oneOf(s.pathName, {PathName::PASSLft, PathName::NzPSSBluLeft, PathName::NzPSSBluRght, PathName::PASSRght})) return {ITCP, MP, OS};
+        if (oneOf(s.pathName, {PathName::NZLftPssNZRght, PathName::NZRghtPssNZLft, PathName::NZPSSLft, PathName::NZPSSRght}))
             return {ITCP, MP, TLP};
-        if (oneOf(s.pathName, {"LeftPSSLeft", "RghtPSSRght", "OZPSSLeft", "OZPSSRight"})) return {ITCP, MP};
+        if (oneOf(s.pathName, {PathName::LeftPSSLeft, PathName::RghtPSSRght, PathName::OZPSSLeft, PathName::OZPSSRight})) return {ITCP, MP};
         return {};
     }
     case PST:
@@ -322,7 +325,7 @@ void Discards::CallStallPenalty() {
     // Play stops: the face-off ring, the referee, the path; the penalty counts.
     ctx_.puck().stopFaceOffCircle();
     ctx_.referee().holdStill();
-    r.puckPathName = std::string(tokens::NoPuckMove);
+    r.puckPathName = PathName::NoPuckMove;
     r.lineupPresent[centreLineupEntry] = false;
     r.optionsReady = 0;
     r.kindCounts[static_cast<std::size_t>(kindCountEntry(PTYCC))] += 1;

@@ -11,6 +11,7 @@
 // the one that played it), or, when it holds none, on the side that played
 // the card. After a first stall penalty a later one may be forgiven.
 
+#include "core/path_names.h"
 #include "core/rink_context.h"
 
 #include <array>
@@ -42,7 +43,7 @@ namespace stall_rule {
 struct StallSituation {
     int cardInPlay = 0;          // the number of `playedCardCode`; 0 for none (the opening "NZCI")
     std::string_view skaterZone; // "OZ", "DZ" or "NZ", seen from the side that played the card
-    std::string_view pathName;   // `puckPathName`
+    PathName pathName = PathName::NoPuckMove; // `puckPathName`
     std::string_view previousCardCode;
     std::string_view previousPuckZone;
 };

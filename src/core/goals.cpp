@@ -161,7 +161,7 @@ void Goals::ScoreGoal() {
 
     // After the goal's path the referee keeps quiet (a scoring card
     // silences his remark).
-    const bool goalPath = r.puckPathName == tokens::ScresRght || r.puckPathName == tokens::ScresLft;
+    const bool goalPath = r.puckPathName == PathName::ScresRght || r.puckPathName == PathName::ScresLft;
     if (goalPath) {
         r.pathStep = goalPathStep;
         ctx_.c(ImgREFLR).setToolTip("");
@@ -190,7 +190,7 @@ void Goals::endPenaltyOnGoal(bool playerScored) {
 void Goals::startGoalShow() {
     RinkState& r = ctx_.rink;
     r.rinkShowPhase = RinkShowPhase::goalShow;
-    r.puckPathName = std::string(tokens::NoPuckMove);
+    r.puckPathName = PathName::NoPuckMove;
     r.pathStartPending = false;
     ctx_.c(PicBxPUCK).setToolTip("");
     if (r.playedCardNumber == cards::DS) ctx_.c(ImgJoueurREF).setVisible(false);

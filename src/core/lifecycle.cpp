@@ -408,7 +408,7 @@ void Lifecycle::EndPeriod(PlaySide side, PeriodEndWay way) {
 
     ctx.c(LblTime).setCaption(std::string(tokens::clockEnd));
     ctx.c(lblRemain).setCaption(std::string(tokens::zeroCount));
-    r.puckPathName = tokens::NoPuckMove;
+    r.puckPathName = PathName::NoPuckMove;
 
     setHandEnabled(false);
     setPlayerControlsEnabled(false);

@@ -26,6 +26,7 @@
 #include "core/computer_states.h"
 #include "core/discard_state.h"
 #include "core/penalty_state.h"
+#include "core/path_names.h"
 #include "core/play_side.h"
 #include "core/puck_states.h"
 #include "core/show_state.h"
@@ -253,8 +254,8 @@ struct RinkState {
     PuckZone previousPuckZone = PuckZone::neutral;
     PuckPlace puckPlace = PuckPlace::none; // none from the shuffle until the opening face-off
     FaceOffSpot faceOffSpot = FaceOffSpot::centreIce;
-    std::string puckPathName{tokens::NoPuckMove};
-    std::string savedPathName; // the last pass or clearing path; "" for none
+    PathName puckPathName = PathName::NoPuckMove;
+    PathName savedPathName = PathName::none; // the last pass or clearing path
     // The side that played the last scoring card (DS, SCRS) while no path was
     // saved after it: the goal that follows is that side's. The console shows
     // it in `savedPathName`, as the game always wrote it there.
@@ -477,7 +478,7 @@ inline bool lineupDisplayOn(const RinkState& rink) {
 // A path was named by the card just resolved (its name stays after the
 // animation until the next card: this is no proof that the puck still moves).
 inline bool pathPending(const RinkState& rink) {
-    return rink.puckPathName != tokens::NoPuckMove;
+    return rink.puckPathName != PathName::NoPuckMove;
 }
 
 // A side is penalised: its turns go to the box, timed by `TimerRechaud`.

@@ -473,7 +473,7 @@ void ShuffleShow::ShowTick() {
     if (r.rinkShowPhase == RinkShowPhase::showOver) {
         // A show has ended: the hands come back and play goes on.
         pass_.stop();
-        r.puckPathName = std::string(tokens::NoPuckMove);
+        r.puckPathName = PathName::NoPuckMove;
         for (int i = 1; i <= 8; ++i) {
             ctx_.c(ImgPCards, i).setVisible(true);
             if (!r.playedFlags[static_cast<std::size_t>(i)]) ctx_.c(imgIPyrCard, i).setVisible(true);

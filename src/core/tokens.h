@@ -56,11 +56,6 @@ inline constexpr std::string_view NZTR = "NZTR";
 inline constexpr std::string_view NZBL = "NZBL";
 inline constexpr std::string_view NZBR = "NZBR";
 
-// --- puck paths: `puckPathName` ----------------------------------------------------
-inline constexpr std::string_view NoPuckMove = "NoPuckMove";
-inline constexpr std::string_view ScresRght = "ScresRght"; // the goal paths
-inline constexpr std::string_view ScresLft = "ScresLft";
-
 // --- the computer's discard style: `computerPlayStyle`, `computerStyleDraw` ------
 inline constexpr std::string_view ONEway = "ONEway";
 inline constexpr std::string_view TWOways = "TWOways";

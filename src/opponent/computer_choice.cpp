@@ -272,7 +272,7 @@ int applyPassStop(const PassStopInput& in, const Draw& draw) {
 }
 
 ReturnFlags outOfRinkReturnFlags(OutOfRinkCause cause, PlaySide lastPlaySide,
-                                 PeriodParity parity, std::string_view savedPathName) {
+                                 PeriodParity parity, PathName savedPathName) {
     ReturnFlags f;
     const bool odd = parity == PeriodParity::odd;
     if (cause == OutOfRinkCause::rebound || cause == OutOfRinkCause::slapShot) {
@@ -280,8 +280,8 @@ ReturnFlags outOfRinkReturnFlags(OutOfRinkCause cause, PlaySide lastPlaySide,
         if (lastPlaySide == PlaySide::computer) (odd ? f.right : f.left) = true;
     }
     if (cause == OutOfRinkCause::neutralDump) f.centre = true;
-    if (cause == OutOfRinkCause::dump && (savedPathName == "DOZ0to10tp" || savedPathName == "DOZ0to10Btm" ||
-                                     savedPathName == "DOZBtm10to0" || savedPathName == "DOZTop10to0"))
+    if (cause == OutOfRinkCause::dump && (savedPathName == PathName::DOZ0to10tp || savedPathName == PathName::DOZ0to10Btm ||
+                                     savedPathName == PathName::DOZBtm10to0 || savedPathName == PathName::DOZTop10to0))
         f.centre = true;
     return f;
 }

@@ -5,6 +5,7 @@
 // the face-off or interception it declines. `ComputerTeam` feeds them the match
 // and plays what they pick; a test feeds them a table of cases.
 
+#include "core/path_names.h"
 #include "core/computer_states.h"
 #include "core/play_side.h"
 #include "core/puck_states.h"
@@ -155,6 +156,6 @@ struct ReturnFlags {
     bool left = false, centre = false, right = false;
 };
 ReturnFlags outOfRinkReturnFlags(OutOfRinkCause cause, PlaySide lastPlaySide,
-                                 PeriodParity parity, std::string_view savedPathName);
+                                 PeriodParity parity, PathName savedPathName);
 
 } // namespace rondor

@@ -107,7 +107,7 @@ constexpr CarrierKey missedPassNeutralCarrier[] = {{20, 3700, 750, 17, 17}};
 constexpr CarrierKey goalCarrier[] = {{20, 2100, 1000, 39, 38}};
 
 struct Shape {
-    std::string_view name;
+    PathName name;
     int variant;           // 0: either variant
     std::span<const Key> keys;
     bool flipped;          // drawn upside down (the bottom lane of a top-lane shape)
@@ -117,61 +117,61 @@ struct Shape {
 
 // clang-format off
 const Shape shapes[] = {
-    {"HPLft", 0, hitPostLeft, false, false, hitPostCarrier},
-    {"HPRght", 0, hitPostRight, false, false, hitPostCarrierRight},
-    {"BSLft", 0, blockedShot, false, false, blockedShotCarrier},
-    {"BSRght", 0, blockedShot, false, true, blockedShotCarrier},
-    {"RbndLft", 0, rebound, false, false, reboundCarrier},
-    {"RbndRght", 0, rebound, false, true, reboundCarrier},
-    {"MNLftA", 1, missHigh, false, false, missCarrier},
-    {"MNLftA", 2, missHigh, true, false, missCarrier},
-    {"MNRghtB", 1, missHigh, false, true, missCarrier},
-    {"MNRghtB", 2, missHigh, true, true, missCarrier},
-    {"SaveLft", 1, saveGlove, false, false, saveCarrier},
-    {"SaveLft", 2, savePad, false, false, saveCarrier},
-    {"SaveRght", 1, saveGlove, false, true, saveCarrier},
-    {"SaveRght", 2, savePad, false, true, saveCarrier},
-    {"DNZLftTop", 0, dumpTop, false, false, dumpNeutralCarrier},
-    {"DNZLftMid", 0, dumpMid, false, false, dumpNeutralCarrier},
-    {"DNZLftBtm", 0, dumpTop, true, false, dumpNeutralCarrier},
-    {"DNZRghtTop", 0, dumpTop, false, true, dumpNeutralCarrier},
-    {"DNZRghtMid", 0, dumpMid, false, true, dumpNeutralCarrier},
-    {"DNZRghtBtm", 0, dumpTop, true, true, dumpNeutralCarrier},
-    {"DOZciLeft", 0, dumpAround, false, false, dumpOffenceCarrier},
-    {"DOZciRght", 0, dumpAround, false, true, dumpOffenceCarrier},
-    {"DOZ0to10tp", 0, dumpAcross, false, false, dumpOffenceCarrier},
-    {"DOZ0to10Btm", 0, dumpAcross, true, false, dumpOffenceCarrier},
-    {"DOZTop10to0", 0, dumpAcross, false, true, dumpOffenceCarrier},
-    {"DOZBtm10to0", 0, dumpAcross, true, true, dumpOffenceCarrier},
-    {"IcingLeft", 1, icingTop, false, false, icingCarrier},
-    {"IcingLeft", 2, icingTop, true, false, icingCarrier},
-    {"IcingRight", 1, icingTop, false, true, icingCarrier},
-    {"IcingRight", 2, icingTop, true, true, icingCarrier},
-    {"OORLft", 0, outOfRink, false, false, {}},
-    {"OORRght", 0, outOfRink, false, true, {}},
-    {"OORLftFrDZ", 0, outOfRinkFromZone, false, false, {}},
-    {"OORRghtFrDZ", 0, outOfRinkFromZone, false, true, {}},
-    {"OORNZfrLft", 0, outOfRinkNeutral, false, false, {}},
-    {"OORNZfrRght", 0, outOfRinkNeutral, false, true, {}},
-    {"OORNZfrLft2", 0, outOfRinkNeutral, true, false, {}},
-    {"OORNZfrRght2", 0, outOfRinkNeutral, true, true, {}},
-    {"OORRbdLft", 0, outOfRinkRebound, false, false, {}},
-    {"OORRbdRght", 0, outOfRinkRebound, false, true, {}},
-    {"MPLftTp", 0, missedPassTop, false, false, missedPassCarrier},
-    {"MPLftCtr", 0, missedPassMiddle, false, false, missedPassCarrier},
-    {"MPRghtTp", 0, missedPassTop, false, true, missedPassCarrier},
-    {"MPRghtCtr", 0, missedPassMiddle, false, true, missedPassCarrier},
-    {"MPRghtBtm", 0, missedPassTop, true, true, missedPassCarrier},
-    {"MPNZTpLft", 0, missedPassNeutralTop, false, false, missedPassNeutralCarrier},
-    {"MPNZCtrLft", 0, missedPassNeutralMiddle, false, false, missedPassNeutralCarrier},
-    {"MPNZCtrRght", 0, missedPassNeutralMiddle, false, true, missedPassNeutralCarrier},
-    {"MPNZBtm", 0, missedPassNeutralTop, true, true, missedPassNeutralCarrier},
-    {"ScresLft", 0, goal, false, false, goalCarrier},
-    {"ScresRght", 0, goal, false, true, goalCarrier},
+    {PathName::HPLft, 0, hitPostLeft, false, false, hitPostCarrier},
+    {PathName::HPRght, 0, hitPostRight, false, false, hitPostCarrierRight},
+    {PathName::BSLft, 0, blockedShot, false, false, blockedShotCarrier},
+    {PathName::BSRght, 0, blockedShot, false, true, blockedShotCarrier},
+    {PathName::RbndLft, 0, rebound, false, false, reboundCarrier},
+    {PathName::RbndRght, 0, rebound, false, true, reboundCarrier},
+    {PathName::MNLftA, 1, missHigh, false, false, missCarrier},
+    {PathName::MNLftA, 2, missHigh, true, false, missCarrier},
+    {PathName::MNRghtB, 1, missHigh, false, true, missCarrier},
+    {PathName::MNRghtB, 2, missHigh, true, true, missCarrier},
+    {PathName::SaveLft, 1, saveGlove, false, false, saveCarrier},
+    {PathName::SaveLft, 2, savePad, false, false, saveCarrier},
+    {PathName::SaveRght, 1, saveGlove, false, true, saveCarrier},
+    {PathName::SaveRght, 2, savePad, false, true, saveCarrier},
+    {PathName::DNZLftTop, 0, dumpTop, false, false, dumpNeutralCarrier},
+    {PathName::DNZLftMid, 0, dumpMid, false, false, dumpNeutralCarrier},
+    {PathName::DNZLftBtm, 0, dumpTop, true, false, dumpNeutralCarrier},
+    {PathName::DNZRghtTop, 0, dumpTop, false, true, dumpNeutralCarrier},
+    {PathName::DNZRghtMid, 0, dumpMid, false, true, dumpNeutralCarrier},
+    {PathName::DNZRghtBtm, 0, dumpTop, true, true, dumpNeutralCarrier},
+    {PathName::DOZciLeft, 0, dumpAround, false, false, dumpOffenceCarrier},
+    {PathName::DOZciRght, 0, dumpAround, false, true, dumpOffenceCarrier},
+    {PathName::DOZ0to10tp, 0, dumpAcross, false, false, dumpOffenceCarrier},
+    {PathName::DOZ0to10Btm, 0, dumpAcross, true, false, dumpOffenceCarrier},
+    {PathName::DOZTop10to0, 0, dumpAcross, false, true, dumpOffenceCarrier},
+    {PathName::DOZBtm10to0, 0, dumpAcross, true, true, dumpOffenceCarrier},
+    {PathName::IcingLeft, 1, icingTop, false, false, icingCarrier},
+    {PathName::IcingLeft, 2, icingTop, true, false, icingCarrier},
+    {PathName::IcingRight, 1, icingTop, false, true, icingCarrier},
+    {PathName::IcingRight, 2, icingTop, true, true, icingCarrier},
+    {PathName::OORLft, 0, outOfRink, false, false, {}},
+    {PathName::OORRght, 0, outOfRink, false, true, {}},
+    {PathName::OORLftFrDZ, 0, outOfRinkFromZone, false, false, {}},
+    {PathName::OORRghtFrDZ, 0, outOfRinkFromZone, false, true, {}},
+    {PathName::OORNZfrLft, 0, outOfRinkNeutral, false, false, {}},
+    {PathName::OORNZfrRght, 0, outOfRinkNeutral, false, true, {}},
+    {PathName::OORNZfrLft2, 0, outOfRinkNeutral, true, false, {}},
+    {PathName::OORNZfrRght2, 0, outOfRinkNeutral, true, true, {}},
+    {PathName::OORRbdLft, 0, outOfRinkRebound, false, false, {}},
+    {PathName::OORRbdRght, 0, outOfRinkRebound, false, true, {}},
+    {PathName::MPLftTp, 0, missedPassTop, false, false, missedPassCarrier},
+    {PathName::MPLftCtr, 0, missedPassMiddle, false, false, missedPassCarrier},
+    {PathName::MPRghtTp, 0, missedPassTop, false, true, missedPassCarrier},
+    {PathName::MPRghtCtr, 0, missedPassMiddle, false, true, missedPassCarrier},
+    {PathName::MPRghtBtm, 0, missedPassTop, true, true, missedPassCarrier},
+    {PathName::MPNZTpLft, 0, missedPassNeutralTop, false, false, missedPassNeutralCarrier},
+    {PathName::MPNZCtrLft, 0, missedPassNeutralMiddle, false, false, missedPassNeutralCarrier},
+    {PathName::MPNZCtrRght, 0, missedPassNeutralMiddle, false, true, missedPassNeutralCarrier},
+    {PathName::MPNZBtm, 0, missedPassNeutralTop, true, true, missedPassNeutralCarrier},
+    {PathName::ScresLft, 0, goal, false, false, goalCarrier},
+    {PathName::ScresRght, 0, goal, false, true, goalCarrier},
 };
 // clang-format on
 
-const Shape* shapeOf(std::string_view name, int variant) {
+const Shape* shapeOf(PathName name, int variant) {
     for (const Shape& s : shapes)
         if (s.name == name && (s.variant == 0 || s.variant == variant)) return &s;
     // A variant the shape does not have plays its first.
@@ -188,7 +188,7 @@ PuckFrame placed(const Shape& s, int frame, double left, double top, double size
 
 } // namespace
 
-std::vector<PuckFrame> puckFrames(std::string_view name, int variant) {
+std::vector<PuckFrame> puckFrames(PathName name, int variant) {
     std::vector<PuckFrame> out;
     const Shape* s = shapeOf(name, variant);
     if (!s || s->keys.empty()) return out;
@@ -208,7 +208,7 @@ std::vector<PuckFrame> puckFrames(std::string_view name, int variant) {
     return out;
 }
 
-std::vector<CarrierFrame> carrierFrames(std::string_view name, int variant) {
+std::vector<CarrierFrame> carrierFrames(PathName name, int variant) {
     std::vector<CarrierFrame> out;
     const Shape* s = shapeOf(name, variant);
     if (!s) return out;
@@ -240,9 +240,11 @@ CheckFrame checkFrame(int frame, Point2 opponent, Point2 checker, bool towardsRi
     return f;
 }
 
-std::string_view outOfRinkWhistle(std::string_view name) {
-    if (name.find("FrDZ") != std::string_view::npos) return cues::VskICG;
-    if (name.find("NZfr") != std::string_view::npos) return cues::VskTLP;
+std::string_view outOfRinkWhistle(PathName name) {
+    if (name == PathName::OORLftFrDZ || name == PathName::OORRghtFrDZ) return cues::VskICG;
+    if (name == PathName::OORNZfrLft || name == PathName::OORNZfrRght || name == PathName::OORNZfrLft2 ||
+        name == PathName::OORNZfrRght2)
+        return cues::VskTLP;
     return cues::VskOS;
 }
 

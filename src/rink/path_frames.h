@@ -13,6 +13,8 @@
 // drawn both ways). All places are the rink picture's twips, the puck's
 // top-left corner.
 
+#include "core/path_names.h"
+
 #include <string_view>
 #include <vector>
 
@@ -31,14 +33,14 @@ struct CarrierFrame {
 };
 
 // The flying puck at every frame of a frame path, first frame to last; empty for
-// a name that is not a frame path. `variant` is the play's variant (1 or 2): the
+// a path that is not a frame path. `variant` is the play's variant (1 or 2): the
 // save and the miss have two shapes; icing takes 1 along the top boards, 2 along
 // the bottom ones.
-std::vector<PuckFrame> puckFrames(std::string_view name, int variant);
+std::vector<PuckFrame> puckFrames(PathName name, int variant);
 
 // Where the carrier picture stands during a frame path (an empty list leaves it
 // where it is).
-std::vector<CarrierFrame> carrierFrames(std::string_view name, int variant);
+std::vector<CarrierFrame> carrierFrames(PathName name, int variant);
 
 // The hit of a check, frame 20 to 31, from the place where the checker met his
 // man: the man is knocked towards the nearer side boards, the checker rides him
@@ -59,6 +61,6 @@ CheckFrame checkFrame(int frame, Point2 opponentAtContact, Point2 checkerAtConta
 // left from: cleared from its own zone, the icing whistle; from the neutral zone,
 // the two-line whistle; from the attacking end (a shot or a rebound), the
 // off-side whistle. So the referee's whistle tells where play stopped.
-std::string_view outOfRinkWhistle(std::string_view name);
+std::string_view outOfRinkWhistle(PathName name);
 
 } // namespace rondor::paths

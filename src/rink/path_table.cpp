@@ -2,10 +2,9 @@
 
 namespace rondor::paths {
 
-const PathRow* findPath(std::string_view name) {
-    for (const PathRow& row : pathRows)
-        if (row.name == name) return &row;
-    return nullptr;
+const PathRow* findPath(PathName name) {
+    if (!isDrawnPath(name)) return nullptr;
+    return &pathRows[static_cast<std::size_t>(name) - firstDrawnPath];
 }
 
 const FamilyRow& familyOf(Family f) {
@@ -22,13 +21,13 @@ constexpr bool everyFamilyHasItsRow() {
 }
 static_assert(everyFamilyHasItsRow(), "the family rows follow the families' order");
 
-constexpr bool namesAreUnique() {
+constexpr bool rowsFollowThePathNames() {
+    if (pathRows.size() + firstDrawnPath != TokenWords<PathName>::words.size()) return false;
     for (std::size_t i = 0; i < pathRows.size(); ++i)
-        for (std::size_t j = i + 1; j < pathRows.size(); ++j)
-            if (pathRows[i].name == pathRows[j].name) return false;
+        if (static_cast<std::size_t>(pathRows[i].name) != i + firstDrawnPath) return false;
     return true;
 }
-static_assert(namesAreUnique(), "a path name has one row");
+static_assert(rowsFollowThePathNames(), "every drawn path name has its row, in the names' order");
 } // namespace
 
 } // namespace rondor::paths

@@ -60,8 +60,8 @@ bool isFlightFamily(const FamilyRow& f) {
 }
 
 // The blocked shots that skip their frames and fly at once.
-bool fliesAtOnce(std::string_view name) {
-    return name == "BSdoRght" || name == "BSdoLftdo";
+bool fliesAtOnce(PathName name) {
+    return name == PathName::BSdoRght || name == PathName::BSdoLftdo;
 }
 
 } // namespace
@@ -212,8 +212,8 @@ PuckPaths::Point PuckPaths::endPoint(const PathRow& path) {
     case Family::check: {
         // The man with the puck in his lane; the checker comes at him from
         // 1800 twips back and from the middle of the ice.
-        const double left = path.name == "CheckNZ" ? 3570 + 15.0 * step : 1500 + 40.0 * step;
-        to = {right && path.name != "CheckNZ" ? across(left, figureSize) : left, lane};
+        const double left = path.name == PathName::CheckNZ ? 3570 + 15.0 * step : 1500 + 40.0 * step;
+        to = {right && path.name != PathName::CheckNZ ? across(left, figureSize) : left, lane};
         const double inward = lane < 1400 ? 350 : -350;
         carrierFrom_ = {to.left + (right ? -1800 : 1800), std::clamp(lane + inward, 0.0, highestFigure)};
         return to;
@@ -287,7 +287,7 @@ void PuckPaths::setUpFlight(const PathRow& path, const FamilyRow& family) {
         static constexpr int slapSteps[] = {230, 280, 340};
         r.pathPace = slapSteps[draw(3) - 1];
         to_.top = from_.top;
-    } else if (path.name == "WSRghtTop" || path.name == "WSLftTop") {
+    } else if (path.name == PathName::WSRghtTop || path.name == PathName::WSLftTop) {
         r.pathPace = 100 * draw(3);
         to_.top = from_.top;
     }
@@ -356,7 +356,7 @@ AfterStep PuckPaths::puckFlightStep() {
     const CarrierDirection dir = r.carrierDirection;
     double left = puck.left(), top = puck.top();
     const bool paced = r.pathPace > 0 && (path_->family == Family::outOfRinkSlap ||
-                                          path_->name == "WSRghtTop" || path_->name == "WSLftTop");
+                                          path_->name == PathName::WSRghtTop || path_->name == PathName::WSLftTop);
     if (dir == CarrierDirection::leftToRight) {
         left += paced ? r.pathPace : r.flightStepX;
     } else if (dir == CarrierDirection::rightToLeft) {
@@ -436,10 +436,13 @@ int PuckPaths::frameVariant(const PathRow& path) {
     if (path.family != Family::icing) return r.playVariant == 2 ? 2 : 1;
     // Icing goes along the boards the last dump or pass went down; else by the
     // play's variant.
-    const std::string& last = r.savedPathName;
-    const bool top = last.find("Top") != std::string::npos || last.find("Tp") != std::string::npos ||
-                     last.find("tp") != std::string::npos;
-    const bool bottom = last.find("Btm") != std::string::npos;
+    constexpr std::array<PathName, 9> alongTop{PathName::DNZLftTop,  PathName::DNZRghtTop, PathName::DOZ0to10tp,
+                                               PathName::DOZTop10to0, PathName::MPLftTp,    PathName::MPRghtTp,
+                                               PathName::MPNZTpLft,   PathName::WSRghtTop,  PathName::WSLftTop};
+    constexpr std::array<PathName, 6> alongBottom{PathName::DNZLftBtm,   PathName::DNZRghtBtm, PathName::DOZ0to10Btm,
+                                                  PathName::DOZBtm10to0, PathName::MPRghtBtm,  PathName::MPNZBtm};
+    const bool top = oneOfPaths(r.savedPathName, alongTop);
+    const bool bottom = oneOfPaths(r.savedPathName, alongBottom);
     const int variant = top ? 1 : bottom ? 2 : (r.playVariant == 2 ? 2 : 1);
     if (variant == 1)
         r.carrierDirection = path.towardsRight ? CarrierDirection::topAtRightNet : CarrierDirection::topAtLeftNet;
@@ -558,7 +561,7 @@ void PuckPaths::playCue(const FamilyRow& family, int frame) {
     for (const Cue& c : family.cues) {
         if (c.cue.empty() || c.frame != frame) continue;
         if (c.cue == causeWhistle)
-            ctx_.play(outOfRinkWhistle(path_ ? path_->name : std::string_view{}));
+            ctx_.play(outOfRinkWhistle(path_ ? path_->name : PathName::none));
         else if (c.cue != ownCue)
             ctx_.play(c.cue);
         else if (isCueName(r.soundCueName))
@@ -646,11 +649,11 @@ void PuckPaths::showEnd() {
     const PathRow& path = *path_;
     Mark end = path.end;
     if (path.family == Family::missedPass && end == Mark::centre && r.playedCardNumber == cards::MP) {
-        if (r.savedPathName == "NzPSSBluLeft") end = Mark::left;
-        if (r.savedPathName == "NzPSSBluRght") end = Mark::right;
+        if (r.savedPathName == PathName::NzPSSBluLeft) end = Mark::left;
+        if (r.savedPathName == PathName::NzPSSBluRght) end = Mark::right;
     }
     if (path.family == Family::dumpOffence && end == Mark::none) ctx_.c(ShpePuckXample2).setVisible(false);
-    if (path.name == "WSRghtTop" || path.name == "WSLftTop") flight_.stop();
+    if (path.name == PathName::WSRghtTop || path.name == PathName::WSLftTop) flight_.stop();
     if (path.family == Family::icing) ctx_.c(ImgJoueur).setLeft(777);
     placeMark(end, to_);
 }
@@ -689,7 +692,7 @@ void PuckPaths::settleTick() {
         }
     }
     // An interception forgets the card before; the whistle's referee goes.
-    if (path_->name == "ItceptLeft" || path_->name == "ItceptRight") r.previousCardCode = std::string(tokens::na);
+    if (path_->name == PathName::ItceptLeft || path_->name == PathName::ItceptRight) r.previousCardCode = std::string(tokens::na);
     if (path_->family == Family::outOfRinkSlap) ctx_.c(ImgJoueurREF).setTag("");
     // The path plays on, again or to its end.
     DispatchPuckPath();

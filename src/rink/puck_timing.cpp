@@ -78,7 +78,7 @@ void PuckTiming::puckPathEnded() {
     r.pathStartPending = false;
     // The goal's path has been shown: the post-goal show follows, and its end
     // gives the face-off at centre ice to the side that conceded.
-    const bool goalPath = r.puckPathName == tokens::ScresRght || r.puckPathName == tokens::ScresLft;
+    const bool goalPath = r.puckPathName == PathName::ScresRght || r.puckPathName == PathName::ScresLft;
     const bool goalScored = r.turnSide == PlaySide::playerScored || r.turnSide == PlaySide::computerScored;
     if (goalPath && goalScored && r.puckOutcome == PuckOutcome::scores) {
         ctx_.goals().startGoalShow();

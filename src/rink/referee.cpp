@@ -22,13 +22,9 @@ constexpr int dumpInNumber = 16; // "DOZ"
 // The paths after which he looks one way whatever his pace: the neutral-zone
 // dumps from the left end, those from the right end, and the dump-ins rimmed
 // from the neutral zone.
-constexpr std::array<std::string_view, 3> dumpsFromLeft{"DNZLftBtm", "DNZLftMid", "DNZLftTop"};
-constexpr std::array<std::string_view, 3> dumpsFromRight{"DNZRghtBtm", "DNZRghtMid", "DNZRghtTop"};
-constexpr std::string_view rimmedRight = "DOZciRght", rimmedLeft = "DOZciLeft";
-
-bool among(std::string_view path, std::span<const std::string_view> paths) {
-    return std::find(paths.begin(), paths.end(), path) != paths.end();
-}
+constexpr std::array<PathName, 3> dumpsFromLeft{PathName::DNZLftBtm, PathName::DNZLftMid, PathName::DNZLftTop};
+constexpr std::array<PathName, 3> dumpsFromRight{PathName::DNZRghtBtm, PathName::DNZRghtMid, PathName::DNZRghtTop};
+constexpr PathName rimmedRight = PathName::DOZciRght, rimmedLeft = PathName::DOZciLeft;
 
 // His look in the neutral zone: the pace draw, unless the play just named
 // where to look (a later rule wins). 1 to 4 looks right, 5 to 8 left.
@@ -36,9 +32,9 @@ int neutralLook(const RefereeView& v, int pace) {
     int m = pace;
     const bool faceOff = v.card == faceOffNumber;
     if ((faceOff && (v.faceOffSpot == FaceOffSpot::neutralTopLeft || v.faceOffSpot == FaceOffSpot::neutralBottomLeft)) ||
-        among(v.path, dumpsFromLeft))
+        oneOfPaths(v.path, dumpsFromLeft))
         m = 6;
-    if (among(v.path, dumpsFromRight) || v.path == rimmedRight ||
+    if (oneOfPaths(v.path, dumpsFromRight) || v.path == rimmedRight ||
         (faceOff && (v.faceOffSpot == FaceOffSpot::neutralTopRight || v.faceOffSpot == FaceOffSpot::neutralBottomRight)))
         m = 1;
     if (v.path == rimmedLeft) m = 6;

@@ -11,6 +11,7 @@
 // ("RightAAA", "RightBBB", "RightCCC"; "Left…" for the left-hand zone). His look is the tag of `ImgREFLR`;
 // his pace, drawn at each placing, is the interval of `TimerREFLRpx`.
 
+#include "core/path_names.h"
 #include "core/rink_context.h"
 
 #include <functional>
@@ -40,7 +41,7 @@ struct RefereeView {
     std::optional<PuckZone> zone;                // `puckZone`; none outside the three zones
     int card = 0;                                // `playedCardNumber`
     FaceOffSpot faceOffSpot = FaceOffSpot::none; // `faceOffSpot`
-    std::string_view path;        // `puckPathName`, the path just named
+    PathName path;                // `puckPathName`, the path just named
     double carrierLeft = 0;       // the puck carrier picture's left
 };
 

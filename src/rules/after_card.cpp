@@ -207,7 +207,7 @@ void AfterCard::placePuckMarks(int card) {
         mark.setVisible(here);
         if (here) mark.bringToFront();
     }
-    if (r.puckPathName != tokens::NoPuckMove && r.puckPathName != "SaveRght" && r.puckPathName != "SaveLft")
+    if (r.puckPathName != PathName::NoPuckMove && r.puckPathName != PathName::SaveRght && r.puckPathName != PathName::SaveLft)
         ctx_.c(ShpePuckXample2)
             .setWidth(ctx_.c(ShpePuckLeft).width())
             .setHeight(ctx_.c(ShpePuckLeft).height());

@@ -17,8 +17,8 @@ Branch& Branch::count(int card) {
     return *this;
 }
 
-Branch& Branch::path(std::string_view name) {
-    out.path = std::string(name);
+Branch& Branch::path(PathName name) {
+    out.path = name;
     return *this;
 }
 

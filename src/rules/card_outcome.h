@@ -10,6 +10,7 @@
 // when the acting side attacks the right end, then the value when it attacks
 // the left end (`Dir::pick`).
 
+#include "core/path_names.h"
 #include "core/puck_states.h"
 #include "core/tokens.h"
 #include "platform/random.h"
@@ -43,7 +44,7 @@ struct PuckState {
     PuckPlace place = PuckPlace::none; // `puckPlace`
     FaceOffFlags flags;
     FaceOffSpot faceOffSpot = FaceOffSpot::none;
-    std::string savedPathName;
+    PathName savedPathName = PathName::none;
     std::optional<PlaySide> scoringCardSide; // `savedPathName` holds a path or this side, never both
     PlaySide dumpSide = PlaySide::none;
     bool wentOutAfterDump = false;
@@ -57,7 +58,7 @@ struct PuckState {
     bool faceOffZoomPending = false;
 
     // A path saved forgets the scoring card's side.
-    void savePath(std::string_view path) {
+    void savePath(PathName path) {
         savedPathName = path;
         scoringCardSide.reset();
     }
@@ -76,7 +77,7 @@ struct CardEffects {
 struct CardOutcome {
     // False when the card has no branch in this case: nothing but the preamble ran.
     bool branch = false;
-    std::string path{tokens::NoPuckMove}; // `puckPathName`
+    PathName path = PathName::NoPuckMove; // `puckPathName`
     int icon = 100;                       // `puckCarrierIcon`; 100 = none
     int countedCard = 0;                  // the card whose `kindCounts` entry goes up; 0 none
     bool shot = false;                    // a shot on goal for the acting side
@@ -96,9 +97,7 @@ struct PlayedCard {
 // The direction of the acting side.
 struct Dir {
     bool right = true;
-    std::string_view pick(std::string_view whenRight, std::string_view whenLeft) const {
-        return right ? whenRight : whenLeft;
-    }
+    PathName pick(PathName whenRight, PathName whenLeft) const { return right ? whenRight : whenLeft; }
     int pick(int whenRight, int whenLeft) const { return right ? whenRight : whenLeft; }
     PuckZone pick(PuckZone whenRight, PuckZone whenLeft) const { return right ? whenRight : whenLeft; }
     PuckPlace pick(PuckPlace whenRight, PuckPlace whenLeft) const { return right ? whenRight : whenLeft; }
@@ -133,7 +132,7 @@ class Branch {
 
     // The card counts (its `kindCounts` entry), first thing in its branch.
     Branch& count(int card);
-    Branch& path(std::string_view name);
+    Branch& path(PathName name);
     Branch& icon(int whenRight, int whenLeft) {
         out.icon = dir.pick(whenRight, whenLeft);
         return *this;

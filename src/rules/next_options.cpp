@@ -27,25 +27,21 @@ constexpr OptionRow PTYrow{penaltyGroupRow, 29};
 // Codes of earlier cards that some rows look at.
 
 // Dump-ins into the offensive zone that travel the whole length of the boards.
-constexpr std::string_view endToEndDumps[] = {"DOZ0to10tp", "DOZ0to10Btm", "DOZBtm10to0", "DOZTop10to0"};
+constexpr std::array endToEndDumps{PathName::DOZ0to10tp, PathName::DOZ0to10Btm, PathName::DOZBtm10to0, PathName::DOZTop10to0};
 // Dump-ins rimmed round the boards from centre ice.
-constexpr std::string_view DOZciRght = "DOZciRght";
-constexpr std::string_view DOZciLeft = "DOZciLeft";
+constexpr PathName DOZciRght = PathName::DOZciRght;
+constexpr PathName DOZciLeft = PathName::DOZciLeft;
 // Where the puck carrier stands after a rimmed dump decides whether the answer may
 // still be an icing.
 constexpr int rimNearRightMax = 3100;
 constexpr int rimNearLeftMin = 3900;
 
 // Passes up to a blue line.
-constexpr std::string_view blueLinePasses[] = {"PASSLft", "NzPSSBluLeft", "NzPSSBluRght", "PASSRght"};
+constexpr std::array blueLinePasses{PathName::PASSLft, PathName::NzPSSBluLeft, PathName::NzPSSBluRght, PathName::PASSRght};
 // Passes across the neutral zone: the defence may call a two-line pass on the first.
-constexpr std::string_view neutralPasses[] = {"NZLftPssNZRght", "NZRghtPssNZLft", "NZPSSLft", "NZPSSRght"};
+constexpr std::array neutralPasses{PathName::NZLftPssNZRght, PathName::NZRghtPssNZLft, PathName::NZPSSLft, PathName::NZPSSRght};
 // Passes kept inside an end zone.
-constexpr std::string_view endZonePasses[] = {"LeftPSSLeft", "RghtPSSRght", "OZPSSLeft", "OZPSSRight"};
-
-bool among(std::string_view token, std::span<const std::string_view> set) {
-    return std::find(set.begin(), set.end(), token) != set.end();
-}
+constexpr std::array endZonePasses{PathName::LeftPSSLeft, PathName::RghtPSSRght, PathName::OZPSSLeft, PathName::OZPSSRight};
 
 // The conditions that the rows of the tables test.
 enum class When {
@@ -77,7 +73,7 @@ bool holds(When when, const NextOptionsInput& in) {
     case When::onBreakawayNoPenaltyYet:
         return in.previousCardCode == card_codes::BRK && in.penaltyStep == 0;
     case When::endToEndDump:
-        return among(in.savedPathName, endToEndDumps);
+        return oneOfPaths(in.savedPathName, endToEndDumps);
     case When::rimmedDumpIcingAllowed:
         return (in.savedPathName == DOZciRght && in.ImgJoueurLeft <= rimNearRightMax) ||
                (in.savedPathName == DOZciLeft && in.ImgJoueurLeft >= rimNearLeftMin);
@@ -85,15 +81,15 @@ bool holds(When when, const NextOptionsInput& in) {
         return (in.savedPathName == DOZciRght && in.ImgJoueurLeft > rimNearRightMax) ||
                (in.savedPathName == DOZciLeft && in.ImgJoueurLeft < rimNearLeftMin);
     case When::blueLinePass:
-        return among(in.puckPathName, blueLinePasses);
+        return oneOfPaths(in.puckPathName, blueLinePasses);
     case When::neutralPass:
-        return among(in.puckPathName, neutralPasses);
+        return oneOfPaths(in.puckPathName, neutralPasses);
     case When::neutralPassFirst:
-        return among(in.puckPathName, neutralPasses) && in.previousCardCode != card_codes::PSS;
+        return oneOfPaths(in.puckPathName, neutralPasses) && in.previousCardCode != card_codes::PSS;
     case When::neutralPassSecond:
-        return among(in.puckPathName, neutralPasses) && in.previousCardCode == card_codes::PSS;
+        return oneOfPaths(in.puckPathName, neutralPasses) && in.previousCardCode == card_codes::PSS;
     case When::endZonePass:
-        return among(in.puckPathName, endZonePasses);
+        return oneOfPaths(in.puckPathName, endZonePasses);
     case When::carriedFromNeutralZone:
         return teamHolds && in.previousPuckZone == PuckZone::neutral;
     case When::carriedFromElsewhere:
@@ -493,19 +489,18 @@ const std::array<std::vector<NextOptionsInput>, 3>& situationsByZone() {
         std::vector<std::string_view> before{std::string_view{}};
         for (const CardKind& k : cardKinds)
             before.push_back(k.code);
-        std::vector<std::string_view> paths{std::string_view{}};
-        for (auto set : {std::span<const std::string_view>(blueLinePasses),
-                         std::span<const std::string_view>(neutralPasses),
-                         std::span<const std::string_view>(endZonePasses)})
+        std::vector<PathName> paths{PathName::none};
+        for (auto set : {std::span<const PathName>(blueLinePasses), std::span<const PathName>(neutralPasses),
+                         std::span<const PathName>(endZonePasses)})
             paths.insert(paths.end(), set.begin(), set.end());
         struct Dump {
-            std::string_view path;
+            PathName path;
             int carrierLeft;
         };
-        std::vector<Dump> dumps{{{}, 0}};
-        for (std::string_view d : endToEndDumps)
+        std::vector<Dump> dumps{{PathName::none, 0}};
+        for (PathName d : endToEndDumps)
             dumps.push_back({d, 0});
-        for (std::string_view d : {DOZciRght, DOZciLeft})
+        for (PathName d : {DOZciRght, DOZciLeft})
             for (int left : {rimNearRightMax, rimNearLeftMin})
                 dumps.push_back({d, left});
         constexpr PuckPlace places[] = {PuckPlace::left, PuckPlace::right, PuckPlace::neutral,
@@ -516,7 +511,7 @@ const std::array<std::vector<NextOptionsInput>, 3>& situationsByZone() {
         for (SideZone zone : {SideZone::Offensive, SideZone::Defensive, SideZone::Neutral}) {
             std::map<unsigned long, NextOptionsInput> kinds;
             for (std::string_view code : before)
-                for (std::string_view path : paths)
+                for (PathName path : paths)
                     for (const Dump& dump : dumps)
                         for (PuckPlace place : places)
                             for (PuckZone cameFrom : zones)

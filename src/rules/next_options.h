@@ -6,6 +6,7 @@
 // call it with its state and the card table can ask "what follows a check in my
 // defensive zone?" without a match running.
 
+#include "core/path_names.h"
 #include "core/play_side.h"
 #include "core/puck_states.h"
 
@@ -73,8 +74,8 @@ struct NextOptionsInput {
     std::optional<PuckZone> puckZone;         // none: no zone at all
     std::optional<PuckZone> previousPuckZone; // none: no zone at all
     PuckPlace puckPlace = PuckPlace::none;
-    std::string_view puckPathName;  // the path the last resolution named
-    std::string_view savedPathName; // the last pass or dump path
+    PathName puckPathName = PathName::none;  // the path the last resolution named
+    PathName savedPathName = PathName::none; // the last pass or dump path
     PeriodParity periodParity = PeriodParity::none;
     std::string_view penaltyState;
     int penaltyStep = 0;

@@ -76,7 +76,7 @@ void Resolution::ResolvePlayedCard() {
 
     // A scoring card remembers who scored, for the goal after the resolution.
     if (card == DS || card == SCRS) {
-        r.savedPathName.clear();
+        r.savedPathName = PathName::none;
         r.scoringCardSide = r.turnSide;
     }
 
@@ -90,7 +90,7 @@ void Resolution::ResolvePlayedCard() {
 
     // A new card: no path yet.
     if (pathPending(r)) r.carrierDirection = CarrierDirection::none;
-    r.puckPathName = std::string(tokens::NoPuckMove);
+    r.puckPathName = PathName::NoPuckMove;
     r.pathStep = 0;
     r.pathStartPending = false;
 

@@ -15,26 +15,22 @@ namespace {
 using namespace cards;
 using namespace resolution_cases;
 
-template <std::size_t N> bool among(const std::array<std::string_view, N>& list, std::string_view value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // The four dumps that send the puck from one end to the other.
-constexpr std::array<std::string_view, 4> endToEndDumps{"DOZ0to10tp", "DOZ0to10Btm", "DOZBtm10to0",
-                                                        "DOZTop10to0"};
+constexpr std::array<PathName, 4> endToEndDumps{PathName::DOZ0to10tp, PathName::DOZ0to10Btm, PathName::DOZBtm10to0,
+                                                        PathName::DOZTop10to0};
 
 // ---- the simple rows: one path, one end, one icon pair by zone family --------------------
 
 struct RushRow {
     int card;
-    std::string_view offRight, offLeft; // offensive cases
-    std::string_view defRight, defLeft; // defensive cases
-    std::string_view neutral;           // neutral cases
+    PathName offRight, offLeft; // offensive cases
+    PathName defRight, defLeft; // defensive cases
+    PathName neutral;           // neutral cases
     int iconRight, iconLeft;
 };
 constexpr std::array<RushRow, 2> rushRows{{
-    {CHK, "CheckRght", "CheckLeft", "CheckLeft", "CheckRght", "CheckNZ", 4, 3},
-    {RCVR, "RcverZoneRght", "RcverZoneLft", "RcverZoneLft", "RcverZoneRght", "RcverNtrlZne", 32, 33},
+    {CHK, PathName::CheckRght, PathName::CheckLeft, PathName::CheckLeft, PathName::CheckRght, PathName::CheckNZ, 4, 3},
+    {RCVR, PathName::RcverZoneRght, PathName::RcverZoneLft, PathName::RcverZoneLft, PathName::RcverZoneRght, PathName::RcverNtrlZne, 32, 33},
 }};
 
 CardOutcome rush(Branch b, const RushRow& row) {
@@ -47,7 +43,7 @@ CardOutcome rush(Branch b, const RushRow& row) {
 }
 
 CardOutcome breakAway(Branch b) {
-    b.count(BRK).path(b.dir.pick("BAwayRght", "BAwayLeft")).to(End::attack).icon(2, 1);
+    b.count(BRK).path(b.dir.pick(PathName::BAwayRght, PathName::BAwayLeft)).to(End::attack).icon(2, 1);
     if (b.played.resolutionCase == NtrZoneC) b.puck().previousCardCode = std::string(card_codes::BRK);
     return b.done();
 }
@@ -55,13 +51,13 @@ CardOutcome breakAway(Branch b) {
 // An "NZ" rush starts from the defended end: the place names that end while
 // the puck already counts in the neutral zone.
 CardOutcome neutralZoneRush(Branch b) {
-    b.count(NZ).path(b.dir.pick("NeutZfrLeft", "NeutZfrRght")).icon(20, 21);
+    b.count(NZ).path(b.dir.pick(PathName::NeutZfrLeft, PathName::NeutZfrRght)).icon(20, 21);
     b.place(b.dir.defendedPlace()).zone(PuckZone::neutral).flags(centreFlag);
     return b.done();
 }
 
 CardOutcome offensiveZoneRush(Branch b) {
-    return b.count(OZ).path(b.dir.pick("OZoneRght", "OZoneLeft")).to(End::attack).icon(24, 25).done();
+    return b.count(OZ).path(b.dir.pick(PathName::OZoneRght, PathName::OZoneLeft)).to(End::attack).icon(24, 25).done();
 }
 
 // ---- interception --------------------------------------------------------------------------
@@ -69,25 +65,25 @@ CardOutcome offensiveZoneRush(Branch b) {
 CardOutcome interception(Branch b) {
     const ResolutionCase c = b.played.resolutionCase;
     const PuckState& was = b.out.puck;
-    const bool afterDump = was.previousCardCode == card_codes::DOZ && among(endToEndDumps, was.savedPathName);
+    const bool afterDump = was.previousCardCode == card_codes::DOZ && oneOfPaths(was.savedPathName, endToEndDumps);
     const bool fromAttackZone = was.previousPuckZone == b.dir.attackZone();
     b.count(ITCP).icon(15, 16);
     if (isNeutral(c) || (isDefensive(c) && afterDump) || (isOffensive(c) && afterDump && fromAttackZone)) {
-        b.path("ItceptNtrlZn").to(End::neutral);
+        b.path(PathName::ItceptNtrlZn).to(End::neutral);
     } else if (isOffensive(c) && afterDump) {
         // The dump came from elsewhere: the puck is caught in the neutral zone
         // and still counts at the attack end.
-        b.path(b.dir.pick("ItceptRight", "ItceptLeft"))
+        b.path(b.dir.pick(PathName::ItceptRight, PathName::ItceptLeft))
             .place(PuckPlace::neutral)
             .zone(b.dir.attackZone())
             .flags(centreFlag);
     } else if (isOffensive(c)) {
-        b.path(b.dir.pick("ItceptRight", "ItceptLeft")).to(End::attack);
+        b.path(b.dir.pick(PathName::ItceptRight, PathName::ItceptLeft)).to(End::attack);
     } else if (c == DefZoneC && fromAttackZone) {
         // No path: the defended-end flag of the preamble stays.
         b.icon(100);
     } else {
-        b.path(b.dir.pick("ItceptLeft", "ItceptRight")).to(End::defended);
+        b.path(b.dir.pick(PathName::ItceptLeft, PathName::ItceptRight)).to(End::defended);
     }
     return b.done();
 }
@@ -95,20 +91,20 @@ CardOutcome interception(Branch b) {
 // ---- miss pass -----------------------------------------------------------------------------
 
 struct MissRow {
-    std::array<std::string_view, 4> after; // the pass that went astray
+    std::array<PathName, 4> after; // the pass that went astray
     PuckZone zone;
-    std::array<std::string_view, 4> paths; // by the draw Int(n), n the number of paths
+    std::array<PathName, 4> paths; // by the draw Int(n), n the number of paths
     int n;
 };
 constexpr std::array<MissRow, 3> missRows{{
-    {{"LeftPSSLeft", "NzPSSBluLeft", "OZPSSLeft", "PASSLft"}, PuckZone::left, {"MPLftTp", "MPLftCtr"}, 2},
-    {{"NzPSSBluRght", "OZPSSRight", "PASSRght", "RghtPSSRght"},
+    {{PathName::LeftPSSLeft, PathName::NzPSSBluLeft, PathName::OZPSSLeft, PathName::PASSLft}, PuckZone::left, {PathName::MPLftTp, PathName::MPLftCtr}, 2},
+    {{PathName::NzPSSBluRght, PathName::OZPSSRight, PathName::PASSRght, PathName::RghtPSSRght},
      PuckZone::right,
-     {"MPRghtCtr", "MPRghtBtm", "MPRghtTp"},
+     {PathName::MPRghtCtr, PathName::MPRghtBtm, PathName::MPRghtTp},
      3},
-    {{"NZLftPssNZRght", "NZPSSLft", "NZPSSRght", "NZRghtPssNZLft"},
+    {{PathName::NZLftPssNZRght, PathName::NZPSSLft, PathName::NZPSSRght, PathName::NZRghtPssNZLft},
      PuckZone::neutral,
-     {"MPNZTpLft", "MPNZCtrRght", "MPNZBtm", "MPNZCtrLft"},
+     {PathName::MPNZTpLft, PathName::MPNZCtrRght, PathName::MPNZBtm, PathName::MPNZCtrLft},
      4},
 }};
 
@@ -123,7 +119,7 @@ CardOutcome missPass(Branch b, Draws& random) {
     if (isDefensive(c)) b.place(b.dir.defendedPlace()).flags(b.dir.defendedFlag());
     if (isNeutral(c)) b.place(PuckPlace::neutral).flags(centreFlag);
     for (const MissRow& row : missRows) {
-        if (!among(row.after, b.out.puck.savedPathName)) continue;
+        if (!oneOfPaths(b.out.puck.savedPathName, row.after)) continue;
         const int draw = random.Int(row.n);
         b.path(row.paths[static_cast<std::size_t>(draw - 1)]).zone(row.zone);
         break;
@@ -137,13 +133,13 @@ CardOutcome missPass(Branch b, Draws& random) {
 enum class PassKind { none, across, overBlueLine, longPass };
 
 void passAcross(Branch& b) {
-    b.path(b.dir.pick("NZLftPssNZRght", "NZRghtPssNZLft")).place(PuckPlace::neutral).zone(PuckZone::neutral);
+    b.path(b.dir.pick(PathName::NZLftPssNZRght, PathName::NZRghtPssNZLft)).place(PuckPlace::neutral).zone(PuckZone::neutral);
 }
 void passOverBlueLine(Branch& b) {
-    b.path(b.dir.pick("NzPSSBluRght", "NzPSSBluLeft")).place(b.dir.attackPlace()).zone(b.dir.attackZone());
+    b.path(b.dir.pick(PathName::NzPSSBluRght, PathName::NzPSSBluLeft)).place(b.dir.attackPlace()).zone(b.dir.attackZone());
 }
 void longPass(Branch& b) {
-    b.path(b.dir.pick("PASSRght", "PASSLft")).to(End::attack);
+    b.path(b.dir.pick(PathName::PASSRght, PathName::PASSLft)).to(End::attack);
 }
 
 // Continuing in the neutral zone: a pass kind by rules in order, a later rule
@@ -179,15 +175,15 @@ CardOutcome pass(Branch b, Draws& random) {
     const PuckState was = b.out.puck;
     b.count(PSS).icon(27, 26);
     if (c == OffZoneB) {
-        b.path(b.dir.pick("OZPSSRight", "OZPSSLeft")).to(End::attack);
+        b.path(b.dir.pick(PathName::OZPSSRight, PathName::OZPSSLeft)).to(End::attack);
     } else if (c == OffZoneC) {
         if (was.previousCardCode == card_codes::FO && was.zone == b.dir.attackZone())
-            b.path(b.dir.pick("RghtPSSRght", "LeftPSSLeft")).to(End::attack);
+            b.path(b.dir.pick(PathName::RghtPSSRght, PathName::LeftPSSLeft)).to(End::attack);
         else if (was.previousCardCode != card_codes::FO)
-            b.path(b.dir.pick("OZPSSRight", "OZPSSLeft")).to(End::attack);
+            b.path(b.dir.pick(PathName::OZPSSRight, PathName::OZPSSLeft)).to(End::attack);
         // After a face-off outside the zone: no path and no flag of its own.
     } else if (isDefensive(c)) {
-        b.path(b.dir.pick("NZPSSLft", "NZPSSRght")).to(End::neutral);
+        b.path(b.dir.pick(PathName::NZPSSLft, PathName::NZPSSRght)).to(End::neutral);
     } else if (c == NtrZoneB) {
         // Answering in the neutral zone: no flag of the pass's own but the long pass's.
         if (was.previousCardCode == card_codes::PSS) {
@@ -201,7 +197,7 @@ CardOutcome pass(Branch b, Draws& random) {
         } else if (was.previousPuckZone == PuckZone::neutral) {
             passAcross(b);
         } else if (was.previousPuckZone == b.dir.defendedZone()) {
-            b.path(b.dir.pick("NZPSSLft", "NZPSSRght")).place(PuckPlace::neutral).zone(PuckZone::neutral);
+            b.path(b.dir.pick(PathName::NZPSSLft, PathName::NZPSSRght)).place(PuckPlace::neutral).zone(PuckZone::neutral);
         } else if (was.previousPuckZone == b.dir.attackZone()) {
             b.zone(PuckZone::neutral);
         }
@@ -228,7 +224,7 @@ CardOutcome pass(Branch b, Draws& random) {
             }
         }
     }
-    // Every pass remembers where it sent the puck ("NoPuckMove" when it named no path).
+    // Every pass remembers where it sent the puck (PathName::NoPuckMove when it named no path).
     b.puck().savePath(b.out.path);
     return b.done();
 }
@@ -238,9 +234,9 @@ CardOutcome pass(Branch b, Draws& random) {
 CardOutcome neutralZoneDump(Branch b, Draws& random) {
     const int d = random.Int(6);
     b.count(DNZ);
-    b.path(d <= 4 ? b.dir.pick("DNZLftMid", "DNZRghtMid") : b.dir.pick("DNZLftTop", "DNZRghtBtm"));
+    b.path(d <= 4 ? b.dir.pick(PathName::DNZLftMid, PathName::DNZRghtMid) : b.dir.pick(PathName::DNZLftTop, PathName::DNZRghtBtm));
     b.place(b.dir.defendedPlace()).zone(PuckZone::neutral).flags(centreFlag).icon(7, 8);
-    b.puck().savePath("");
+    b.puck().savePath(PathName::none);
     return b.done();
 }
 
@@ -254,16 +250,16 @@ CardOutcome offensiveZoneDump(Branch b, Draws& random) {
     // Where the dump starts.
     if (puck.zone == PuckZone::neutral) {
         // Rimmed round the boards into the attack end.
-        b.path(b.dir.pick("DOZciRght", "DOZciLeft"))
+        b.path(b.dir.pick(PathName::DOZciRght, PathName::DOZciLeft))
             .place(PuckPlace::neutral)
             .flags(b.dir.attackFlag())
             .icon(10, 9);
         b.out.effects.examplePuckTag = "DmpFrNZFindCoor";
     } else if (puck.zone == PuckZone::left) {
-        b.path(random.Int(4) <= 2 ? "DOZ0to10tp" : "DOZ0to10Btm").place(PuckPlace::left).icon(10);
+        b.path(random.Int(4) <= 2 ? PathName::DOZ0to10tp : PathName::DOZ0to10Btm).place(PuckPlace::left).icon(10);
         b.flags({false, false, true});
     } else if (puck.zone == PuckZone::right) {
-        b.path(random.Int(4) <= 2 ? "DOZTop10to0" : "DOZBtm10to0").place(PuckPlace::right).icon(9);
+        b.path(random.Int(4) <= 2 ? PathName::DOZTop10to0 : PathName::DOZBtm10to0).place(PuckPlace::right).icon(9);
         b.flags({true, false, false});
     }
     // The dump is the saved path.

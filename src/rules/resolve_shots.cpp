@@ -22,7 +22,7 @@ template <std::size_t N> bool among(const std::array<int, N>& set, int value) {
 
 // The goal: the puck in the net at the attack end.
 void goal(Branch& b) {
-    b.path(b.dir.pick("ScresRght", "ScresLft"));
+    b.path(b.dir.pick(PathName::ScresRght, PathName::ScresLft));
     b.puck().puckNow = PuckOutcome::scores;
 }
 
@@ -37,7 +37,7 @@ CardOutcome setUpShotPath(Branch b, SetUp which, Draws& random) {
     case BS:
         // The attack-end flag of the preamble stays.
         b.count(BS)
-            .path(a ? b.dir.pick("BSdoRght", "BSdoLftdo") : b.dir.pick("BSRght", "BSLft"))
+            .path(a ? b.dir.pick(PathName::BSdoRght, PathName::BSdoLftdo) : b.dir.pick(PathName::BSRght, PathName::BSLft))
             .icon(57, 0)
             .shot();
         b.place(b.dir.attackPlace()).zone(b.dir.attackZone());
@@ -51,7 +51,7 @@ CardOutcome setUpShotPath(Branch b, SetUp which, Draws& random) {
         }
         break;
     case MN:
-        b.count(MN).path(b.dir.pick("MNLftA", "MNRghtB")).icon(18, 19);
+        b.count(MN).path(b.dir.pick(PathName::MNLftA, PathName::MNRghtB)).icon(18, 19);
         b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone());
         if (!a) b.flags(b.dir.defendedFlag());
         if (a) (void)random.Int(6); // where the miss starts
@@ -63,14 +63,14 @@ CardOutcome setUpShotPath(Branch b, SetUp which, Draws& random) {
         b.out.effects.showGoalNet = true;
         break;
     case SLP:
-        b.count(SLP).path(b.dir.pick("SlpRghtZone", "SlpLftZone")).to(End::attack).icon(61, 62).shot();
+        b.count(SLP).path(b.dir.pick(PathName::SlpRghtZone, PathName::SlpLftZone)).to(End::attack).icon(61, 62).shot();
         break;
     case WS:
         b.count(WS).to(End::attack).shot();
         if (a) {
-            b.path(b.dir.pick("WSRghtZone", "WSLftZone")).icon(51, 50);
+            b.path(b.dir.pick(PathName::WSRghtZone, PathName::WSLftZone)).icon(51, 50);
         } else {
-            b.path(b.dir.pick("WSRghtTop", "WSLftTop")).icon(46, 47);
+            b.path(b.dir.pick(PathName::WSRghtTop, PathName::WSLftTop)).icon(46, 47);
             b.out.effects.stopSettle = true;
         }
         break;
@@ -84,7 +84,7 @@ CardOutcome setUpShotPath(Branch b, SetUp which, Draws& random) {
 
 CardOutcome deflectedSlap(Branch b, Draws& random) {
     b.puck().slapDeflected = true;
-    b.count(SLP).shot().path(b.dir.pick("SlapDivRt", "SlapLftDiv")).to(End::attack).icon(61, 62);
+    b.count(SLP).shot().path(b.dir.pick(PathName::SlapDivRt, PathName::SlapLftDiv)).to(End::attack).icon(61, 62);
     const int s = random.Int(10); // the spot in front of the net where the puck is tipped
     (void)random.Int(3);          // one of its three pairs of flight steps
     const bool leftMTopP = s <= 4 || s == 8;
@@ -108,7 +108,7 @@ constexpr std::array<WristTip, 4> wristTips{{
 }};
 
 CardOutcome deflectedWristShot(Branch b, Draws& random) {
-    b.count(WS).shot().path(b.dir.pick("WSDivRgt", "WSDivLeft")).to(End::attack);
+    b.count(WS).shot().path(b.dir.pick(PathName::WSDivRgt, PathName::WSDivLeft)).to(End::attack);
     const int s = random.Int(10);
     for (const WristTip& tip : wristTips) {
         if (s > tip.upTo) continue;
@@ -164,18 +164,18 @@ CardOutcome resolveShot(const PlayedCard& played, const PuckState& puck, Draws& 
     case MN:
         return setUpShotPath(b, among(missA, random.Int(9)) ? SetUp::A : SetUp::B, random);
     case HP:
-        b.count(HP).path(b.dir.pick("HPLft", "HPRght")).icon(12, 13).shot();
+        b.count(HP).path(b.dir.pick(PathName::HPLft, PathName::HPRght)).icon(12, 13).shot();
         b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(answerFlags(b));
         return b.done();
     case RBD:
         return b.count(RBD)
-            .path(b.dir.pick("RbndLft", "RbndRght"))
+            .path(b.dir.pick(PathName::RbndLft, PathName::RbndRght))
             .to(End::defended)
             .icon(35, 34)
             .shot()
             .done();
     case SVE:
-        b.count(SVE).path(b.dir.pick("SaveLft", "SaveRght")).icon(36, 37).shot();
+        b.count(SVE).path(b.dir.pick(PathName::SaveLft, PathName::SaveRght)).icon(36, 37).shot();
         b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(answerFlags(b));
         return b.done();
     default:

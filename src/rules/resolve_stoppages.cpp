@@ -17,7 +17,7 @@ using namespace resolution_cases;
 // to the offending side's attack end.
 CardOutcome icing(Branch b, Draws& random) {
     const int d = random.Int(4);
-    b.count(ICG).path(b.dir.pick("IcingLeft", "IcingRight")).icon(14, 58);
+    b.count(ICG).path(b.dir.pick(PathName::IcingLeft, PathName::IcingRight)).icon(14, 58);
     b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(b.dir.attackFlag());
     b.spot(d <= 2 ? b.dir.pick(FaceOffSpot::rightTop, FaceOffSpot::leftTop)
                   : b.dir.pick(FaceOffSpot::rightBottom, FaceOffSpot::leftBottom));
@@ -27,7 +27,7 @@ CardOutcome icing(Branch b, Draws& random) {
 // Off-side: a dot on the offending side's defended half of the neutral zone.
 CardOutcome offSide(Branch b, Draws& random) {
     const int d = random.Int(4);
-    b.count(OS).path(b.dir.pick("OffSideLeft", "OffSideRght")).icon(22);
+    b.count(OS).path(b.dir.pick(PathName::OffSideLeft, PathName::OffSideRght)).icon(22);
     b.place(b.dir.defendedPlace()).zone(b.dir.defendedZone()).flags(centreFlag);
     b.spot(d <= 2 ? b.dir.pick(FaceOffSpot::neutralTopLeft, FaceOffSpot::neutralTopRight) : b.dir.pick(FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralBottomRight));
     b.puck().puckNow = PuckOutcome::offSide;
@@ -37,7 +37,7 @@ CardOutcome offSide(Branch b, Draws& random) {
 // Two-line pass: the face-off goes to the offending side's attack end.
 CardOutcome twoLinePass(Branch b, Draws& random) {
     const int d = random.Int(4);
-    b.count(TLP).path(b.dir.pick("TwoLPRght", "TwoLPLeft")).icon(42, 43);
+    b.count(TLP).path(b.dir.pick(PathName::TwoLPRght, PathName::TwoLPLeft)).icon(42, 43);
     b.place(PuckPlace::neutral).zone(PuckZone::neutral);
     b.spot(d <= 2 ? b.dir.pick(FaceOffSpot::rightBottom, FaceOffSpot::leftBottom)
                   : b.dir.pick(FaceOffSpot::rightTop, FaceOffSpot::leftTop));
@@ -54,15 +54,15 @@ CardOutcome twoLinePass(Branch b, Draws& random) {
 // The four end-to-end dumps that can leave the rink, and the dot they bring
 // the face-off to: a draw 1-2 | 3-4, or one dot.
 struct DumpOut {
-    std::string_view dump;
+    PathName dump;
     FaceOffSpot onLowDraw, onHighDraw; // equal when no draw is made
     PuckZone previousZone;             // `previousPuckZone` afterwards
 };
 constexpr std::array<DumpOut, 4> dumpsOut{{
-    {"DOZ0to10tp", FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralTopLeft, PuckZone::left},
-    {"DOZ0to10Btm", FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralBottomLeft, PuckZone::left},
-    {"DOZBtm10to0", FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralTopRight, PuckZone::right},
-    {"DOZTop10to0", FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralBottomRight, PuckZone::right},
+    {PathName::DOZ0to10tp, FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralTopLeft, PuckZone::left},
+    {PathName::DOZ0to10Btm, FaceOffSpot::neutralBottomLeft, FaceOffSpot::neutralBottomLeft, PuckZone::left},
+    {PathName::DOZBtm10to0, FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralTopRight, PuckZone::right},
+    {PathName::DOZTop10to0, FaceOffSpot::neutralBottomRight, FaceOffSpot::neutralBottomRight, PuckZone::right},
 }};
 
 // A circle of the defended end: d 1-2 the top one, 3-4 the bottom one.
@@ -91,34 +91,34 @@ CardOutcome outOfRink(Branch b, Draws& random) {
     const DumpOut* endToEnd = nullptr;
     for (const DumpOut& row : dumpsOut)
         if (row.dump == was.savedPathName) endToEnd = &row;
-    const bool rimmed = was.savedPathName == "DOZciRght" || was.savedPathName == "DOZciLeft";
+    const bool rimmed = was.savedPathName == PathName::DOZciRght || was.savedPathName == PathName::DOZciLeft;
 
     if (endCases && previous == card_codes::DOZ && endToEnd) {
-        b.path(b.dir.pick("OORLftFrDZ", "OORRghtFrDZ")).zone(PuckZone::neutral).flags(centreFlag).icon(23, 56);
+        b.path(b.dir.pick(PathName::OORLftFrDZ, PathName::OORRghtFrDZ)).zone(PuckZone::neutral).flags(centreFlag).icon(23, 56);
         const bool draws = endToEnd->onLowDraw != endToEnd->onHighDraw;
         const int d = draws ? random.Int(4) : 1;
         b.spot(d <= 2 ? endToEnd->onLowDraw : endToEnd->onHighDraw);
         cause(OutOfRinkCause::dump);
         puck.previousPuckZone = b.dir.pick(PuckZone::left, PuckZone::right);
     } else if (endCases && previous == card_codes::DOZ && rimmed) {
-        b.path(b.dir.pick("OORLft", "OORRght")).icon(23, 56);
+        b.path(b.dir.pick(PathName::OORLft, PathName::OORRght)).icon(23, 56);
         defendedZoneUnlessOffensive();
         b.spot(defendedCircle(b.dir, random.Int(4)));
         cause(OutOfRinkCause::dump);
         puck.previousPuckZone = PuckZone::neutral;
     } else if (reboundCases && previous == card_codes::RBD) {
-        b.path(b.dir.pick("OORRbdLft", "OORRbdRght")).zone(b.dir.defendedZone()).icon(23, 56);
+        b.path(b.dir.pick(PathName::OORRbdLft, PathName::OORRbdRght)).zone(b.dir.defendedZone()).icon(23, 56);
         b.spot(defendedCircle(b.dir, random.Int(4)));
         cause(OutOfRinkCause::rebound);
     } else if (endCases && previous == card_codes::SLP) {
-        b.path(b.dir.pick("OORSlapLft", "OORSlapRght")).icon(23, 56);
+        b.path(b.dir.pick(PathName::OORSlapLft, PathName::OORSlapRght)).icon(23, 56);
         defendedZoneUnlessOffensive();
         b.spot(defendedCircle(b.dir, random.Int(4)));
         cause(OutOfRinkCause::slapShot);
     } else if (isNeutral(c) && (previous == card_codes::DNZ || previous == card_codes::DOZ)) {
         const bool fromDump = previous == card_codes::DOZ;
-        b.path(fromDump ? b.dir.pick("OORNZfrRght2", "OORNZfrLft2")
-                        : b.dir.pick("OORNZfrRght", "OORNZfrLft"));
+        b.path(fromDump ? b.dir.pick(PathName::OORNZfrRght2, PathName::OORNZfrLft2)
+                        : b.dir.pick(PathName::OORNZfrRght, PathName::OORNZfrLft));
         b.zone(PuckZone::neutral).flags(centreFlag).icon(23);
         const bool low = random.Int(4) <= 2;
         // Answering: the bottom dot first; continuing: the top dot first.

@@ -83,8 +83,8 @@ TEST(Books, EachBreachIsNamed) {
              s.rink.handCodes[32] = s.rink.handCodes[5];
          },
          "4 BRK in the slots, 3 dealt"},
-        {"a path the rink cannot draw", [](MatchState& s) { s.rink.puckPathName = "PASSUp"; },
-         "no path is drawn for PASSUp"},
+        {"a path the rink cannot draw", [](MatchState& s) { s.rink.puckPathName = PathName::none; },
+         "no path is drawn for "},
     };
     for (const Breach& c : cases) {
         SCOPED_TRACE(c.what);

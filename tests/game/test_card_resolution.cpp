@@ -98,7 +98,7 @@ PuckState puckBefore(const Row& row, bool right) {
     p.place = typed<PuckPlace>(m(b.place));
     p.previousCardCode = b.previousCard;
     p.previousPuckZone = typed<PuckZone>(m(b.previousZone));
-    p.savedPathName = b.saved;
+    p.savedPathName = typed<PathName>(b.saved);
     p.faceOffSpot = typed<FaceOffSpot>(m(b.spot));
     p.stallPenaltyCalled = b.stall;
     p.slapDeflected = b.slapDeflected;
@@ -125,7 +125,7 @@ void check(const Row& row) {
         const After& a = row.after;
         EXPECT_TRUE(out.branch);
         EXPECT_TRUE(draws.allUsed()) << "scripted draws left over";
-        EXPECT_EQ(out.path, right ? a.pathRight : a.pathLeft);
+        EXPECT_EQ(tokenText(out.path), right ? a.pathRight : a.pathLeft);
         EXPECT_EQ(tokenText(out.puck.place), m(a.place));
         EXPECT_EQ(tokenText(out.puck.zone), m(a.zone));
         EXPECT_EQ(flagsText(out.puck.flags), m(a.flags));
@@ -137,7 +137,7 @@ void check(const Row& row) {
             EXPECT_EQ(tokenText(out.puck.puckNow), a.puckNow);
         }
         if (a.saved != "*") {
-            EXPECT_EQ(out.puck.savedPathName, a.saved == "=path" ? out.path : a.saved);
+            EXPECT_EQ(tokenText(out.puck.savedPathName), a.saved == "=path" ? tokenText(out.path) : a.saved);
         }
     }
 }
@@ -361,11 +361,11 @@ TEST(CardResolution, ADumpFromAnEndZoneDrawsTopOrBottom) {
         before.zone = typed<PuckZone>(c.zone);
         const PlayedCard played{DOZ, typed<ResolutionCase>("DefZoneC"), c.zone == "LEFTzone", false};
         const CardOutcome out = resolveCard(played, before, draws);
-        EXPECT_EQ(out.path, c.path) << c.zone << " " << c.draw;
+        EXPECT_EQ(tokenText(out.path), c.path) << c.zone << " " << c.draw;
         EXPECT_EQ(tokenText(out.puck.place), c.place);
         EXPECT_EQ(flagsText(out.puck.flags), c.flags);
         EXPECT_EQ(out.icon, c.icon);
-        EXPECT_EQ(out.puck.savedPathName, c.path);
+        EXPECT_EQ(tokenText(out.puck.savedPathName), c.path);
         EXPECT_EQ(out.puck.dumpSide, PlaySide::player);
         EXPECT_FALSE(out.puck.wentOutAfterDump);
         EXPECT_EQ(tokenText(out.puck.zone), c.zone); // the defended end's zone in a defensive case
@@ -375,10 +375,10 @@ TEST(CardResolution, ADumpFromAnEndZoneDrawsTopOrBottom) {
 TEST(CardResolution, AMissPassInAFollowUpRunsASecondPreamble) {
     ScriptedDraws draws({1});
     PuckState before;
-    before.savedPathName = "PASSLft";
+    before.savedPathName = PathName::PASSLft;
     const CardOutcome out = resolveCard({MP, typed<ResolutionCase>("NtrZoneC"), true, false}, before, draws);
     EXPECT_EQ(out.preambles, 2);
-    EXPECT_EQ(out.path, "MPLftTp");
+    EXPECT_EQ(out.path, PathName::MPLftTp);
     EXPECT_EQ(tokenText(out.puck.zone), "LEFTzone");
 }
 
@@ -726,7 +726,7 @@ TEST(CardResolution, ACardWithoutABranchInItsCaseOnlyRunsThePreamble) {
              {SCRS, "DefZoneB"}, {OZ, "OffZoneC"}, {PRD, "NtrZoneC"}, {HP, "DefZoneC"}}) {
         const CardOutcome out = resolveCard({card, typed<ResolutionCase>(resolutionCase), true, false}, PuckState{}, none);
         EXPECT_FALSE(out.branch) << card << " " << resolutionCase;
-        EXPECT_EQ(out.path, "NoPuckMove");
+        EXPECT_EQ(out.path, PathName::NoPuckMove);
     }
     EXPECT_TRUE(isPenaltyFamily(PTYHK));
     EXPECT_TRUE(isPenaltyFamily(PST));

@@ -158,7 +158,7 @@ ListedCards offeredInMatch(TableRig& rig, int card, bool followUp) {
         r.puckZone = *in.puckZone;
         r.previousPuckZone = in.previousPuckZone.value_or(PuckZone::neutral);
         r.puckPlace = in.puckPlace;
-        r.puckPathName = in.puckPathName.empty() ? std::string(tokens::NoPuckMove) : std::string(in.puckPathName);
+        r.puckPathName = in.puckPathName == PathName::none ? PathName::NoPuckMove : in.puckPathName;
         r.savedPathName = in.savedPathName;
         rig.p().periodParity = in.periodParity;
         r.penaltyState = tokenValue<PenaltyState>(in.penaltyState).value();
@@ -266,7 +266,7 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
     std::vector<std::string_view> before{tokens::na};
     for (const CardKind& k : cardKinds)
         before.push_back(k.code);
-    std::vector<std::string_view> paths{tokens::NoPuckMove};
+    std::vector<PathName> paths{PathName::NoPuckMove};
     for (const paths::PathRow& row : paths::pathRows)
         paths.push_back(row.name);
     const std::string_view places[] = {tokens::LeftPck, tokens::RghtPck, tokens::PckNZ, tokens::OutRink};
@@ -288,7 +288,7 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
                     if (it == list.end() || !it->inZone[static_cast<std::size_t>(zone)]) {
                         if (++missing <= 3)
                             ADD_FAILURE() << codeOfCardNumber(offered) << " offered after " << in.previousCardCode
-                                          << " / " << in.puckPathName << " / " << in.savedPathName << " / "
+                                          << " / " << tokenText(in.puckPathName) << " / " << tokenText(in.savedPathName) << " / "
                                           << tokenText(in.puckPlace) << " from " << wordOf(in.previousPuckZone);
                     }
                 }
@@ -306,18 +306,18 @@ TEST(CardTableLists, NoSituationOffersACardTheTableDoesNotList) {
                 for (std::string_view code : before) {
                     NextOptionsInput in = base;
                     in.previousCardCode = code;
-                    for (std::string_view path : paths) {
+                    for (PathName path : paths) {
                         in.puckPathName = path;
                         check(in, zone);
                     }
-                    in.puckPathName = tokens::NoPuckMove;
-                    for (std::string_view saved : paths)
+                    in.puckPathName = PathName::NoPuckMove;
+                    for (PathName saved : paths)
                         for (int carrier : {0, 3100, 3500, 3900, 7000}) {
                             in.savedPathName = saved;
                             in.ImgJoueurLeft = carrier;
                             check(in, zone);
                         }
-                    in.savedPathName = {};
+                    in.savedPathName = PathName::none;
                     for (std::string_view place : places)
                         for (std::string_view cameFrom : zones)
                             for (int step : {0, 2}) {

@@ -364,7 +364,7 @@ TEST(ComputerChoice, ThePuckComesBackWhereWhatSentItOutSays) {
         {"Finis", PlaySide::player, tokens::ODD, "", false, false, false},
     };
     for (const Case& c : cases) {
-        const ReturnFlags f = outOfRinkReturnFlags(typed<OutOfRinkCause>(c.cause), c.lastSide, typed<PeriodParity>(c.parity), c.path);
+        const ReturnFlags f = outOfRinkReturnFlags(typed<OutOfRinkCause>(c.cause), c.lastSide, typed<PeriodParity>(c.parity), typed<PathName>(c.path));
         EXPECT_EQ(f.left, c.left) << c.cause << " " << c.lastSide << " " << c.parity << " " << c.path;
         EXPECT_EQ(f.centre, c.centre) << c.cause << " " << c.lastSide << " " << c.parity << " " << c.path;
         EXPECT_EQ(f.right, c.right) << c.cause << " " << c.lastSide << " " << c.parity << " " << c.path;

@@ -280,7 +280,7 @@ TEST_F(DiscardsTest, TheStallPenaltyLeavesOnlyTheFaceOffAndPassesTheTurnWithoutA
     hold(1, {13, 36, 27, 27, 27, 27, 27, 27});
     inPlay("CHK", PlaySide::computer, tokens::RIGHTzone);
     setTurnForSituation(r().turnSide, PlaySide::player);
-    r().puckPathName = "SomePath";
+    r().puckPathName = PathName::CheckRght;
     for (int i = 0; i < 8; ++i)
         discard(false);
     ASSERT_TRUE(penalties.calls.empty());
@@ -296,7 +296,7 @@ TEST_F(DiscardsTest, TheStallPenaltyLeavesOnlyTheFaceOffAndPassesTheTurnWithoutA
     EXPECT_EQ(r().optionsReady, 0);
     EXPECT_EQ(r().playedCardNumber, 29);
     EXPECT_EQ(r().previousCardCode, "CHK");
-    EXPECT_EQ(r().puckPathName, tokens::NoPuckMove);
+    EXPECT_EQ(r().puckPathName, PathName::NoPuckMove);
     EXPECT_EQ(r().stallCount, 0);
     EXPECT_GE(r().stallLimit, 8);
     EXPECT_LE(r().stallLimit, 13);
@@ -416,25 +416,25 @@ TEST(StallLists, TheAnswersThatWouldHaveBeenLegal) {
         std::vector<int> list; // before the fill
     };
     const std::vector<Row> rows{
-        {"a save", {38, "", "", "", ""}, {17}},
-        {"a backhand", {11, "", "", "", ""}, {18, 20, 21, 36, 38}},
-        {"a breakaway", {12, "", "", "", ""}, {25, 31, 32, 34}},
-        {"a check in the neutral zone", {13, "NZ", "", "", ""}, {13, 16, 37, 29, 30, 31, 32, 33, 34}},
-        {"a check in the checker's own zone", {13, "DZ", "", "", ""}, {13, 37, 29, 30, 31, 32, 33, 34}},
-        {"a check in the zone it attacks", {13, "OZ", "", "", ""}, {13, 15, 16, 37, 29, 30, 31, 32, 33, 34}},
-        {"a dump from the own end", {16, "", "", "", "NEUTzone"}, {19, 26, 37}},
-        {"a dump from an end zone", {16, "", "", "", "LEFTzone"}, {19, 26, 37, 20}},
-        {"a post after a penalty shot", {18, "", "", "PST", ""}, {17}},
-        {"a post", {18, "", "", "SLP", ""}, {13, 37, 42}},
-        {"a pass to the blue line", {27, "OZ", "NzPSSBluRght", "", ""}, {20, 22, 25}},
-        {"a pass across the neutral zone", {27, "NZ", "NZPSSLft", "", ""}, {20, 22, 41}},
-        {"a pass inside the zone", {27, "OZ", "OZPSSRight", "", ""}, {20, 22}},
-        {"a pass out of the own zone", {27, "DZ", "PASSLft", "", ""}, {20, 22}},
-        {"a hook after a breakaway", {31, "", "", "BRK", ""}, {28, 17}},
-        {"a trip", {34, "", "", "CHK", ""}, {17}},
-        {"a slap shot", {40, "", "", "", ""}, {18, 21, 26, 36, 38}},
-        {"the period card", {35, "", "", "", ""}, {}},
-        {"no card yet", {0, "", "", "", ""}, {}},
+        {"a save", {38, "", typed<PathName>(""), "", ""}, {17}},
+        {"a backhand", {11, "", typed<PathName>(""), "", ""}, {18, 20, 21, 36, 38}},
+        {"a breakaway", {12, "", typed<PathName>(""), "", ""}, {25, 31, 32, 34}},
+        {"a check in the neutral zone", {13, "NZ", typed<PathName>(""), "", ""}, {13, 16, 37, 29, 30, 31, 32, 33, 34}},
+        {"a check in the checker's own zone", {13, "DZ", typed<PathName>(""), "", ""}, {13, 37, 29, 30, 31, 32, 33, 34}},
+        {"a check in the zone it attacks", {13, "OZ", typed<PathName>(""), "", ""}, {13, 15, 16, 37, 29, 30, 31, 32, 33, 34}},
+        {"a dump from the own end", {16, "", typed<PathName>(""), "", "NEUTzone"}, {19, 26, 37}},
+        {"a dump from an end zone", {16, "", typed<PathName>(""), "", "LEFTzone"}, {19, 26, 37, 20}},
+        {"a post after a penalty shot", {18, "", typed<PathName>(""), "PST", ""}, {17}},
+        {"a post", {18, "", typed<PathName>(""), "SLP", ""}, {13, 37, 42}},
+        {"a pass to the blue line", {27, "OZ", typed<PathName>("NzPSSBluRght"), "", ""}, {20, 22, 25}},
+        {"a pass across the neutral zone", {27, "NZ", typed<PathName>("NZPSSLft"), "", ""}, {20, 22, 41}},
+        {"a pass inside the zone", {27, "OZ", typed<PathName>("OZPSSRight"), "", ""}, {20, 22}},
+        {"a pass out of the own zone", {27, "DZ", typed<PathName>("PASSLft"), "", ""}, {20, 22}},
+        {"a hook after a breakaway", {31, "", typed<PathName>(""), "BRK", ""}, {28, 17}},
+        {"a trip", {34, "", typed<PathName>(""), "CHK", ""}, {17}},
+        {"a slap shot", {40, "", typed<PathName>(""), "", ""}, {18, 21, 26, 36, 38}},
+        {"the period card", {35, "", typed<PathName>(""), "", ""}, {}},
+        {"no card yet", {0, "", typed<PathName>(""), "", ""}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -294,13 +294,13 @@ TEST_F(GoalTest, TheShowRunsNinePassesAndTheTenthStartEndsIt) {
     setUpMatch(true, tokens::ODD);
     playerScores();
     // The goal's path plays first, the net shown; the show follows it.
-    EXPECT_EQ(r().puckPathName, tokens::ScresRght);
+    EXPECT_EQ(r().puckPathName, PathName::ScresRght);
     EXPECT_TRUE(c("ImgNETvrai").visible());
     EXPECT_NE(r().rinkShowPhase, RinkShowPhase::goalShow);
     EXPECT_GT(untilTheShowStarts(), 500);
     sounds.clear();
     // The show's passes start a second later.
-    EXPECT_EQ(r().puckPathName, tokens::NoPuckMove);
+    EXPECT_EQ(r().puckPathName, PathName::NoPuckMove);
     EXPECT_FALSE(c("imgIPyrCard", 2).enabled());
     clock.advance(1000);
     EXPECT_EQ(r().passCount, 1);

@@ -214,7 +214,7 @@ TEST_F(HandOverTest, GivingThePlayAwayWaitsOnlyForAPuckThatIsStillMoving) {
         deal(hand);
         r().cardsPlayedThisTurn = 1;
         r().lastPlaySide = PlaySide::player;
-        r().puckPathName = "PASSRght";
+        r().puckPathName = PathName::PASSRght;
         rink->timer("TimerSLPandWS2").setInterval(50);
         rink->timer("TimerSLPandWS2").start();
         if (moving) rink->puck().setPathRunner(running);
@@ -236,7 +236,7 @@ TEST_F(HandOverTest, GivingThePlayAwayDuringAFaceOffAtAnEndCircleWaitsForItsDrop
     r().playedCardSide = PlaySide::player;
     r().playedCardCode = "FO";
     r().playedCardNumber = cards::FO;
-    r().puckPathName = std::string(tokens::NoPuckMove);
+    r().puckPathName = PathName::NoPuckMove;
     r().faceOffSpot = FaceOffSpot::leftBottom;
     r().faceOffZoomPending = false;
     setFaceOffUnderWay(*rink, r(), true);

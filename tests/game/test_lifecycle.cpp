@@ -323,7 +323,7 @@ TEST(Lifecycle, ANewPeriodPutsThePeriodBackToItsStart) {
         {"playedCardCode", "SLP", "NZCI"},
         {"computerPlayState", "Cplay", "waiting"},
         {"lastDiscardCode", "CHK", "none"},
-        {"puckPathName", "SLPLeft", "NoPuckMove"},
+        {"puckPathName", "SlpLftZone", "NoPuckMove"},
         {"penaltyState", "comPunis", "finiPuni"},
         {"penaltyTimeMarker", "Ptytake", "na"},
         {"LblPuckNow", "Scores", ""},

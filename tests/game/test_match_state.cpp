@@ -229,8 +229,8 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     rink.puckZone = PuckZone::left;
     rink.puckPlace = PuckPlace::outOfRink;
     rink.faceOffSpot = FaceOffSpot::leftTop;
-    rink.puckPathName = "DOZciRght";
-    rink.savedPathName = "DOZciRght";
+    rink.puckPathName = PathName::DOZciRght;
+    rink.savedPathName = PathName::DOZciRght;
     rink.periodGoals = 3;
     rink.dealtCount = 140;
     rink.handNumbers[5] = playedSlotMark;
@@ -254,8 +254,8 @@ TEST(MatchState, PeriodResetLeavesNothingOfTheLastPeriod) {
     EXPECT_EQ(tokenText(rink.previousPuckZone), tokens::NEUTzone);
     EXPECT_TRUE(tokenText(rink.puckPlace).empty());
     EXPECT_EQ(tokenText(rink.faceOffSpot), tokens::NZCtrIce);
-    EXPECT_EQ(rink.puckPathName, tokens::NoPuckMove);
-    EXPECT_TRUE(rink.savedPathName.empty());
+    EXPECT_EQ(rink.puckPathName, PathName::NoPuckMove);
+    EXPECT_EQ(rink.savedPathName, PathName::none);
     EXPECT_EQ(rink.periodGoals, 0.0);
     EXPECT_EQ(rink.dealtCount, 0);
     EXPECT_EQ(rink.handNumbers[5], 0);
@@ -349,7 +349,7 @@ TEST(StateFields, WritesRoundTrip) {
     };
     const Case cases[] = {
         {"turnSide", "CompTurn", "CompTurn"},
-        {"puckPathName", " two  blanks ", " two  blanks "}, // text is verbatim
+        {"playedCardCode", " two  blanks ", " two  blanks "}, // text is verbatim
         {"pauseReason", "PauseRDH CMenu", "PauseRDH CMenu"},
         {"pauseReason", "", ""},
         // The shows' states keep the game's words, the empty one among them.
@@ -462,6 +462,27 @@ TEST(StateFields, ThePucksTypedStatesKeepTheGamesWords) {
     }
 }
 
+// Both path fields read and write every path's word, "NoPuckMove" and the
+// empty word among them, and refuse a word that names no path.
+TEST(StateFields, ThePathFieldsKeepEveryPathsWord) {
+    for (std::string_view name : {"puckPathName", "savedPathName"}) {
+        MatchState state;
+        std::string error;
+        for (const auto& [path, word] : TokenWords<PathName>::words) {
+            ASSERT_TRUE(writeStateField(state, name, word, &error)) << name << ": " << error;
+            EXPECT_EQ(readStateField(state, name), word) << name;
+            EXPECT_EQ(name == "puckPathName" ? state.rink.puckPathName : state.rink.savedPathName, path) << word;
+        }
+        ASSERT_TRUE(writeStateField(state, name, "ScresLft", &error)) << error;
+        for (std::string_view wrong : {"PASSUp", "scresLft", "SLPLeft"}) {
+            EXPECT_FALSE(writeStateField(state, name, wrong, &error)) << name << " took " << wrong;
+            EXPECT_NE(error.find("\"" + std::string(wrong) + "\""), std::string::npos) << error;
+            EXPECT_NE(error.find("ScresRght"), std::string::npos) << "the refusal lists the paths: " << error;
+            EXPECT_EQ(readStateField(state, name), "ScresLft") << name << " changed by a refused word";
+        }
+    }
+}
+
 // Two fields the console shows as one: the saved path or the scoring card's
 // side in `savedPathName`, the last dump's side or "Finis" in `outOfRinkSide`.
 TEST(StateFields, TheSplitPuckFieldsShowAsOne) {
@@ -470,20 +491,20 @@ TEST(StateFields, TheSplitPuckFieldsShowAsOne) {
     std::string error;
     ASSERT_TRUE(writeStateField(state, "savedPathName", "CompTurn", &error)) << error;
     EXPECT_EQ(r.scoringCardSide, PlaySide::computer);
-    EXPECT_TRUE(r.savedPathName.empty());
+    EXPECT_EQ(r.savedPathName, PathName::none);
     EXPECT_EQ(readStateField(state, "savedPathName"), "CompTurn");
     ASSERT_TRUE(writeStateField(state, "savedPathName", "DOZciLeft", &error)) << error;
     EXPECT_FALSE(r.scoringCardSide.has_value());
-    EXPECT_EQ(r.savedPathName, "DOZciLeft");
+    EXPECT_EQ(r.savedPathName, PathName::DOZciLeft);
     EXPECT_EQ(readStateField(state, "savedPathName"), "DOZciLeft");
 
     // A path saved by a resolution forgets the scoring side, as the word it
     // overwrote did.
     PuckState puck;
     puck.scoringCardSide = PlaySide::player;
-    puck.savePath("PASSLft");
+    puck.savePath(PathName::PASSLft);
     EXPECT_FALSE(puck.scoringCardSide.has_value());
-    EXPECT_EQ(puck.savedPathName, "PASSLft");
+    EXPECT_EQ(puck.savedPathName, PathName::PASSLft);
 
     ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "CompTurn", &error)) << error;
     ASSERT_TRUE(writeStateField(state, "outOfRinkSide", "Finis", &error)) << error;

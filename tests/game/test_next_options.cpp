@@ -234,8 +234,8 @@ NextOptionsInput matchInput(Kind kind, int card, const SideParity& sp, std::stri
     in.periodParity = typed<PeriodParity>(sp.parity);
     in.puckZone = typed<PuckZone>(puckZone);
     in.previousCardCode = ctx.previousCardCode;
-    in.puckPathName = path;
-    in.savedPathName = ctx.savedPathName;
+    in.puckPathName = typed<PathName>(path);
+    in.savedPathName = typed<PathName>(ctx.savedPathName);
     in.puckPlace = typed<PuckPlace>(ctx.puckPlace);
     in.previousPuckZone = typed<PuckZone>(ctx.previousPuckZone);
     in.penaltyStep = ctx.penaltyStep;

@@ -109,7 +109,7 @@ class NoDeadEnd : public RinkPlay {
         std::ostringstream k;
         k << st.playedCardCode << '|' << st.previousCardCode << '|' << tokenText(st.puckZone) << '|' << tokenText(st.puckPlace)
           << '|' << st.faceOffLeft << st.faceOffCentre << st.faceOffRight << '|' << st.lastPlaySide << '|'
-          << st.turnSide << '|' << (st.scoringCardSide ? playSideText(*st.scoringCardSide) : st.savedPathName) << '|'
+          << st.turnSide << '|' << (st.scoringCardSide ? playSideText(*st.scoringCardSide) : tokenText(st.savedPathName)) << '|'
           << tokenText(st.faceOffSpot) << '|' << tokenText(st.resolutionCase)
           << '|' << st.cardsPlayedThisTurn.value() << '|' << tokenText(st.previousPuckZone);
         return k.str();

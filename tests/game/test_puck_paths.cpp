@@ -34,7 +34,7 @@ class PuckPathsTest : public RinkPlay {
         turns.rink = &r();
         turns.handOvers = 0;
         p().fastGame = fastGame;
-        r().puckPathName = std::string(path);
+        r().puckPathName = *tokenValue<PathName>(path);
         setTurnForSituation(r().turnSide, computer ? PlaySide::computer : PlaySide::player);
         r().playedCardSide = r().turnSide;
         r().computerStepStarted = computer;
@@ -60,8 +60,8 @@ class PuckPathsTest : public RinkPlay {
 TEST_F(PuckPathsTest, EveryPathComesToItsSettleAndShowsWhereThePuckEnded) {
     for (const bool fast : {false, true}) {
         for (const PathRow& path : pathRows) {
-            SCOPED_TRACE(std::string(path.name) + (fast ? ", fast game" : ", usual game"));
-            resolved(path.name, false, fast);
+            SCOPED_TRACE(std::string(tokenText(path.name)) + (fast ? ", fast game" : ", usual game"));
+            resolved(tokenText(path.name), false, fast);
             EXPECT_TRUE(flight().enabled() || frames().enabled()) << "the path moves";
             EXPECT_TRUE(c("ShpePuckXample2").visible() || path.family == Family::check);
             ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 20000)) << "it comes to its settle";
@@ -140,7 +140,7 @@ TEST_F(PuckPathsTest, AGoalsPathPlaysOnceThenThePostGoalShowStarts) {
     ASSERT_TRUE(runUntil([&] { return settle().enabled(); }, 20000));
     clock.advance(4000 + 10);
     EXPECT_FALSE(frames().enabled()) << "the goal does not replay";
-    EXPECT_EQ(r().puckPathName, tokens::NoPuckMove) << "the post-goal show took over";
+    EXPECT_EQ(r().puckPathName, PathName::NoPuckMove) << "the post-goal show took over";
 }
 
 TEST_F(PuckPathsTest, APathNameNobodyDrawsEndsTheComputersStepAtOnce) {
@@ -200,7 +200,7 @@ TEST_F(PuckShapesTest, EachFramePathFamilyDrawsItsOwnTrajectory) {
     for (std::string_view path : paths) {
         SCOPED_TRACE(path);
         played[path] = playFrames(path);
-        const FamilyRow& family = familyOf(findPath(path)->family);
+        const FamilyRow& family = familyOf(findPath(*tokenValue<PathName>(path))->family);
         ASSERT_EQ(static_cast<int>(played[path].size()), family.lastFrame - family.firstFrame)
             << "a place every frame up to the last, which puts the puck down";
     }
@@ -255,7 +255,7 @@ TEST(PathFrames, TheTwoVariantsAndTheTwoDirectionsDiffer) {
     };
     const auto places = [](std::string_view name, int variant) {
         std::vector<Place> out;
-        for (const PuckFrame& f : puckFrames(name, variant))
+        for (const PuckFrame& f : puckFrames(*tokenValue<PathName>(name), variant))
             out.push_back({f.frame, f.left + f.size / 2, f.top + f.size / 2, f.size, f.shown});
         return out;
     };

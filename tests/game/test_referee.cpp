@@ -55,7 +55,7 @@ struct ViewWords {
     std::string_view path;
     double carrierLeft = 0;
     RefereeView view() const {
-        return {tokenValue<PuckZone>(zone), card, typed<FaceOffSpot>(faceOffSpot), path, carrierLeft};
+        return {tokenValue<PuckZone>(zone), card, typed<FaceOffSpot>(faceOffSpot), typed<PathName>(path), carrierLeft};
     }
 };
 

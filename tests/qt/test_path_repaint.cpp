@@ -48,7 +48,7 @@ TEST(PathRepaint, AFlightTickRepaintsOnlyWhatMoved) {
     ASSERT_NE(view, nullptr);
     // A long pass across the rink, on the player's turn.
     RinkState& r = session.game.state().rink;
-    r.puckPathName = "PASSRght";
+    r.puckPathName = PathName::PASSRght;
     r.pathStartPending = true;
     setTurnForSituation(r.turnSide, PlaySide::player);
     rink->control("ShpePuckLeft").move(1200, 600).setVisible(true);

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     };
     std::vector<Trail> trails;
     for (const rondor::paths::PathRow& path : rondor::paths::pathRows) {
-        const std::string name(path.name);
+        const std::string name(rondor::tokenText(path.name));
         if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
         // The rink cleared, the puck on the centre mark, the path named as a
         // card the player just played would name it. The variant is drawn
