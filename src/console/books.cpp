@@ -86,7 +86,7 @@ std::vector<std::string> MatchBooks::check(const MatchState& state) {
     seen_ = true;
     // Every path a resolved card names has its place on the rink.
     if (r.puckPathName != PathName::NoPuckMove && !paths::findPath(r.puckPathName))
-        faults.push_back("no path is drawn for " + std::string(tokenText(r.puckPathName)));
+        faults.push_back("no path is drawn for \"" + std::string(tokenText(r.puckPathName)) + "\"");
     return faults;
 }
 

@@ -84,7 +84,7 @@ TEST(Books, EachBreachIsNamed) {
          },
          "4 BRK in the slots, 3 dealt"},
         {"a path the rink cannot draw", [](MatchState& s) { s.rink.puckPathName = PathName::none; },
-         "no path is drawn for "},
+         "no path is drawn for \"\""},
     };
     for (const Breach& c : cases) {
         SCOPED_TRACE(c.what);
