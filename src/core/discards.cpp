@@ -54,14 +54,14 @@ std::vector<int> stallListOf(const StallSituation& s) {
     case BRK:
         return {OS, PTYHK, PTYINT, PTYTRP};
     case CHK:
-        if (s.skaterZone == "NZ") return withPenalties({CHK, DOZ, RCVR});
-        if (s.skaterZone == "DZ") return withPenalties({CHK, RCVR});
-        if (s.skaterZone == "OZ") return withPenalties({CHK, DNZ, DOZ, RCVR});
+        if (s.skaterZone == ZoneMarker::neutral) return withPenalties({CHK, DOZ, RCVR});
+        if (s.skaterZone == ZoneMarker::defensive) return withPenalties({CHK, RCVR});
+        if (s.skaterZone == ZoneMarker::offensive) return withPenalties({CHK, DNZ, DOZ, RCVR});
         return {};
     case DNZ:
         return {OOR, RCVR, ITCP};
     case DOZ:
-        if (s.previousPuckZone == tokens::LEFTzone || s.previousPuckZone == tokens::RIGHTzone)
+        if (s.previousPuckZone != PuckZone::neutral)
             return {ICG, OOR, RCVR, ITCP};
         return {ICG, OOR, RCVR};
     case FO:
@@ -82,8 +82,8 @@ std::vector<int> stallListOf(const StallSituation& s) {
     case OZ:
         return withPenalties({CHK, OS});
     case PSS: {
-        if (s.skaterZone == "DZ") return {ITCP, MP};
-        if (s.skaterZone != "NZ" && s.skaterZone != "OZ") return {};
+        if (s.skaterZone == ZoneMarker::defensive) return {ITCP, MP};
+        if (s.skaterZone != ZoneMarker::neutral && s.skaterZone != ZoneMarker::offensive) return {};
         if (oneOf(s.pathName, {PathName::PASSLft, PathName::NzPSSBluLeft, PathName::NzPSSBluRght, PathName::PASSRght})) return {ITCP, MP, OS};
         if (oneOf(s.pathName, {PathName::NZLftPssNZRght, PathName::NZRghtPssNZLft, PathName::NZPSSLft, PathName::NZPSSRght}))
             return {ITCP, MP, TLP};
@@ -119,12 +119,12 @@ StallList stallOptions(const StallSituation& s) {
     return out;
 }
 
-std::string_view skaterZone(PuckZone puckZone, PlaySide side, PeriodParity parity) {
-    if (puckZone == PuckZone::neutral) return "NZ";
+ZoneMarker skaterZone(PuckZone puckZone, PlaySide side, PeriodParity parity) {
+    if (puckZone == PuckZone::neutral) return ZoneMarker::neutral;
     const std::string_view end = attackingEnd(side, parity);
-    if (end.empty()) return {};
+    if (end.empty()) return ZoneMarker::none;
     const PuckZone attacked = end == rightEnd ? PuckZone::right : PuckZone::left;
-    return puckZone == attacked ? "OZ" : "DZ";
+    return puckZone == attacked ? ZoneMarker::offensive : ZoneMarker::defensive;
 }
 
 int stallLimitAfterPenalty(int draw) {
@@ -248,7 +248,7 @@ void Discards::AfterDiscard() {
         s.skaterZone = stall_rule::skaterZone(r.puckZone, r.playedCardSide, p.periodParity);
         s.pathName = r.puckPathName;
         s.previousCardCode = r.previousCardCode;
-        s.previousPuckZone = tokenText(r.previousPuckZone);
+        s.previousPuckZone = r.previousPuckZone;
         const stall_rule::StallList options = stall_rule::stallOptions(s);
         for (std::size_t i = 1; i <= 16; ++i)
             r.nextOptions[i] = options[i];

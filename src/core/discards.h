@@ -42,10 +42,10 @@ namespace stall_rule {
 // What the stall list of the card in play depends on.
 struct StallSituation {
     int cardInPlay = 0;          // the number of `playedCardCode`; 0 for none (the opening "NZCI")
-    std::string_view skaterZone; // "OZ", "DZ" or "NZ", seen from the side that played the card
+    ZoneMarker skaterZone = ZoneMarker::none; // the puck's zone, seen from the side that played the card
     PathName pathName = PathName::NoPuckMove; // `puckPathName`
     std::string_view previousCardCode;
-    std::string_view previousPuckZone;
+    PuckZone previousPuckZone = PuckZone::neutral;
 };
 
 // The 16 options (entries 1..16, entry 0 unused) that would have answered the
@@ -54,9 +54,10 @@ struct StallSituation {
 using StallList = std::array<std::int16_t, 17>;
 StallList stallOptions(const StallSituation& s);
 
-// The zone of the puck as the side that played the card sees it: "OZ" in the
-// zone it attacks, "DZ" in the one it defends, "NZ" in the neutral zone.
-std::string_view skaterZone(PuckZone puckZone, PlaySide side, PeriodParity parity);
+// The zone of the puck as the side that played the card sees it: the zone it
+// attacks ("OZ"), the one it defends ("DZ"), the neutral zone ("NZ"); none
+// for no side.
+ZoneMarker skaterZone(PuckZone puckZone, PlaySide side, PeriodParity parity);
 
 // The limit of the stall count after a stall penalty, from Int(12).
 int stallLimitAfterPenalty(int draw);

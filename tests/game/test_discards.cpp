@@ -416,25 +416,25 @@ TEST(StallLists, TheAnswersThatWouldHaveBeenLegal) {
         std::vector<int> list; // before the fill
     };
     const std::vector<Row> rows{
-        {"a save", {38, "", typed<PathName>(""), "", ""}, {17}},
-        {"a backhand", {11, "", typed<PathName>(""), "", ""}, {18, 20, 21, 36, 38}},
-        {"a breakaway", {12, "", typed<PathName>(""), "", ""}, {25, 31, 32, 34}},
-        {"a check in the neutral zone", {13, "NZ", typed<PathName>(""), "", ""}, {13, 16, 37, 29, 30, 31, 32, 33, 34}},
-        {"a check in the checker's own zone", {13, "DZ", typed<PathName>(""), "", ""}, {13, 37, 29, 30, 31, 32, 33, 34}},
-        {"a check in the zone it attacks", {13, "OZ", typed<PathName>(""), "", ""}, {13, 15, 16, 37, 29, 30, 31, 32, 33, 34}},
-        {"a dump from the own end", {16, "", typed<PathName>(""), "", "NEUTzone"}, {19, 26, 37}},
-        {"a dump from an end zone", {16, "", typed<PathName>(""), "", "LEFTzone"}, {19, 26, 37, 20}},
-        {"a post after a penalty shot", {18, "", typed<PathName>(""), "PST", ""}, {17}},
-        {"a post", {18, "", typed<PathName>(""), "SLP", ""}, {13, 37, 42}},
-        {"a pass to the blue line", {27, "OZ", typed<PathName>("NzPSSBluRght"), "", ""}, {20, 22, 25}},
-        {"a pass across the neutral zone", {27, "NZ", typed<PathName>("NZPSSLft"), "", ""}, {20, 22, 41}},
-        {"a pass inside the zone", {27, "OZ", typed<PathName>("OZPSSRight"), "", ""}, {20, 22}},
-        {"a pass out of the own zone", {27, "DZ", typed<PathName>("PASSLft"), "", ""}, {20, 22}},
-        {"a hook after a breakaway", {31, "", typed<PathName>(""), "BRK", ""}, {28, 17}},
-        {"a trip", {34, "", typed<PathName>(""), "CHK", ""}, {17}},
-        {"a slap shot", {40, "", typed<PathName>(""), "", ""}, {18, 21, 26, 36, 38}},
-        {"the period card", {35, "", typed<PathName>(""), "", ""}, {}},
-        {"no card yet", {0, "", typed<PathName>(""), "", ""}, {}},
+        {"a save", {38, ZoneMarker::none, typed<PathName>(""), "", PuckZone::neutral}, {17}},
+        {"a backhand", {11, ZoneMarker::none, typed<PathName>(""), "", PuckZone::neutral}, {18, 20, 21, 36, 38}},
+        {"a breakaway", {12, ZoneMarker::none, typed<PathName>(""), "", PuckZone::neutral}, {25, 31, 32, 34}},
+        {"a check in the neutral zone", {13, typed<ZoneMarker>("NZ"), typed<PathName>(""), "", PuckZone::neutral}, {13, 16, 37, 29, 30, 31, 32, 33, 34}},
+        {"a check in the checker's own zone", {13, typed<ZoneMarker>("DZ"), typed<PathName>(""), "", PuckZone::neutral}, {13, 37, 29, 30, 31, 32, 33, 34}},
+        {"a check in the zone it attacks", {13, typed<ZoneMarker>("OZ"), typed<PathName>(""), "", PuckZone::neutral}, {13, 15, 16, 37, 29, 30, 31, 32, 33, 34}},
+        {"a dump from the own end", {16, ZoneMarker::none, typed<PathName>(""), "", typed<PuckZone>("NEUTzone")}, {19, 26, 37}},
+        {"a dump from an end zone", {16, ZoneMarker::none, typed<PathName>(""), "", typed<PuckZone>("LEFTzone")}, {19, 26, 37, 20}},
+        {"a post after a penalty shot", {18, ZoneMarker::none, typed<PathName>(""), "PST", PuckZone::neutral}, {17}},
+        {"a post", {18, ZoneMarker::none, typed<PathName>(""), "SLP", PuckZone::neutral}, {13, 37, 42}},
+        {"a pass to the blue line", {27, typed<ZoneMarker>("OZ"), typed<PathName>("NzPSSBluRght"), "", PuckZone::neutral}, {20, 22, 25}},
+        {"a pass across the neutral zone", {27, typed<ZoneMarker>("NZ"), typed<PathName>("NZPSSLft"), "", PuckZone::neutral}, {20, 22, 41}},
+        {"a pass inside the zone", {27, typed<ZoneMarker>("OZ"), typed<PathName>("OZPSSRight"), "", PuckZone::neutral}, {20, 22}},
+        {"a pass out of the own zone", {27, typed<ZoneMarker>("DZ"), typed<PathName>("PASSLft"), "", PuckZone::neutral}, {20, 22}},
+        {"a hook after a breakaway", {31, ZoneMarker::none, typed<PathName>(""), "BRK", PuckZone::neutral}, {28, 17}},
+        {"a trip", {34, ZoneMarker::none, typed<PathName>(""), "CHK", PuckZone::neutral}, {17}},
+        {"a slap shot", {40, ZoneMarker::none, typed<PathName>(""), "", PuckZone::neutral}, {18, 21, 26, 36, 38}},
+        {"the period card", {35, ZoneMarker::none, typed<PathName>(""), "", PuckZone::neutral}, {}},
+        {"no card yet", {0, ZoneMarker::none, typed<PathName>(""), "", PuckZone::neutral}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -448,11 +448,11 @@ TEST(StallLists, TheAnswersThatWouldHaveBeenLegal) {
 
 TEST(StallLists, TheSkaterZoneIsSeenFromTheSideThatPlayedTheCard) {
     // In an odd period the player attacks the right-hand goal.
-    EXPECT_EQ(stall_rule::skaterZone(PuckZone::right, PlaySide::player, PeriodParity::odd), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone(PuckZone::right, PlaySide::computer, PeriodParity::odd), "DZ");
-    EXPECT_EQ(stall_rule::skaterZone(PuckZone::left, PlaySide::player, PeriodParity::even), "OZ");
-    EXPECT_EQ(stall_rule::skaterZone(PuckZone::neutral, PlaySide::computer, PeriodParity::even), "NZ");
-    EXPECT_EQ(stall_rule::skaterZone(PuckZone::left, PlaySide::none, PeriodParity::odd), "");
+    EXPECT_EQ(tokenText(stall_rule::skaterZone(PuckZone::right, PlaySide::player, PeriodParity::odd)), "OZ");
+    EXPECT_EQ(tokenText(stall_rule::skaterZone(PuckZone::right, PlaySide::computer, PeriodParity::odd)), "DZ");
+    EXPECT_EQ(tokenText(stall_rule::skaterZone(PuckZone::left, PlaySide::player, PeriodParity::even)), "OZ");
+    EXPECT_EQ(tokenText(stall_rule::skaterZone(PuckZone::neutral, PlaySide::computer, PeriodParity::even)), "NZ");
+    EXPECT_EQ(tokenText(stall_rule::skaterZone(PuckZone::left, PlaySide::none, PeriodParity::odd)), "");
 }
 
 } // namespace
