@@ -221,6 +221,7 @@ struct RinkPieces {
     bool faceOffDropOver = false;    // the drop's loop is over (`Lbl123comptz`: "LoopEstOver")
     ZoneMarker carrierZone = ZoneMarker::none; // `ImgJoueur`'s tag
     RefereeLook refereeLook = RefereeLook::none; // `ImgREFLR`'s tag
+    MarkerPulseWay markerPulse = MarkerPulseWay::none; // the face-off marker's (`ShapeCircumFO`'s tag)
     bool newCardsOffered = false;   // " CARTES NEUVES" is on the rink (`LblNewCards` shown)
     bool optionsPanelShown = false; // the next-options panel `FrameNextOps` is up
 };

@@ -233,6 +233,20 @@ template <> struct TokenWords<ZoneMarker> {
 };
 static_assert(tokenWordsAreOneToOne<ZoneMarker>());
 
+// Which way the face-off marker's shade moves at its next pulse: it climbs one
+// shade a lap, then falls back (the marker `ShapeCircumFO` carries the word as
+// its tag); none before its first pulse.
+enum class MarkerPulseWay : std::uint8_t { none, climbing, falling };
+template <> struct TokenWords<MarkerPulseWay> {
+    static constexpr std::string_view what = "a marker pulse";
+    static constexpr std::array<std::pair<MarkerPulseWay, std::string_view>, 3> words{{
+        {MarkerPulseWay::none, ""},
+        {MarkerPulseWay::climbing, "PLUS"},
+        {MarkerPulseWay::falling, "MINUS"},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<MarkerPulseWay>());
+
 // The way the referee looks while he skates: one way in the neutral zone, one
 // of three turnings in an end.
 enum class RefereeLook : std::uint8_t {

@@ -111,16 +111,15 @@ RingDirection faceOffMarkerDirection(int firstDraw, std::optional<PuckZone> puck
     return direction;
 }
 
-MarkerPulse pulseFaceOffMarker(int counter, std::string_view token, bool centreIce) {
-    using namespace marker_pulse;
-    MarkerPulse out{counter, token, std::nullopt};
-    if (out.counter == 0) out.token = PLUS;
-    const bool falling = out.token == MINUS;
+MarkerPulse pulseFaceOffMarker(int counter, MarkerPulseWay way, bool centreIce) {
+    MarkerPulse out{counter, way, std::nullopt};
+    if (out.counter == 0) out.way = MarkerPulseWay::climbing;
+    const bool falling = out.way == MarkerPulseWay::falling;
     out.counter += falling ? -1 : 1;
     if (out.counter >= 1 && out.counter <= lastShade)
         out.fill = (centreIce ? centreShades : endZoneShades)[static_cast<std::size_t>(out.counter - 1)];
     if (falling) out.counter -= 1;
-    if (out.counter > lastShade - 1) out.token = MINUS;
+    if (out.counter > lastShade - 1) out.way = MarkerPulseWay::falling;
     return out;
 }
 
@@ -161,9 +160,10 @@ void FaceOffMarker::tick() {
         r.faceOffMarkerStep = 0;
     // Once a lap, the pulse.
     if (faceOff && ((lapping && r.faceOffMarkerStep == 1) || (centre && r.faceOffMarkerStep == 2))) {
-        const MarkerPulse pulse = pulseFaceOffMarker(r.faceOffMarkerPulse, marker.tag(), centre);
+        const MarkerPulse pulse = pulseFaceOffMarker(r.faceOffMarkerPulse, r.pieces.markerPulse, centre);
         r.faceOffMarkerPulse = pulse.counter;
-        marker.setTag(std::string(pulse.token));
+        r.pieces.markerPulse = pulse.way;
+        marker.setTag(std::string(tokenText(pulse.way)));
         if (pulse.fill) marker.setFillColor(*pulse.fill);
     }
     marker.setVisible(true);

@@ -5,7 +5,7 @@
 // direction, the tag "ClockWise" or "CounterClock", follows the side that
 // faces off: the side attacking the right-hand goal turns clockwise. Once a lap
 // it pulses: its fill grows one shade lighter a lap up to the eighth, then
-// falls back two shades a lap (the marker's tag "PLUS" or "MINUS").
+// falls back two shades a lap (`RinkPieces::markerPulse`, which the marker's tag "PLUS" or "MINUS" shows).
 //
 // The marker's timer belongs to the puck's concern (`PuckTiming`), which
 // starts it with the face-off circle; this class gives it its tick.
@@ -18,10 +18,6 @@
 
 namespace rondor {
 
-namespace marker_pulse {
-inline constexpr std::string_view PLUS = "PLUS";
-inline constexpr std::string_view MINUS = "MINUS";
-} // namespace marker_pulse
 
 // Steps of a lap: 16 round an end-zone circle, 30 round centre ice.
 inline constexpr int endZoneMarkerSteps = 16, centreMarkerSteps = 30;
@@ -52,10 +48,10 @@ RingDirection faceOffMarkerDirection(int firstDraw, std::optional<PuckZone> puck
 // counter shown this lap (none for a counter outside 1..8).
 struct MarkerPulse {
     int counter = 0;
-    std::string_view token;
+    MarkerPulseWay way = MarkerPulseWay::none;
     std::optional<Colour> fill;
 };
-MarkerPulse pulseFaceOffMarker(int counter, std::string_view token, bool centreIce);
+MarkerPulse pulseFaceOffMarker(int counter, MarkerPulseWay way, bool centreIce);
 
 class FaceOffMarker {
   public:

@@ -429,13 +429,13 @@ TEST(FaceOffMarker, ItsPulseClimbsOneShadeALapAndFallsBackTwo) {
                                      0x00F9D18E, 0x00FBDDAC, 0x00FCE6C0, 0x00FEF2DE};
     for (const bool atCentre : {false, true}) {
         int counter = 0;
-        std::string token;
+        MarkerPulseWay way = MarkerPulseWay::none;
         for (std::size_t lap = 0; lap < shown.size(); ++lap) {
-            const MarkerPulse pulse = pulseFaceOffMarker(counter, token, atCentre);
+            const MarkerPulse pulse = pulseFaceOffMarker(counter, way, atCentre);
             const std::size_t shade = static_cast<std::size_t>(shown[lap] - 1);
             EXPECT_EQ(pulse.fill, (atCentre ? centre : endZone)[shade]) << "lap " << lap + 1;
             counter = pulse.counter;
-            token = std::string(pulse.token);
+            way = pulse.way;
         }
     }
 }
@@ -467,7 +467,8 @@ TEST_F(MarkerOnRink, ItLapsAnEndZoneCircleWhileTheZoomIsOnAndStopsWithTheNextCar
     EXPECT_EQ(circling().interval(), durations::puck::markerQuickMs);
     EXPECT_EQ(marker().left(), faceOffMarkerPosition(FaceOffSpot::leftTop, 1, false, RingDirection::clockwise)->left);
     EXPECT_TRUE(marker().visible());
-    EXPECT_EQ(marker().tag(), marker_pulse::PLUS);
+    EXPECT_EQ(marker().tag(), "PLUS");
+    EXPECT_EQ(r().pieces.markerPulse, MarkerPulseWay::climbing);
     EXPECT_EQ(marker().fillColor(), 0x000000F5u) << "the first lap's shade";
     // Steps 2 to 8, then step 9 leaves it where step 8 put it.
     clock.advance(7 * durations::puck::markerQuickMs);
