@@ -124,7 +124,7 @@ int priorityPick(const TeamStyle& team, int periodNumber, const Possible& possib
 }
 
 bool periodCardRuleHolds(const TeamStyle& team, const PeriodCardInput& in) {
-    if (!in.holdsPeriodCard || in.playerPenalised || in.zoneMarker == "OZ") return false;
+    if (!in.holdsPeriodCard || in.playerPenalised || in.zoneMarker == ZoneMarker::offensive) return false;
     const PeriodCardRule& rule = team.periodCard[static_cast<std::size_t>(periodColumn(in.periodNumber))];
     const int threshold = in.home ? rule.home : rule.visiting;
     switch (rule.test) {

@@ -76,7 +76,7 @@ int priorityPick(const TeamStyle& team, int periodNumber, const Possible& possib
 struct PeriodCardInput {
     bool holdsPeriodCard = false;
     bool playerPenalised = false; // `penaltyState` "pyrPunis"
-    std::string_view zoneMarker;  // written by the last next-options step
+    ZoneMarker zoneMarker = ZoneMarker::none; // written by the last next-options step
     int periodNumber = 1;
     bool home = false;
     int computerDiscards = 0;

@@ -249,7 +249,7 @@ bool ComputerTeam::answerRow(Row which) {
             PeriodCardInput in;
             in.holdsPeriodCard = highestPosition(cards, PRD) != 0;
             in.playerPenalised = r.penaltyState == PenaltyState::player;
-            in.zoneMarker = tokenText(ctx_.rink.pieces.carrierZone);
+            in.zoneMarker = ctx_.rink.pieces.carrierZone;
             in.periodNumber = p.periodNumber;
             in.home = isHomeSide(p, PlaySide::computer);
             in.computerDiscards = p.computerDiscards;

@@ -133,7 +133,7 @@ void Teammates::EndTurnClick() {
     s.cardInPlay = cardNumberOfCode(r.playedCardCode);
     s.playedCardSide = r.playedCardSide;
     s.penaltyState = r.penaltyState;
-    s.zoneMarker = tokenText(ctx_.rink.pieces.carrierZone);
+    s.zoneMarker = ctx_.rink.pieces.carrierZone;
     s.inAttackingZone = inPlayerAttackingZone(r, p);
     s.cardsPlayedThisTurn = r.cardsPlayedThisTurn;
     s.playerScore = p.playerScore;

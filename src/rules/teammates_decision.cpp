@@ -160,7 +160,7 @@ MateDecision decideTeammates(const MateSituation& s, Draws& draws) {
     }
     // The period card, late in the deck, when leading or level with a goal.
     if (d.legalCount == 0 && d.position == 0 && firstHolding(mates, PRD) &&
-        s.penaltyState != PenaltyState::computer && s.zoneMarker != "OZ" && playerAhead &&
+        s.penaltyState != PenaltyState::computer && s.zoneMarker != ZoneMarker::offensive && playerAhead &&
         s.playerScore > 0) {
         const int threshold = 40 + 10 * draws.Int(6);
         if (s.dealtCount >= threshold) {

@@ -23,7 +23,7 @@ struct MateSituation {
     int cardInPlay = 0;              // the number of `playedCardCode`
     PlaySide playedCardSide = PlaySide::none; // who played the card in play
     PenaltyState penaltyState = PenaltyState::none;
-    std::string_view zoneMarker;     // "OZ", "DZ", "NZ": the skater's zone seen by the side to play
+    ZoneMarker zoneMarker = ZoneMarker::none; // the skater's zone seen by the side to play
     bool inAttackingZone = false;    // the puck is in the zone the player attacks
     int cardsPlayedThisTurn = 0;
     int playerScore = 0;

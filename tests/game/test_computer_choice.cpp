@@ -126,7 +126,7 @@ TEST(ComputerChoice, EachTeamPlaysItsPeriodCardOnItsOwnCondition) {
     const auto with = [](int period, bool home, int discards, int dealt, int computer, int player) {
         PeriodCardInput in;
         in.holdsPeriodCard = true;
-        in.zoneMarker = "NZ";
+        in.zoneMarker = ZoneMarker::neutral;
         in.periodNumber = period;
         in.home = home;
         in.computerDiscards = discards;
@@ -140,7 +140,7 @@ TEST(ComputerChoice, EachTeamPlaysItsPeriodCardOnItsOwnCondition) {
     PeriodCardInput penalised = with(1, true, 30, 100, 0, 0);
     penalised.playerPenalised = true;
     PeriodCardInput attacking = with(1, true, 30, 100, 0, 0);
-    attacking.zoneMarker = "OZ";
+    attacking.zoneMarker = ZoneMarker::offensive;
     const std::vector<PeriodCardCase> cases{
         {"no period card held", tokens::EtourdisInfame, noCard, false},
         {"the player serves a penalty", tokens::EtourdisInfame, penalised, false},
