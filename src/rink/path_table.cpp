@@ -4,7 +4,8 @@ namespace rondor::paths {
 
 const PathRow* findPath(PathName name) {
     if (!isDrawnPath(name)) return nullptr;
-    return &pathRows[static_cast<std::size_t>(name) - firstDrawnPath];
+    const std::size_t row = static_cast<std::size_t>(name) - firstDrawnPath;
+    return row < pathRows.size() ? &pathRows[row] : nullptr;
 }
 
 const FamilyRow& familyOf(Family f) {

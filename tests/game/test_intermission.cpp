@@ -19,7 +19,7 @@ namespace {
 std::vector<int> frames(std::string_view style, int ticks, button_animation::Frame f = {0, true}) {
     std::vector<int> shown;
     for (int i = 0; i < ticks; ++i) {
-        const button_animation::Tick t = button_animation::tick(*tokenValue<ButtonStyle>(style), f);
+        const button_animation::Tick t = button_animation::tick(tokenValue<ButtonStyle>(style).value(), f);
         shown.push_back(t.shown);
         f = t.next;
     }
@@ -57,10 +57,10 @@ TEST(ButtonAnimation, ReachesTheMenuAndTheExitQuestion) {
                           Case{"LeaveRink", "SUNfrm", &exit, "ImgQuitter"},
                           Case{"NoLeaveRnk", "SUNfrm", &exit, "ImgAnnuler"}}) {
         SCOPED_TRACE(c.command);
-        rig.p().hoveredCommand = *tokenValue<HoveredCommand>(c.command);
-        rig.p().buttonStyle = *tokenValue<ButtonStyle>(c.style);
+        rig.p().hoveredCommand = tokenValue<HoveredCommand>(c.command).value();
+        rig.p().buttonStyle = tokenValue<ButtonStyle>(c.style).value();
         rig.p().buttonFrame = 0;
-        const int first = button_animation::tick(*tokenValue<ButtonStyle>(c.style), {0, true}).shown;
+        const int first = button_animation::tick(tokenValue<ButtonStyle>(c.style).value(), {0, true}).shown;
         intermission.ButtonAnimationTick();
         EXPECT_EQ(c.window->control(c.picture).picture(), "btn/" + std::to_string(first));
     }

@@ -34,7 +34,7 @@ class PuckPathsTest : public RinkPlay {
         turns.rink = &r();
         turns.handOvers = 0;
         p().fastGame = fastGame;
-        r().puckPathName = *tokenValue<PathName>(path);
+        r().puckPathName = tokenValue<PathName>(path).value();
         setTurnForSituation(r().turnSide, computer ? PlaySide::computer : PlaySide::player);
         r().playedCardSide = r().turnSide;
         r().computerStepStarted = computer;
@@ -144,7 +144,7 @@ TEST_F(PuckPathsTest, AGoalsPathPlaysOnceThenThePostGoalShowStarts) {
 }
 
 TEST_F(PuckPathsTest, APathNameNobodyDrawsEndsTheComputersStepAtOnce) {
-    resolved("PASSUp", true, false);
+    resolved("", true, false); // no path named: nothing to draw
     EXPECT_EQ(turns.handOvers, 1);
     EXPECT_FALSE(r().computerStepStarted);
     EXPECT_FALSE(flight().enabled() || frames().enabled() || settle().enabled());
@@ -200,7 +200,7 @@ TEST_F(PuckShapesTest, EachFramePathFamilyDrawsItsOwnTrajectory) {
     for (std::string_view path : paths) {
         SCOPED_TRACE(path);
         played[path] = playFrames(path);
-        const FamilyRow& family = familyOf(findPath(*tokenValue<PathName>(path))->family);
+        const FamilyRow& family = familyOf(findPath(tokenValue<PathName>(path).value())->family);
         ASSERT_EQ(static_cast<int>(played[path].size()), family.lastFrame - family.firstFrame)
             << "a place every frame up to the last, which puts the puck down";
     }
@@ -255,7 +255,7 @@ TEST(PathFrames, TheTwoVariantsAndTheTwoDirectionsDiffer) {
     };
     const auto places = [](std::string_view name, int variant) {
         std::vector<Place> out;
-        for (const PuckFrame& f : puckFrames(*tokenValue<PathName>(name), variant))
+        for (const PuckFrame& f : puckFrames(tokenValue<PathName>(name).value(), variant))
             out.push_back({f.frame, f.left + f.size / 2, f.top + f.size / 2, f.size, f.shown});
         return out;
     };

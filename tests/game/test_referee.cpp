@@ -320,7 +320,7 @@ TEST_F(RefereeOnRink, NewCardsBringHimBackForTheFaceOffAfterAPenaltyCard) {
         restart();
         r().playedCardNumber = static_cast<std::int16_t>(c.card);
         r().playedCardCode = std::string(codeOfCardNumber(c.card));
-        p().faceOffMarker = *tokenValue<FaceOffMark>(c.marker);
+        p().faceOffMarker = tokenValue<FaceOffMark>(c.marker).value();
         ctx().dealing().NewCardsClick();
         EXPECT_EQ(referee().visible(), c.back);
         EXPECT_EQ(frames().enabled(), c.back);

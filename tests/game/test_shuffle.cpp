@@ -387,7 +387,7 @@ TEST(ShuffleShow, TheLineupShowsOnlyWhenACategoryWasAskedAndTheDeckAccepted) {
     const Case cases[] = {
         {"", ""}, {"starDEF", "DÉFENSE"}, {"starCenter", "CENTRES"}, {"starRough", "ROBUSTE"}};
     for (const Case& c : cases) {
-        rig.r().starCategory = *tokenValue<StarCategory>(c.star);
+        rig.r().starCategory = tokenValue<StarCategory>(c.star).value();
         for (int tries = 0; tries < 50; ++tries) {
             rig.game.callProcedure("ShuffleDeck");
             const bool accepted = deckIsReady(rig.r().deckOrder);
