@@ -396,7 +396,7 @@ const std::vector<StateField>& stateFields() {
         FIELD(program, playerDetailsOnRink, asFlag),
         FIELD(program, iceStyle, asIceStyle),
         FIELD(program, iceColour, asColour),
-        FIELD(program, cardBackToken, asText),
+        FIELD(program, cardBackToken, asToken),
         // program-wide: window-open flags
         FIELD(program, menuOpen, asFlag),
         FIELD(program, rinkOpen, asFlag),

@@ -73,11 +73,6 @@ bool contains(const auto& list, const auto& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-int cardBackIndex(std::string_view token) {
-    for (std::size_t i = 0; i < tokens::cardBackTokens.size(); ++i)
-        if (tokens::cardBackTokens[i] == token) return static_cast<int>(i);
-    return 0; // an unknown token shows the standard back
-}
 
 } // namespace
 
@@ -677,7 +672,7 @@ void Lifecycle::applyRinkPicture() {
 }
 
 void Lifecycle::applyCardBackPictures() {
-    const std::string back = art::backKey(cardBackIndex(ctx.program.cardBackToken));
+    const std::string back = art::backKey(cardBackPicture(ctx.program.cardBackToken));
     ctx.c(imgBack).setPicture(back);
     ctx.c(imgPack).setPicture(back);
 }

@@ -147,7 +147,7 @@ struct ProgramState {
     bool playerDetailsOnRink = true;
     IceStyle iceStyle = IceStyle::none;
     Colour iceColour = 0x00FCE9CC;
-    std::string cardBackToken{tokens::IceAgeBACK};
+    CardBack cardBackToken = CardBack::iceAge;
 
     // --- window-open flags: set when a window loads, cleared when it unloads ----
     bool menuOpen = false;

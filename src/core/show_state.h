@@ -5,6 +5,7 @@
 // the game's own word, in the table beside it (core/token_enum.h).
 
 #include "core/token_enum.h"
+#include "core/tokens.h"
 
 #include <array>
 #include <cstdint>
@@ -12,6 +13,26 @@
 #include <utility>
 
 namespace rondor {
+
+// The back of the cards chosen in the menu, in the order of the back pictures
+// 0..5 (`cardBackToken`).
+enum class CardBack : std::uint8_t { iceAge, mirror, penaltyShot, recover, scores, referee };
+template <> struct TokenWords<CardBack> {
+    static constexpr std::string_view what = "a card back";
+    static constexpr std::array<std::pair<CardBack, std::string_view>, 6> words{{
+        {CardBack::iceAge, tokens::cardBackTokens[0]},
+        {CardBack::mirror, tokens::cardBackTokens[1]},
+        {CardBack::penaltyShot, tokens::cardBackTokens[2]},
+        {CardBack::recover, tokens::cardBackTokens[3]},
+        {CardBack::scores, tokens::cardBackTokens[4]},
+        {CardBack::referee, tokens::cardBackTokens[5]},
+    }};
+};
+static_assert(tokenWordsAreOneToOne<CardBack>());
+// The back picture's number.
+constexpr int cardBackPicture(CardBack back) {
+    return static_cast<int>(back);
+}
 
 // `rinkShowPhase`: the colour of the rim lights drawn at the period reset, then
 // the parade, the post-goal show and play.

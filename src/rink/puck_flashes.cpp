@@ -118,7 +118,7 @@ void PuckFlashes::blinkTick(bool first) {
     if (r.pieces.newCardsOffered) {
         Control& newCards = ctx_.c(LblNewCards);
         const bool yellow = newCards.foreColor() == newCardsYellow;
-        const bool darkIce = ctx_.program.cardBackToken == tokens::IceAgeBACK;
+        const bool darkIce = ctx_.program.cardBackToken == CardBack::iceAge;
         newCards.setForeColor(yellow ? (darkIce ? colours::black : colours::white) : newCardsYellow);
         ctx_.c(imgPack).setBorderStyle(yellow ? 1 : 0);
         again = true;

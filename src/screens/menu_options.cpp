@@ -179,15 +179,14 @@ void MenuWindow::showIceLook() {
 
 void MenuWindow::ChooseBack(int k) {
     if (k < 1 || k > 6) return;
-    game_.state().program.cardBackToken =
-        std::string(tokens::cardBackTokens[static_cast<std::size_t>(k - 1)]);
+    game_.state().program.cardBackToken = static_cast<CardBack>(k - 1);
     showBackChoice();
 }
 
 void MenuWindow::showBackChoice() {
-    const std::string& token = game_.state().program.cardBackToken;
+    const CardBack back = game_.state().program.cardBackToken;
     for (int k = 1; k <= 6; ++k) {
-        const bool chosen = tokens::cardBackTokens[static_cast<std::size_t>(k - 1)] == token;
+        const bool chosen = cardBackPicture(back) == k - 1;
         control("LblBack", k).setForeColor(chosen ? colours::white : backCaptionColour);
         if (chosen) control("ImgBackPreview").setPicture(art::backKey(k - 1));
     }

@@ -413,7 +413,7 @@ TEST(Lifecycle, TheCardBackChosenInTheMenuIsOnTheDeckAndEveryFrame) {
     Rig rig(2);
     rig.startMatch();
     rig.endMatch();
-    rig.program().cardBackToken = "REF BACK";
+    rig.program().cardBackToken = CardBack::referee;
     Lifecycle::StartFreshMatch(rig.platform, rig.game.state());
     EXPECT_EQ(rig.c("imgPack").picture(), "back/5");
     EXPECT_EQ(rig.c("imgBack").picture(), "back/5");

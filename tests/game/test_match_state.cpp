@@ -191,7 +191,7 @@ TEST(MatchState, ProgramStartValues) {
     EXPECT_TRUE(program.cardDetailsOnHover);
     EXPECT_TRUE(program.rinkDetailsOnHover);
     EXPECT_TRUE(program.playerDetailsOnRink);
-    EXPECT_EQ(program.cardBackToken, tokens::IceAgeBACK);
+    EXPECT_EQ(tokenText(program.cardBackToken), tokens::IceAgeBACK);
     EXPECT_EQ(program.iceColour, 0x00FCE9CCu);
 }
 

@@ -533,7 +533,7 @@ TEST(MenuCardBacks, TheChosenBackIsWhiteAndPreviewed) {
     ASSERT_EQ(rig.click("LblTitle"), InputResult::Delivered); // the title strip shows the hidden items
     ASSERT_EQ(rig.click("LblCardBacks"), InputResult::Delivered);
     ASSERT_EQ(rig.click("LblBack", 5), InputResult::Delivered);
-    EXPECT_EQ(rig.p().cardBackToken, "Scores BACK");
+    EXPECT_EQ(tokenText(rig.p().cardBackToken), "Scores BACK");
     EXPECT_EQ(rig.m("ImgBackPreview").picture(), art::backKey(4));
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(rig.m("LblBack", k).foreColor(), k == 5 ? colours::white : colours::green) << k;
