@@ -226,7 +226,6 @@ void Lifecycle::IceAdvantage() {
     r.reset();
     p.periodOver = false;
     ctx.penalties().endPenalty(); // a penalty of the last period leaves the rink
-    ctx.shuffle().warmUpJobs().letGo(WarmUpJob::lineupDisplay); // the reset switched the display off
 
     // The home team, drawn at every match start. A period started without
     // the period number zeroed (the console may call NewPeriod after a match)

@@ -153,12 +153,13 @@ void ShuffleShow::build() {
         blinkDiscardCard();
         return AfterStep::goOn;
     });
+    // The line-up display's job stays held: its own flag (entry 33 of
+    // `lineupPresent`, which the console reads too) says whether it is on.
     warmUpJobs_.define(WarmUpJob::lineupDisplay, [this] {
-        lineup_.RunLineUpDisplay();
-        // The display that was switched off has stopped its timer and gone.
-        if (!lineupDisplayOn(ctx_.rink)) warmUpJobs_.finish(WarmUpJob::lineupDisplay);
+        if (lineupDisplayOn(ctx_.rink)) lineup_.RunLineUpDisplay();
         return AfterStep::goOn;
     });
+    warmUpJobs_.hold(WarmUpJob::lineupDisplay);
     pass_.setHandler([this] { PassTick(); });
     // The light round the boards: the comet of the opening run, then the rim
     // light's sweeps during play.
@@ -336,12 +337,7 @@ void ShuffleShow::ShuffleDeck() {
     const LineupPresence present = lineupPresence(r.deckOrder);
     for (int k = 1; k <= kindCount; ++k)
         r.lineupPresent[static_cast<std::size_t>(k)] = present[static_cast<std::size_t>(k)];
-    // Entry 33 is also the display's flag: the new line-up sets it or clears
-    // it, and the display's job follows.
-    if (lineupDisplayOn(r))
-        warmUpJobs_.hold(WarmUpJob::lineupDisplay);
-    else
-        warmUpJobs_.letGo(WarmUpJob::lineupDisplay);
+    // Entry 33 is also the display's flag: the new line-up sets it or clears it.
     const LineupRatings ratings = rateLineup(present);
     r.defenceRating = ratings.defence;
     r.offenceRating = ratings.offence;
@@ -710,7 +706,6 @@ void ShuffleShow::blinkDiscardCard() {
 
 void ShuffleShow::switchLineupDisplayOn() {
     ctx_.rink.lineupPresent[lineupDisplayFlag] = true;
-    warmUpJobs_.hold(WarmUpJob::lineupDisplay);
 }
 
 void ShuffleShow::switchLineupDisplayOff() {
@@ -718,7 +713,6 @@ void ShuffleShow::switchLineupDisplayOff() {
     lineup_.forget();
     lineup_.removeSkaters();
     ctx_.rink.lineupPresent[lineupDisplayFlag] = false;
-    warmUpJobs_.letGo(WarmUpJob::lineupDisplay);
 }
 
 void ShuffleShow::startShow(int ms) {

@@ -38,7 +38,6 @@ bool deckIsReady(const DeckOrder& deck);
 
 namespace shuffle_text {
 inline constexpr std::string_view shuffleCaption = "Brasser";
-inline constexpr std::string_view NewFO = "NewFO";       // the face-off is a new one
 inline constexpr std::string_view newCardsWaiting = "......";
 inline constexpr std::string_view Scores = "Scores"; // the last outcome right after a goal
 } // namespace shuffle_text
@@ -49,7 +48,7 @@ inline constexpr std::string_view Scores = "Scores"; // the last outcome right a
 // the penalised side's turn in the box (held by the penalties from the call to
 // the penalty's end; a turn that passes on ends the tick there), the blink of
 // the card proposed for discard (held while the discard question shows), the
-// line-up display (held while it is on).
+// line-up display (always held; it runs while its flag is on).
 enum class WarmUpJob : std::uint8_t { boxTurn, discardBlink, lineupDisplay };
 inline constexpr std::size_t warmUpJobCount = 3;
 using WarmUpJobs = TimerJobs<WarmUpJob, warmUpJobCount>;
@@ -89,8 +88,7 @@ class ShuffleShow {
     void startWarmUp(int ms);
     void setWarmUpInterval(int ms);
     void stopWarmUp();
-    // The line-up display on or off for play (entry 33 of `lineupPresent`,
-    // and its job on the warm-up timer with it).
+    // The line-up display on or off for play (entry 33 of `lineupPresent`).
     void switchLineupDisplayOn();
     void switchLineupDisplayOff();
     // `TimerRechaud`'s tick: the held jobs' steps, in their order.
